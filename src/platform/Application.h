@@ -1,0 +1,14 @@
+#pragma once
+#include <QApplication>
+
+/// The application object: every event handler runs under the error guard, so an exception
+/// ends the user's operation with an error box and never terminates the program.
+class KvelorApplication : public QApplication {
+    Q_OBJECT
+public:
+    KvelorApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+/// Loads Qt's own Czech texts (buttons of standard dialogs) and sets the Czech locale.
+void InstallCzechTranslation(QCoreApplication& app);

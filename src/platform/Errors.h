@@ -1,0 +1,41 @@
+#pragma once
+// Exceptions of the program and the guard that reports them instead of terminating.
+#include <QString>
+#include <stdexcept>
+
+/// An error with a Czech text meant for the user.
+class KvelorError : public std::runtime_error {
+public:
+    explicit KvelorError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+/// A file or input/output failure (the platform's input/output error).
+class InOutError : public KvelorError {
+public:
+    using KvelorError::KvelorError;
+};
+
+/// The text of any exception, as the error message box shows it.
+QString ErrorText(const std::exception& e);
+
+/// Shows the error box for an exception that reached the event loop.
+void ReportUnhandledError(const QString& text);
+
+/// Runs fn; an escaping exception ends the operation with the error message box. Returns false then.
+template <class F>
+bool Guarded(F&& fn)
+{
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        ReportUnhandledError(ErrorText(e));
+    } catch (...) {
+        ReportUnhandledError(QStringLiteral("Neznámá chyba"));
+    }
+    return false;
+}

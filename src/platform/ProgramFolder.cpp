@@ -1,0 +1,76 @@
+#include "platform/ProgramFolder.h"
+
+#include "platform/Errors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+QString ProgramFolder()
+{
+    QString dir = qEnvironmentVariable("KVELOR_HOME");
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.local/share/Kvelor");
+    QDir().mkpath(dir);
+    return QDir(dir).absolutePath();
+}
+
+QString InstalledDataFolder()
+{
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+    if (QFileInfo(besideProgram).isDir())
+        return besideProgram;
+    return QStringLiteral(KVELOR_INSTALL_DATA_DIR);
+}
+
+void CopyShippedFiles()
+{
+    const QString target = ProgramFolder();
+    QDir src(InstalledDataFolder());
+    const QStringList names = src.entryList(QDir::Files);
+    for (const QString& n : names) {
+        if (!QFileInfo::exists(FindFileCI(target, n)))
+            QFile::copy(src.filePath(n), QDir(target).filePath(n));
+    }
+}
+
+QString FindFileCI(const QString& dir, const QString& name)
+{
+    QDir d(dir);
+    if (d.exists(name))
+        return d.filePath(name);
+    const QStringList all = d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& e : all)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return d.filePath(e);
+    return d.filePath(name);
+}
+
+QString ProgramFile(const QString& name) { return FindFileCI(ProgramFolder(), name); }
+
+QString UserFolder()
+{
+    const QString path = FindFileCI(ProgramFolder(), QStringLiteral("SCHR"));
+    QDir().mkpath(path);
+    return path;
+}
+
+void WriteFileAtomically(const QString& path, const QByteArray& data)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QDir::toNativeSeparators(path), f.errorString()));
+}
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw InOutError(QStringLiteral("Nelze otevřít soubor %1: %2").arg(QDir::toNativeSeparators(path), f.errorString()));
+    return f.readAll();
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+/// The program folder: $KVELOR_HOME when set, else the per-user data folder; created when missing.
+QString ProgramFolder();
+
+/// The folder of the files shipped with the program (Kvelor.dbx, Spravce.txt, pictures).
+QString InstalledDataFolder();
+
+/// Copies the shipped files that are missing into the program folder.
+void CopyShippedFiles();
+
+/// Path of an existing file in dir whose name matches name without regard to letter case;
+/// when none exists, dir/name.
+QString FindFileCI(const QString& dir, const QString& name);
+
+/// FindFileCI in the program folder.
+QString ProgramFile(const QString& name);
+
+/// The user subfolder SCHR of the program folder (created when missing).
+QString UserFolder();
+
+/// Writes data to path through a temporary file renamed into place; throws InOutError on failure.
+void WriteFileAtomically(const QString& path, const QByteArray& data);
+
+/// Reads a whole file; throws InOutError when it cannot be opened.
+QByteArray ReadWholeFile(const QString& path);

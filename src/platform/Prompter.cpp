@@ -1,0 +1,268 @@
+#include "platform/Prompter.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+std::unique_ptr<Prompter>& Slot()
+{
+    static std::unique_ptr<Prompter> p = std::make_unique<QtPrompter>();
+    return p;
+}
+
+// "popis|*.ext|popis2|*.ex2" -> "popis (*.ext);;popis2 (*.ex2)"
+QString QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    return out.join(QStringLiteral(";;"));
+}
+
+QString WithDefaultExt(const QString& path, const QString& ext)
+{
+    if (path.isEmpty() || ext.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + ext;
+}
+} // namespace
+
+Prompter& CurrentPrompter() { return *Slot(); }
+
+std::unique_ptr<Prompter> SetPrompter(std::unique_ptr<Prompter> p)
+{
+    auto old = std::move(Slot());
+    Slot() = std::move(p);
+    return old;
+}
+
+int MessageDlg(const QString& text, MsgType type, MsgButtons buttons, int helpContext)
+{
+    return CurrentPrompter().messageDlg(text, type, buttons, helpContext);
+}
+void ShowMessage(const QString& text) { CurrentPrompter().showMessage(text); }
+std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& value)
+{
+    return CurrentPrompter().inputQuery(caption, prompt, value);
+}
+void Beep() { CurrentPrompter().beep(); }
+int RunModal(QWidget* window) { return CurrentPrompter().runModal(window); }
+
+// ---- Qt dialogs ----
+
+int QtPrompter::messageDlg(const QString& text, MsgType type, MsgButtons buttons, int)
+{
+    QMessageBox box(QApplication::activeWindow());
+    static const char* const titles[] = {"Varování", "Chyba", "Informace", "Potvrzení", ""};
+    box.setWindowTitle(QString::fromUtf8(titles[static_cast<int>(type)]));
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    switch (type) {
+    case MsgType::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgType::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgType::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgType::Confirmation: box.setIcon(QMessageBox::Question); break;
+    case MsgType::Custom: break;
+    }
+    struct B { MsgButton b; const char* text; ModalResult r; QMessageBox::ButtonRole role; };
+    static const B table[] = {
+        {mbYes, "&Ano", mrYes, QMessageBox::YesRole},       {mbNo, "&Ne", mrNo, QMessageBox::NoRole},
+        {mbOK, "OK", mrOk, QMessageBox::AcceptRole},        {mbCancel, "Storno", mrCancel, QMessageBox::RejectRole},
+        {mbAbort, "&Přerušit", mrAbort, QMessageBox::RejectRole}, {mbRetry, "&Opakovat", mrRetry, QMessageBox::AcceptRole},
+        {mbIgnore, "&Ignorovat", mrIgnore, QMessageBox::AcceptRole}, {mbAll, "&Vše", mrAll, QMessageBox::YesRole},
+    };
+    std::vector<std::pair<QAbstractButton*, ModalResult>> made;
+    for (const B& b : table)
+        if (buttons & b.b)
+            made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.r);
+    if (made.empty())
+        made.emplace_back(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk);
+    box.exec();
+    for (auto& [button, result] : made)
+        if (box.clickedButton() == button)
+            return result;
+    return (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrCancel;
+}
+
+void QtPrompter::showMessage(const QString& text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QApplication::applicationName());
+    box.setText(QString(text).replace(QLatin1Char('\r'), QString()));
+    box.exec();
+}
+
+std::optional<QString> QtPrompter::inputQuery(const QString& caption, const QString& prompt, const QString& value)
+{
+    bool ok = false;
+    QString r = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+    if (!ok)
+        return std::nullopt;
+    return r;
+}
+
+void QtPrompter::beep() { QApplication::beep(); }
+
+QString QtPrompter::openFileName(const FileDialogRequest& r)
+{
+    QString start = r.fileName.isEmpty() ? r.directory : QFileInfo(QDir(r.directory), r.fileName).filePath();
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.caption, start, QtFilter(r.filter));
+}
+
+QString QtPrompter::saveFileName(const FileDialogRequest& r)
+{
+    QString start = r.fileName.isEmpty() ? r.directory : QFileInfo(QDir(r.directory), r.fileName).filePath();
+    QFileDialog::Options opts;
+    if (!r.overwritePrompt)
+        opts |= QFileDialog::DontConfirmOverwrite;
+    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), r.caption, start, QtFilter(r.filter),
+                                                nullptr, opts);
+    return WithDefaultExt(path, r.defaultExt);
+}
+
+QString QtPrompter::directory(const QString& caption, const QString& start)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, start);
+}
+
+std::optional<QColor> QtPrompter::color(const QColor& initial)
+{
+    QColor c = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+namespace {
+// Ends a local event loop when the watched window hides or closes.
+class ModalWatcher : public QObject {
+public:
+    explicit ModalWatcher(QEventLoop* loop) : loop_(loop) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
+            QMetaObject::invokeMethod(loop_, "quit", Qt::QueuedConnection);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QEventLoop* loop_;
+};
+} // namespace
+
+int QtPrompter::runModal(QWidget* window)
+{
+    if (auto* dlg = qobject_cast<QDialog*>(window))
+        return dlg->exec() == QDialog::Accepted ? mrOk : (dlg->result() > 1 ? dlg->result() : mrCancel);
+    QPointer<QWidget> guard(window);
+    QEventLoop loop;
+    ModalWatcher watcher(&loop);
+    window->installEventFilter(&watcher);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    loop.exec(QEventLoop::DialogExec);
+    if (guard)
+        guard->removeEventFilter(&watcher);
+    return mrOk;
+}
+
+// ---- scripted prompter ----
+
+int ScriptedPrompter::messageDlg(const QString& text, MsgType type, MsgButtons buttons, int)
+{
+    messages.push_back({Message::Dialog, text, type, buttons});
+    if (!answers.empty()) {
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    if (buttons & mbOK)
+        return mrOk;
+    if (buttons & mbYes)
+        return mrYes;
+    return mrOk;
+}
+
+void ScriptedPrompter::showMessage(const QString& text) { messages.push_back({Message::Show, text}); }
+
+std::optional<QString> ScriptedPrompter::inputQuery(const QString& caption, const QString& prompt, const QString&)
+{
+    messages.push_back({Message::Input, caption + QLatin1Char('|') + prompt});
+    if (inputs.empty())
+        return std::nullopt;
+    auto v = inputs.front();
+    inputs.pop_front();
+    return v;
+}
+
+void ScriptedPrompter::beep() { messages.push_back({Message::Beep, {}}); }
+
+namespace {
+QString Take(std::deque<QString>& q)
+{
+    if (q.empty())
+        return {};
+    QString v = q.front();
+    q.pop_front();
+    return v;
+}
+} // namespace
+
+QString ScriptedPrompter::openFileName(const FileDialogRequest&) { return Take(files); }
+QString ScriptedPrompter::saveFileName(const FileDialogRequest& r) { return WithDefaultExt(Take(files), r.defaultExt); }
+QString ScriptedPrompter::directory(const QString&, const QString&) { return Take(files); }
+
+std::optional<QColor> ScriptedPrompter::color(const QColor&)
+{
+    if (colors.empty())
+        return std::nullopt;
+    auto c = colors.front();
+    colors.pop_front();
+    return c;
+}
+
+int ScriptedPrompter::runModal(QWidget* window)
+{
+    modalRuns.push_back(window);
+    if (modalScripts.empty())
+        return mrCancel;
+    auto f = std::move(modalScripts.front());
+    modalScripts.pop_front();
+    return f(window);
+}
+
+QStringList ScriptedPrompter::texts() const
+{
+    QStringList out;
+    for (const auto& m : messages)
+        if (m.kind == Message::Dialog || m.kind == Message::Show)
+            out << m.text;
+    return out;
+}
+
+int ScriptedPrompter::beeps() const
+{
+    int n = 0;
+    for (const auto& m : messages)
+        n += m.kind == Message::Beep;
+    return n;
+}
+
+ScopedScriptedPrompter::ScopedScriptedPrompter()
+{
+    auto p = std::make_unique<ScriptedPrompter>();
+    p_ = p.get();
+    previous_ = SetPrompter(std::move(p));
+}
+
+ScopedScriptedPrompter::~ScopedScriptedPrompter() { SetPrompter(std::move(previous_)); }

@@ -1,0 +1,34 @@
+#include "platform/Dates.h"
+#include "platform/Prompter.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(Prompter, ScriptedAnswersAndRecordsMessages)
+{
+    Prompts().answers = {mrNo};
+    EXPECT_EQ(MessageDlg(QStringLiteral("Opravdu?"), MsgType::Confirmation, mbYesNo), mrNo);
+    EXPECT_EQ(MessageDlg(QStringLiteral("Chyba !!!"), MsgType::Error, mbOK), mrOk);
+    Beep();
+    EXPECT_EQ(Prompts().texts(), QStringList({QStringLiteral("Opravdu?"), QStringLiteral("Chyba !!!")}));
+    EXPECT_EQ(Prompts().beeps(), 1);
+    EXPECT_FALSE(InputQuery(QStringLiteral("a"), QStringLiteral("b")).has_value());
+}
+
+TEST(Dates, DayNumbersAndTextForms)
+{
+    EXPECT_EQ(DateToDays(QDate(1899, 12, 30)), 0.0);
+    EXPECT_EQ(DateToDays(QDate(1995, 1, 2)), 34701.0);
+    EXPECT_EQ(DaysToDate(34701.75), QDate(1995, 1, 2));
+    EXPECT_EQ(FormatDate(QDate(1995, 1, 2)), QStringLiteral("02.01.1995"));
+    EXPECT_EQ(FormatShortDate(QDate(1995, 1, 2)), QStringLiteral("2.1.1995"));
+    struct Case { const char* text; QDate expected; };
+    const Case cases[] = {{"02.01.1995", QDate(1995, 1, 2)}, {"2.1.1995", QDate(1995, 1, 2)},
+                          {"11. 1. 2026", QDate(2026, 1, 11)}, {"31.02.2000", QDate()},
+                          {"1.1.95", QDate()}, {"", QDate()}};
+    for (const Case& c : cases) {
+        auto d = ParseDate(QString::fromUtf8(c.text));
+        EXPECT_EQ(d.value_or(QDate()), c.expected) << c.text;
+    }
+}

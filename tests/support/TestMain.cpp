@@ -1,0 +1,54 @@
+#include "support/TestSupport.h"
+
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+ScriptedPrompter* current = nullptr;
+std::unique_ptr<QTemporaryDir> dir;
+
+// Gives every test its own program folder, registry and scripted prompter.
+class FreshEnvironment : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QDir(dir->path()).mkpath(QStringLiteral("home"));
+        qputenv("KVELOR_HOME", (dir->path() + QStringLiteral("/home")).toUtf8());
+        qputenv("KVELOR_REGISTRY", (dir->path() + QStringLiteral("/registry.ini")).toUtf8());
+        auto p = std::make_unique<ScriptedPrompter>();
+        current = p.get();
+        SetPrompter(std::move(p));
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        SetPrompter(std::make_unique<ScriptedPrompter>());
+        current = nullptr;
+        QDir::setCurrent(QDir::tempPath());
+        dir.reset();
+    }
+};
+} // namespace
+
+ScriptedPrompter& Prompts() { return *current; }
+
+QString TestHome() { return qEnvironmentVariable("KVELOR_HOME"); }
+
+QString FixturePath(const QString& name) { return QStringLiteral(KVELOR_FIXTURES "/") + name; }
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    InstallCzechTranslation(app);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
+    return RUN_ALL_TESTS();
+}
