@@ -1,0 +1,48 @@
+#pragma once
+// The three games: their fixed properties, and which one is open. Exactly one game window exists
+// while a game is open; shared windows ask OpenGame() which one they serve.
+#include "platform/Colors.h"
+
+#include <QString>
+
+class QWidget;
+
+/// Numbered as the launcher's "Start" value: 1 Šťastných 10, 2 Sportka, 3 5 ze 40.
+enum class GameId { None = 0, St10 = 1, Sportka = 2, Ze40 = 3 };
+
+struct GameInfo {
+    GameId id;
+    const char* name;        // "Šťastných 10"
+    const char* registryKey; // game key under the program key
+    int maxNumber;           // 80, 49, 40
+    int drawNumbers;         // numbers of one draw: 20, 14 (two draws of 6 + additional), 5
+    TColor captionColour;    // maroon, black, navy
+    const char* drawTable;   // "Data.db", "DataS.db", "Data40.db"
+    const char* drawCache;   // "Data.dat", "DataS.dat", "DataZ.dat"
+    int firstPackSlot;       // 0, 4, 8
+    const char* dataCheckLog; // "Kontrola.dat", ...
+};
+
+const GameInfo& Game(GameId id);
+QString GameName(GameId id);
+
+/// What the shared windows use of a game's main window.
+class GameWindow {
+public:
+    virtual ~GameWindow() = default;
+    virtual QWidget* Window() = 0;
+    /// Index of the active tab (saved as "Page").
+    virtual int PageIndex() const = 0;
+    /// Colours the mark legend from the settings.
+    virtual void ApplyMarkColours() = 0;
+    QString CurrentPlayer;
+    QString CurrentBetFilter;
+};
+
+/// The open game windows, set by each game window's constructor and emptied by its destructor.
+inline GameWindow* OpenGameWindows[4] = {nullptr, nullptr, nullptr, nullptr};
+
+/// The game whose window is open (the first set of Šťastných 10, Sportka, 5 ze 40), or None.
+GameId OpenGame();
+/// The window of the open game, or nullptr.
+GameWindow* OpenGameWindow();
