@@ -3,6 +3,8 @@
 // while a game is open; shared windows ask OpenGame() which one they serve.
 #include "platform/Colors.h"
 
+class TStatusBar;
+
 #include <QString>
 
 class QWidget;
@@ -35,6 +37,10 @@ public:
     virtual int PageIndex() const = 0;
     /// Colours the mark legend from the settings.
     virtual void ApplyMarkColours() = 0;
+    /// The window's status bar: panel 0 activity, panel 1 the analysis period.
+    virtual TStatusBar* GameStatusBar() = 0;
+    /// The mode a caller passes to the next window it opens.
+    int Tag = 0;
     QString CurrentPlayer;
     QString CurrentBetFilter;
 };

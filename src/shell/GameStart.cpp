@@ -1,0 +1,3 @@
+#include "shell/GameStart.h"
+
+GameStarter* GameStarterFor(GameId) { return nullptr; }

@@ -1,0 +1,24 @@
+#pragma once
+// How the launcher starts a game without knowing its classes: each game provides a starter.
+#include "common/Games.h"
+
+class QWidget;
+
+class GameStarter {
+public:
+    virtual ~GameStarter() = default;
+    /// Creates the game's data module when its variable is empty.
+    virtual void CreateDataModule() = 0;
+    /// Creates the game's main window when its variable is empty.
+    virtual void CreateWindow() = 0;
+    /// Starts the game; false when it cannot be started (it has told the user why). May throw.
+    virtual bool InitGame() = 0;
+    /// The main window, or nullptr.
+    virtual QWidget* Window() = 0;
+    /// Free what exists; both empty their variables.
+    virtual void FreeDataModule() = 0;
+    virtual void FreeWindow() = 0;
+};
+
+/// The starter of a game, or nullptr while that game is not built.
+GameStarter* GameStarterFor(GameId id);
