@@ -1,0 +1,481 @@
+#include "platform/Report.h"
+
+#include "platform/Errors.h"
+#include "platform/Prompter.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QTime>
+
+#include <cmath>
+
+namespace
+{
+ReportPrintSink& printSink()
+{
+    static ReportPrintSink sink;
+    return sink;
+}
+
+// A 96-per-inch device for measuring texts the way they are laid out.
+const QImage& layoutDevice()
+{
+    static const QImage image = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        const int dpm = int(std::lround(TQuickRep::LayoutDpi / 0.0254));
+        i.setDotsPerMeterX(dpm);
+        i.setDotsPerMeterY(dpm);
+        return i;
+    }();
+    return image;
+}
+
+int textWidth(const QFont& font, const QString& text)
+{
+    return int(std::ceil(QFontMetricsF(font, &layoutDevice()).horizontalAdvance(text)));
+}
+
+int textHeight(const QFont& font)
+{
+    return int(std::ceil(QFontMetricsF(font, &layoutDevice()).height()));
+}
+
+QString sysDataText(ReportSysData what, int page)
+{
+    switch (what) {
+    case ReportSysData::PageNumber:
+        return QString::number(page);
+    case ReportSysData::PageCount:
+        return {}; // filled once the page count is known
+    case ReportSysData::Date:
+        return QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    case ReportSysData::Time:
+        return QTime::currentTime().toString(QStringLiteral("H:mm:ss"));
+    case ReportSysData::DateTime:
+        return QDate::currentDate().toString(QStringLiteral("d.M.yyyy")) + QLatin1Char(' ')
+            + QTime::currentTime().toString(QStringLiteral("H:mm:ss"));
+    }
+    return {};
+}
+
+class Layouter
+{
+public:
+    explicit Layouter(const TQuickRep& r)
+        : r_(r)
+    {
+        const QSize page = r.pagePixels();
+        pageHeight_ = page.height();
+        for (const TQRBand& b : r.bands)
+            if (b.enabled && b.type == ReportBandType::PageFooter)
+                footerHeight_ += b.height;
+    }
+
+    std::vector<ReportPage> run()
+    {
+        const int rows = r_.dataSet ? r_.dataSet->rowCount() : 0;
+        startPage();
+        for (int row = 0; row < rows; ++row)
+            for (const TQRBand& b : r_.bands)
+                if (b.enabled && b.type == ReportBandType::Detail)
+                    placeFitting(b, row);
+        for (const TQRBand& b : r_.bands)
+            if (b.enabled && b.type == ReportBandType::Summary)
+                placeFitting(b, rows - 1);
+        endPage();
+        const QString count = QString::number(pages_.size());
+        for (auto [page, item] : pageCountItems_)
+            pages_[page].items[item].text += count;
+        return std::move(pages_);
+    }
+
+private:
+    int bottomLimit() const { return pageHeight_ - r_.bottomMargin - footerHeight_; }
+
+    void startPage()
+    {
+        pages_.push_back(ReportPage { static_cast<int>(pages_.size()) + 1, {} });
+        y_ = r_.topMargin;
+        for (ReportBandType t : { ReportBandType::Title, ReportBandType::PageHeader, ReportBandType::ColumnHeader })
+            for (const TQRBand& b : r_.bands)
+                if (b.enabled && b.type == t && (t != ReportBandType::Title || pages_.size() == 1))
+                    place(b, -1);
+    }
+
+    void endPage()
+    {
+        y_ = bottomLimit();
+        for (const TQRBand& b : r_.bands)
+            if (b.enabled && b.type == ReportBandType::PageFooter)
+                place(b, -1);
+    }
+
+    // A band that does not fit below the last one starts a new page (unless the page is empty
+    // of body bands, so that a band taller than a page still prints once).
+    void placeFitting(const TQRBand& b, int row)
+    {
+        if (y_ + b.height > bottomLimit() && bodyPlaced_) {
+            endPage();
+            startPage();
+            bodyPlaced_ = false;
+        }
+        place(b, row);
+        bodyPlaced_ = true;
+    }
+
+    void place(const TQRBand& b, int row)
+    {
+        ReportPage& page = pages_.back();
+        const bool detail = b.type == ReportBandType::Detail;
+        for (const TQRElement& e : b.elements) {
+            if (!e.visible)
+                continue;
+            ReportItem item;
+            item.name = e.name;
+            item.band = b.name;
+            item.row = detail ? row : -1;
+            item.font = e.font;
+            item.penWidth = e.penWidth;
+            const int x = r_.leftMargin + e.x;
+            const int y = y_ + e.y;
+            if (e.kind == ReportElementKind::Shape) {
+                const int w = e.width, h = e.height;
+                switch (e.shape) {
+                case ReportShape::HorLine:
+                    item.kind = ReportItem::Line;
+                    item.rect = QRect(QPoint(x, y + h / 2), QPoint(x + w, y + h / 2));
+                    break;
+                case ReportShape::VertLine:
+                    item.kind = ReportItem::Line;
+                    item.rect = QRect(QPoint(x + w / 2, y), QPoint(x + w / 2, y + h));
+                    break;
+                case ReportShape::Rectangle:
+                    item.kind = ReportItem::Rect;
+                    item.rect = QRect(x, y, w, h);
+                    break;
+                }
+                page.items.push_back(std::move(item));
+                continue;
+            }
+            switch (e.kind) {
+            case ReportElementKind::Label:
+                item.text = e.text;
+                break;
+            case ReportElementKind::DataField:
+                item.text = (r_.dataSet && row >= 0) ? r_.dataSet->value(row, e.field) : QString();
+                break;
+            case ReportElementKind::SysData:
+                item.text = e.text + sysDataText(e.sysData, page.number);
+                if (e.sysData == ReportSysData::PageCount)
+                    pageCountItems_.emplace_back(pages_.size() - 1, page.items.size());
+                break;
+            case ReportElementKind::Shape:
+                break;
+            }
+            const int w = (e.autoSize || e.width <= 0) ? std::max(e.width, textWidth(e.font, item.text)) : e.width;
+            const int h = e.height > 0 ? e.height : textHeight(e.font);
+            item.alignment = e.alignment;
+            item.rect = QRect(x, y, w, h);
+            page.items.push_back(std::move(item));
+        }
+        y_ += b.height;
+    }
+
+    const TQuickRep& r_;
+    std::vector<ReportPage> pages_;
+    std::vector<std::pair<size_t, size_t>> pageCountItems_;
+    int pageHeight_ = 0;
+    int footerHeight_ = 0;
+    int y_ = 0;
+    bool bodyPlaced_ = false;
+};
+
+QPageLayout pageLayout(const TQuickRep& r)
+{
+    return QPageLayout(QPageSize(r.pageSizeMM, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+} // namespace
+
+QString ReportRowBuffer::value(int row, const QString& field) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    return rows_[size_t(row)].value(field);
+}
+
+void ReportRowBuffer::set(const QString& field, const QString& text)
+{
+    if (rows_.empty())
+        rows_.emplace_back();
+    rows_.back().insert(field, text);
+}
+
+TQRElement& TQRBand::element(const QString& n)
+{
+    for (TQRElement& e : elements)
+        if (e.name == n)
+            return e;
+    throw KvelorError(QStringLiteral("Prvek sestavy %1 neexistuje").arg(n));
+}
+
+TQRElement& TQRBand::addLabel(const QString& n, int x, int y, const QString& text, const QFont& font)
+{
+    TQRElement e;
+    e.name = n;
+    e.kind = ReportElementKind::Label;
+    e.x = x;
+    e.y = y;
+    e.text = text;
+    e.font = font;
+    elements.push_back(e);
+    return elements.back();
+}
+
+TQRElement& TQRBand::addField(
+    const QString& n, int x, int y, int width, const QString& field, const QFont& font, Qt::Alignment alignment)
+{
+    TQRElement e;
+    e.name = n;
+    e.kind = ReportElementKind::DataField;
+    e.x = x;
+    e.y = y;
+    e.width = width;
+    e.field = field;
+    e.font = font;
+    e.alignment = alignment;
+    e.autoSize = false;
+    elements.push_back(e);
+    return elements.back();
+}
+
+TQRElement& TQRBand::addSysData(const QString& n, int x, int y, ReportSysData what, const QFont& font)
+{
+    TQRElement e;
+    e.name = n;
+    e.kind = ReportElementKind::SysData;
+    e.x = x;
+    e.y = y;
+    e.sysData = what;
+    e.font = font;
+    elements.push_back(e);
+    return elements.back();
+}
+
+TQRElement& TQRBand::addShape(const QString& n, int x, int y, int width, int height, ReportShape shape)
+{
+    TQRElement e;
+    e.name = n;
+    e.kind = ReportElementKind::Shape;
+    e.x = x;
+    e.y = y;
+    e.width = width;
+    e.height = height;
+    e.shape = shape;
+    e.autoSize = false;
+    elements.push_back(e);
+    return elements.back();
+}
+
+QStringList ReportPage::texts(const QString& band) const
+{
+    QStringList out;
+    for (const ReportItem& i : items)
+        if (i.kind == ReportItem::Text && (band.isEmpty() || i.band == band))
+            out << i.text;
+    return out;
+}
+
+TQRBand& TQuickRep::addBand(const QString& name, ReportBandType type, int height)
+{
+    TQRBand b;
+    b.name = name;
+    b.type = type;
+    b.height = height;
+    bands.push_back(b);
+    return bands.back();
+}
+
+TQRBand& TQuickRep::band(const QString& name)
+{
+    for (TQRBand& b : bands)
+        if (b.name == name)
+            return b;
+    throw KvelorError(QStringLiteral("Pás sestavy %1 neexistuje").arg(name));
+}
+
+TQRElement& TQuickRep::element(const QString& name)
+{
+    for (TQRBand& b : bands)
+        for (TQRElement& e : b.elements)
+            if (e.name == name)
+                return e;
+    throw KvelorError(QStringLiteral("Prvek sestavy %1 neexistuje").arg(name));
+}
+
+QSize TQuickRep::pagePixels() const
+{
+    return { int(std::lround(pageSizeMM.width() / 25.4 * LayoutDpi)),
+        int(std::lround(pageSizeMM.height() / 25.4 * LayoutDpi)) };
+}
+
+std::vector<ReportPage> TQuickRep::Layout() const
+{
+    return Layouter(*this).run();
+}
+
+void PaintReportPage(const ReportPage& page, QPainter& p, double scale)
+{
+    auto sx = [scale](int v) { return v * scale; };
+    for (const ReportItem& i : page.items) {
+        switch (i.kind) {
+        case ReportItem::Line: {
+            QPen pen(Qt::black);
+            pen.setWidthF(std::max(1.0, i.penWidth * scale));
+            p.setPen(pen);
+            p.drawLine(QPointF(sx(i.rect.left()), sx(i.rect.top())), QPointF(sx(i.rect.right()), sx(i.rect.bottom())));
+            break;
+        }
+        case ReportItem::Rect: {
+            QPen pen(Qt::black);
+            pen.setWidthF(std::max(1.0, i.penWidth * scale));
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(sx(i.rect.x()), sx(i.rect.y()), sx(i.rect.width()), sx(i.rect.height())));
+            break;
+        }
+        case ReportItem::Text:
+            p.setPen(Qt::black);
+            p.setFont(i.font);
+            p.drawText(QRectF(sx(i.rect.x()), sx(i.rect.y()), sx(i.rect.width()), sx(i.rect.height())),
+                int(i.alignment | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), i.text);
+            break;
+        }
+    }
+}
+
+bool PaintReportPages(const std::vector<ReportPage>& pages, QPagedPaintDevice& device, bool showProgress)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double scale = device.logicalDpiX() / TQuickRep::LayoutDpi;
+    std::unique_ptr<QProgressDialog> progress;
+    if (showProgress) {
+        progress = std::make_unique<QProgressDialog>(
+            QStringLiteral("Tisk ..."), QStringLiteral("Zrušit"), 0, int(pages.size()));
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->setMinimumDuration(0);
+    }
+    for (size_t k = 0; k < pages.size(); ++k) {
+        if (progress) {
+            progress->setLabelText(QStringLiteral("Tisk strany %1 z %2").arg(k + 1).arg(pages.size()));
+            progress->setValue(int(k));
+            QApplication::processEvents();
+            if (progress->wasCanceled()) {
+                painter.end();
+                return false;
+            }
+        }
+        if (k > 0)
+            device.newPage();
+        PaintReportPage(pages[k], painter, scale);
+    }
+    return painter.end();
+}
+
+QImage RenderReportPage(const TQuickRep& report, const ReportPage& page)
+{
+    const QSize size = report.pagePixels();
+    QImage image(size, QImage::Format_RGB32);
+    const int dpm = int(std::lround(TQuickRep::LayoutDpi / 0.0254));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    PaintReportPage(page, p, 1.0);
+    return image;
+}
+
+ReportPrintSink SetReportPrintSink(ReportPrintSink sink)
+{
+    ReportPrintSink previous = std::move(printSink());
+    printSink() = std::move(sink);
+    return previous;
+}
+
+bool TQuickRep::Print() const
+{
+    const std::vector<ReportPage> pages = Layout();
+    if (printSink()) {
+        printSink()(*this, pages);
+        return true;
+    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        // No printer on this machine: offer the PDF file a user would print to instead.
+        if (MessageDlg(NoPrinterText, MsgType::Confirmation, mbYesNo) != mrYes)
+            return false;
+        FileDialogRequest r;
+        r.filter = QStringLiteral("Dokument PDF|*.pdf");
+        r.defaultExt = QStringLiteral("pdf");
+        r.fileName = documentName + QStringLiteral(".pdf");
+        QString path = CurrentPrompter().saveFileName(r);
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".pdf");
+        ExportToPdf(path);
+        return true;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayout(*this));
+    return PaintReportPages(pages, printer, showProgress);
+}
+
+void TQuickRep::Preview() const
+{
+    const std::vector<ReportPage> pages = Layout();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayout(*this));
+    QPrintPreviewDialog dialog(&printer);
+    dialog.setWindowTitle(QStringLiteral("Náhled tisku"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+        [&pages](QPrinter* device) { PaintReportPages(pages, *device); });
+    RunModal(&dialog);
+}
+
+void TQuickRep::ExportToPdf(const QString& path) const
+{
+    const std::vector<ReportPage> pages = Layout();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(path));
+    bool ok = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(documentName);
+        writer.setCreator(QStringLiteral("Kvelor"));
+        writer.setResolution(600);
+        writer.setPageLayout(pageLayout(*this));
+        ok = PaintReportPages(pages, writer, showProgress);
+    }
+    if (!ok || !file.commit())
+        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(path));
+}
