@@ -230,62 +230,51 @@ TQRElement& TQRBand::element(const QString& n)
     throw KvelorError(QStringLiteral("Prvek sestavy %1 neexistuje").arg(n));
 }
 
-TQRElement& TQRBand::addLabel(const QString& n, int x, int y, const QString& text, const QFont& font)
+TQRElement& TQRBand::add(const QString& n, ReportElementKind kind, int x, int y, const QFont& font)
 {
     TQRElement e;
     e.name = n;
-    e.kind = ReportElementKind::Label;
+    e.kind = kind;
     e.x = x;
     e.y = y;
-    e.text = text;
     e.font = font;
     elements.push_back(e);
     return elements.back();
+}
+
+TQRElement& TQRBand::addLabel(const QString& n, int x, int y, const QString& text, const QFont& font)
+{
+    TQRElement& e = add(n, ReportElementKind::Label, x, y, font);
+    e.text = text;
+    return e;
 }
 
 TQRElement& TQRBand::addField(
     const QString& n, int x, int y, int width, const QString& field, const QFont& font, Qt::Alignment alignment)
 {
-    TQRElement e;
-    e.name = n;
-    e.kind = ReportElementKind::DataField;
-    e.x = x;
-    e.y = y;
+    TQRElement& e = add(n, ReportElementKind::DataField, x, y, font);
     e.width = width;
     e.field = field;
-    e.font = font;
     e.alignment = alignment;
     e.autoSize = false;
-    elements.push_back(e);
-    return elements.back();
+    return e;
 }
 
 TQRElement& TQRBand::addSysData(const QString& n, int x, int y, ReportSysData what, const QFont& font)
 {
-    TQRElement e;
-    e.name = n;
-    e.kind = ReportElementKind::SysData;
-    e.x = x;
-    e.y = y;
+    TQRElement& e = add(n, ReportElementKind::SysData, x, y, font);
     e.sysData = what;
-    e.font = font;
-    elements.push_back(e);
-    return elements.back();
+    return e;
 }
 
 TQRElement& TQRBand::addShape(const QString& n, int x, int y, int width, int height, ReportShape shape)
 {
-    TQRElement e;
-    e.name = n;
-    e.kind = ReportElementKind::Shape;
-    e.x = x;
-    e.y = y;
+    TQRElement& e = add(n, ReportElementKind::Shape, x, y, QFont());
     e.width = width;
     e.height = height;
     e.shape = shape;
     e.autoSize = false;
-    elements.push_back(e);
-    return elements.back();
+    return e;
 }
 
 QStringList ReportPage::texts(const QString& band) const

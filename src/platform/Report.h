@@ -71,6 +71,8 @@ struct TQRBand {
     std::vector<TQRElement> elements;
 
     TQRElement& element(const QString& name);
+    /// Adds an element of that kind; the helpers below fill in what each kind needs.
+    TQRElement& add(const QString& name, ReportElementKind kind, int x, int y, const QFont& font);
     TQRElement& addLabel(const QString& name, int x, int y, const QString& text, const QFont& font);
     /// A data field of the given width, right-aligned unless said otherwise.
     TQRElement& addField(const QString& name, int x, int y, int width, const QString& field, const QFont& font,
