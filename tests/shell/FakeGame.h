@@ -1,0 +1,27 @@
+#pragma once
+// A stand-in game window for the shell's tests: it registers itself as the open game.
+#include "common/Games.h"
+#include "platform/Furniture.h"
+
+#include <QWidget>
+
+class FakeGameWindow : public GameWindow
+{
+public:
+    explicit FakeGameWindow(GameId id)
+        : id_(id)
+    {
+        OpenGameWindows[static_cast<int>(id)] = this;
+    }
+    ~FakeGameWindow() override { OpenGameWindows[static_cast<int>(id_)] = nullptr; }
+    QWidget* Window() override { return &widget; }
+    int PageIndex() const override { return page; }
+    void ApplyMarkColours() override { }
+    TStatusBar* GameStatusBar() override { return nullptr; }
+
+    QWidget widget;
+    int page = 0;
+
+private:
+    GameId id_;
+};

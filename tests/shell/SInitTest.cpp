@@ -1,0 +1,459 @@
+#include "shell/SInit.h"
+
+#include "FakeGame.h"
+#include "platform/Registry.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+// Loads fresh settings with the window of game g open, as a game start does.
+std::unique_ptr<TSInit> Load()
+{
+    auto s = std::make_unique<TSInit>();
+    LoadSettings(s.get());
+    return s;
+}
+
+std::optional<QByteArray> Raw(const QString& key, const QString& name)
+{
+    RegistryKey k;
+    if (!k.OpenKey(key, false))
+        return std::nullopt;
+    return k.ReadRaw(name);
+}
+
+QStringList ValueNames(const QString& key)
+{
+    RegistryKey k;
+    if (!k.OpenKey(key, false))
+        return {};
+    return k.GetValueNames();
+}
+
+void Write(const QString& key, const QString& name, qint64 value, int size)
+{
+    RegistryKey k;
+    k.CreateKey(key);
+    k.WriteInteger(name, value, size);
+}
+
+void WriteText(const QString& key, const QString& name, const QString& text)
+{
+    RegistryKey k;
+    k.CreateKey(key);
+    k.WriteString(name, text, 100);
+}
+
+QStringList ExpectedGameValues(GameId g)
+{
+    QStringList n = { "Adresar", "StrD", "StrN", "StrR", "StrC", "StrE", "Vyber", "Kdo", "Fil", "Posledni", "Page",
+        "D1", "D2", "Zmena", "Dni", "Top1", "Left1", "Sance", g == GameId::St10 ? "Vyhra" : "Castka", "Graf1", "Graf2",
+        "Graf3", "Schranka", "VypC", "VypN", "VypZ", "VypR", "Gr1", "Gr2", "Gr3", "Gr4", "Znak", "UkazPrehled" };
+    for (int i = 1; i <= 20; ++i)
+        n << QStringLiteral("Od%1").arg(i) << QStringLiteral("Do%1").arg(i);
+    for (int i = 1; i <= GlobalCheckCount(g); ++i)
+        n << QString::number(i);
+    n << "Panel"
+      << "Co1"
+      << "C12"
+      << "C14"
+      << "C18"
+      << "C17"
+      << "C13"
+      << "C81V"
+      << "P31V"
+      << "Co2"
+      << "C22"
+      << "C24"
+      << "C28"
+      << "C27"
+      << "C23"
+      << "C82V"
+      << "P32V";
+    if (g != GameId::St10) {
+        n << "PrumS"
+          << "Max"
+          << "Min";
+        for (int i = 1; i <= PomerCount(g); ++i)
+            n << QStringLiteral("Pomer%1").arg(i);
+    }
+    return n;
+}
+
+TEST(SInit, FirstRunSetsDefaultsAndWritesNothingUntilClose)
+{
+    FakeGameWindow w(GameId::St10);
+    auto s = Load();
+    EXPECT_EQ(s->D1, "02.01.1995");
+    EXPECT_EQ(s->D2, "31.12.1996");
+    EXPECT_EQ(s->Zmena, 1);
+    EXPECT_EQ(s->Top1, 10);
+    EXPECT_EQ(s->Left1, 5);
+    EXPECT_EQ(s->Sance, 10);
+    EXPECT_EQ(s->Vyhra, 1000000);
+    EXPECT_EQ(s->Graf1, clBlue);
+    EXPECT_EQ(s->Graf2, clRed);
+    EXPECT_EQ(s->Graf3, clWhite);
+    EXPECT_EQ(s->Schranka, 1000);
+    EXPECT_EQ(s->VypC, 30);
+    EXPECT_EQ(s->VypN, 45);
+    EXPECT_EQ(s->VypR, 25);
+    EXPECT_EQ(s->Posledni, "Standardní nastavení");
+    EXPECT_EQ(s->Gr4, 4);
+    EXPECT_EQ(s->UkazPrehled, 1);
+    EXPECT_EQ(s->Co1, -1);
+    EXPECT_EQ(s->C23, -1);
+    EXPECT_TRUE(s->StrR.endsWith("rozpisy.htm"));
+    EXPECT_TRUE(s->StrC.endsWith("cisla.htm"));
+    EXPECT_FALSE(s->StrE.isEmpty());
+    // Values common to every start.
+    EXPECT_EQ(s->A1, clYellow);
+    EXPECT_EQ(s->A2, clRed);
+    EXPECT_EQ(s->B2, clWhite);
+    EXPECT_EQ(s->C1, clLime);
+    EXPECT_EQ(s->C2, clBlue);
+    EXPECT_EQ(s->V2, clYellow);
+    EXPECT_EQ(s->Kurzor, 1);
+    EXPECT_EQ(s->Vyber, 1);
+    // Other games keep the zeros of construction.
+    EXPECT_EQ(s->D1S, "");
+    EXPECT_EQ(s->CastkaS, 0);
+
+    EXPECT_TRUE(ValueNames(GameKeyPath(GameId::St10)).isEmpty());
+    EXPECT_FALSE(Raw(ProgramKey, FirstRunMarker(GameId::St10)));
+    EXPECT_TRUE(RegistryKey().KeyExists(GameKeyPath(GameId::Ze40)));
+
+    w.CurrentPlayer = QStringLiteral("Karel");
+    w.CurrentBetFilter = QStringLiteral("05.03.2024");
+    w.page = 2;
+    s.reset();
+
+    EXPECT_EQ(ValueNames(GameKeyPath(GameId::St10)), ExpectedGameValues(GameId::St10));
+    EXPECT_EQ(Raw(ProgramKey, "First1"), QByteArray(1, '\1'));
+    EXPECT_EQ(Raw(ProgramKey, "Start"), QByteArray(1, '\1'));
+    EXPECT_TRUE(ValueNames(GameKeyPath(GameId::Sportka)).isEmpty());
+    EXPECT_TRUE(Prompts().texts().isEmpty());
+
+    auto again = Load();
+    EXPECT_EQ(again->Kdo, "Karel");
+    EXPECT_EQ(again->Fil, "05.03.2024");
+    EXPECT_EQ(again->Page, 2);
+    EXPECT_EQ(again->D1, "02.01.1995");
+    EXPECT_EQ(again->Co1, -1);
+}
+
+// Every field of a game survives a save and a load with the sizes of the registry.
+class SInitRoundTrip : public ::testing::TestWithParam<GameId>
+{
+};
+
+TEST_P(SInitRoundTrip, EveryFieldSurvives)
+{
+    const GameId g = GetParam();
+    const bool st10 = g == GameId::St10, sportka = g == GameId::Sportka;
+    FakeGameWindow w(g);
+    auto s = Load();
+    auto pick = [&](auto& a, auto& b, auto& c) -> auto&
+    {
+        return st10 ? a : sportka ? b : c;
+    };
+    s->A1 = 0x00123456;
+    s->V2 = 0x00ABCDEF;
+    s->Kurzor = 0;
+    s->Adresar = QStringLiteral("/home/hráč/data");
+    s->StrD = QStringLiteral("https://example.cz/");
+    s->StrE = QStringLiteral("hrac@example.cz");
+    s->Vyber = 3;
+    s->Posledni = QStringLiteral("Moje váhy");
+    pick(s->D1, s->D1S, s->D1Z) = QStringLiteral("01.01.2001");
+    pick(s->D2, s->D2S, s->D2Z) = QStringLiteral("31.12.2024");
+    pick(s->Zmena, s->ZmenaS, s->ZmenaZ) = 0;
+    pick(s->Dni, s->DniS, s->DniZ) = 60000;
+    pick(s->Top1, s->Top1S, s->Top1Z) = 42;
+    pick(s->Left1, s->Left1S, s->Left1Z) = 17;
+    pick(s->Sance, s->SanceS, s->SanceZ) = 20;
+    pick(s->Graf3, s->Graf3S, s->Graf3Z) = 0x00C0FFEE;
+    if (st10)
+        s->Vyhra = 2000000;
+    else
+        (sportka ? s->CastkaS : s->CastkaZ) = 200;
+    s->Schranka = 5000;
+    s->VypC = 10;
+    s->VypN = 20;
+    s->VypZ = 30;
+    s->VypR = 40;
+    s->Gr1 = 80;
+    s->Gr4 = 77;
+    s->Znak = 3;
+    s->UkazPrehled = 0;
+    s->Od[1] = QStringLiteral("01.01.2001");
+    s->Do[20] = QStringLiteral("31.12.2024");
+    uint8_t* checks = st10 ? s->GlobalChecks.data() : sportka ? s->GlobalChecksS.data() : s->GlobalChecksZ.data();
+    checks[1] = 1;
+    checks[GlobalCheckCount(g)] = 1;
+    s->Panel = 1;
+    s->Co1 = 5;
+    s->C13 = -1;
+    s->C81V = 1;
+    s->P32V = 1;
+    s->C27 = 300;
+    if (!st10) {
+        s->PrumS = 150;
+        s->Max = 250;
+        s->Min = 21;
+        s->Pomer[1] = 1234;
+        s->Pomer[size_t(PomerCount(g))] = 99;
+    }
+    w.CurrentPlayer = QStringLiteral("Počítač");
+    w.CurrentBetFilter = QStringLiteral("Vše");
+    w.page = 3;
+    s.reset();
+    EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join("|").toStdString();
+    EXPECT_EQ(ValueNames(GameKeyPath(g)), ExpectedGameValues(g));
+    EXPECT_EQ(Raw(ProgramKey, "Start"), QByteArray(1, char(int(g))));
+
+    auto r = Load();
+    EXPECT_EQ(r->A1, 0x00123456u);
+    EXPECT_EQ(r->V2, 0x00ABCDEFu);
+    EXPECT_EQ(r->Kurzor, 0);
+    EXPECT_EQ(r->Adresar, "/home/hráč/data");
+    EXPECT_EQ(r->StrD, "https://example.cz/");
+    EXPECT_EQ(r->StrE, "hrac@example.cz");
+    EXPECT_EQ(r->Vyber, 3);
+    EXPECT_EQ(r->Posledni, "Moje váhy");
+    EXPECT_EQ(pick(r->Kdo, r->KdoS, r->KdoZ), "Počítač");
+    EXPECT_EQ(pick(r->Fil, r->FilS, r->FilZ), "Vše");
+    EXPECT_EQ(pick(r->Page, r->PageS, r->PageZ), 3);
+    EXPECT_EQ(pick(r->D1, r->D1S, r->D1Z), "01.01.2001");
+    EXPECT_EQ(pick(r->D2, r->D2S, r->D2Z), "31.12.2024");
+    EXPECT_EQ(pick(r->Zmena, r->ZmenaS, r->ZmenaZ), 0);
+    EXPECT_EQ(pick(r->Dni, r->DniS, r->DniZ), 60000);
+    EXPECT_EQ(pick(r->Top1, r->Top1S, r->Top1Z), 42);
+    EXPECT_EQ(pick(r->Left1, r->Left1S, r->Left1Z), 17);
+    EXPECT_EQ(pick(r->Sance, r->SanceS, r->SanceZ), 20);
+    EXPECT_EQ(pick(r->Graf3, r->Graf3S, r->Graf3Z), 0x00C0FFEEu);
+    if (st10)
+        EXPECT_EQ(r->Vyhra, 2000000);
+    else
+        EXPECT_EQ(sportka ? r->CastkaS : r->CastkaZ, 200);
+    EXPECT_EQ(r->Schranka, 5000);
+    EXPECT_EQ(r->VypC, 10);
+    EXPECT_EQ(r->VypN, 20);
+    EXPECT_EQ(r->VypZ, 30);
+    EXPECT_EQ(r->VypR, 40);
+    EXPECT_EQ(r->Gr1, 80);
+    EXPECT_EQ(r->Gr4, 77);
+    EXPECT_EQ(r->Znak, 3);
+    EXPECT_EQ(r->UkazPrehled, 0);
+    EXPECT_EQ(r->Od[1], "01.01.2001");
+    EXPECT_EQ(r->Do[20], "31.12.2024");
+    const uint8_t* rc = st10 ? r->GlobalChecks.data() : sportka ? r->GlobalChecksS.data() : r->GlobalChecksZ.data();
+    EXPECT_EQ(rc[1], 1);
+    EXPECT_EQ(rc[GlobalCheckCount(g)], 1);
+    EXPECT_EQ(rc[2], 0);
+    EXPECT_EQ(r->Panel, 1);
+    EXPECT_EQ(r->Co1, 5);
+    EXPECT_EQ(r->C13, -1);
+    EXPECT_EQ(r->C81V, 1);
+    EXPECT_EQ(r->P32V, 1);
+    EXPECT_EQ(r->C27, 300);
+    if (!st10) {
+        EXPECT_EQ(r->PrumS, 150);
+        EXPECT_EQ(r->Max, 250);
+        EXPECT_EQ(r->Min, 21);
+        EXPECT_EQ(r->Pomer[1], 1234);
+        EXPECT_EQ(r->Pomer[size_t(PomerCount(g))], 99);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGames, SInitRoundTrip, ::testing::Values(GameId::St10, GameId::Sportka, GameId::Ze40),
+    [](const auto& info) { return std::string(Game(info.param).registryKey); });
+
+TEST(SInit, StoredSizesAndTextLimits)
+{
+    FakeGameWindow w(GameId::Sportka);
+    auto s = Load();
+    s->DniS = 0x12345; // 2 bytes keep the low part
+    s->Panel = 1; // 1-byte field in 4 bytes
+    s->Co1 = -1; // 16-bit field in 4 bytes
+    s->Adresar = QString(120, QLatin1Char('a'));
+    s->Posledni = QString(40, QLatin1Char('p'));
+    s->Od[3] = QStringLiteral("01.01.2001xyz");
+    w.CurrentPlayer = QStringLiteral("Jan Nepomuk Křtitel Novák");
+    s.reset();
+
+    const QString key = GameKeyPath(GameId::Sportka);
+    struct Case {
+        const char* name;
+        int size;
+    } cases[] = { { "Vyber", 1 }, { "Page", 1 }, { "Zmena", 1 }, { "Dni", 2 }, { "Top1", 1 }, { "Left1", 1 },
+        { "Sance", 1 }, { "Castka", 4 }, { "Graf1", 4 }, { "Schranka", 2 }, { "VypC", 1 }, { "Gr1", 1 }, { "Znak", 1 },
+        { "UkazPrehled", 1 }, { "1", 1 }, { "20", 1 }, { "Panel", 4 }, { "Co1", 4 }, { "C81V", 1 }, { "P32V", 1 },
+        { "PrumS", 2 }, { "Pomer7", 2 } };
+    for (const Case& c : cases)
+        EXPECT_EQ(Raw(key, c.name).value_or("missing").size(), c.size) << c.name;
+    EXPECT_EQ(Raw(ProgramKey, "A1")->size(), 4);
+    EXPECT_EQ(Raw(ProgramKey, "Kurzor")->size(), 1);
+    EXPECT_EQ(Raw(key, "Panel"), QByteArray::fromHex("01000000"));
+    EXPECT_FALSE(Raw(key, "Pomer8"));
+    EXPECT_FALSE(Raw(key, "21"));
+
+    auto r = Load();
+    EXPECT_EQ(r->DniS, 0x2345);
+    EXPECT_EQ(r->Co1, -1);
+    EXPECT_EQ(r->Adresar, QString(95, QLatin1Char('a')));
+    EXPECT_EQ(r->Posledni, QString(30, QLatin1Char('p')));
+    EXPECT_EQ(r->Od[3], "01.01.2001xy");
+    // A name longer than 20 characters keeps its first 20.
+    EXPECT_EQ(r->KdoS, "Jan Nepomuk Křtitel ");
+}
+
+TEST(SInit, MarkerWithMissingValuesLeavesZeros)
+{
+    Write(ProgramKey, "First1", 1, 1);
+    Write(ProgramKey, "Vyhra", 5000, 4);
+    WriteText(GameKeyPath(GameId::St10), "D1", "01.01.2020");
+    FakeGameWindow w(GameId::St10);
+    auto s = Load();
+    EXPECT_EQ(s->D1, "01.01.2020");
+    EXPECT_EQ(s->D2, "");
+    EXPECT_EQ(s->Schranka, 0);
+    EXPECT_EQ(s->Co1, 0);
+    EXPECT_EQ(s->Posledni, "");
+    EXPECT_EQ(s->Vyber, 1);
+    EXPECT_EQ(s->Vyhra, 5000);
+    EXPECT_EQ(s->Kurzor, 1);
+    EXPECT_TRUE(Prompts().texts().isEmpty());
+}
+
+TEST(SInit, VyhraOfTheGameKeyWinsOnlyForSt10)
+{
+    Write(ProgramKey, "Vyhra", 5000, 4);
+    for (GameId g : { GameId::St10, GameId::Sportka }) {
+        Write(ProgramKey, FirstRunMarker(g), 1, 1);
+        Write(GameKeyPath(g), "Vyhra", 7000, 4);
+    }
+    {
+        FakeGameWindow w(GameId::St10);
+        EXPECT_EQ(Load()->Vyhra, 7000);
+    }
+    {
+        FakeGameWindow w(GameId::Sportka);
+        auto s = Load();
+        EXPECT_EQ(s->Vyhra, 5000);
+    }
+    // "Vyhra" of the program key is never written.
+    EXPECT_EQ(Raw(ProgramKey, "Vyhra"), QByteArray::fromHex("88130000"));
+}
+
+TEST(SInit, NamesMatchWithoutRegardToCase)
+{
+    const QString lowerKey = QStringLiteral("software\\torvy, s.r.o.\\kvelor");
+    Write(lowerKey, "first3", 1, 1);
+    Write(lowerKey, "kurzor", 0, 1);
+    Write(lowerKey + "\\5ZE40", "castka", 7, 4);
+    WriteText(lowerKey + "\\5ZE40", "KDO", "Eva");
+    FakeGameWindow w(GameId::Ze40);
+    auto s = Load();
+    EXPECT_EQ(s->Kurzor, 0);
+    EXPECT_EQ(s->CastkaZ, 7);
+    EXPECT_EQ(s->KdoZ, "Eva");
+}
+
+TEST(SInit, ClosingSportkaLeavesTheOtherKeysAlone)
+{
+    Write(ProgramKey, "Start", 1, 1);
+    {
+        FakeGameWindow w(GameId::Sportka);
+        auto s = Load();
+        EXPECT_EQ(s->D1S, "07.01.1990");
+        EXPECT_EQ(s->D2S, "27.12.1992");
+        EXPECT_EQ(s->CastkaS, 10);
+        EXPECT_EQ(s->SanceS, 10);
+        EXPECT_EQ(s->Vyhra, 0);
+    }
+    EXPECT_EQ(Raw(ProgramKey, "Start"), QByteArray(1, '\2'));
+    EXPECT_EQ(Raw(ProgramKey, "First2"), QByteArray(1, '\1'));
+    EXPECT_FALSE(Raw(ProgramKey, "First1"));
+    EXPECT_FALSE(Raw(ProgramKey, "First3"));
+    EXPECT_TRUE(ValueNames(GameKeyPath(GameId::St10)).isEmpty());
+    EXPECT_TRUE(ValueNames(GameKeyPath(GameId::Ze40)).isEmpty());
+
+    FakeGameWindow w(GameId::Ze40);
+    auto s = Load();
+    EXPECT_EQ(s->D1Z, "06.01.1985");
+    EXPECT_EQ(s->D2Z, "23.12.1990");
+    EXPECT_EQ(s->CastkaZ, 5);
+}
+
+TEST(SInit, BadValueStopsReadingWithWarning)
+{
+    Write(ProgramKey, "First1", 1, 1);
+    const QString key = GameKeyPath(GameId::St10);
+    WriteText(key, "D1", "01.01.2020");
+    Write(key, "Dni", 70000, 4); // stored wider than its 2 bytes
+    Write(key, "Top1", 12, 1);
+    FakeGameWindow w(GameId::St10);
+    auto s = Load();
+    ASSERT_EQ(Prompts().messages.size(), 1u);
+    EXPECT_TRUE(Prompts().messages[0].text.startsWith("Nastala chyba při čtení inicializačních údajů\r"));
+    EXPECT_TRUE(Prompts().messages[0].text.contains("Dni"));
+    EXPECT_EQ(Prompts().messages[0].type, MsgType::Warning);
+    EXPECT_EQ(s->D1, "01.01.2020");
+    EXPECT_EQ(s->Dni, 0);
+    EXPECT_EQ(s->Top1, 0);
+    EXPECT_TRUE(s->IsLoaded());
+}
+
+TEST(SInit, FailedSaveWarnsAndFreesTheObject)
+{
+    FakeGameWindow w(GameId::St10);
+    Settings = new TSInit;
+    LoadSettings(Settings);
+    // The registry file cannot be written: its folder is a plain file.
+    const QString blocker = TestHome() + "/blocker";
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("KVELOR_REGISTRY", (blocker + "/registry.ini").toUtf8());
+    delete Settings;
+    EXPECT_EQ(Settings, nullptr);
+    ASSERT_EQ(Prompts().messages.size(), 1u);
+    EXPECT_TRUE(Prompts().messages[0].text.startsWith("Nastala chyba při zapisování inicializačních údajů\r"));
+    EXPECT_EQ(Prompts().messages[0].type, MsgType::Warning);
+}
+
+TEST(SInit, AnObjectNeverLoadedWritesNothing)
+{
+    FakeGameWindow w(GameId::St10);
+    {
+        TSInit s;
+    }
+    EXPECT_TRUE(ValueNames(ProgramKey).isEmpty());
+    EXPECT_TRUE(ValueNames(GameKeyPath(GameId::St10)).isEmpty());
+}
+
+TEST(SInit, ProgramKeyValuesWithoutAGame)
+{
+    Write(ProgramKey, "Kurzor", 0, 1);
+    Write(ProgramKey, "B1", 0x00010203, 4);
+    auto s = Load();
+    EXPECT_EQ(s->Kurzor, 0);
+    EXPECT_EQ(s->B1, 0x00010203u);
+    EXPECT_EQ(s->A1, clYellow);
+    EXPECT_EQ(s->D1, "");
+    EXPECT_EQ(s->Schranka, 0);
+    s.reset();
+    // With no game open only the program key is written.
+    EXPECT_FALSE(Raw(ProgramKey, "Start"));
+    EXPECT_EQ(Raw(ProgramKey, "A1"), QByteArray::fromHex("ffff0000"));
+}
+
+} // namespace
