@@ -1,0 +1,57 @@
+#pragma once
+// Furniture shared by the dialogs that serve the open game: placement over the game window,
+// the game's caption colour and texts, month names and month/year steps of the calendars,
+// web links, and the common way of showing a secondary window.
+#include "common/Games.h"
+#include "platform/Cursor.h"
+#include "platform/Furniture.h"
+#include "platform/Prompter.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+
+class QVBoxLayout;
+
+/// The text of the three that belongs to the open game (Šťastných 10 when none is open).
+QString PerGame(const char* st10, const char* sportka, const char* ze40);
+/// Caption colour of the open game (maroon when none is open).
+TColor OpenGameColour();
+/// Places w centred over the open game's window; leaves it where it is when no game is open.
+void CentreOverGame(QWidget* w);
+
+/// Czech month names, 1 = "Leden" .. 12 = "Prosinec".
+QString MonthName(int month);
+/// Next and previous month with the calendars' day clamping (February always gets day 28).
+QDate NextMonthClamped(const QDate& d);
+QDate PreviousMonthClamped(const QDate& d);
+/// Next and previous year; 29 February becomes 28 February first.
+QDate NextYearClamped(const QDate& d);
+QDate PreviousYearClamped(const QDate& d);
+
+/// Opens "http://" + address through the desktop; only http, https and mailto links are opened.
+bool OpenWebAddress(const QString& address);
+
+/// A dialog with the gradient caption strip on top and a body below it.
+class GameDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit GameDialog(QWidget* parent = nullptr);
+    TMSOfficeCaption* MSOfficeCaption1;
+    QWidget* Body;
+    int HelpContext = 0;
+};
+
+/// Creates the form into var when it is empty, runs it modally with the hourglass around the
+/// creation, then frees it (its destructor empties var). Returns the modal result.
+template <class Form, class... Args> int ShowModalForm(Form*& var, Args&&... args)
+{
+    SetScreenCursor(crHourGlass);
+    if (!var)
+        var = new Form(std::forward<Args>(args)...);
+    SetScreenCursor(crDefault);
+    const int r = RunModal(var);
+    delete var;
+    return r;
+}

@@ -1,0 +1,48 @@
+#include "shell/FileCopy.h"
+
+#include "platform/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool SamePath(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty() && ca == cb)
+        return true;
+    const QString pa = QDir::cleanPath(fa.absoluteFilePath()), pb = QDir::cleanPath(fb.absoluteFilePath());
+    return pa.compare(pb, Qt::CaseInsensitive) == 0
+        || (!ca.isEmpty() && !cb.isEmpty() && ca.compare(cb, Qt::CaseInsensitive) == 0);
+}
+
+void CopyFileBlocks(const QString& source, const QString& target, const std::function<void(qint64, qint64)>& progress)
+{
+    if (SamePath(source, target))
+        throw InOutError(QStringLiteral("Soubor nelze kopírovat sám na sebe: %1").arg(target));
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw InOutError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(source, in.errorString()));
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(target, out.errorString()));
+    const qint64 total = in.size();
+    qint64 done = 0;
+    char block[500];
+    for (;;) {
+        const qint64 got = in.read(block, sizeof block);
+        if (got < 0)
+            throw InOutError(QStringLiteral("Chyba při čtení souboru %1: %2").arg(source, in.errorString()));
+        if (got == 0)
+            break;
+        if (out.write(block, got) != got)
+            throw InOutError(QStringLiteral("Error copying file"));
+        done += got;
+        if (progress)
+            progress(done, total);
+    }
+    if (!out.commit())
+        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(target, out.errorString()));
+}
