@@ -19,6 +19,7 @@
 #include <QSaveFile>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -126,6 +127,10 @@ private:
     // of body bands, so that a band taller than a page still prints once).
     void placeFitting(const TQRBand& b, int row)
     {
+        const bool blank
+            = std::none_of(b.elements.begin(), b.elements.end(), [](const TQRElement& e) { return e.visible; });
+        if (y_ + b.height > bottomLimit() && blank)
+            return; // a band that prints nothing never starts a page of its own
         if (y_ + b.height > bottomLimit() && bodyPlaced_) {
             endPage();
             startPage();

@@ -107,6 +107,11 @@ TEST(Report, SummaryThatDoesNotFitStartsANewPage)
         QStringList({ QStringLiteral("Konec"), QString::number(s.rowsPerPage()) }));
     EXPECT_TRUE(pages[1].texts(QStringLiteral("Detail")).isEmpty());
     EXPECT_EQ(pages[1].texts(QStringLiteral("Head")).first(), QStringLiteral("Nadpis"));
+
+    // A summary that prints nothing does not start a page of its own.
+    for (TQRElement& e : full.rep.band(QStringLiteral("Sum")).elements)
+        e.visible = false;
+    EXPECT_EQ(full.rep.Layout().size(), 1u);
 }
 
 TEST(Report, EmptyDataPrintsHeaderAndSummaryOnly)

@@ -1,0 +1,236 @@
+#include "reports/F_TiskA.h"
+
+#include "platform/Cursor.h"
+
+#include <array>
+#include <memory>
+
+namespace
+{
+QFont arial(int points, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+// Field names of the buffer, in the order of each half of the statistics layout.
+const std::array<QString, 7> LeftStats { QStringLiteral("Por1"), QStringLiteral("Cis1"), QStringLiteral("Cet1"),
+    QStringLiteral("Nep1"), QStringLiteral("Zas1"), QStringLiteral("Roz1"), QStringLiteral("Bod1") };
+const std::array<QString, 7> RightStats { QStringLiteral("Por2"), QStringLiteral("Cis2"), QStringLiteral("Cet2"),
+    QStringLiteral("Nep2"), QStringLiteral("Zas2"), QStringLiteral("Roz2"), QStringLiteral("Bod2") };
+// Where the clipboard print puts the ten numbers of a left-half and a right-half row.
+const std::array<QString, 10> LeftNumbers { QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
+    QStringLiteral("C4"), QStringLiteral("C5"), QStringLiteral("C6"), QStringLiteral("Por1"), QStringLiteral("Cis1"),
+    QStringLiteral("Cet1"), QStringLiteral("Nep1") };
+const std::array<QString, 10> RightNumbers { QStringLiteral("Roz1"), QStringLiteral("Zas1"), QStringLiteral("Bod1"),
+    QStringLiteral("Por2"), QStringLiteral("Cis2"), QStringLiteral("Cet2"), QStringLiteral("Nep2"),
+    QStringLiteral("Roz2"), QStringLiteral("Zas2"), QStringLiteral("Bod2") };
+
+QString cell(const QStringList& row, int column)
+{
+    return column < row.size() ? row[column] : QString();
+}
+
+void hideFields(TQRBand& band)
+{
+    for (TQRElement& e : band.elements)
+        e.visible = false;
+}
+
+void runPrint(TTiskA& form)
+{
+    SetScreenCursor(crHourGlass);
+    struct Restore {
+        ~Restore() { SetScreenCursor(crDefault); }
+    } restore;
+    form.QuickReport1.Print();
+}
+} // namespace
+
+TTiskA::TTiskA(const ReportRows* buffer)
+{
+    TQuickRep& r = QuickReport1;
+    r.dataSet = buffer;
+    r.documentName = QStringLiteral("Kvelor - tisk");
+    const QFont normal = arial(8);
+    const QFont bold = arial(8, true);
+
+    r.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, 17);
+
+    TQRBand& head = r.addBand(QStringLiteral("QRBand2"), ReportBandType::PageHeader, 80);
+    head.addLabel(QStringLiteral("QRLabel2"), 22, 8, QString(), arial(10, true)).height = 16;
+    head.addLabel(QStringLiteral("QRLabel3"), 22, 32, QString(), bold).height = 13;
+    head.addLabel(QStringLiteral("QRLabel4"), 639, 36, QStringLiteral("Strana : "), normal);
+    head.addSysData(QStringLiteral("QRSysData1"), 679, 36, ReportSysData::PageNumber, normal);
+    head.addLabel(QStringLiteral("QRLabel7"), 22, 60, StatsColumnHeading, bold);
+    head.addLabel(QStringLiteral("QRLabel1"), 406, 60, StatsColumnHeading, bold);
+    head.addShape(QStringLiteral("QRShape1"), 19, 76, 695, 1, ReportShape::HorLine);
+
+    TQRBand& clip = r.addBand(QStringLiteral("QRBand5"), ReportBandType::Detail, 14);
+    struct Field {
+        const char* name;
+        int x, width;
+    };
+    const Field clipFields[] = {
+        { "P1", 21, 32 },
+        { "C1", 67, 15 },
+        { "C2", 92, 15 },
+        { "C3", 117, 15 },
+        { "C4", 142, 15 },
+        { "C5", 167, 15 },
+        { "C6", 192, 15 },
+        { "Por1", 217, 15 },
+        { "Cis1", 242, 15 },
+        { "Cet1", 267, 15 },
+        { "Nep1", 292, 15 },
+        { "Vyh1", 317, 41 },
+        { "P2", 404, 34 },
+        { "Roz1", 451, 15 },
+        { "Zas1", 476, 15 },
+        { "Bod1", 501, 15 },
+        { "Por2", 526, 15 },
+        { "Cis2", 551, 15 },
+        { "Cet2", 576, 15 },
+        { "Nep2", 601, 16 },
+        { "Roz2", 626, 15 },
+        { "Zas2", 651, 15 },
+        { "Bod2", 676, 15 },
+        { "Vyh2", 701, 41 },
+    };
+    for (const Field& f : clipFields)
+        clip.addField(QStringLiteral("Clip") + QLatin1String(f.name), f.x, 0, f.width, QLatin1String(f.name), normal);
+
+    TQRBand& stats = r.addBand(QStringLiteral("QRBand3"), ReportBandType::Summary, 14);
+    const Field statFields[] = {
+        { "Por1", 28, 25 },
+        { "Cis1", 65, 25 },
+        { "Cet1", 102, 33 },
+        { "Nep1", 149, 31 },
+        { "Zas1", 207, 29 },
+        { "Roz1", 254, 27 },
+        { "Bod1", 288, 28 },
+        { "Por2", 413, 25 },
+        { "Cis2", 450, 25 },
+        { "Cet2", 487, 33 },
+        { "Nep2", 539, 31 },
+        { "Zas2", 592, 29 },
+        { "Roz2", 639, 27 },
+        { "Bod2", 674, 28 },
+    };
+    for (const Field& f : statFields)
+        stats.addField(QStringLiteral("Stat") + QLatin1String(f.name), f.x, 0, f.width, QLatin1String(f.name), normal);
+
+    r.addBand(QStringLiteral("QRBand4"), ReportBandType::Summary, 19);
+}
+
+TTiskA::~TTiskA()
+{
+    if (TiskA == this)
+        TiskA = nullptr;
+}
+
+ReportRowBuffer& PrintBuffer()
+{
+    static ReportRowBuffer buffer;
+    return buffer;
+}
+
+void FillNumberStatsBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows)
+{
+    buffer.clear();
+    static const QStringList empty;
+    for (int i = 1; i <= 40; ++i) {
+        buffer.append();
+        buffer.set(QStringLiteral("Por1"), QStringLiteral("%1.").arg(i));
+        buffer.set(QStringLiteral("Por2"), QStringLiteral("%1.").arg(i + 40));
+        const QStringList& left = size_t(i - 1) < rows.size() ? rows[size_t(i - 1)] : empty;
+        const QStringList& right = size_t(i + 39) < rows.size() ? rows[size_t(i + 39)] : empty;
+        for (int c = 0; c < 6; ++c) {
+            buffer.set(LeftStats[size_t(c + 1)], cell(left, c));
+            buffer.set(RightStats[size_t(c + 1)], cell(right, c));
+        }
+    }
+}
+
+void FillClipboardBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows)
+{
+    buffer.clear();
+    const int n = static_cast<int>(rows.size());
+    const int b = n / 2;
+    const int h = b + n % 2;
+    auto left = [&](int i) {
+        buffer.set(QStringLiteral("P1"), QStringLiteral("%1.").arg(i));
+        const QStringList& row = rows[size_t(i - 1)];
+        for (int c = 0; c < 10; ++c)
+            buffer.set(LeftNumbers[size_t(c)], cell(row, c));
+        buffer.set(QStringLiteral("Vyh1"), cell(row, 11));
+    };
+    for (int i = 1; i <= b; ++i) {
+        buffer.append();
+        left(i);
+        buffer.set(QStringLiteral("P2"), QStringLiteral("%1.").arg(i + h));
+        const QStringList& row = rows[size_t(i + h - 1)];
+        for (int c = 0; c < 10; ++c)
+            buffer.set(RightNumbers[size_t(c)], cell(row, c));
+        buffer.set(QStringLiteral("Vyh2"), cell(row, 11));
+    }
+    if (n % 2 == 1) {
+        buffer.append();
+        left(h);
+    }
+}
+
+void SetUpNumberStatsLayout(TTiskA& form, const NumberStatsPrint& p)
+{
+    TQuickRep& r = form.QuickReport1;
+    r.band(QStringLiteral("QRBand3")).type = ReportBandType::Detail;
+    TQRBand& clip = r.band(QStringLiteral("QRBand5"));
+    clip.type = ReportBandType::Summary;
+    hideFields(clip);
+    r.element(QStringLiteral("QRLabel2")).text
+        = p.panelCaption + QStringLiteral(" - rozmezí od ") + p.from + QStringLiteral(" do ") + p.to;
+    r.element(QStringLiteral("QRLabel3")).text
+        = QStringLiteral("Četnost %1 % - Nepadlo %2 % - Za sebou %3 % - Rozdíl %4 %")
+              .arg(p.vypC)
+              .arg(p.vypN)
+              .arg(p.vypZ)
+              .arg(p.vypR);
+}
+
+void SetUpClipboardLayout(TTiskA& form, int n, const QString& gameName)
+{
+    TQuickRep& r = form.QuickReport1;
+    hideFields(r.band(QStringLiteral("QRBand3")));
+    r.element(QStringLiteral("QRLabel2")).text
+        = QStringLiteral("Schránka čísel hra %1 - celkem %2 vět").arg(gameName).arg(n);
+    r.element(QStringLiteral("QRLabel3")).visible = false;
+    r.showProgress = n > ClipboardProgressRows;
+    r.element(QStringLiteral("QRLabel7")).text
+        = QStringLiteral("pořadí    č.1   č.2    č.3   č.4   č.5   č.6   č.7    č.8   č.9  č.10     výhra");
+    r.element(QStringLiteral("QRLabel1")).text
+        = QStringLiteral("pořadí    č.1    č.2   č.3   č.4    č.5   č.6   č.7   č.8    č.9   č.10     výhra");
+    r.element(QStringLiteral("QRShape1")).width = 730;
+}
+
+void PrintNumberStats(const NumberStatsPrint& p)
+{
+    FillNumberStatsBuffer(PrintBuffer(), p.rows);
+    auto form = std::make_unique<TTiskA>(&PrintBuffer());
+    TiskA = form.get();
+    SetUpNumberStatsLayout(*form, p);
+    runPrint(*form);
+}
+
+bool PrintClipboard(const std::vector<QStringList>& rows, const QString& gameName)
+{
+    if (rows.empty() || cell(rows.front(), 0).isEmpty())
+        return false;
+    FillClipboardBuffer(PrintBuffer(), rows);
+    auto form = std::make_unique<TTiskA>(&PrintBuffer());
+    TiskA = form.get();
+    SetUpClipboardLayout(*form, static_cast<int>(rows.size()), gameName);
+    runPrint(*form);
+    return true;
+}

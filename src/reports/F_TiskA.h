@@ -1,0 +1,56 @@
+#pragma once
+// The statistics and clipboard print layout: one band report fed from the report buffer. The
+// single-number statistics print places the 80 numbers in two halves of 40 lines; the clipboard
+// print places its rows in two halves side by side.
+#include "platform/Report.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+/// The report form: a band report in its designed state, never shown.
+class TTiskA
+{
+public:
+    explicit TTiskA(const ReportRows* buffer);
+    ~TTiskA();
+    TTiskA(const TTiskA&) = delete;
+    TTiskA& operator=(const TTiskA&) = delete;
+
+    TQuickRep QuickReport1;
+};
+
+/// The report form while a print runs.
+inline TTiskA* TiskA = nullptr;
+
+/// The print buffer of the statistics and clipboard prints (the rows of the last print).
+ReportRowBuffer& PrintBuffer();
+
+/// The heading of both columns of the statistics print, as designed.
+inline const QString StatsColumnHeading = QStringLiteral("pořadí  číslo  četnost  nepadlo   za sebou  rozdíl  body");
+/// Clipboard prints with more rows than this show the progress window.
+inline constexpr int ClipboardProgressRows = 500;
+
+struct NumberStatsPrint {
+    std::vector<QStringList> rows; // the single-number grid's data rows in shown order (columns 0..5)
+    QString panelCaption; // the statistics type " dle " the sort order
+    QString from, to; // the period stamps of the single-number statistic
+    int vypC = 0, vypN = 0, vypZ = 0, vypR = 0;
+};
+
+/// Fills the buffer with the 40 lines of the statistics print: places 1..40 left, 41..80 right.
+void FillNumberStatsBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows);
+/// Fills the buffer with the clipboard lines: rows 1..h left, h+1..n right (h = n div 2 + n mod 2).
+void FillClipboardBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows);
+
+/// Sets the layout up for the statistics print.
+void SetUpNumberStatsLayout(TTiskA& form, const NumberStatsPrint& p);
+/// Sets the layout up for the clipboard print of n rows of the named game.
+void SetUpClipboardLayout(TTiskA& form, int n, const QString& gameName);
+
+/// Prints the single-number statistics to the default printer.
+void PrintNumberStats(const NumberStatsPrint& p);
+/// Prints clipboard rows (columns 0..9 the numbers, 11 the win); an empty clipboard prints nothing.
+/// Returns false when nothing was printed.
+bool PrintClipboard(const std::vector<QStringList>& rows, const QString& gameName);
