@@ -1,19 +1,40 @@
 #include "shell/ProgramMain.h"
 
 #include "platform/Application.h"
+#include "platform/Help.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SingleInstance.h"
+#include "shell/Splash.h"
+#include "shell/uNTCursor.h"
 
-#include <QLabel>
+#include <QDir>
+
+namespace
+{
+const QString ProductName = QStringLiteral("Kvelor");
+const QString HelpFileName = QStringLiteral("Kvelor302.hlp");
+} // namespace
 
 int ProgramMain(int argc, char** argv)
 {
     KvelorApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Kvelor"));
+    app.setApplicationName(ProductName);
+
+    // A copy already running is asked to come forward; this one ends at once.
+    SingleInstance instance(LauncherCaption);
+    if (instance.AnotherIsRunning())
+        return 0;
+
     InstallCzechTranslation(app);
     CopyShippedFiles();
-    // The launcher comes with the shell; until then a placeholder window.
-    QLabel placeholder(QStringLiteral("Kvelor verze 3.02 A"));
-    placeholder.resize(354, 156);
-    placeholder.show();
-    return app.exec();
+    QDir::setCurrent(ProgramFolder());
+    SetHelpFile(HelpFileName);
+
+    NTCursor = new TNTCursor;
+    SplashForm = new TSplashForm;
+    QObject::connect(&instance, &SingleInstance::activationRequested, SplashForm, &TSplashForm::SecondStart);
+    SplashForm->show();
+    const int result = app.exec();
+    delete SplashForm;
+    return result;
 }
