@@ -1,0 +1,145 @@
+#include "platform/Dbf.h"
+
+#include "platform/Cp1250.h"
+#include "platform/Errors.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <shapefil.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+// Language driver id of code page 1250, as written into the header's byte 29.
+const char* const codePage1250 = "LDID/200";
+
+QString fileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+struct DbfCloser {
+    DBFHandle h;
+    ~DbfCloser()
+    {
+        if (h)
+            DBFClose(h);
+    }
+};
+} // namespace
+
+DbfData ReadDbf(const QString& path)
+{
+    DbfCloser f { DBFOpen(QFile::encodeName(path).constData(), "rb") };
+    if (!f.h)
+        throw InOutError(QStringLiteral("Soubor %1 nelze otevřít").arg(fileName(path)));
+    DbfData d;
+    const int nf = DBFGetFieldCount(f.h);
+    for (int i = 0; i < nf; ++i) {
+        char name[16] = {};
+        int width = 0, decimals = 0;
+        DBFGetFieldInfo(f.h, i, name, &width, &decimals);
+        d.fields.push_back({ QString::fromLatin1(name), DBFGetNativeFieldType(f.h, i), width, decimals });
+    }
+    const int nr = DBFGetRecordCount(f.h);
+    d.rows.reserve(nr);
+    for (int r = 0; r < nr; ++r) {
+        if (DBFIsRecordDeleted(f.h, r))
+            continue;
+        std::vector<QVariant> row(nf);
+        for (int i = 0; i < nf; ++i) {
+            if (DBFIsAttributeNULL(f.h, r, i))
+                continue;
+            const char* raw = DBFReadStringAttribute(f.h, r, i);
+            if (!raw)
+                throw InOutError(QStringLiteral("Soubor %1 je poškozen").arg(fileName(path)));
+            const QByteArray text = QByteArray(raw).trimmed();
+            switch (d.fields[i].type) {
+            case 'D': {
+                const QDate date = QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyyMMdd"));
+                if (date.isValid())
+                    row[i] = date;
+                break;
+            }
+            case 'N':
+            case 'F': {
+                bool ok = false;
+                const double v = text.toDouble(&ok);
+                if (!ok)
+                    break;
+                if (d.fields[i].decimals == 0 && v == std::trunc(v))
+                    row[i] = QVariant::fromValue<qint64>(static_cast<qint64>(v));
+                else
+                    row[i] = v;
+                break;
+            }
+            case 'L':
+                row[i] = text == "T" || text == "t" || text == "Y" || text == "y";
+                break;
+            default:
+                row[i] = DecodeCp1250(QByteArray(raw)).trimmed();
+            }
+        }
+        d.rows.push_back(std::move(row));
+    }
+    return d;
+}
+
+void WriteDbf(const QString& path, const DbfData& data)
+{
+    // shapelib puts its own ".dbf" in place of any extension, so the temporary name keeps one.
+    const QFileInfo fi(path);
+    const QString tmp = fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".tmp.dbf"));
+    QFile::remove(tmp);
+    bool ok = true;
+    {
+        DbfCloser f { DBFCreateEx(QFile::encodeName(tmp).constData(), codePage1250) };
+        if (!f.h)
+            throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit").arg(fileName(path)));
+        for (const DbfField& fd : data.fields)
+            if (DBFAddNativeFieldType(f.h, fd.name.toLatin1().constData(), fd.type, fd.width, fd.decimals) < 0)
+                ok = false;
+        for (size_t r = 0; ok && r < data.rows.size(); ++r) {
+            const auto& row = data.rows[r];
+            const int rec = static_cast<int>(r);
+            for (size_t i = 0; ok && i < data.fields.size(); ++i) {
+                const DbfField& fd = data.fields[i];
+                const QVariant v = i < row.size() ? row[i] : QVariant();
+                const int fi = static_cast<int>(i);
+                if (v.isNull() || !v.isValid()) {
+                    ok = DBFWriteNULLAttribute(f.h, rec, fi) != 0;
+                    continue;
+                }
+                switch (fd.type) {
+                case 'D': {
+                    // shapelib's own writers treat D as a number; the date goes in as its 8 characters.
+                    QByteArray text = v.toDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+                    ok = text.size() == 8 && DBFWriteAttributeDirectly(f.h, rec, fi, text.data()) != 0;
+                    break;
+                }
+                case 'N':
+                case 'F':
+                    if (fd.decimals == 0)
+                        ok = DBFWriteIntegerAttribute(f.h, rec, fi, static_cast<int>(v.toLongLong())) != 0;
+                    else
+                        ok = DBFWriteDoubleAttribute(f.h, rec, fi, v.toDouble()) != 0;
+                    break;
+                case 'L':
+                    ok = DBFWriteLogicalAttribute(f.h, rec, fi, v.toBool() ? 'T' : 'F') != 0;
+                    break;
+                default:
+                    ok = DBFWriteStringAttribute(f.h, rec, fi, EncodeCp1250(v.toString()).constData()) != 0;
+                }
+            }
+        }
+    }
+    if (!ok || std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(tmp);
+        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(fileName(path)));
+    }
+}

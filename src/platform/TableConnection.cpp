@@ -1,0 +1,642 @@
+#include "platform/TableConnection.h"
+
+#include "platform/Dates.h"
+#include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+
+namespace
+{
+
+std::map<QString, std::weak_ptr<TableConnection>>& registry()
+{
+    static std::map<QString, std::weak_ptr<TableConnection>> r;
+    return r;
+}
+
+// Case folding for Locate without regard to letter case (SQLite's own lower() knows ASCII only).
+void foldFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const unsigned char* t = sqlite3_value_text(argv[0]);
+    if (!t) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray folded = QString::fromUtf8(reinterpret_cast<const char*>(t)).toCaseFolded().toUtf8();
+    sqlite3_result_text(ctx, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
+void installFunctions(sqlite3* db)
+{
+    sqlite3_create_function(
+        db, "kv_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr);
+}
+
+struct TxState {
+    int depth = 0;
+    std::vector<std::shared_ptr<TableConnection>> joined;
+};
+TxState& tx()
+{
+    static TxState s;
+    return s;
+}
+
+} // namespace
+
+void TableConnection::ReloadUsers(const std::vector<std::shared_ptr<TableConnection>>& conns)
+{
+    for (const auto& c : conns) {
+        const auto users = c->users;
+        for (TTable* t : users)
+            t->reloadAfterRollback();
+    }
+}
+
+namespace
+{
+void reloadUsers(const std::vector<std::shared_ptr<TableConnection>>& conns)
+{
+    TableConnection::ReloadUsers(conns);
+}
+} // namespace
+
+QString TableConnection::Key(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString canon = fi.canonicalFilePath();
+    return canon.isEmpty() ? fi.absoluteFilePath() : canon;
+}
+
+std::shared_ptr<TableConnection> TableConnection::Find(const QString& path)
+{
+    auto it = registry().find(Key(path));
+    if (it == registry().end())
+        return nullptr;
+    return it->second.lock();
+}
+
+std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
+{
+    if (auto c = Find(path))
+        return c;
+    const QString key = Key(path);
+    std::shared_ptr<TableConnection> c(new TableConnection);
+    c->path_ = key;
+    const QString name = QFileInfo(path).fileName();
+    if (sqlite3_open_v2(QFile::encodeName(key).constData(), &c->db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        c->fail(QStringLiteral("Nelze otevřít tabulku %1").arg(name));
+    installFunctions(c->db_);
+    c->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    // Take the exclusive lock now, so a second program is refused at open and not at its first write.
+    if (sqlite3_exec(c->db_, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_errcode(c->db_);
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
+        c->fail(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
+    }
+    sqlite3_stmt* s = c->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"));
+    {
+        StmtReset r(s);
+        BindValue(s, 1, QString::fromLatin1(InnerTableName));
+        if (sqlite3_step(s) != SQLITE_ROW)
+            c->fail(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
+        if (sqlite3_column_int(s, 0) != 1)
+            throw KvelorError(QStringLiteral("Soubor %1 není tabulka tohoto programu").arg(name));
+    }
+    registry()[key] = c;
+    return c;
+}
+
+std::shared_ptr<TableConnection> TableConnection::OpenMemory()
+{
+    std::shared_ptr<TableConnection> c(new TableConnection);
+    if (sqlite3_open_v2(":memory:", &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        c->fail(QStringLiteral("Nelze vytvořit pracovní tabulku"));
+    installFunctions(c->db_);
+    return c;
+}
+
+TableConnection::~TableConnection()
+{
+    for (sqlite3_stmt* s : stmts_)
+        sqlite3_finalize(s);
+    if (inTx_)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    if (!path_.isEmpty()) {
+        auto it = registry().find(path_);
+        if (it != registry().end() && it->second.expired())
+            registry().erase(it);
+    }
+}
+
+sqlite3_stmt* TableConnection::prepare(const QString& sql)
+{
+    auto it = stmts_.find(sql);
+    if (it != stmts_.end()) {
+        sqlite3_reset(*it);
+        sqlite3_clear_bindings(*it);
+        return *it;
+    }
+    sqlite3_stmt* s = nullptr;
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &s, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("Chyba tabulky"));
+    stmts_.insert(sql, s);
+    return s;
+}
+
+void TableConnection::exec(const QString& sql)
+{
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("Chyba tabulky"));
+}
+
+void TableConnection::fail(const QString& what) const
+{
+    QString text = what;
+    if (db_)
+        text += QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_));
+    throw KvelorError(text);
+}
+
+void TableConnection::beginWrite()
+{
+    dirty = true;
+    if (tx().depth == 0 || inTx_)
+        return;
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    inTx_ = true;
+    tx().joined.push_back(shared_from_this());
+}
+
+void TableConnection::commit()
+{
+    if (!inTx_)
+        return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString err = QString::fromUtf8(sqlite3_errmsg(db_));
+        rollback();
+        throw InOutError(QStringLiteral("Změny nelze uložit: ") + err);
+    }
+    inTx_ = false;
+}
+
+void TableConnection::rollback()
+{
+    if (!inTx_)
+        return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTx_ = false;
+}
+
+void TableConnection::readLayout(std::vector<FieldDef>& fields, std::vector<IndexDef>& indexes)
+{
+    fields.clear();
+    indexes.clear();
+    const QString t = QuoteIdent(QString::fromLatin1(InnerTableName));
+    sqlite3_stmt* s = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(t));
+    {
+        StmtReset r(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            FieldDef f;
+            f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+            const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
+            if (!ParseDeclaredType(decl, f.type, f.size))
+                throw KvelorError(QStringLiteral("Neznámý typ pole %1: %2").arg(f.name, decl));
+            fields.push_back(f);
+        }
+    }
+    std::vector<std::pair<QString, bool>> list;
+    s = prepare(QStringLiteral("PRAGMA index_list(%1)").arg(t));
+    {
+        StmtReset r(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const QString origin = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+            if (origin != QLatin1String("c"))
+                continue; // only indexes made by CREATE INDEX
+            list.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))),
+                sqlite3_column_int(s, 2) != 0);
+        }
+    }
+    for (const auto& [name, unique] : list) {
+        IndexDef d;
+        d.name = name;
+        QStringList cols;
+        bool desc = false;
+        s = prepare(QStringLiteral("PRAGMA index_xinfo(%1)").arg(QuoteIdent(name)));
+        StmtReset r(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            if (sqlite3_column_int(s, 5) == 0)
+                continue; // the rowid part of the entry
+            cols << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
+            desc = desc || sqlite3_column_int(s, 3) != 0;
+        }
+        d.fields = cols.join(QLatin1Char(';'));
+        d.options = (unique ? ixPrimary : 0u) | (desc ? ixDescending : 0u);
+        indexes.push_back(d);
+    }
+    // SQLite lists indexes newest first; keep the order of creation.
+    std::reverse(indexes.begin(), indexes.end());
+}
+
+StmtReset::~StmtReset()
+{
+    sqlite3_reset(s_);
+}
+
+void BindValue(sqlite3_stmt* s, int i, const QVariant& v)
+{
+    if (v.isNull()) {
+        sqlite3_bind_null(s, i);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        sqlite3_bind_int(s, i, v.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        sqlite3_bind_int64(s, i, v.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(s, i, v.toDouble());
+        break;
+    case QMetaType::QDate: {
+        const QByteArray u = v.toDate().toString(Qt::ISODate).toUtf8();
+        sqlite3_bind_text(s, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray u = v.toString().toUtf8();
+        sqlite3_bind_text(s, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+void BindValues(sqlite3_stmt* s, const QVariantList& v, int first)
+{
+    for (int i = 0; i < v.size(); ++i)
+        BindValue(s, first + i, v[i]);
+}
+
+QVariant ColumnValue(sqlite3_stmt* s, int col, FieldType type)
+{
+    const int st = sqlite3_column_type(s, col);
+    if (st == SQLITE_NULL)
+        return {};
+    switch (type) {
+    case FieldType::Short:
+    case FieldType::Long:
+        if (st == SQLITE_FLOAT)
+            return QVariant::fromValue<qint64>(static_cast<qint64>(sqlite3_column_double(s, col)));
+        return QVariant::fromValue<qint64>(sqlite3_column_int64(s, col));
+    case FieldType::Number:
+        return sqlite3_column_double(s, col);
+    case FieldType::Logical:
+        return sqlite3_column_int64(s, col) != 0;
+    case FieldType::Date: {
+        const QDate d = QDate::fromString(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col))), Qt::ISODate);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case FieldType::Alpha:
+    case FieldType::Memo:
+        break;
+    }
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)), sqlite3_column_bytes(s, col));
+}
+
+QString QuoteIdent(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString DeclaredType(const FieldDef& f)
+{
+    switch (f.type) {
+    case FieldType::Alpha:
+        // "TEXT" gives the column text affinity: without it SQLite would turn "007" into 7.
+        return QStringLiteral("ALPHA TEXT(%1)").arg(f.size);
+    case FieldType::Short:
+        return QStringLiteral("SHORT");
+    case FieldType::Long:
+        return QStringLiteral("LONG");
+    case FieldType::Number:
+        return QStringLiteral("NUMBER");
+    case FieldType::Date:
+        return QStringLiteral("DATE");
+    case FieldType::Logical:
+        return QStringLiteral("LOGICAL");
+    case FieldType::Memo:
+        return QStringLiteral("MEMO TEXT");
+    }
+    return {};
+}
+
+bool ParseDeclaredType(const QString& decl, FieldType& type, int& size)
+{
+    static const QRegularExpression alpha(
+        QStringLiteral("^ALPHA TEXT\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    const QString d = decl.trimmed().toUpper();
+    size = 0;
+    if (const auto m = alpha.match(d); m.hasMatch()) {
+        type = FieldType::Alpha;
+        size = m.captured(1).toInt();
+        return true;
+    }
+    static const std::pair<const char*, FieldType> plain[] = {
+        { "SHORT", FieldType::Short },
+        { "LONG", FieldType::Long },
+        { "NUMBER", FieldType::Number },
+        { "DATE", FieldType::Date },
+        { "LOGICAL", FieldType::Logical },
+        { "MEMO TEXT", FieldType::Memo },
+    };
+    for (const auto& [n, t] : plain)
+        if (d == QLatin1String(n)) {
+            type = t;
+            return true;
+        }
+    return false;
+}
+
+QString BlankAwareColumn(const FieldDef& f)
+{
+    const QString c = QuoteIdent(f.name);
+    switch (f.type) {
+    case FieldType::Alpha:
+    case FieldType::Memo:
+    case FieldType::Date:
+        return QStringLiteral("ifnull(%1,'')").arg(c);
+    default:
+        return QStringLiteral("ifnull(%1,0)").arg(c);
+    }
+}
+
+namespace
+{
+[[noreturn]] void badValue(const FieldDef& f, const QVariant& v)
+{
+    throw KvelorError(QStringLiteral("'%1' není platná hodnota pole %2").arg(v.toString(), f.name));
+}
+
+bool parseNumber(const QString& text, double& out)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    out = t.toDouble(&ok);
+    return ok && std::isfinite(out);
+}
+} // namespace
+
+QVariant ToFieldValue(const FieldDef& f, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    const bool isText = v.typeId() == QMetaType::QString;
+    switch (f.type) {
+    case FieldType::Short:
+    case FieldType::Long: {
+        qint64 n = 0;
+        if (isText) {
+            double d = 0;
+            if (v.toString().trimmed().isEmpty())
+                return {};
+            if (!parseNumber(v.toString(), d) || d != std::trunc(d))
+                badValue(f, v);
+            n = static_cast<qint64>(d);
+        } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+            n = static_cast<qint64>(std::trunc(v.toDouble()));
+        } else if (v.canConvert<qint64>()) {
+            n = v.toLongLong();
+        } else {
+            badValue(f, v);
+        }
+        const qint64 lo = f.type == FieldType::Short ? -32768 : INT32_MIN;
+        const qint64 hi = f.type == FieldType::Short ? 32767 : INT32_MAX;
+        if (n < lo || n > hi)
+            throw KvelorError(QStringLiteral("Hodnota %1 je mimo rozsah pole %2").arg(n).arg(f.name));
+        return QVariant::fromValue<qint64>(n);
+    }
+    case FieldType::Number: {
+        double d = 0;
+        if (isText) {
+            if (v.toString().trimmed().isEmpty())
+                return {};
+            if (!parseNumber(v.toString(), d))
+                badValue(f, v);
+        } else {
+            bool ok = false;
+            d = v.toDouble(&ok);
+            if (!ok || !std::isfinite(d))
+                badValue(f, v);
+        }
+        return d;
+    }
+    case FieldType::Logical:
+        if (isText) {
+            const QString t = v.toString().trimmed().toLower();
+            if (t == QLatin1String("true") || t == QLatin1String("t") || t == QLatin1String("1"))
+                return true;
+            if (t == QLatin1String("false") || t == QLatin1String("f") || t == QLatin1String("0"))
+                return false;
+            if (t.isEmpty())
+                return {};
+            badValue(f, v);
+        }
+        return v.toBool();
+    case FieldType::Date: {
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate().isValid() ? v : QVariant();
+        const QString t = v.toString().trimmed();
+        if (t.isEmpty())
+            return {};
+        if (auto d = ParseDate(t))
+            return *d;
+        const QDate iso = QDate::fromString(t, Qt::ISODate);
+        if (iso.isValid())
+            return iso;
+        badValue(f, v);
+    }
+    case FieldType::Alpha:
+    case FieldType::Memo: {
+        QString s;
+        if (v.typeId() == QMetaType::QDate)
+            s = FormatShortDate(v.toDate());
+        else if (v.typeId() == QMetaType::Double)
+            s = QLocale().toString(v.toDouble(), 'g', 15);
+        else
+            s = v.toString();
+        if (f.type == FieldType::Alpha && f.size > 0 && s.size() > f.size)
+            s.truncate(f.size);
+        return s;
+    }
+    }
+    return {};
+}
+
+QVariant ToStorage(const QVariant& canonical)
+{
+    if (canonical.typeId() == QMetaType::QDate)
+        return canonical.toDate().toString(Qt::ISODate);
+    if (canonical.typeId() == QMetaType::Bool)
+        return QVariant::fromValue<qint64>(canonical.toBool() ? 1 : 0);
+    return canonical;
+}
+
+int FindFieldDef(const std::vector<FieldDef>& fields, const QString& name)
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// --- Transaction ---
+
+Transaction::Transaction()
+    : uncaught_(std::uncaught_exceptions())
+{
+    ++tx().depth;
+}
+
+Transaction::~Transaction() noexcept(false)
+{
+    if (done_)
+        return;
+    done_ = true;
+    const bool unwinding = std::uncaught_exceptions() > uncaught_;
+    if (unwinding) {
+        Rollback();
+        --tx().depth;
+        return;
+    }
+    --tx().depth;
+    if (tx().depth == 0) {
+        auto joined = std::move(tx().joined);
+        tx().joined.clear();
+        std::exception_ptr err;
+        for (auto& c : joined) {
+            try {
+                c->commit();
+            } catch (...) {
+                if (!err)
+                    err = std::current_exception();
+            }
+        }
+        if (err) {
+            reloadUsers(joined);
+            std::rethrow_exception(err);
+        }
+    }
+}
+
+void Transaction::Commit()
+{
+    if (done_)
+        return;
+    if (tx().depth != 1) {
+        return; // an inner scope: the outermost commits
+    }
+    done_ = true;
+    --tx().depth;
+    auto joined = std::move(tx().joined);
+    tx().joined.clear();
+    for (auto& c : joined) {
+        try {
+            c->commit();
+        } catch (...) {
+            for (auto& o : joined)
+                o->rollback();
+            reloadUsers(joined);
+            throw;
+        }
+    }
+}
+
+void Transaction::Rollback()
+{
+    auto joined = std::move(tx().joined);
+    tx().joined.clear();
+    for (auto& c : joined)
+        c->rollback();
+    reloadUsers(joined);
+}
+
+bool Transaction::Active()
+{
+    return tx().depth > 0;
+}
+
+// --- table files ---
+
+namespace
+{
+QString resolved(const QString& path)
+{
+    const QFileInfo fi(path);
+    return FindFileCI(fi.absolutePath(), fi.fileName());
+}
+const QString journalSuffix = QStringLiteral("-journal");
+} // namespace
+
+bool TableExists(const QString& path)
+{
+    return QFileInfo::exists(resolved(path));
+}
+
+bool TableInUse(const QString& path)
+{
+    return TableConnection::Find(resolved(path)) != nullptr;
+}
+
+bool DeleteTable(const QString& path)
+{
+    const QString p = resolved(path);
+    if (TableInUse(p))
+        return false;
+    QFile::remove(p + journalSuffix);
+    if (QFileInfo::exists(p))
+        QFile::remove(p);
+    return !QFileInfo::exists(p);
+}
+
+bool RenameTable(const QString& from, const QString& to)
+{
+    const QString f = resolved(from);
+    const QString t = resolved(to);
+    if (!QFileInfo::exists(f) || QFileInfo::exists(t) || TableInUse(f))
+        return false;
+    // A journal left by a crash belongs to its table file and must travel with it.
+    if (QFileInfo::exists(f + journalSuffix) && !QFile::rename(f + journalSuffix, t + journalSuffix))
+        return false;
+    if (QFile::rename(f, t))
+        return true;
+    QFile::rename(t + journalSuffix, f + journalSuffix);
+    return false;
+}

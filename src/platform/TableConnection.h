@@ -1,0 +1,104 @@
+#pragma once
+// Internal to the table layer: the one SQLite connection per table file that every data set on the
+// file shares, statement helpers and the conversions between field values and stored values.
+#include "platform/Table.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// The name of the one table inside each table file.
+inline constexpr const char* InnerTableName = "t";
+
+class TableConnection : public std::enable_shared_from_this<TableConnection>
+{
+public:
+    /// The shared connection of a table file, opened exclusively on first use.
+    static std::shared_ptr<TableConnection> Open(const QString& path);
+    /// A private in-memory connection (dBase tables while open).
+    static std::shared_ptr<TableConnection> OpenMemory();
+    /// The live connection of a file, or nullptr.
+    static std::shared_ptr<TableConnection> Find(const QString& path);
+    /// The key under which a file's connection is registered.
+    static QString Key(const QString& path);
+
+    ~TableConnection();
+    TableConnection(const TableConnection&) = delete;
+    TableConnection& operator=(const TableConnection&) = delete;
+
+    sqlite3* db() const { return db_; }
+    const QString& path() const { return path_; }
+    bool memory() const { return path_.isEmpty(); }
+
+    /// A cached prepared statement, reset and with its bindings cleared.
+    sqlite3_stmt* prepare(const QString& sql);
+    void exec(const QString& sql);
+    /// Throws KvelorError with the connection's last error, prefixed by what.
+    [[noreturn]] void fail(const QString& what) const;
+
+    /// Called before every write: joins the open Transaction scope, if any.
+    void beginWrite();
+    bool inTransaction() const { return inTx_; }
+    void commit();
+    void rollback();
+
+    /// Reads the layout and indexes of the table from the file's schema.
+    void readLayout(std::vector<FieldDef>& fields, std::vector<IndexDef>& indexes);
+
+    /// Re-reads every data set on the connections after a rollback.
+    static void ReloadUsers(const std::vector<std::shared_ptr<TableConnection>>& conns);
+
+    /// Data sets open on this file.
+    std::vector<TTable*> users;
+    /// Set by writes (dBase tables are written back when closed).
+    bool dirty = false;
+
+private:
+    TableConnection() = default;
+    sqlite3* db_ = nullptr;
+    QString path_;
+    bool inTx_ = false;
+    QHash<QString, sqlite3_stmt*> stmts_;
+};
+
+/// Resets a statement when it leaves scope.
+class StmtReset
+{
+public:
+    explicit StmtReset(sqlite3_stmt* s)
+        : s_(s)
+    {
+    }
+    ~StmtReset();
+    StmtReset(const StmtReset&) = delete;
+    StmtReset& operator=(const StmtReset&) = delete;
+
+private:
+    sqlite3_stmt* s_;
+};
+
+void BindValue(sqlite3_stmt* s, int i, const QVariant& v);
+void BindValues(sqlite3_stmt* s, const QVariantList& v, int first = 1);
+/// The value of a result column as the field's type (null for a stored NULL).
+QVariant ColumnValue(sqlite3_stmt* s, int col, FieldType type);
+
+/// "name" quoted as an SQL identifier.
+QString QuoteIdent(const QString& name);
+/// The declared SQL type of a field, and the field type and size read back from it.
+QString DeclaredType(const FieldDef& f);
+bool ParseDeclaredType(const QString& decl, FieldType& type, int& size);
+/// The column as it reads: blank gives 0, '' or false.
+QString BlankAwareColumn(const FieldDef& f);
+/// Converts a value to the field's canonical value (qint64, double, bool, QDate, QString);
+/// text is parsed as the field's type. Throws KvelorError naming the field when it cannot.
+QVariant ToFieldValue(const FieldDef& f, const QVariant& v);
+/// The canonical value as it is bound for storage and comparison (dates as "yyyy-mm-dd").
+QVariant ToStorage(const QVariant& canonical);
+/// The index of a field by name (case ignored), or -1.
+int FindFieldDef(const std::vector<FieldDef>& fields, const QString& name);

@@ -1,0 +1,604 @@
+#include "platform/Table.h"
+#include "platform/Dbf.h"
+#include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace
+{
+
+QString homeFile(const QString& name)
+{
+    return QDir(TestHome()).filePath(name);
+}
+
+// A draw table as the games keep it: Datum, three numbers, a sum; primary and descending indexes.
+void createDraws(const QString& path)
+{
+    TTable t;
+    t.SetTableName(path);
+    t.AddFieldDef("Datum", FieldType::Date);
+    for (int i = 1; i <= 3; ++i)
+        t.AddFieldDef(QStringLiteral("C%1").arg(i), FieldType::Short);
+    t.AddFieldDef("Suma", FieldType::Long);
+    t.AddIndexDef("Dat", "Datum", ixPrimary);
+    t.AddIndexDef("DatumOk", "Datum", ixDescending);
+    t.CreateTable();
+}
+
+void appendDraw(TTable& t, const QDate& d, int a, int b, int c)
+{
+    t.Append();
+    t.FieldByName("Datum").SetAsDate(d);
+    t.FieldByName("C1").SetAsInteger(a);
+    t.FieldByName("C2").SetAsInteger(b);
+    t.FieldByName("C3").SetAsInteger(c);
+    t.FieldByName("Suma").SetAsInteger(a + b + c);
+    t.Post();
+}
+
+// Bets: name, running number, date, a logical and a float, keyed on "Jmeno;Cislo".
+void createBets(const QString& path)
+{
+    TTable t;
+    t.SetTableName(path);
+    t.AddFieldDef("Jmeno", FieldType::Alpha, 30);
+    t.AddFieldDef("Cislo", FieldType::Long);
+    t.AddFieldDef("Datum", FieldType::Date);
+    t.AddFieldDef("Vyhra", FieldType::Number);
+    t.AddFieldDef("Projeto", FieldType::Logical);
+    t.AddFieldDef("Typ", FieldType::Short);
+    t.AddIndexDef("Cislo", "Jmeno;Cislo", ixPrimary);
+    t.CreateTable();
+}
+
+void appendBet(TTable& t, const QString& name, int no, const QDate& d, double win, bool done, int typ)
+{
+    t.Append();
+    t.FieldByName("Jmeno").SetAsString(name);
+    t.FieldByName("Cislo").SetAsInteger(no);
+    t.FieldByName("Datum").SetAsDate(d);
+    t.FieldByName("Vyhra").SetAsFloat(win);
+    t.FieldByName("Projeto").SetAsBoolean(done);
+    t.FieldByName("Typ").SetAsInteger(typ);
+    t.Post();
+}
+
+QStringList column(TTable& t, const QString& field)
+{
+    QStringList out;
+    for (t.First(); !t.Eof(); t.Next())
+        out << t.FieldByName(field).AsString();
+    return out;
+}
+
+class TableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        createDraws(homeFile("Data.db"));
+        draws.SetTableName(homeFile("Data.db"));
+        draws.Open();
+        // Added out of date order on purpose.
+        appendDraw(draws, { 1996, 3, 1 }, 1, 2, 3);
+        appendDraw(draws, { 1995, 1, 2 }, 4, 5, 6);
+        appendDraw(draws, { 1997, 1, 1 }, 7, 8, 9);
+        appendDraw(draws, { 1996, 12, 31 }, 10, 11, 12);
+        appendDraw(draws, { 1995, 1, 1 }, 13, 14, 15);
+    }
+    TTable draws;
+};
+
+TEST_F(TableTest, LayoutAndIndexesReadBackFromTheFile)
+{
+    draws.Close();
+    TTable t;
+    t.SetTableName(homeFile("DATA.DB")); // names match without regard to case
+    t.Open();
+    ASSERT_EQ(t.Layout().size(), 5u);
+    EXPECT_EQ(t.Layout()[0].name, "Datum");
+    EXPECT_EQ(t.Layout()[0].type, FieldType::Date);
+    EXPECT_EQ(t.Layout()[1].type, FieldType::Short);
+    EXPECT_EQ(t.Layout()[4].type, FieldType::Long);
+    ASSERT_EQ(t.Indexes().size(), 2u);
+    EXPECT_EQ(t.Indexes()[0].name, "Dat");
+    EXPECT_EQ(t.Indexes()[0].options, unsigned(ixPrimary));
+    EXPECT_EQ(t.Indexes()[1].name, "DatumOk");
+    EXPECT_EQ(t.Indexes()[1].options, unsigned(ixDescending));
+    EXPECT_EQ(t.Indexes()[1].fields, "Datum");
+    EXPECT_EQ(t.RecordCount(), 5);
+}
+
+TEST_F(TableTest, EmptyTableWithTwoIndexesIsFourPages)
+{
+    createDraws(homeFile("Empty.db"));
+    EXPECT_EQ(QFileInfo(homeFile("Empty.db")).size(), 16384);
+}
+
+TEST_F(TableTest, OrderFollowsTheActiveIndex)
+{
+    EXPECT_EQ(column(draws, "Datum"), QStringList({ "1.1.1995", "2.1.1995", "1.3.1996", "31.12.1996", "1.1.1997" }));
+    draws.SetIndexName("DatumOk");
+    EXPECT_EQ(column(draws, "Datum"), QStringList({ "1.1.1997", "31.12.1996", "1.3.1996", "2.1.1995", "1.1.1995" }));
+    draws.SetIndexFieldNames("C1");
+    EXPECT_EQ(column(draws, "C1"), QStringList({ "1", "4", "7", "10", "13" }));
+    EXPECT_THROW(draws.SetIndexName("Nic"), KvelorError);
+}
+
+TEST_F(TableTest, ChangingTheIndexKeepsTheCurrentRecord)
+{
+    draws.First();
+    draws.Next(); // 2.1.1995
+    draws.SetIndexName("DatumOk");
+    EXPECT_EQ(draws.FieldByName("Datum").AsDate(), QDate(1995, 1, 2));
+    EXPECT_EQ(draws.RecNo(), 4);
+}
+
+TEST_F(TableTest, TableWithoutIndexKeepsTheOrderOfAddition)
+{
+    TTable t;
+    t.SetTableName(homeFile("Tab.db"));
+    t.AddFieldDef("Vsazeno", FieldType::Long);
+    t.CreateTable();
+    t.Open();
+    for (int v : { 5, 1, 3 }) {
+        t.Append();
+        t.FieldByName("Vsazeno").SetAsInteger(v);
+        t.Post();
+    }
+    EXPECT_EQ(column(t, "Vsazeno"), QStringList({ "5", "1", "3" }));
+}
+
+TEST_F(TableTest, NavigationFlagsAndPositions)
+{
+    draws.First();
+    EXPECT_TRUE(draws.Bof());
+    EXPECT_FALSE(draws.Eof());
+    EXPECT_EQ(draws.RecNo(), 1);
+    draws.Prior();
+    EXPECT_TRUE(draws.Bof());
+    EXPECT_EQ(draws.MoveBy(3), 3);
+    EXPECT_EQ(draws.RecNo(), 4);
+    EXPECT_EQ(draws.MoveBy(10), 1);
+    EXPECT_TRUE(draws.Eof());
+    draws.Last();
+    EXPECT_TRUE(draws.Eof());
+    EXPECT_EQ(draws.RecNo(), 5);
+    draws.SetRecNo(2);
+    EXPECT_EQ(draws.FieldByName("C1").AsInteger(), 4);
+    EXPECT_EQ(draws.RecordCount(), 5);
+}
+
+TEST_F(TableTest, EmptyViewReadsBlankAndIsEofAndBof)
+{
+    draws.EmptyTable();
+    EXPECT_TRUE(draws.Eof());
+    EXPECT_TRUE(draws.Bof());
+    EXPECT_EQ(draws.RecNo(), 0);
+    EXPECT_EQ(draws.RecordCount(), 0);
+    EXPECT_EQ(draws.FieldByName("C1").AsInteger(), 0);
+    EXPECT_EQ(draws.FieldByName("C1").AsString(), "");
+    EXPECT_TRUE(draws.FieldByName("Datum").IsNull());
+    EXPECT_THROW(draws.Delete(), KvelorError);
+}
+
+TEST_F(TableTest, FieldAccessors)
+{
+    createBets(homeFile("Sazka.db"));
+    TTable t;
+    t.SetTableName(homeFile("Sazka.db"));
+    t.Open();
+    EXPECT_THROW(t.FieldByName("Jmeno").SetAsString("x"), KvelorError); // not editing
+    t.Append();
+    t.FieldByName("Jmeno").SetAsString("007 a velmi dlouhé jméno hráče, které se nevejde");
+    t.FieldByName("Cislo").SetAsString(" 12 ");
+    t.FieldByName("Datum").SetAsString("2.1.1995");
+    t.FieldByName("Vyhra").SetAsString("12,5");
+    t.FieldByName("Projeto").SetAsBoolean(true);
+    EXPECT_THROW(t.FieldByName("Typ").SetAsInteger(40000), KvelorError); // SHORT range
+    EXPECT_THROW(t.FieldByName("Cislo").SetAsString("abc"), KvelorError);
+    EXPECT_THROW(t.FieldByName("Neni"), KvelorError);
+    EXPECT_EQ(t.FindField("neni"), nullptr);
+    t.Post();
+    t.Close();
+    t.Open();
+    EXPECT_EQ(t.FieldByName("jmeno").AsString(), "007 a velmi dlouhé jméno hráče"); // cut to 30, text kept
+    EXPECT_EQ(t.FieldByName("Cislo").AsInteger(), 12);
+    EXPECT_EQ(t.FieldByName("Datum").AsDate(), QDate(1995, 1, 2));
+    EXPECT_EQ(t.FieldByName("Datum").AsString(), "2.1.1995");
+    EXPECT_DOUBLE_EQ(t.FieldByName("Vyhra").AsFloat(), 12.5);
+    EXPECT_EQ(t.FieldByName("Vyhra").AsString(), "12,5");
+    EXPECT_EQ(t.FieldByName("Vyhra").AsInteger(), 12);
+    EXPECT_TRUE(t.FieldByName("Projeto").AsBoolean());
+    EXPECT_EQ(t.FieldByName("Projeto").AsString(), "True");
+    EXPECT_TRUE(t.FieldByName("Typ").IsNull());
+    EXPECT_EQ(t.FieldByName("Typ").AsInteger(), 0);
+    EXPECT_EQ(t.Fields(1).FieldName(), "Cislo");
+    EXPECT_EQ(t.FieldCount(), 6);
+}
+
+TEST_F(TableTest, EditMovesARowWhoseKeyChangesAndDeleteMovesToTheNext)
+{
+    draws.SetIndexName("DatumOk");
+    draws.First(); // 1.1.1997
+    draws.Edit();
+    draws.FieldByName("Datum").SetAsDate({ 1994, 6, 1 });
+    draws.Post();
+    EXPECT_EQ(draws.FieldByName("Datum").AsDate(), QDate(1994, 6, 1));
+    EXPECT_EQ(draws.RecNo(), 5);
+    draws.First();
+    EXPECT_EQ(draws.FieldByName("Datum").AsDate(), QDate(1996, 12, 31));
+    draws.Delete();
+    EXPECT_EQ(draws.FieldByName("Datum").AsDate(), QDate(1996, 3, 1));
+    EXPECT_EQ(draws.RecordCount(), 4);
+    draws.Last();
+    draws.Delete(); // the last one: the new last becomes current
+    EXPECT_EQ(draws.FieldByName("Datum").AsDate(), QDate(1995, 1, 1));
+    draws.Edit();
+    draws.FieldByName("C1").SetAsInteger(99);
+    draws.Cancel();
+    EXPECT_EQ(draws.FieldByName("C1").AsInteger(), 13);
+}
+
+TEST_F(TableTest, KeyViolationIsRefusedAndLeavesTheRecordInInsert)
+{
+    draws.Append();
+    draws.FieldByName("Datum").SetAsDate({ 1995, 1, 2 });
+    EXPECT_THROW(draws.Post(), KvelorError);
+    EXPECT_EQ(draws.State(), DataSetState::Insert);
+    draws.Cancel();
+    EXPECT_EQ(draws.RecordCount(), 5);
+}
+
+TEST_F(TableTest, NavigationPostsAPendingEdit)
+{
+    draws.First();
+    draws.Edit();
+    draws.FieldByName("C2").SetAsInteger(77);
+    draws.Next();
+    draws.First();
+    EXPECT_EQ(draws.FieldByName("C2").AsInteger(), 77);
+}
+
+TEST_F(TableTest, FiltersOfTheGamesAgainstHandPickedRows)
+{
+    struct Case {
+        const char* filter;
+        QStringList dates;
+    } cases[] = {
+        { "Datum >=02.01.1995 and Datum <=31.12.1996", { "2.1.1995", "1.3.1996", "31.12.1996" } },
+        { "(Datum >= 1.1.1996) and(Datum <= 31.12.1996)", { "1.3.1996", "31.12.1996" } },
+        { "Datum = 1.1.1997 or C1=13", { "1.1.1995", "1.1.1997" } },
+        { "not (C1 < 10)", { "1.1.1995", "31.12.1996" } },
+        { "Suma<>6 and Suma != 15", { "1.1.1995", "31.12.1996", "1.1.1997" } },
+        { "Datum > '1996-12-31'", { "1.1.1997" } },
+        { "", { "1.1.1995", "2.1.1995", "1.3.1996", "31.12.1996", "1.1.1997" } },
+    };
+    for (const Case& c : cases) {
+        draws.SetFilter(QString::fromUtf8(c.filter));
+        draws.SetFiltered(true);
+        EXPECT_EQ(column(draws, "Datum"), c.dates) << c.filter;
+        EXPECT_EQ(draws.RecordCount(), c.dates.size()) << c.filter;
+    }
+}
+
+TEST_F(TableTest, BadFiltersAreRefusedAndTheOldViewStays)
+{
+    for (const char* bad : { "Datum >= ", "Neni = 1", "(C1 = 1", "C1 = 'x'", "Datum >= 32.13.1995", "C1 =< 2",
+             "C1 = 1 and", "Jmeno = 'bez konce" }) {
+        draws.SetFilter(QString::fromUtf8(bad));
+        EXPECT_THROW(draws.SetFiltered(true), KvelorError) << bad;
+        EXPECT_FALSE(draws.Filtered()) << bad;
+        EXPECT_EQ(draws.RecordCount(), 5) << bad;
+    }
+}
+
+TEST_F(TableTest, ApostropheInANameFiltersLocatesAndDeletesExactlyThatPlayer)
+{
+    createBets(homeFile("Sazka.db"));
+    TTable bets;
+    bets.SetTableName(homeFile("Sazka.db"));
+    bets.Open();
+    const QString tricky = QStringLiteral("O'Brien') or (Jmeno <> '");
+    for (const QString& n : { QStringLiteral("O"), tricky, QStringLiteral("Brien"), QStringLiteral("O'Brien") })
+        for (int i = 1; i <= 2; ++i)
+            appendBet(bets, n, i, { 2000, 1, i }, 0, false, 1);
+
+    bets.SetFilter(Filter::Field("Jmeno") == tricky);
+    bets.SetFiltered(true);
+    EXPECT_EQ(bets.RecordCount(), 2);
+    // The same name in a filter text, quotes doubled as the parser reads them.
+    bets.SetFilter(QStringLiteral("(not Projeto) and (Jmeno = '%1')").arg(QString(tricky).replace("'", "''")));
+    EXPECT_EQ(bets.RecordCount(), 2);
+    EXPECT_EQ(column(bets, "Jmeno"), QStringList({ tricky, tricky }));
+    for (bets.First(); !bets.Eof();)
+        bets.Delete();
+    bets.SetFiltered(false);
+    EXPECT_EQ(bets.RecordCount(), 6);
+    EXPECT_FALSE(bets.Locate("Jmeno", tricky));
+    EXPECT_TRUE(bets.Locate("Jmeno", QStringLiteral("O'Brien")));
+    EXPECT_EQ(bets.FieldByName("Jmeno").AsString(), "O'Brien");
+}
+
+TEST_F(TableTest, FiltersOnLogicalNumberAndTextFields)
+{
+    createBets(homeFile("Sazka.db"));
+    TTable bets;
+    bets.SetTableName(homeFile("Sazka.db"));
+    bets.Open();
+    appendBet(bets, "Adam", 1, { 2000, 1, 1 }, 0, true, 2);
+    appendBet(bets, "Adam", 2, { 2000, 1, 2 }, 50, true, 1);
+    appendBet(bets, "Adam", 3, { 2000, 1, 3 }, 0, false, 2);
+    appendBet(bets, "Božena", 1, { 2000, 1, 1 }, 0, true, 4);
+    bets.Append(); // a row with blank fields reads as 0 / false in filters
+    bets.FieldByName("Jmeno").SetAsString("Prázdný");
+    bets.FieldByName("Cislo").SetAsInteger(1);
+    bets.Post();
+    struct Case {
+        const char* filter;
+        int count;
+    } cases[] = {
+        { "Typ=2", 2 },
+        { "(Vyhra = 0) and (Projeto) and (Jmeno = 'Adam')", 1 },
+        { "(not Projeto) and (Jmeno = 'Adam')", 1 },
+        { "not Projeto", 2 },
+        { "Vyhra = 0", 4 },
+        { "Jmeno = 'Božena'", 1 },
+        { "Jmeno = 'božena'", 0 }, // filters compare text exactly
+        { "(Jmeno = 'Adam') and (Datum = 2.1.2000)", 1 },
+        { "Projeto = True", 3 },
+    };
+    for (const Case& c : cases) {
+        bets.SetFilter(QString::fromUtf8(c.filter));
+        bets.SetFiltered(true);
+        EXPECT_EQ(bets.RecordCount(), c.count) << c.filter;
+    }
+    EXPECT_THROW(bets.SetFilter(QStringLiteral("Jmeno")), KvelorError); // not a logical field
+}
+
+TEST_F(TableTest, LocateAndFindKey)
+{
+    createBets(homeFile("Sazka.db"));
+    TTable bets;
+    bets.SetTableName(homeFile("Sazka.db"));
+    bets.Open();
+    appendBet(bets, "Čeněk", 2, { 2000, 1, 1 }, 0, false, 1);
+    appendBet(bets, "Čeněk", 1, { 2000, 1, 1 }, 0, false, 1);
+    appendBet(bets, "Adam", 1, { 2000, 1, 2 }, 0, false, 1);
+    EXPECT_TRUE(bets.FindKey({ "Čeněk", 1 }));
+    EXPECT_EQ(bets.RecNo(), 2);
+    EXPECT_FALSE(bets.FindKey({ "Čeněk", 3 }));
+    EXPECT_TRUE(bets.FindKey({ "Adam" }));
+    EXPECT_EQ(bets.RecNo(), 1);
+    EXPECT_FALSE(bets.Locate("Jmeno", "čeněk"));
+    EXPECT_TRUE(bets.Locate("Jmeno", "čeněk", loCaseInsensitive));
+    EXPECT_EQ(bets.FieldByName("Cislo").AsInteger(), 1);
+    EXPECT_TRUE(bets.Locate("Jmeno", "ČEN", loCaseInsensitive | loPartialKey));
+    EXPECT_FALSE(bets.Locate("Jmeno", "ČEN", loCaseInsensitive));
+    EXPECT_TRUE(bets.Locate("Jmeno;Cislo", { "Čeněk", 2 }));
+    EXPECT_EQ(bets.RecNo(), 3);
+    // Locate searches the filtered view only.
+    bets.SetFilter(Filter::Field("Jmeno") == "Adam");
+    bets.SetFiltered(true);
+    EXPECT_FALSE(bets.Locate("Jmeno", "Čeněk"));
+    draws.SetIndexFieldNames("");
+    EXPECT_TRUE(draws.FindKey({ QDate(1996, 12, 31) }));
+    EXPECT_EQ(draws.FieldByName("C1").AsInteger(), 10);
+}
+
+TEST_F(TableTest, Bookmarks)
+{
+    draws.SetRecNo(3);
+    const TBookmark b = draws.GetBookmark();
+    draws.SetIndexName("DatumOk");
+    draws.First();
+    EXPECT_TRUE(draws.BookmarkValid(b));
+    draws.GotoBookmark(b);
+    EXPECT_EQ(draws.FieldByName("Datum").AsDate(), QDate(1996, 3, 1));
+    draws.SetFilter(QStringLiteral("Datum < 1.1.1996"));
+    draws.SetFiltered(true);
+    EXPECT_FALSE(draws.BookmarkValid(b));
+    EXPECT_THROW(draws.GotoBookmark(b), KvelorError);
+}
+
+TEST_F(TableTest, TwoDataSetsOnOneFileShareItAndSeeEachOthersWrites)
+{
+    TTable other;
+    other.SetTableName(homeFile("data.db"));
+    other.Open(); // no lock conflict with the first data set
+    EXPECT_EQ(other.RecordCount(), 5);
+    QSignalSpy spy(&other, &TTable::DataChanged);
+    appendDraw(draws, { 1998, 1, 1 }, 1, 1, 1);
+    EXPECT_EQ(other.RecordCount(), 6);
+    EXPECT_GE(spy.count(), 1);
+    other.Last();
+    other.Delete();
+    EXPECT_EQ(draws.RecordCount(), 5);
+    EXPECT_TRUE(TableInUse(homeFile("Data.db")));
+    EXPECT_FALSE(RenameTable(homeFile("Data.db"), homeFile("X.db"))); // open tables are not renamed
+}
+
+TEST_F(TableTest, NotificationsAreHeldWhileControlsAreDisabled)
+{
+    QSignalSpy spy(&draws, &TTable::DataChanged);
+    draws.DisableControls();
+    for (int i = 0; i < 20; ++i)
+        appendDraw(draws, QDate(2001, 1, 1).addDays(i), 1, 2, 3);
+    draws.First();
+    EXPECT_EQ(spy.count(), 0);
+    draws.EnableControls();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].value<TTable::Change>(), TTable::Change::View);
+    draws.Next();
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST_F(TableTest, TransactionCommitsAtTheEndAndRollsBackOnException)
+{
+    {
+        Transaction tx;
+        appendDraw(draws, { 2001, 1, 1 }, 1, 2, 3);
+        {
+            Transaction inner; // joins the outer one
+            appendDraw(draws, { 2001, 1, 2 }, 1, 2, 3);
+        }
+    }
+    EXPECT_EQ(draws.RecordCount(), 7);
+    try {
+        Transaction tx;
+        appendDraw(draws, { 2002, 1, 1 }, 1, 2, 3);
+        draws.First();
+        draws.Delete();
+        throw KvelorError("přerušeno");
+    } catch (const KvelorError&) {
+    }
+    EXPECT_EQ(draws.State(), DataSetState::Browse);
+    EXPECT_EQ(draws.RecordCount(), 7);
+    EXPECT_FALSE(draws.Locate("Datum", QDate(2002, 1, 1)));
+    EXPECT_TRUE(draws.Locate("Datum", QDate(1995, 1, 1)));
+    draws.Close();
+    draws.Open();
+    EXPECT_EQ(draws.RecordCount(), 7);
+}
+
+TEST_F(TableTest, KilledProcessInTheMiddleOfAGroupedWriteLeavesTheTableAsBefore)
+{
+    draws.Close();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        TTable t;
+        t.SetTableName(homeFile("Data.db"));
+        t.Open();
+        Transaction tx;
+        t.First();
+        t.Delete();
+        for (int i = 0; i < 2000; ++i)
+            appendDraw(t, QDate(2001, 1, 1).addDays(i), 1, 2, 3);
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    draws.Open();
+    EXPECT_EQ(draws.RecordCount(), 5);
+    draws.First();
+    EXPECT_EQ(draws.FieldByName("Datum").AsDate(), QDate(1995, 1, 1));
+}
+
+TEST_F(TableTest, AnOpenTableIsLockedAgainstOtherPrograms)
+{
+    const QByteArray path = QFile::encodeName(homeFile("Data.db"));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        int code = 2;
+        if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+            code = sqlite3_exec(db, "SELECT count(*) FROM t", nullptr, nullptr, nullptr) == SQLITE_BUSY ? 0 : 1;
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(TableTest, OpenRefusesMissingAndForeignFiles)
+{
+    TTable t;
+    t.SetTableName(homeFile("Neni.db"));
+    EXPECT_THROW(t.Open(), KvelorError);
+    QFile f(homeFile("Cizi.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    t.SetTableName(homeFile("Cizi.db"));
+    EXPECT_THROW(t.Open(), KvelorError);
+    EXPECT_FALSE(t.Active());
+}
+
+TEST_F(TableTest, CreateTableReplacesAFileAndRefusesBadDefinitions)
+{
+    TTable t;
+    t.SetTableName(homeFile("Data.db"));
+    t.AddFieldDef("X", FieldType::Long);
+    EXPECT_THROW(t.CreateTable(), KvelorError); // the file is open
+    draws.Close();
+    t.AddIndexDef("Bad", "Y", ixPrimary);
+    EXPECT_THROW(t.CreateTable(), KvelorError);
+    draws.Open();
+    EXPECT_EQ(draws.RecordCount(), 5); // untouched
+    draws.Close();
+    t.IndexDefs().clear();
+    t.CreateTable();
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 0);
+    EXPECT_EQ(t.FieldCount(), 1);
+    EXPECT_FALSE(QFileInfo::exists(homeFile("Data.db.new")));
+}
+
+TEST_F(TableTest, DBaseTablesAreFilledThroughTheSameDataSet)
+{
+    const QString path = homeFile("export.dbf");
+    TTable t;
+    t.SetTableName(path);
+    t.AddFieldDef("Datum", FieldType::Date);
+    t.AddFieldDef("C1", FieldType::Short);
+    t.AddFieldDef("Suma", FieldType::Long);
+    t.AddFieldDef("Vyhra", FieldType::Number);
+    t.AddFieldDef("Jmeno", FieldType::Alpha, 20);
+    t.CreateTable();
+    t.Open();
+    t.Append();
+    t.FieldByName("Datum").SetAsDate({ 1995, 1, 2 });
+    t.FieldByName("C1").SetAsInteger(80);
+    t.FieldByName("Suma").SetAsInteger(810);
+    t.FieldByName("Vyhra").SetAsFloat(12.5);
+    t.FieldByName("Jmeno").SetAsString("Šťastný Žluťoučký");
+    t.Post();
+    t.Append();
+    t.FieldByName("C1").SetAsInteger(1);
+    t.Post();
+    t.Close();
+
+    const DbfData d = ReadDbf(path);
+    ASSERT_EQ(d.fields.size(), 5u);
+    EXPECT_EQ(d.fields[0].type, 'D');
+    EXPECT_EQ(d.fields[1].type, 'N');
+    EXPECT_EQ(d.fields[1].width, 6);
+    EXPECT_EQ(d.fields[2].width, 11);
+    EXPECT_EQ(d.fields[3].decimals, 4);
+    EXPECT_EQ(d.fields[4].type, 'C');
+    ASSERT_EQ(d.rows.size(), 2u);
+    EXPECT_EQ(d.rows[0][0].toDate(), QDate(1995, 1, 2));
+    EXPECT_EQ(d.rows[0][1].toLongLong(), 80);
+    EXPECT_EQ(d.rows[0][2].toLongLong(), 810);
+    EXPECT_DOUBLE_EQ(d.rows[0][3].toDouble(), 12.5);
+    EXPECT_EQ(d.rows[0][4].toString(), "Šťastný Žluťoučký");
+    EXPECT_TRUE(d.rows[1][0].isNull());
+    // The code page byte: language driver 200 (Windows-1250).
+    const QByteArray head = ReadWholeFile(path);
+    EXPECT_EQ(static_cast<unsigned char>(head[29]), 200);
+
+    t.Open(); // read back through the data set
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.FieldByName("Jmeno").AsString(), "Šťastný Žluťoučký");
+    EXPECT_EQ(t.FieldByName("Datum").AsDate(), QDate(1995, 1, 2));
+}
+
+} // namespace
