@@ -21,6 +21,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolTip>
 
 namespace
@@ -34,6 +35,7 @@ const QString InitDatabases = QStringLiteral("Inicializace databází ...");
 const QString InitForms = QStringLiteral("Inicializace formulářů ...");
 const QString SettingsMissing = QStringLiteral("Hru nelze spustit: nastavení hry se nepodařilo načíst.");
 
+constexpr int LauncherHelpContext = 1;
 constexpr int FormWidth = 354;
 // The original form's height minus its client height: caption and borders.
 constexpr int FrameExtra = 29;
@@ -230,6 +232,10 @@ TSplashForm::TSplashForm(QWidget* parent)
     connect(Button4, &QPushButton::clicked, this, &TSplashForm::Butto4Click);
     connect(Button5, &QPushButton::clicked, this, &TSplashForm::Button5Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TSplashForm::SpeedButton1Click);
+
+    // F1 opens the launcher's help topic.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelpContext(LauncherHelpContext); });
 
     SetFormHeight(ShortHeight);
     UpdateButtons();
