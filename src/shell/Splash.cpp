@@ -454,7 +454,7 @@ bool TSplashForm::OpenGame(GameId id)
     // Any failure before the window is shown ends the start: the user is told why, and the
     // window is never shown half-started or without its settings.
     bool started = false;
-    try {
+    const bool noError = Guarded([&] {
         StatusBar->showNow(0, InitDatabases);
         starter->CreateDataModule();
         StatusBar->showNow(0, InitForms);
@@ -462,34 +462,20 @@ bool TSplashForm::OpenGame(GameId id)
         started = starter->InitGame();
         if (started && (!Settings || !Settings->IsLoaded() || !starter->Window()))
             throw KvelorError(SettingsMissing);
-    } catch (const std::exception& e) {
-        started = false;
-        SetScreenCursor(crDefault);
-        MessageDlg(ErrorText(e), MsgType::Error, mbOK);
-    }
+    });
+    started = started && noError;
 
     if (started) {
         hide();
         SetScreenCursor(crDefault);
-        try {
-            RunModal(starter->Window());
-        } catch (const std::exception& e) {
-            MessageDlg(ErrorText(e), MsgType::Error, mbOK);
-        }
+        Guarded([&] { RunModal(starter->Window()); });
         // The window's close saves the settings; should it not have, save them while the
         // window still tells which game closed.
         delete Settings;
     }
 
-    auto free = [](auto&& fn) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            MessageDlg(ErrorText(e), MsgType::Error, mbOK);
-        }
-    };
-    free([&] { starter->FreeDataModule(); });
-    free([&] { starter->FreeWindow(); });
+    Guarded([&] { starter->FreeDataModule(); });
+    Guarded([&] { starter->FreeWindow(); });
     // Settings of a start that failed are dropped; with no game window open nothing of the
     // game is written.
     delete Settings;
