@@ -7,7 +7,10 @@
 #include "platform/Prompter.h"
 #include "platform/Registry.h"
 #include "platform/SysInfo.h"
+#include "shell/F_Spravce.h"
 #include "shell/GameStart.h"
+#include "shell/Inforamce.h"
+#include "shell/ProgramFileList.h"
 #include "shell/SInit.h"
 #include "shell/uNTCursor.h"
 
@@ -282,8 +285,6 @@ void TSplashForm::StatusBarResize()
 
 void TSplashForm::UpdateButtons()
 {
-    Button5->setEnabled(bool(AboutBoxOpener));
-    Informace1->setEnabled(bool(AboutBoxOpener));
     Button1->setEnabled(StarterFor && StarterFor(GameId::St10));
     Button2->setEnabled(StarterFor && StarterFor(GameId::Ze40));
     Button3->setEnabled(StarterFor && StarterFor(GameId::Sportka));
@@ -380,8 +381,10 @@ bool TSplashForm::eventFilter(QObject* o, QEvent* e)
 void TSplashForm::setHover(const QString& text, std::optional<TColor> colour)
 {
     StatusBar->showNow(0, text);
-    if (colour)
+    if (colour) {
         MSOfficeCaption1->setColour(*colour);
+        LauncherCaptionColour = *colour;
+    }
 }
 
 void TSplashForm::Button1Enter()
@@ -490,30 +493,25 @@ bool TSplashForm::OpenGame(GameId id)
 
 void TSplashForm::Button5Click()
 {
-    if (!AboutBoxOpener)
-        return;
     hide();
     struct ShowAgain {
         TSplashForm* f;
         ~ShowAgain() { f->show(); }
     } again { this };
-    AboutBoxOpener(this);
+    ShowAboutBox(this);
 }
 
 void TSplashForm::Informace1Click()
 {
-    if (AboutBoxOpener)
-        AboutBoxOpener(this);
+    ShowAboutBox(this);
 }
 
 void TSplashForm::SpeedButton1Click()
 {
-    if (!QFileInfo(ProgramFile(FileManagerList)).isFile()) {
+    if (!QFileInfo(ProgramFile(ProgramFileListName)).isFile()) {
         MessageDlg(MissingFileManagerList, MsgType::Error, mbOK);
         return;
     }
-    if (!FileManagerOpener)
-        return;
     SetScreenCursor(crHourGlass);
     hide();
     // The launcher comes back even when the file manager fails.
@@ -525,7 +523,7 @@ void TSplashForm::SpeedButton1Click()
             SetScreenCursor(crDefault);
         }
     } again { this };
-    FileManagerOpener(this);
+    ShowFileManager(this);
     if (!QDir::setCurrent(ProgramFolder()))
         throw InOutError(
             QStringLiteral("Nelze přejít do složky programu %1").arg(QDir::toNativeSeparators(ProgramFolder())));

@@ -20,12 +20,6 @@ class GameStarter;
 
 /// The launcher's caption; also the name under which a second start finds the first.
 inline const QString LauncherCaption = QStringLiteral("Kvelor verze 3.02 A");
-/// The file the file manager needs.
-inline const QString FileManagerList = QStringLiteral("Spravce.txt");
-
-/// Open the about box and the file manager modally; empty until those windows are built.
-inline std::function<void(QWidget*)> AboutBoxOpener;
-inline std::function<void(QWidget*)> FileManagerOpener;
 
 /// One optional launcher picture and where it stands.
 struct LauncherPicture {
@@ -75,7 +69,7 @@ public:
 
     /// Starts a game and runs it modally; returns true when its window was shown.
     bool OpenGame(GameId id);
-    /// Enables the buttons of the games that can be started and of the windows that exist.
+    /// Enables the buttons of the games that can be started.
     void UpdateButtons();
 
 public slots:

@@ -2,6 +2,7 @@
 
 #include "FakeGame.h"
 #include "platform/Cursor.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "shell/GameStart.h"
 #include "shell/SInit.h"
@@ -9,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -306,6 +308,52 @@ TEST_F(Launcher, FileManagerNeedsItsList)
     EXPECT_EQ(Prompts().messages[0].type, MsgType::Error);
     EXPECT_EQ(Prompts().messages[0].buttons, mbOK);
     EXPECT_TRUE(SplashForm->isVisible());
+}
+
+// The window a modal run showed, and whether the launcher was hidden meanwhile.
+struct ModalSeen {
+    QString className;
+    bool launcherHidden = false;
+};
+
+void ScriptModalRun(ModalSeen& seen)
+{
+    Prompts().modalScripts.push_back([&seen](QWidget* w) {
+        seen.className = QString::fromLatin1(w->metaObject()->className());
+        seen.launcherHidden = !SplashForm->isVisible();
+        return int(mrOk);
+    });
+}
+
+TEST_F(Launcher, AboutBoxRunsWhileTheLauncherIsHidden)
+{
+    ModalSeen seen;
+    ScriptModalRun(seen);
+    SplashForm->Button5Click();
+    EXPECT_EQ(seen.className, "TInfo");
+    EXPECT_TRUE(seen.launcherHidden);
+    EXPECT_TRUE(SplashForm->isVisible());
+
+    // From the tray the launcher stays as it is.
+    ScriptModalRun(seen);
+    SplashForm->Informace1Click();
+    EXPECT_EQ(seen.className, "TInfo");
+    EXPECT_FALSE(seen.launcherHidden);
+}
+
+TEST_F(Launcher, FileManagerRunsWhileTheLauncherIsHidden)
+{
+    CopyShippedFiles();
+    QDir::setCurrent(QDir::tempPath());
+    ModalSeen seen;
+    ScriptModalRun(seen);
+    SplashForm->SpeedButton1Click();
+    EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join("|").toStdString();
+    EXPECT_EQ(seen.className, "TSpravce");
+    EXPECT_TRUE(seen.launcherHidden);
+    EXPECT_TRUE(SplashForm->isVisible());
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(ProgramFolder()).canonicalPath());
+    EXPECT_EQ(CurrentScreenCursor(), crDefault);
 }
 
 TEST_F(Launcher, CursorAnimationFollowsKurzor)
