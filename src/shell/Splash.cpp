@@ -10,6 +10,7 @@
 #include "shell/F_Spravce.h"
 #include "shell/GameStart.h"
 #include "shell/Inforamce.h"
+#include "shell/MbHint.h"
 #include "shell/ProgramFileList.h"
 #include "shell/SInit.h"
 #include "shell/uNTCursor.h"
@@ -25,7 +26,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QShortcut>
-#include <QToolTip>
 
 namespace
 {
@@ -39,6 +39,7 @@ const QString InitForms = QStringLiteral("Inicializace formulářů ...");
 const QString SettingsMissing = QStringLiteral("Hru nelze spustit: nastavení hry se nepodařilo načíst.");
 
 constexpr int LauncherHelpContext = 1;
+constexpr TColor MultiLineHintColour = 65355;
 constexpr int FormWidth = 354;
 // The original form's height minus its client height: caption and borders.
 constexpr int FrameExtra = 29;
@@ -236,6 +237,9 @@ TSplashForm::TSplashForm(QWidget* parent)
     connect(Button5, &QPushButton::clicked, this, &TSplashForm::Button5Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TSplashForm::SpeedButton1Click);
 
+    HHint1 = new THHint(this);
+    HHint1->Barva = MultiLineHintColour;
+
     // F1 opens the launcher's help topic.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [] { ShowHelpContext(LauncherHelpContext); });
@@ -295,10 +299,7 @@ void TSplashForm::FormCreate()
     ShowRandomPicture();
 
     // Yellow hints after a pause of one second.
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, ToQColor(clYellow));
-    tips.setColor(QPalette::ToolTipText, Qt::black);
-    QToolTip::setPalette(tips);
+    SetApplicationHintColour(clYellow);
     if (!dynamic_cast<HintStyle*>(QApplication::style()))
         QApplication::setStyle(new HintStyle);
 

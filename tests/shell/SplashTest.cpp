@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "shell/GameStart.h"
+#include "shell/MbHint.h"
 #include "shell/SInit.h"
 #include "shell/uNTCursor.h"
 #include "support/TestSupport.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -412,6 +414,13 @@ TEST_F(Launcher, CaptionAndTabOrder)
     EXPECT_EQ(SplashForm->Button3->nextInFocusChain(), SplashForm->Button4);
     EXPECT_EQ(SplashForm->Button4->nextInFocusChain(), SplashForm->Button5);
     EXPECT_EQ(SplashForm->SpeedButton1->toolTip(), "Správce souborů programu");
+    // The launcher carries the program's hint settings.
+    ASSERT_NE(HHint1, nullptr);
+    EXPECT_EQ(HHint1->Barva, 65355u);
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(Qt::yellow));
+    delete SplashForm;
+    EXPECT_EQ(HHint1, nullptr);
+    SplashForm = new TSplashForm;
 }
 
 } // namespace
