@@ -15,6 +15,12 @@ const QString ProductName = QStringLiteral("Kvelor");
 const QString HelpFileName = QStringLiteral("Kvelor302.hlp");
 } // namespace
 
+void EndProgramWithLauncher(QApplication& app, TSplashForm* launcher)
+{
+    app.setQuitOnLastWindowClosed(false);
+    QObject::connect(launcher, &TSplashForm::Closed, &app, &QCoreApplication::quit);
+}
+
 int ProgramMain(int argc, char** argv)
 {
     KvelorApplication app(argc, argv);
@@ -33,6 +39,7 @@ int ProgramMain(int argc, char** argv)
     NTCursor = new TNTCursor;
     SplashForm = new TSplashForm;
     QObject::connect(&instance, &SingleInstance::activationRequested, SplashForm, &TSplashForm::SecondStart);
+    EndProgramWithLauncher(app, SplashForm);
     SplashForm->show();
     const int result = app.exec();
     delete SplashForm;

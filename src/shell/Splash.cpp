@@ -349,6 +349,12 @@ void TSplashForm::FormDestroy()
     NTCursor = nullptr;
 }
 
+void TSplashForm::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    emit Closed();
+}
+
 void TSplashForm::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);

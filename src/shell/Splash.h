@@ -101,8 +101,13 @@ public slots:
     void SecondStart();
     void ShowRandomPicture();
 
+signals:
+    /// The launcher was closed: the program ends.
+    void Closed();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
