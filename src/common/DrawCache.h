@@ -1,0 +1,54 @@
+#pragma once
+// The draw caches ("Data.dat", "DataS.dat", "DataZ.dat"): flat files of fixed records, one per draw
+// of the analysis period, newest first. One reader and one writer serve the three games; a layout
+// says where each game keeps its numbers and sums.
+#include "common/Games.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+/// Where the fields of one game's cache record lie. The date is always the 8-byte day number at
+/// offset 0 and the numbers are one byte each from offset 8; everything else is zero padding.
+struct DrawCacheLayout {
+    int recordSize;
+    int numberCount;
+    int sumCount;
+    std::array<int, 2> sumOffsets;
+};
+
+/// Šťastných 10: 32 bytes, C1..C20 at 8, Suma at 28.
+inline constexpr DrawCacheLayout St10CacheLayout { 32, 20, 1, { 28, 0 } };
+/// Sportka: 28 bytes, C1..C14 at 8, Sum1 at 22, Sum2 at 24.
+inline constexpr DrawCacheLayout SportkaCacheLayout { 28, 14, 2, { 22, 24 } };
+/// 5 ze 40: 16 bytes, C1..C5 at 8, Suma at 14.
+inline constexpr DrawCacheLayout Ze40CacheLayout { 16, 5, 1, { 14, 0 } };
+
+const DrawCacheLayout& CacheLayout(GameId game);
+
+/// One draw as the caches hold it; numbers past the layout's count are 0.
+struct DrawRecord {
+    double datum = 0; // day number, 30.12.1899 = 0
+    std::array<uint8_t, 20> c {};
+    std::array<int16_t, 2> sum {};
+};
+
+using DrawList = std::vector<DrawRecord>;
+
+/// The records of a cache file; a partial last record is not read. Throws InOutError when the
+/// file cannot be opened.
+DrawList ReadDrawCache(const QString& path, const DrawCacheLayout& layout);
+/// The file image of draws in the layout.
+QByteArray EncodeDrawCache(const DrawList& draws, const DrawCacheLayout& layout);
+/// Writes the cache file whole (never half-written); throws InOutError on failure.
+void WriteDrawCache(const QString& path, const DrawList& draws, const DrawCacheLayout& layout);
+
+/// The draws of newestFirst whose date lies in [firstDay, lastDay], in the same order.
+DrawList DrawsInPeriod(const DrawList& newestFirst, double firstDay, double lastDay);
+
+/// Deletes the cache at path when its size in whole records differs from expectedCount.
+/// Returns true when the file was deleted.
+bool DeleteMismatchedDrawCache(const QString& path, int recordSize, int expectedCount);
