@@ -1,0 +1,258 @@
+#include "common/GameTables.h"
+
+#include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+
+namespace
+{
+
+std::vector<FieldDef> numbered(const QString& prefix, int from, int to, FieldType type, int size = 0)
+{
+    std::vector<FieldDef> out;
+    for (int i = from; i <= to; ++i)
+        out.push_back({ prefix + QString::number(i), type, size });
+    return out;
+}
+
+void add(std::vector<FieldDef>& to, const std::vector<FieldDef>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+std::vector<IndexDef> drawIndexes()
+{
+    return { { QStringLiteral("Dat"), QStringLiteral("Datum"), ixPrimary },
+        { QStringLiteral("DatumOk"), QStringLiteral("Datum"), ixDescending } };
+}
+
+TableLayout drawLayout(GameId game)
+{
+    TableLayout l;
+    l.file = QString::fromLatin1(Game(game).drawTable);
+    l.messageName = l.file.left(l.file.size() - 3) + QStringLiteral(".DB");
+    l.fields = { { QStringLiteral("Datum"), FieldType::Date } };
+    switch (game) {
+    case GameId::St10:
+        add(l.fields, numbered(QStringLiteral("C"), 1, 20, FieldType::Short));
+        l.fields.push_back({ QStringLiteral("Suma"), FieldType::Long });
+        break;
+    case GameId::Sportka:
+        add(l.fields, numbered(QStringLiteral("C"), 1, 7, FieldType::Short));
+        l.fields.push_back({ QStringLiteral("Sum1"), FieldType::Long });
+        add(l.fields, numbered(QStringLiteral("C"), 8, 14, FieldType::Short));
+        l.fields.push_back({ QStringLiteral("Sum2"), FieldType::Long });
+        l.fields.push_back({ QStringLiteral("Tyden"), FieldType::Short });
+        break;
+    case GameId::Ze40:
+        add(l.fields, numbered(QStringLiteral("C"), 1, 5, FieldType::Short));
+        l.fields.push_back({ QStringLiteral("Suma"), FieldType::Long });
+        l.fields.push_back({ QStringLiteral("Tyden"), FieldType::Short });
+        break;
+    case GameId::None:
+        break;
+    }
+    l.indexes = drawIndexes();
+    l.activeIndex = QStringLiteral("DatumOk");
+    return l;
+}
+
+} // namespace
+
+const TableLayout& DrawTableLayout(GameId game)
+{
+    static const TableLayout layouts[]
+        = { drawLayout(GameId::St10), drawLayout(GameId::Sportka), drawLayout(GameId::Ze40) };
+    if (game == GameId::None)
+        throw KvelorError(QStringLiteral("Není zvolena hra"));
+    return layouts[static_cast<int>(game) - 1];
+}
+
+const TableLayout& St10BetTableLayout()
+{
+    static const TableLayout l = [] {
+        TableLayout t;
+        t.file = BetTableFile;
+        t.messageName = QStringLiteral("Sazka.db");
+        t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, 30 }, { QStringLiteral("Cislo"), FieldType::Long },
+            { QStringLiteral("Datum"), FieldType::Date } };
+        add(t.fields, numbered(QStringLiteral("C"), 1, 10, FieldType::Short));
+        add(t.fields,
+            { { QStringLiteral("Sazka"), FieldType::Alpha, 10 }, { QStringLiteral("Vyhra"), FieldType::Number },
+                { QStringLiteral("Opakovat"), FieldType::Short }, { QStringLiteral("Losovat"), FieldType::Short },
+                { QStringLiteral("Sance"), FieldType::Alpha, 1 }, { QStringLiteral("Tisk"), FieldType::Alpha, 1 },
+                { QStringLiteral("Pocet"), FieldType::Short }, { QStringLiteral("Projeto"), FieldType::Logical },
+                { QStringLiteral("VyhraSance"), FieldType::Long }, { QStringLiteral("SazkaF"), FieldType::Long },
+                { QStringLiteral("SazkaH"), FieldType::Long } });
+        t.indexes = { { QStringLiteral("Cislo"), QStringLiteral("Jmeno;Cislo"), ixPrimary } };
+        return t;
+    }();
+    return l;
+}
+
+const TableLayout& St10PlayerTableLayout()
+{
+    static const TableLayout l = [] {
+        TableLayout t;
+        t.file = PlayerTableFile;
+        t.messageName = QStringLiteral("Hraci.DB");
+        t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, 30 } };
+        for (const char* n : { "FondP", "Stav", "PocetS", "PocetV", "FondF", "StavF", "PocetFS", "PocetFV" })
+            t.fields.push_back({ QString::fromLatin1(n), FieldType::Long });
+        t.indexes = { { QStringLiteral("Jmeno"), QStringLiteral("Jmeno"), ixPrimary } };
+        return t;
+    }();
+    return l;
+}
+
+const TableLayout& PrizeTableLayout()
+{
+    static const TableLayout l { PrizeTableFile, QStringLiteral("Tabulka.DB"),
+        { { QStringLiteral("Vsazeno"), FieldType::Long }, { QStringLiteral("Uhodnuto"), FieldType::Long },
+            { QStringLiteral("Sazba"), FieldType::Long } },
+        {}, {}, false };
+    return l;
+}
+
+const TableLayout& St10SystemTableLayout()
+{
+    static const TableLayout l = [] {
+        TableLayout t;
+        t.file = SystemTableFile;
+        t.messageName = QStringLiteral("Roz.DB");
+        t.fields = { { QStringLiteral("Nazev"), FieldType::Alpha, 50 }, { QStringLiteral("Sazenek"), FieldType::Long },
+            { QStringLiteral("Typ"), FieldType::Long }, { QStringLiteral("Pc"), FieldType::Short },
+            { QStringLiteral("PcS"), FieldType::Short }, { QStringLiteral("PcT"), FieldType::Short },
+            { QStringLiteral("Zaruka"), FieldType::Memo } };
+        for (char row = 'A'; row <= 'J'; ++row)
+            add(t.fields, numbered(QStringLiteral("Pole") + QLatin1Char(row), 1, 4, FieldType::Alpha, 254));
+        return t;
+    }();
+    return l;
+}
+
+const TableLayout& SavedSystemTableLayout()
+{
+    static const TableLayout l = [] {
+        TableLayout t;
+        t.file = SavedSystemTableFile;
+        t.messageName = QStringLiteral("Rozpis.DB");
+        t.fields = { { QStringLiteral("Nazev"), FieldType::Alpha, 50 }, { QStringLiteral("Sazenek"), FieldType::Long },
+            { QStringLiteral("Typ"), FieldType::Long }, { QStringLiteral("Pc"), FieldType::Short },
+            { QStringLiteral("PcT"), FieldType::Short } };
+        add(t.fields, numbered(QStringLiteral("C"), 1, 80, FieldType::Short));
+        return t;
+    }();
+    return l;
+}
+
+const TableLayout& PrintTableLayout()
+{
+    static const TableLayout l = [] {
+        TableLayout t;
+        t.file = PrintTableFile;
+        t.messageName = QStringLiteral("Tisk.DB");
+        const std::pair<const char*, int> fields[] = { { "C1", 4 }, { "C2", 16 }, { "C3", 10 }, { "C4", 16 },
+            { "C5", 7 }, { "C6", 17 }, { "Por1", 4 }, { "Cis1", 4 }, { "Cet1", 5 }, { "Nep1", 5 }, { "Roz1", 4 },
+            { "Zas1", 4 }, { "Bod1", 5 }, { "Por2", 4 }, { "Cis2", 4 }, { "Cet2", 5 }, { "Nep2", 5 }, { "Roz2", 4 },
+            { "Zas2", 4 }, { "Bod2", 5 }, { "P1", 5 }, { "P2", 5 }, { "Vyh1", 8 }, { "Vyh2", 8 } };
+        for (const auto& [n, size] : fields)
+            t.fields.push_back({ QString::fromLatin1(n), FieldType::Alpha, size });
+        t.emptyAtOpen = true;
+        return t;
+    }();
+    return l;
+}
+
+const TableLayout& SystemPrintTableLayout()
+{
+    static const TableLayout l = [] {
+        TableLayout t;
+        t.file = SystemPrintTableFile;
+        t.messageName = QStringLiteral("TiskRoz.DB");
+        for (int block = 0; block < 3; ++block) {
+            t.fields.push_back({ QStringLiteral("Cislo%1").arg(block + 1), FieldType::Alpha, 6 });
+            add(t.fields, numbered(QStringLiteral("C"), block * 10 + 1, block * 10 + 10, FieldType::Alpha, 2));
+            t.fields.push_back({ QStringLiteral("Po%1").arg(block + 1), FieldType::Alpha, 2 });
+        }
+        return t;
+    }();
+    return l;
+}
+
+const TableLayout& ScratchTableLayout()
+{
+    static const TableLayout l { ScratchTableFile, QStringLiteral("Pom.DB"),
+        { { QStringLiteral("Datum"), FieldType::Date } },
+        { { QStringLiteral("Datum"), QStringLiteral("Datum"), ixPrimary } }, {}, false };
+    return l;
+}
+
+void CreateTableFile(const QString& path, const TableLayout& layout)
+{
+    TTable t;
+    t.SetTableName(path);
+    t.FieldDefs() = layout.fields;
+    t.IndexDefs() = layout.indexes;
+    t.CreateTable();
+}
+
+QString CreationErrorText(const QString& name, const QString& error)
+{
+    return QStringLiteral(" Chyba při pokusu vytvořit soubor ") + name + QStringLiteral(" !!!\r") + error;
+}
+
+namespace
+{
+bool createReported(const QString& path, const TableLayout& layout)
+{
+    try {
+        CreateTableFile(path, layout);
+        return true;
+    } catch (const std::exception& e) {
+        MessageDlg(CreationErrorText(layout.messageName, ErrorText(e)), MsgType::Error, mbOK);
+        return false;
+    }
+}
+} // namespace
+
+void OpenGameTable(TTable& t, const TableLayout& layout)
+{
+    t.Close();
+    const QString path = ProgramFile(layout.file);
+    if (TableExists(path)) {
+        try {
+            t.SetTableName(path);
+            t.SetIndexName(layout.activeIndex);
+            t.Open();
+            if (layout.emptyAtOpen)
+                t.EmptyTable();
+        } catch (const std::exception&) {
+            t.Close(); // an existing table that cannot be opened stays closed, silently
+        }
+        return;
+    }
+    if (layout.emptyAtOpen) { // the report buffer: created by CreatePrintTable, then opened unguarded
+        if (!CreatePrintTable())
+            return;
+        t.SetTableName(path);
+        t.SetIndexName({});
+        t.Open();
+        return;
+    }
+    if (!createReported(path, layout))
+        return;
+    try {
+        t.SetTableName(path);
+        t.SetIndexName({});
+        t.Open();
+    } catch (const std::exception& e) {
+        t.Close();
+        MessageDlg(CreationErrorText(layout.messageName, ErrorText(e)), MsgType::Error, mbOK);
+    }
+}
+
+bool CreatePrintTable()
+{
+    return createReported(ProgramFile(PrintTableFile), PrintTableLayout());
+}

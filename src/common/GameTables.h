@@ -1,0 +1,62 @@
+#pragma once
+// The table layouts of the games and the opener they share: a missing table is created from its
+// layout, an existing one is opened exclusively. The layouts are written once here and used by
+// the data modules, the template-pack generator and the tests.
+#include "common/Games.h"
+#include "platform/Table.h"
+
+#include <QString>
+
+#include <vector>
+
+struct TableLayout {
+    QString file; // "Data.db"
+    QString messageName; // the name in the creation error message: "Data.DB"
+    std::vector<FieldDef> fields;
+    std::vector<IndexDef> indexes;
+    QString activeIndex; // made active by the opener of an existing table ("DatumOk")
+    bool emptyAtOpen = false; // the report buffer starts empty at every game start
+};
+
+// File names of the tables.
+inline const QString BetTableFile = QStringLiteral("Sazka.db");
+inline const QString OldBetTableFile = QStringLiteral("OldSazka.db");
+inline const QString PlayerTableFile = QStringLiteral("Hraci.db");
+inline const QString PrizeTableFile = QStringLiteral("Tabulka.db");
+inline const QString SystemTableFile = QStringLiteral("Roz.db");
+inline const QString SavedSystemTableFile = QStringLiteral("Rozpis.db");
+inline const QString PrintTableFile = QStringLiteral("Tisk.db");
+inline const QString SystemPrintTableFile = QStringLiteral("TiskRoz.db");
+inline const QString ScratchTableFile = QStringLiteral("Pom.db");
+
+/// The draw table of a game: "Data.db", "DataS.db", "Data40.db", with the primary index "Dat"
+/// and the descending index "DatumOk" on Datum.
+const TableLayout& DrawTableLayout(GameId game);
+
+// Šťastných 10.
+const TableLayout& St10BetTableLayout();
+/// The fields of the older bet table: the first 21 of the current layout.
+constexpr int OldBetFieldCount = 21;
+const TableLayout& St10PlayerTableLayout();
+const TableLayout& PrizeTableLayout();
+const TableLayout& St10SystemTableLayout();
+
+// Shared by all games.
+const TableLayout& SavedSystemTableLayout();
+const TableLayout& PrintTableLayout();
+const TableLayout& SystemPrintTableLayout();
+const TableLayout& ScratchTableLayout();
+
+/// Creates the table file of a layout at path (replacing a file there); throws KvelorError.
+void CreateTableFile(const QString& path, const TableLayout& layout);
+
+/// " Chyba při pokusu vytvořit soubor " + name + " !!!\r" + the error's text.
+QString CreationErrorText(const QString& name, const QString& error);
+
+/// The common opener: closes t; when the file exists in the program folder, opens it (errors are
+/// swallowed and t stays closed); otherwise creates it from the layout and opens it, reporting a
+/// creation failure with CreationErrorText. A newly created table opens in its primary order.
+void OpenGameTable(TTable& t, const TableLayout& layout);
+
+/// Creates "Tisk.db" without opening it; a failure shows the creation error. True on success.
+bool CreatePrintTable();

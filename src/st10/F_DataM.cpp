@@ -1,0 +1,265 @@
+#include "st10/F_DataM.h"
+
+#include "common/GameTables.h"
+#include "platform/Cursor.h"
+#include "platform/Errors.h"
+#include "platform/Furniture.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "shell/SInit.h"
+#include "shell/Splash.h"
+
+namespace
+{
+
+// Page indexes of the main window's tabs the events watch.
+constexpr int DataPage = 0;
+constexpr int BetPage = 1;
+
+void launcherStatus(const QString& text)
+{
+    if (SplashForm && SplashForm->StatusBar)
+        SplashForm->StatusBar->showNow(0, text);
+}
+
+// The whole price of an old bet: its stake per draw day and repetition (the Šance price s included
+// when Sance is bought) times repetitions and draw days. Throws when the stake is not a number.
+qint64 oldBetCost(const QString& stake, const QString& sance, int repeat, int days, int s)
+{
+    bool ok = false;
+    const qint64 price = stake.mid(1).trimmed().toLongLong(&ok);
+    if (!ok)
+        throw KvelorError(QStringLiteral("'%1' není platná sázka").arg(stake));
+    if (sance == QLatin1String("N"))
+        return price * repeat * days;
+    return ((price - s) * repeat + s) * days;
+}
+
+} // namespace
+
+TDataM::TDataM(QObject* parent)
+    : QObject(parent)
+{
+    DataSource1.AutoEdit = false;
+    DTabulka.AutoEdit = false;
+    DTable.AutoEdit = false;
+    connect(&DataSource1, &TDataSource::DataChange, this, &TDataM::DataSource1DataChange);
+    connect(&DSazky, &TDataSource::DataChange, this, &TDataM::DSazkyDataChange);
+}
+
+TDataM::~TDataM()
+{
+    DataMDestroy();
+}
+
+void TDataM::DataMDestroy()
+{
+    if (DataM == this)
+        DataM = nullptr;
+}
+
+void TDataM::OpenDrawTable()
+{
+    OpenGameTable(Data, DrawTableLayout(GameId::St10));
+}
+void TDataM::OpenPlayerTable()
+{
+    OpenGameTable(Hraci, St10PlayerTableLayout());
+}
+void TDataM::OpenPrizeTable()
+{
+    OpenGameTable(Tabulka, PrizeTableLayout());
+}
+void TDataM::OpenSystemPrintTable()
+{
+    OpenGameTable(Tisk, SystemPrintTableLayout());
+}
+void TDataM::OpenPrintTable()
+{
+    OpenGameTable(Table, PrintTableLayout());
+}
+void TDataM::OpenScratchTable()
+{
+    OpenGameTable(Pom, ScratchTableLayout());
+}
+void TDataM::OpenSystemTable()
+{
+    OpenGameTable(RozpisM, St10SystemTableLayout());
+}
+void TDataM::OpenSavedSystemTable()
+{
+    OpenGameTable(RUloz, SavedSystemTableLayout());
+}
+
+void TDataM::OpenBetTable()
+{
+    Sazky.Close();
+    const QString path = ProgramFile(BetTableFile);
+    HasSanceWinField = false;
+    if (!TableExists(path)) {
+        // A new table has the field from the start.
+        HasSanceWinField = CreateBetTable();
+        return;
+    }
+    try {
+        Sazky.SetTableName(path);
+        Sazky.Open();
+    } catch (const std::exception&) {
+        Sazky.Close();
+    }
+    if (!Sazky.Active())
+        return; // an unreadable table is not converted
+    if (Sazky.FindField(QStringLiteral("VyhraSance")))
+        HasSanceWinField = true;
+    else
+        UpgradeBetTable();
+}
+
+bool TDataM::CreateBetTable()
+{
+    const TableLayout& layout = St10BetTableLayout();
+    try {
+        Sazky.Close();
+        const QString path = ProgramFile(BetTableFile);
+        CreateTableFile(path, layout);
+        Sazky.SetTableName(path);
+        Sazky.Open();
+        return true;
+    } catch (const std::exception& e) {
+        Sazky.Close();
+        MessageDlg(CreationErrorText(layout.messageName, ErrorText(e)), MsgType::Error, mbOK);
+        return false;
+    }
+}
+
+void TDataM::RestoreScratchTable()
+{
+    Pom.Close();
+    Pom.SetTableName(ProgramFile(ScratchTableFile));
+    try {
+        if (TableExists(Pom.TableName()))
+            Pom.Open();
+    } catch (const std::exception&) {
+        Pom.Close();
+    }
+}
+
+// The old table is renamed to "OldSazka.db", a new one is created and filled from it in one
+// transaction; only a fully converted and committed table lets the old file go. Any failure puts
+// the old file back; when even that fails the old file is kept and the user is told, so the bets
+// are never lost. A stale "OldSazka.db" (perhaps the only copy of an earlier conversion's bets)
+// stops the conversion and is left alone.
+void TDataM::UpgradeBetTable()
+{
+    SetScreenCursor(crHourGlass);
+    launcherStatus(UpgradeStatusText);
+    Sazky.Close();
+    HasSanceWinField = false;
+    const QString betPath = ProgramFile(BetTableFile);
+    const QString oldPath = ProgramFile(OldBetTableFile);
+    bool converted = false;
+    if (!TableExists(oldPath) && RenameTable(betPath, oldPath)) {
+        bool failed = !CreateBetTable();
+        if (!failed) {
+            try {
+                Pom.Close();
+                Pom.SetTableName(oldPath);
+                Pom.Open();
+                const int n = Pom.RecordCount();
+                const int sance = Settings ? Settings->Sance : 0;
+                Transaction tx;
+                for (Pom.First(); !Pom.Eof(); Pom.Next()) {
+                    try {
+                        Sazky.Append();
+                        const int count = std::min(Pom.FieldCount(), OldBetFieldCount);
+                        for (int i = 0; i < count; ++i)
+                            Sazky.Fields(i).SetValue(Pom.Fields(i).Value());
+                        Sazky.FieldByName(QStringLiteral("VyhraSance")).SetAsInteger(0);
+                        try {
+                            const QString stake = Pom.FieldByName(QStringLiteral("Sazka")).AsString();
+                            const qint64 cost = oldBetCost(stake, Pom.FieldByName(QStringLiteral("Sance")).AsString(),
+                                Pom.FieldByName(QStringLiteral("Opakovat")).AsInteger(),
+                                Pom.FieldByName(QStringLiteral("Losovat")).AsInteger(), sance);
+                            const bool cash = stake.contains(QLatin1Char('H'));
+                            Sazky.FieldByName(cash ? QStringLiteral("SazkaF") : QStringLiteral("SazkaH"))
+                                .SetAsInteger(0);
+                            Sazky.FieldByName(cash ? QStringLiteral("SazkaH") : QStringLiteral("SazkaF"))
+                                .SetAsInteger(-cost);
+                        } catch (const std::exception&) {
+                            // a stake that is no number leaves the two fields blank; the row is kept
+                        }
+                        Sazky.Post();
+                    } catch (const std::exception&) {
+                        failed = true;
+                        if (Sazky.Active())
+                            Sazky.Cancel();
+                    }
+                    launcherStatus(UpgradeStatusText + QStringLiteral(" %1 z %2").arg(Pom.RecNo()).arg(n));
+                }
+                if (!failed)
+                    tx.Commit();
+                else
+                    tx.Rollback();
+            } catch (const std::exception&) {
+                failed = true;
+            }
+        }
+        Sazky.Close();
+        RestoreScratchTable();
+        if (failed || !TableExists(betPath)) {
+            if (!(DeleteTable(betPath) && RenameTable(oldPath, betPath)))
+                MessageDlg(UpgradeRestoreFailedText, MsgType::Error, mbOK);
+        } else {
+            converted = true;
+            HasSanceWinField = true;
+        }
+    }
+    if (converted)
+        DeleteTable(oldPath);
+    try {
+        Sazky.SetTableName(betPath);
+        if (TableExists(betPath))
+            Sazky.Open();
+    } catch (const std::exception&) {
+        Sazky.Close();
+    }
+    SetScreenCursor(crDefault);
+}
+
+QString TDataM::DrawPositionText(int drawCount) const
+{
+    // An emptiness check: the original read C1 and C2 and divided them to fail on an empty table.
+    if (!Data.Active() || Data.IsEmpty())
+        return QStringLiteral("-");
+    return QString::number(drawCount - Data.RecNo() + 1);
+}
+
+QString TDataM::BetPositionText(int betListBase) const
+{
+    if (!Sazky.Active() || Sazky.IsEmpty())
+        return {};
+    return QStringLiteral("Pozice: ") + QString::number(Sazky.RecNo() - betListBase);
+}
+
+std::optional<bool> TDataM::SanceWinButtonState() const
+{
+    if (!HasSanceWinField || !Sazky.Active() || Sazky.IsEmpty())
+        return std::nullopt;
+    return Sazky.FieldByName(QStringLiteral("Sance")).AsString() == QLatin1String("A");
+}
+
+void TDataM::DataSource1DataChange()
+{
+    if (!Window || Window->ActivePageIndex() != DataPage)
+        return;
+    Window->SetDrawPositionLabel(DrawPositionText(Window->DrawCount()));
+}
+
+void TDataM::DSazkyDataChange()
+{
+    if (!Window || Window->ActivePageIndex() != BetPage)
+        return;
+    Window->SetBetPositionLabel(BetPositionText(Window->BetListBase()));
+    if (const auto on = SanceWinButtonState())
+        Window->EnableSanceWinButton(*on);
+}

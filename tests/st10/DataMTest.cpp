@@ -1,0 +1,317 @@
+#include "common/GameTables.h"
+#include "platform/ProgramFolder.h"
+#include "shell/SInit.h"
+#include "st10/F_DataM.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+class FakeWindow : public St10DataWindow
+{
+public:
+    int page = 0, drawCount = 0, betBase = 0;
+    QString drawLabel = "?", betLabel = "?";
+    std::optional<bool> button;
+    int ActivePageIndex() const override { return page; }
+    int DrawCount() const override { return drawCount; }
+    int BetListBase() const override { return betBase; }
+    void SetDrawPositionLabel(const QString& t) override { drawLabel = t; }
+    void SetBetPositionLabel(const QString& t) override { betLabel = t; }
+    void EnableSanceWinButton(bool on) override { button = on; }
+};
+
+class DataMTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings = std::make_unique<TSInit>();
+        Settings = settings.get();
+        dm = std::make_unique<TDataM>();
+        DataM = dm.get();
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        EXPECT_EQ(DataM, nullptr);
+        settings.reset(); // never loaded, so it writes nothing back
+    }
+    std::unique_ptr<TSInit> settings;
+    std::unique_ptr<TDataM> dm;
+};
+
+struct Opener {
+    void (TDataM::*open)();
+    TTable TDataM::*table;
+    const TableLayout& (*layout)();
+};
+
+const TableLayout& st10Draws()
+{
+    return DrawTableLayout(GameId::St10);
+}
+
+TEST_F(DataMTest, EveryOpenerCreatesItsTableInAnEmptyFolderWithItsLayout)
+{
+    const Opener openers[] = {
+        { &TDataM::OpenDrawTable, &TDataM::Data, st10Draws },
+        { &TDataM::OpenBetTable, &TDataM::Sazky, St10BetTableLayout },
+        { &TDataM::OpenPlayerTable, &TDataM::Hraci, St10PlayerTableLayout },
+        { &TDataM::OpenPrizeTable, &TDataM::Tabulka, PrizeTableLayout },
+        { &TDataM::OpenSystemPrintTable, &TDataM::Tisk, SystemPrintTableLayout },
+        { &TDataM::OpenPrintTable, &TDataM::Table, PrintTableLayout },
+        { &TDataM::OpenScratchTable, &TDataM::Pom, ScratchTableLayout },
+        { &TDataM::OpenSystemTable, &TDataM::RozpisM, St10SystemTableLayout },
+        { &TDataM::OpenSavedSystemTable, &TDataM::RUloz, SavedSystemTableLayout },
+    };
+    for (const Opener& o : openers) {
+        const TableLayout& l = o.layout();
+        (dm.get()->*o.open)();
+        TTable& t = dm.get()->*o.table;
+        ASSERT_TRUE(t.Active()) << l.file.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(ProgramFile(l.file))) << l.file.toStdString();
+        EXPECT_EQ(t.RecordCount(), 0);
+        ASSERT_EQ(t.Layout().size(), l.fields.size()) << l.file.toStdString();
+        for (size_t i = 0; i < l.fields.size(); ++i) {
+            EXPECT_EQ(t.Layout()[i].name, l.fields[i].name) << l.file.toStdString();
+            EXPECT_EQ(t.Layout()[i].type, l.fields[i].type) << l.fields[i].name.toStdString();
+            EXPECT_EQ(t.Layout()[i].size, l.fields[i].size) << l.fields[i].name.toStdString();
+        }
+        ASSERT_EQ(t.Indexes().size(), l.indexes.size()) << l.file.toStdString();
+        for (size_t i = 0; i < l.indexes.size(); ++i) {
+            EXPECT_EQ(t.Indexes()[i].name, l.indexes[i].name);
+            EXPECT_EQ(t.Indexes()[i].fields, l.indexes[i].fields);
+            EXPECT_EQ(t.Indexes()[i].options, l.indexes[i].options);
+        }
+    }
+    EXPECT_TRUE(dm->HasSanceWinField);
+    EXPECT_TRUE(Prompts().messages.empty());
+    // The Šťastných 10 layouts in the order of their fields.
+    EXPECT_EQ(dm->Sazky.Fields(23).FieldName(), "SazkaH");
+    EXPECT_EQ(dm->RozpisM.Fields(7).FieldName(), "PoleA1");
+    EXPECT_EQ(dm->RozpisM.Fields(46).FieldName(), "PoleJ4");
+    EXPECT_EQ(dm->Tisk.Fields(12).FieldName(), "Cislo2");
+    EXPECT_EQ(dm->RUloz.Fields(84).FieldName(), "C80");
+}
+
+TEST_F(DataMTest, ExistingDrawTableOpensNewestFirst)
+{
+    CreateTableFile(ProgramFile("Data.db"), DrawTableLayout(GameId::St10));
+    dm->OpenDrawTable();
+    for (int d : { 3, 1, 2 }) {
+        dm->Data.Append();
+        dm->Data.FieldByName("Datum").SetAsDate(QDate(2000, 1, d));
+        dm->Data.Post();
+    }
+    dm->Data.First();
+    EXPECT_EQ(dm->Data.FieldByName("Datum").AsDate(), QDate(2000, 1, 3));
+    EXPECT_EQ(dm->Data.IndexName(), "DatumOk");
+}
+
+TEST_F(DataMTest, PrintBufferIsEmptiedAtTheNextStart)
+{
+    dm->OpenPrintTable();
+    dm->Table.Append();
+    dm->Table.FieldByName("C1").SetAsString("x");
+    dm->Table.Post();
+    dm = std::make_unique<TDataM>();
+    DataM = dm.get();
+    dm->OpenPrintTable();
+    ASSERT_TRUE(dm->Table.Active());
+    EXPECT_EQ(dm->Table.RecordCount(), 0);
+}
+
+TEST_F(DataMTest, AnUnreadableTableStaysClosedSilently)
+{
+    QFile f(ProgramFile("Hraci.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a table");
+    f.close();
+    dm->OpenPlayerTable();
+    EXPECT_FALSE(dm->Hraci.Active());
+    EXPECT_TRUE(Prompts().messages.empty());
+}
+
+TEST_F(DataMTest, CreationFailureShowsTheMessage)
+{
+    // A folder in the way of the file makes the creation fail.
+    ASSERT_TRUE(QDir(TestHome()).mkpath("Tabulka.db.new/x"));
+    dm->OpenPrizeTable();
+    EXPECT_FALSE(dm->Tabulka.Active());
+    ASSERT_EQ(Prompts().messages.size(), 1u);
+    EXPECT_TRUE(Prompts().messages[0].text.startsWith(" Chyba při pokusu vytvořit soubor Tabulka.DB !!!\r"));
+    EXPECT_EQ(Prompts().messages[0].type, MsgType::Error);
+}
+
+// --- the older bet table ---
+
+struct OldBet {
+    QString name;
+    int no;
+    QString stake;
+    QString sance;
+    int repeat, days;
+};
+
+void createOldBets(const std::vector<OldBet>& bets, FieldType c1Type = FieldType::Short)
+{
+    TableLayout old = St10BetTableLayout();
+    old.fields.resize(OldBetFieldCount);
+    old.fields[3].type = c1Type;
+    CreateTableFile(ProgramFile("Sazka.db"), old);
+    TTable t;
+    t.SetTableName(ProgramFile("Sazka.db"));
+    t.Open();
+    for (const OldBet& b : bets) {
+        t.Append();
+        t.FieldByName("Jmeno").SetAsString(b.name);
+        t.FieldByName("Cislo").SetAsInteger(b.no);
+        t.FieldByName("Datum").SetAsDate({ 2003, 5, 1 });
+        t.FieldByName("C1").SetAsInteger(c1Type == FieldType::Short ? 7 : 70000);
+        t.FieldByName("Sazka").SetAsString(b.stake);
+        t.FieldByName("Vyhra").SetAsFloat(12.5);
+        t.FieldByName("Opakovat").SetAsInteger(b.repeat);
+        t.FieldByName("Losovat").SetAsInteger(b.days);
+        t.FieldByName("Sance").SetAsString(b.sance);
+        t.FieldByName("Projeto").SetAsBoolean(true);
+        t.Post();
+    }
+}
+
+TEST_F(DataMTest, OldBetTableIsConvertedWithTheBetPrices)
+{
+    settings->Sance = 10;
+    createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 }, { "Adam", 2, "H 30", "N", 2, 3 },
+        { "Bára", 1, "F  20", "N", 1, 5 }, { "Bára", 2, "Hxx", "N", 1, 1 } });
+    dm->OpenBetTable();
+    EXPECT_TRUE(dm->HasSanceWinField);
+    EXPECT_FALSE(QFileInfo::exists(ProgramFile("OldSazka.db")));
+    ASSERT_TRUE(dm->Sazky.Active());
+    ASSERT_EQ(dm->Sazky.RecordCount(), 4);
+    struct Expect {
+        const char* name;
+        int no;
+        QVariant cash, fictive;
+    } expects[] = {
+        { "Adam", 1, -150, 0 }, { "Adam", 2, -180, 0 }, { "Bára", 1, 0, -100 },
+        { "Bára", 2, QVariant(), QVariant() }, // a stake that is no number: kept, prices blank
+    };
+    for (const Expect& e : expects) {
+        ASSERT_TRUE(dm->Sazky.FindKey({ QString::fromUtf8(e.name), e.no })) << e.name << e.no;
+        EXPECT_EQ(dm->Sazky.FieldByName("SazkaH").Value().toLongLong(), e.cash.toLongLong()) << e.name << e.no;
+        EXPECT_EQ(dm->Sazky.FieldByName("SazkaH").IsNull(), e.cash.isNull());
+        EXPECT_EQ(dm->Sazky.FieldByName("SazkaF").Value().toLongLong(), e.fictive.toLongLong()) << e.name << e.no;
+        EXPECT_EQ(dm->Sazky.FieldByName("VyhraSance").AsInteger(), 0);
+        EXPECT_EQ(dm->Sazky.FieldByName("C1").AsInteger(), 7);
+        EXPECT_DOUBLE_EQ(dm->Sazky.FieldByName("Vyhra").AsFloat(), 12.5);
+        EXPECT_TRUE(dm->Sazky.FieldByName("Projeto").AsBoolean());
+        EXPECT_EQ(dm->Sazky.FieldByName("Datum").AsDate(), QDate(2003, 5, 1));
+    }
+    EXPECT_EQ(dm->Pom.TableName(), ProgramFile("Pom.db"));
+}
+
+TEST_F(DataMTest, StaleOldBetFileLeavesTheTableUntouched)
+{
+    createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 } });
+    CreateTableFile(ProgramFile("OldSazka.db"), St10PlayerTableLayout());
+    dm->OpenBetTable();
+    EXPECT_FALSE(dm->HasSanceWinField);
+    ASSERT_TRUE(dm->Sazky.Active());
+    EXPECT_EQ(dm->Sazky.FieldCount(), OldBetFieldCount);
+    EXPECT_EQ(dm->Sazky.RecordCount(), 1);
+    // The stale file may hold the only copy of earlier bets: it stays.
+    EXPECT_TRUE(QFileInfo::exists(ProgramFile("OldSazka.db")));
+}
+
+TEST_F(DataMTest, FailedConversionPutsTheOldTableBack)
+{
+    // A value the new SHORT field refuses makes a row fail, and with it the conversion.
+    createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 }, { "Adam", 2, "H 30", "A", 2, 3 } }, FieldType::Long);
+    dm->OpenBetTable();
+    EXPECT_FALSE(dm->HasSanceWinField);
+    EXPECT_FALSE(QFileInfo::exists(ProgramFile("OldSazka.db")));
+    ASSERT_TRUE(dm->Sazky.Active());
+    EXPECT_EQ(dm->Sazky.FieldCount(), OldBetFieldCount);
+    EXPECT_EQ(dm->Sazky.RecordCount(), 2);
+    EXPECT_EQ(dm->Sazky.FieldByName("C1").AsInteger(), 70000);
+    EXPECT_TRUE(Prompts().messages.empty());
+}
+
+TEST_F(DataMTest, ConversionWhoseRestoreFailsKeepsTheOldFileAndTellsTheUser)
+{
+    createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 } }, FieldType::Long);
+    // Something else holds the new table open, so it cannot be removed when the conversion fails.
+    TTable holder;
+    QObject::connect(&dm->DSazky, &TDataSource::DataChange, [&] {
+        if (!holder.Active() && dm->Sazky.Active() && dm->Sazky.FindField("VyhraSance")) {
+            holder.SetTableName(ProgramFile("Sazka.db"));
+            holder.Open();
+        }
+    });
+    dm->OpenBetTable();
+    EXPECT_FALSE(dm->HasSanceWinField);
+    ASSERT_EQ(Prompts().messages.size(), 1u);
+    EXPECT_EQ(Prompts().messages[0].text, UpgradeRestoreFailedText);
+    ASSERT_TRUE(QFileInfo::exists(ProgramFile("OldSazka.db")));
+    holder.Close();
+    TTable old;
+    old.SetTableName(ProgramFile("OldSazka.db"));
+    old.Open();
+    EXPECT_EQ(old.RecordCount(), 1);
+}
+
+// --- the row-change events ---
+
+TEST_F(DataMTest, PositionLabelsFollowTheCurrentRow)
+{
+    FakeWindow w;
+    dm->Window = &w;
+    dm->OpenDrawTable();
+    dm->OpenBetTable();
+    w.page = 0;
+    dm->DataSource1DataChange();
+    EXPECT_EQ(w.drawLabel, "-"); // an empty draw table
+    for (int d = 1; d <= 3; ++d) {
+        dm->Data.Append();
+        dm->Data.FieldByName("Datum").SetAsDate(QDate(2000, 1, d));
+        dm->Data.Post();
+    }
+    w.drawCount = 3;
+    dm->Data.SetIndexName("DatumOk");
+    dm->Data.First(); // the newest draw is the third from the oldest
+    EXPECT_EQ(w.drawLabel, "3");
+    dm->Data.Last();
+    EXPECT_EQ(w.drawLabel, "1");
+
+    w.page = 1;
+    dm->DSazkyDataChange();
+    EXPECT_EQ(w.betLabel, "");
+    EXPECT_FALSE(w.button.has_value());
+    for (const char* sance : { "N", "A" }) {
+        dm->Sazky.Append();
+        dm->Sazky.FieldByName("Jmeno").SetAsString("Adam");
+        dm->Sazky.FieldByName("Cislo").SetAsInteger(dm->Sazky.RecordCount() + 1);
+        dm->Sazky.FieldByName("Sance").SetAsString(sance);
+        dm->Sazky.Post();
+    }
+    w.betBase = 0;
+    dm->Sazky.Last();
+    EXPECT_EQ(w.betLabel, "Pozice: 2");
+    EXPECT_EQ(w.button, true);
+    dm->Sazky.First();
+    EXPECT_EQ(w.button, false);
+    w.drawLabel = "?";
+    dm->Data.First(); // the Data tab is not active: its label is left alone
+    EXPECT_EQ(w.drawLabel, "?");
+}
+
+} // namespace
