@@ -27,6 +27,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <exception>
+
 namespace
 {
 
@@ -465,6 +467,14 @@ bool TSplashForm::OpenGame(GameId id)
     // window is never shown half-started or without its settings.
     bool started = false;
     const bool noError = Guarded([&] {
+        // The error box that tells why shows the ordinary cursor, not the hourglass.
+        struct DefaultCursorOnError {
+            ~DefaultCursorOnError()
+            {
+                if (std::uncaught_exceptions() > 0)
+                    SetScreenCursor(crDefault);
+            }
+        } cursorOnError;
         StatusBar->showNow(0, InitDatabases);
         starter->CreateDataModule();
         StatusBar->showNow(0, InitForms);
