@@ -965,6 +965,7 @@ void TTable::Post()
         if (t != this)
             t->othersChanged();
     notify(viewChanged ? Change::View : Change::Record);
+    announceWrite();
 }
 
 void TTable::Cancel()
@@ -1005,6 +1006,7 @@ void TTable::Delete()
         if (t != this)
             t->othersChanged();
     notify(Change::View);
+    announceWrite();
 }
 
 void TTable::EmptyTable()
@@ -1023,6 +1025,14 @@ void TTable::EmptyTable()
         t->bof_ = t->eof_ = true;
         t->notify(Change::View);
     }
+    announceWrite();
+}
+
+void TTable::announceWrite()
+{
+    const auto users = conn_->users;
+    for (TTable* t : users)
+        emit t->Written();
 }
 
 void TTable::othersChanged()
@@ -1040,6 +1050,7 @@ void TTable::reloadAfterRollback()
     invalidateView();
     bufValid_ = false;
     notify(Change::View);
+    emit Written();
 }
 
 // --- searching ---

@@ -244,6 +244,9 @@ signals:
     /// Scroll: the current record moved; Record: its values changed; View: rows were added,
     /// removed, reordered or refiltered (or the table opened or closed).
     void DataChanged(TTable::Change change);
+    /// Rows of the table file were added, changed or deleted (by any data set on the file), or a
+    /// rollback put them back. Not held back by DisableControls.
+    void Written();
 
 private:
     friend class TField;
@@ -268,6 +271,7 @@ private:
     QString selectSql(const QString& columns, const QString& extraWhere) const;
     void reloadAfterRollback();
     void othersChanged(); // another data set on the same file wrote
+    void announceWrite(); // sends Written to every data set on the file
     void openDBase();
     void flushDBase();
     int findRowidInView(qint64 rowid) const;

@@ -1,6 +1,7 @@
 #include "st10/F_DataM.h"
 
 #include "common/GameTables.h"
+#include "common/PeriodFilter.h"
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
@@ -45,6 +46,7 @@ TDataM::TDataM(QObject* parent)
     DTable.AutoEdit = false;
     connect(&DataSource1, &TDataSource::DataChange, this, &TDataM::DataSource1DataChange);
     connect(&DSazky, &TDataSource::DataChange, this, &TDataM::DSazkyDataChange);
+    WatchDrawTable(GameId::St10, Data);
 }
 
 TDataM::~TDataM()
@@ -54,6 +56,7 @@ TDataM::~TDataM()
 
 void TDataM::DataMDestroy()
 {
+    UnwatchDrawTable(GameId::St10, Data);
     if (DataM == this)
         DataM = nullptr;
 }

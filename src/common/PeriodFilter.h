@@ -1,0 +1,25 @@
+#pragma once
+// The analysis-period filter of the open game's draw table, date stepping, and the rule that any
+// change to a game's draw table makes its draw cache stale.
+#include "common/Games.h"
+
+#include <QDate>
+
+class TTable;
+
+/// The draw data set of each game's data module, indexed by GameId; set by the data module's
+/// constructor and emptied by its destructor.
+inline TTable* GameDrawTables[4] = { nullptr, nullptr, nullptr, nullptr };
+
+/// Filters the open game's draw table to its analysis period ("Datum >=" D1 " and Datum <=" D2 of
+/// the settings) and shows "D1-D2, Dni" in panel 1 of its status bar. Errors are swallowed.
+void ApplyDrawDateFilter();
+
+/// The date n days later; a date unchanged for n <= 0 or an invalid date.
+QDate AddDays(const QDate& date, int n);
+
+/// Registers draws as game's draw table and marks the game's draw cache stale (Zmena, ZmenaS or
+/// ZmenaZ := 1 in the settings) whenever rows of that table are written.
+void WatchDrawTable(GameId game, TTable& draws);
+/// Removes the registration when it is still draws.
+void UnwatchDrawTable(GameId game, TTable& draws);
