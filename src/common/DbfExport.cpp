@@ -1,0 +1,83 @@
+#include "common/DbfExport.h"
+
+#include "platform/Errors.h"
+#include "platform/Prompter.h"
+#include "platform/Table.h"
+#include "st10/F_DataM.h"
+
+#include <functional>
+
+namespace
+{
+
+void addNumbered(TTable& t, int from, int to)
+{
+    for (int i = from; i <= to; ++i)
+        t.AddFieldDef(QStringLiteral("C%1").arg(i), FieldType::Short);
+}
+
+// Replaces the file at fileName by an empty table of the fields defined by define and opens
+// scratch on it; the file is replaced only when the new one is complete.
+bool createExport(TTable& scratch, const QString& fileName, const std::function<void(TTable&)>& define,
+    const std::function<QString(const QString&)>& message)
+{
+    try {
+        scratch.Close();
+        if (!fileName.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive))
+            throw KvelorError(QStringLiteral("Soubor dBase musí mít příponu .dbf"));
+        TTable creator;
+        creator.SetTableName(fileName);
+        define(creator);
+        creator.CreateTable();
+        scratch.SetTableName(fileName);
+        scratch.Open();
+        return true;
+    } catch (const std::exception& e) {
+        scratch.Close();
+        MessageDlg(message(ErrorText(e)), MsgType::Error, mbOK);
+        return false;
+    }
+}
+
+} // namespace
+
+bool CreateDrawDbf(TTable& scratch, const QString& fileName)
+{
+    return createExport(
+        scratch, fileName,
+        [](TTable& t) {
+            t.AddFieldDef(QStringLiteral("Datum"), FieldType::Date);
+            addNumbered(t, 1, 20);
+            t.AddFieldDef(QStringLiteral("Suma"), FieldType::Long);
+        },
+        [](const QString& error) { return QStringLiteral(" Chyba při pokusu vytvořit soubor Soubor !!!\r") + error; });
+}
+
+bool CreateClipboardDbf(TTable& scratch, const QString& fileName)
+{
+    return createExport(
+        scratch, fileName,
+        [](TTable& t) {
+            addNumbered(t, 1, 10);
+            t.AddFieldDef(QStringLiteral("Pc"), FieldType::Short);
+            t.AddFieldDef(QStringLiteral("Vyhra"), FieldType::Number);
+        },
+        [&](const QString& error) {
+            return QStringLiteral(" Chyba při pokusu vytvořit či aktivovat soubor ") + fileName
+                + QStringLiteral(" !!!\r") + error;
+        });
+}
+
+bool CreateDrawDbf(const QString& fileName)
+{
+    if (!DataM)
+        return false;
+    return CreateDrawDbf(DataM->Pom, fileName);
+}
+
+bool CreateClipboardDbf(const QString& fileName)
+{
+    if (!DataM)
+        return false;
+    return CreateClipboardDbf(DataM->Pom, fileName);
+}

@@ -1,0 +1,114 @@
+#include "common/DbfExport.h"
+#include "platform/Dbf.h"
+#include "platform/ProgramFolder.h"
+#include "st10/F_DataM.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class DbfExportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DataM = &dm;
+        dm.OpenScratchTable();
+    }
+    void TearDown() override { DataM = nullptr; }
+    void exportDraws(const QString& file, int rows)
+    {
+        ASSERT_TRUE(CreateDrawDbf(file));
+        for (int r = 0; r < rows; ++r) {
+            dm.Pom.Append();
+            dm.Pom.FieldByName("Datum").SetAsDate(QDate(2004, 2, 28).addDays(r));
+            int sum = 0;
+            for (int i = 1; i <= 20; ++i) {
+                dm.Pom.FieldByName(QStringLiteral("C%1").arg(i)).SetAsInteger(i * 4 - r);
+                sum += i * 4 - r;
+            }
+            dm.Pom.FieldByName("Suma").SetAsInteger(sum);
+            dm.Pom.Post();
+        }
+        dm.RestoreScratchTable();
+    }
+    TDataM dm;
+};
+
+TEST_F(DbfExportTest, DrawExportReadsBackFieldByField)
+{
+    const QString file = UserFolder() + "/tahy.dbf";
+    exportDraws(file, 2);
+    const DbfData d = ReadDbf(file);
+    ASSERT_EQ(d.fields.size(), 22u);
+    EXPECT_EQ(d.fields[0].name, "Datum");
+    EXPECT_EQ(d.fields[0].type, 'D');
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_EQ(d.fields[i].name, QStringLiteral("C%1").arg(i));
+        EXPECT_EQ(d.fields[i].type, 'N');
+        EXPECT_EQ(d.fields[i].decimals, 0);
+    }
+    EXPECT_EQ(d.fields[21].name, "Suma");
+    EXPECT_EQ(d.fields[21].type, 'N');
+    ASSERT_EQ(d.rows.size(), 2u);
+    EXPECT_EQ(d.rows[1][0].toDate(), QDate(2004, 2, 29));
+    EXPECT_EQ(d.rows[1][1].toInt(), 3);
+    EXPECT_EQ(d.rows[1][20].toInt(), 79);
+    EXPECT_EQ(d.rows[0][21].toInt(), 840);
+    // The scratch table is "Pom.db" again.
+    EXPECT_TRUE(dm.Pom.Active());
+    EXPECT_EQ(QFileInfo(dm.Pom.TableName()).fileName(), "Pom.db");
+}
+
+TEST_F(DbfExportTest, ExportingAgainReplacesTheFile)
+{
+    const QString file = UserFolder() + "/tahy.dbf";
+    exportDraws(file, 3);
+    exportDraws(file, 1);
+    EXPECT_EQ(ReadDbf(file).rows.size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(UserFolder() + "/tahy.tmp.dbf"));
+}
+
+TEST_F(DbfExportTest, ClipboardExportReplacesAnExistingFile)
+{
+    const QString file = UserFolder() + "/schranka.dbf";
+    exportDraws(file, 2); // some other table under that name
+    ASSERT_TRUE(CreateClipboardDbf(file));
+    dm.Pom.Append();
+    for (int i = 1; i <= 10; ++i)
+        dm.Pom.FieldByName(QStringLiteral("C%1").arg(i)).SetAsInteger(i);
+    dm.Pom.FieldByName("Pc").SetAsInteger(10);
+    dm.Pom.FieldByName("Vyhra").SetAsFloat(1500.5);
+    dm.Pom.Post();
+    dm.RestoreScratchTable();
+    const DbfData d = ReadDbf(file);
+    ASSERT_EQ(d.fields.size(), 12u);
+    EXPECT_EQ(d.fields[10].name, "Pc");
+    EXPECT_EQ(d.fields[11].name, "Vyhra");
+    EXPECT_EQ(d.fields[11].type, 'N');
+    EXPECT_GT(d.fields[11].decimals, 0);
+    ASSERT_EQ(d.rows.size(), 1u);
+    EXPECT_EQ(d.rows[0][9].toInt(), 10);
+    EXPECT_DOUBLE_EQ(d.rows[0][11].toDouble(), 1500.5);
+}
+
+TEST_F(DbfExportTest, FailuresShowTheirMessagesAndLeaveTheScratchClosed)
+{
+    const QString missing = TestHome() + "/neni/x.dbf";
+    EXPECT_FALSE(CreateDrawDbf(missing));
+    EXPECT_FALSE(dm.Pom.Active());
+    EXPECT_FALSE(CreateClipboardDbf(missing));
+    ASSERT_EQ(Prompts().messages.size(), 2u);
+    EXPECT_TRUE(Prompts().messages[0].text.startsWith(" Chyba při pokusu vytvořit soubor Soubor !!!\r"));
+    EXPECT_TRUE(
+        Prompts().messages[1].text.startsWith(" Chyba při pokusu vytvořit či aktivovat soubor " + missing + " !!!\r"));
+    dm.RestoreScratchTable();
+    EXPECT_TRUE(dm.Pom.Active());
+}
+
+} // namespace
