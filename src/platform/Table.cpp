@@ -212,10 +212,14 @@ bool TField::AsBoolean() const
 
 QString TField::AsString() const
 {
-    const QVariant& v = raw();
+    return FieldText(def_.type, raw());
+}
+
+QString FieldText(FieldType type, const QVariant& v)
+{
     if (v.isNull())
         return {};
-    switch (def_.type) {
+    switch (type) {
     case FieldType::Date:
         return FormatShortDate(v.toDate());
     case FieldType::Logical:

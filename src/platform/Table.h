@@ -66,6 +66,9 @@ enum LocateOption : unsigned {
 };
 using LocateOptions = unsigned;
 
+/// A stored value as text, as TField::AsString gives it (blank gives "").
+QString FieldText(FieldType type, const QVariant& value);
+
 /// One field of the current record of an open TTable. Reads of a blank field give 0, "", false or
 /// an invalid date. Setters need the table in Edit or Insert state.
 class TField

@@ -1,0 +1,182 @@
+#include "platform/DbGrid.h"
+
+#include <QHeaderView>
+#include <QTimer>
+
+void TTableModel::SetTable(TTable* t)
+{
+    if (table_)
+        disconnect(table_, nullptr, this, nullptr);
+    table_ = t;
+    if (t)
+        connect(t, &TTable::DataChanged, this, &TTableModel::tableChanged);
+    SetColumns(columns_);
+}
+
+void TTableModel::SetColumns(std::vector<TColumn> c)
+{
+    beginResetModel();
+    columns_ = std::move(c);
+    fields_.clear();
+    for (const TColumn& col : columns_) {
+        TField* f = table_ && table_->Active() ? table_->FindField(col.FieldName) : nullptr;
+        fields_.push_back(f ? f->Index() : -1);
+    }
+    rows_ = table_ && table_->Active() ? table_->RecordCount() : 0;
+    resetPending_ = false;
+    endResetModel();
+}
+
+void TTableModel::Reset()
+{
+    SetColumns(columns_);
+}
+
+void TTableModel::tableChanged(TTable::Change c)
+{
+    if (c == TTable::Change::Scroll) {
+        emit CursorMoved();
+        return;
+    }
+    if (c == TTable::Change::Record && table_ && table_->Active() && rows_ > 0) {
+        const int r = table_->RecNo() - 1;
+        if (r >= 0 && r < rows_)
+            emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+        emit CursorMoved();
+        return;
+    }
+    if (resetPending_)
+        return;
+    resetPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!resetPending_)
+            return;
+        Reset();
+        emit CursorMoved();
+    });
+}
+
+int TTableModel::fieldOf(int column) const
+{
+    return column >= 0 && column < static_cast<int>(fields_.size()) ? fields_[column] : -1;
+}
+
+int TTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+int TTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant TTableModel::data(const QModelIndex& index, int role) const
+{
+    const int f = fieldOf(index.column());
+    if (!index.isValid() || f < 0 || !table_ || !table_->Active() || index.row() >= rows_)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QVariant v = table_->ValueAt(index.row(), f);
+        return FieldText(table_->Layout()[f].type, v);
+    }
+    case Qt::TextAlignmentRole:
+        return static_cast<int>(columns_[index.column()].Alignment);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        if (!ColourHook)
+            return {};
+        const CellColours c = ColourHook(index.row(), index.column(), table_->ValueAt(index.row(), f));
+        const auto& colour = role == Qt::BackgroundRole ? c.background : c.font;
+        return colour ? QVariant(*colour) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant TTableModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < static_cast<int>(columns_.size()))
+        return columns_[section].Title;
+    return QAbstractTableModel::headerData(section, o, role);
+}
+
+TDbGrid::TDbGrid(QWidget* parent)
+    : QTableView(parent)
+{
+    setModel(&model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setDefaultSectionSize(18);
+    connect(&model_, &TTableModel::CursorMoved, this, &TDbGrid::followCursor);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) { rowChosen(current); });
+}
+
+void TDbGrid::SetDataSource(TDataSource* source)
+{
+    SetTable(source ? source->DataSet() : nullptr);
+}
+
+void TDbGrid::SetTable(TTable* t)
+{
+    model_.SetTable(t);
+    if (model_.Columns().empty() && t && t->Active()) {
+        std::vector<TColumn> all;
+        for (const FieldDef& f : t->Layout())
+            all.push_back({ f.name, f.name });
+        SetColumns(all);
+    }
+    followCursor();
+}
+
+void TDbGrid::SetColumns(std::vector<TColumn> columns)
+{
+    model_.SetColumns(std::move(columns));
+    for (int i = 0; i < static_cast<int>(model_.Columns().size()); ++i)
+        setColumnWidth(i, model_.Columns()[i].Width);
+    followCursor();
+}
+
+void TDbGrid::SetCellColourHook(CellColourHook hook)
+{
+    model_.ColourHook = std::move(hook);
+    viewport()->update();
+}
+
+void TDbGrid::Refresh()
+{
+    model_.Reset();
+    followCursor();
+}
+
+void TDbGrid::followCursor()
+{
+    TTable* t = model_.Table();
+    if (syncing_ || !t || !t->Active() || t->ControlsDisabled())
+        return;
+    const int row = t->RecNo() - 1;
+    if (row < 0 || row >= model_.rowCount())
+        return;
+    syncing_ = true;
+    setCurrentIndex(model_.index(row, std::max(0, currentIndex().column())));
+    syncing_ = false;
+}
+
+void TDbGrid::rowChosen(const QModelIndex& current)
+{
+    TTable* t = model_.Table();
+    if (syncing_ || !t || !t->Active() || !current.isValid())
+        return;
+    syncing_ = true;
+    try {
+        t->SetRecNo(current.row() + 1);
+    } catch (...) {
+        syncing_ = false;
+        throw;
+    }
+    syncing_ = false;
+}

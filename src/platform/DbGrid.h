@@ -1,0 +1,92 @@
+#pragma once
+// TDbGrid: the grid of the Data and Sázky tabs, a QTableView over a model of a TTable. Columns
+// name a field, a title, a width and an alignment; the grid's current row follows the table's
+// cursor and the other way round; a hook colours single cells (the mark colours).
+//
+// The model re-reads the table's view after the event loop has run once following a change, so a
+// loop of thousands of Posts costs one re-read; a caller that needs the grid current at once calls
+// Refresh().
+#include "platform/Table.h"
+#include "platform/TableDataSource.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPointer>
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct TColumn {
+    QString FieldName;
+    QString Title;
+    int Width = 64;
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+/// The colours of one cell; an empty one keeps the grid's own.
+struct CellColours {
+    std::optional<QColor> background, font;
+};
+/// Called for each cell painted: the view row, the column index, the field's value.
+using CellColourHook = std::function<CellColours(int row, int column, const QVariant& value)>;
+
+class TTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit TTableModel(QObject* parent = nullptr)
+        : QAbstractTableModel(parent)
+    {
+    }
+    void SetTable(TTable* t);
+    TTable* Table() const { return table_; }
+    void SetColumns(std::vector<TColumn> c);
+    const std::vector<TColumn>& Columns() const { return columns_; }
+    CellColourHook ColourHook;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+    /// Re-reads the table now.
+    void Reset();
+
+signals:
+    /// The table's cursor moved (or the rows were re-read).
+    void CursorMoved();
+
+private:
+    void tableChanged(TTable::Change c);
+    int fieldOf(int column) const;
+    QPointer<TTable> table_;
+    std::vector<TColumn> columns_;
+    std::vector<int> fields_; // field index per column, -1 when the table lacks it
+    int rows_ = 0;
+    bool resetPending_ = false;
+};
+
+class TDbGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit TDbGrid(QWidget* parent = nullptr);
+    /// Binds the grid to the data set of a data source (or nullptr).
+    void SetDataSource(TDataSource* source);
+    void SetTable(TTable* t);
+    TTable* Table() const { return model_.Table(); }
+    /// Columns of the grid; without any, every field of the table is shown under its name.
+    void SetColumns(std::vector<TColumn> columns);
+    void SetCellColourHook(CellColourHook hook);
+    /// Re-reads the table and shows its current row now.
+    void Refresh();
+    TTableModel& Model() { return model_; }
+
+private:
+    void followCursor();
+    void rowChosen(const QModelIndex& current);
+    TTableModel model_;
+    bool syncing_ = false;
+};
