@@ -27,7 +27,9 @@ void TMSOfficeCaption::paintEvent(QPaintEvent*)
     QPainter p(this);
     QLinearGradient g(0, 0, width(), 0);
     g.setColorAt(0, ToQColor(colour_));
-    g.setColorAt(1, ToQColor(colour_).lighter(260));
+    // Blend towards white rather than lighter(): black has no lighter shade.
+    const QColor c = ToQColor(colour_);
+    g.setColorAt(1, QColor((c.red() + 3 * 255) / 4, (c.green() + 3 * 255) / 4, (c.blue() + 3 * 255) / 4));
     p.fillRect(rect(), g);
     QFont f = font();
     f.setBold(true);

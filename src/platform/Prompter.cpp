@@ -200,7 +200,8 @@ std::optional<QString> ScriptedPrompter::inputQuery(const QString& caption, cons
     messages.push_back({Message::Input, caption + QLatin1Char('|') + prompt});
     if (inputs.empty())
         return std::nullopt;
-    auto v = inputs.front();
+    std::optional<QString> v;
+    v.swap(inputs.front());
     inputs.pop_front();
     return v;
 }
