@@ -377,6 +377,7 @@ void TTable::Open()
             fields_.push_back(std::unique_ptr<TField>(new TField(this, layout_[i], static_cast<int>(i))));
             fieldIndex_.insert(layout_[i].name.toLower(), static_cast<int>(i));
         }
+        buildStatements();
         compileOrder();
         compileFilter();
     } catch (...) {
@@ -695,6 +696,20 @@ void TTable::setPos(int p) const
     rowid_ = id;
 }
 
+void TTable::buildStatements()
+{
+    const QString cols = columnList();
+    QStringList marks, sets;
+    for (const FieldDef& f : layout_) {
+        marks << QStringLiteral("?");
+        sets << QuoteIdent(f.name) + QStringLiteral("=?");
+    }
+    rowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(cols, innerTable());
+    insertSql_
+        = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(innerTable(), cols, marks.join(QLatin1Char(',')));
+    updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(innerTable(), sets.join(QLatin1Char(',')));
+}
+
 QString TTable::columnList() const
 {
     QStringList cols;
@@ -708,7 +723,7 @@ void TTable::readRow(qint64 rowid, std::vector<QVariant>& out) const
     out.assign(fields_.size(), QVariant());
     if (rowid == 0)
         return;
-    sqlite3_stmt* s = conn_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columnList(), innerTable()));
+    sqlite3_stmt* s = conn_->prepare(rowSql_);
     StmtReset r(s);
     sqlite3_bind_int64(s, 1, rowid);
     if (sqlite3_step(s) == SQLITE_ROW)
@@ -916,23 +931,7 @@ void TTable::Post()
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         notEditing();
     conn_->beginWrite();
-    QStringList cols;
-    for (const FieldDef& f : layout_)
-        cols << QuoteIdent(f.name);
-    sqlite3_stmt* s;
-    if (state_ == DataSetState::Insert) {
-        QStringList marks;
-        for (size_t i = 0; i < layout_.size(); ++i)
-            marks << QStringLiteral("?");
-        s = conn_->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(innerTable(), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    } else {
-        QStringList sets;
-        for (const QString& c : cols)
-            sets << c + QStringLiteral("=?");
-        s = conn_->prepare(
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(innerTable(), sets.join(QLatin1Char(','))));
-    }
+    sqlite3_stmt* s = conn_->prepare(state_ == DataSetState::Insert ? insertSql_ : updateSql_);
     {
         StmtReset r(s);
         for (size_t i = 0; i < buf_.size(); ++i)

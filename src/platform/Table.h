@@ -261,6 +261,7 @@ private:
     void ensureView() const;
     void loadCurrent() const;
     QString columnList() const;
+    void buildStatements(); // the statements of one row, made once per open
     void readRow(qint64 rowid, std::vector<QVariant>& out) const;
     void setPos(int p) const;
     void invalidateView();
@@ -294,6 +295,7 @@ private:
     std::vector<IndexDef> indexes_;
     std::vector<std::unique_ptr<TField>> fields_;
     QHash<QString, int> fieldIndex_; // lower-case name -> index
+    QString rowSql_, insertSql_, updateSql_;
     QString orderSql_;
     QStringList orderFields_;
     QString whereSql_;
