@@ -140,6 +140,7 @@ void TField::store(QVariant v)
     if (table_->state_ != DataSetState::Edit && table_->state_ != DataSetState::Insert)
         notEditing();
     table_->buf_[index_] = std::move(v);
+    table_->modified_ = true;
 }
 
 bool TField::IsNull() const
@@ -489,8 +490,12 @@ void TTable::checkActive() const
 void TTable::checkBrowse()
 {
     checkActive();
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    if (modified_)
         Post();
+    else
+        Cancel(); // an untouched new record is not stored
 }
 
 // --- order and filter ---
@@ -902,6 +907,7 @@ void TTable::Append()
     buf_.assign(fields_.size(), QVariant());
     bufValid_ = true;
     state_ = DataSetState::Insert;
+    modified_ = false;
     notify(Change::Record);
 }
 
@@ -923,6 +929,7 @@ void TTable::Edit()
     loadCurrent();
     orig_ = buf_;
     state_ = DataSetState::Edit;
+    modified_ = false;
 }
 
 void TTable::Post()

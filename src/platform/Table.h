@@ -257,7 +257,7 @@ private:
     friend class Transaction;
 
     void checkActive() const;
-    void checkBrowse(); // posts a pending edit before moving
+    void checkBrowse(); // posts a changed pending record (cancels an unchanged one) before moving
     void ensureView() const;
     void loadCurrent() const;
     QString columnList() const;
@@ -314,6 +314,7 @@ private:
     mutable bool bufValid_ = false;
     mutable std::vector<QVariant> buf_;
     std::vector<QVariant> orig_; // values when Edit began
+    bool modified_ = false; // a field was set since Append/Insert/Edit
     int disabled_ = 0;
     mutable std::vector<QVariant> rowCache_; // ValueAt: one row
     mutable qint64 rowCacheId_ = 0;

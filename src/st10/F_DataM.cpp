@@ -41,6 +41,7 @@ qint64 oldBetCost(const QString& stake, const QString& sance, int repeat, int da
 TDataM::TDataM(QObject* parent)
     : QObject(parent)
 {
+    Sazky.SetIndexFieldNames(QStringLiteral("Jmeno;Cislo"));
     DataSource1.AutoEdit = false;
     DTabulka.AutoEdit = false;
     DTable.AutoEdit = false;

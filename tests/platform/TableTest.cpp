@@ -271,6 +271,10 @@ TEST_F(TableTest, NavigationPostsAPendingEdit)
     draws.Next();
     draws.First();
     EXPECT_EQ(draws.FieldByName("C2").AsInteger(), 77);
+    draws.Append();
+    draws.Last(); // an untouched new record is dropped, not stored blank
+    EXPECT_EQ(draws.RecordCount(), 5);
+    EXPECT_EQ(draws.State(), DataSetState::Browse);
 }
 
 TEST_F(TableTest, FiltersOfTheGamesAgainstHandPickedRows)
