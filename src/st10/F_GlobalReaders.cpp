@@ -1,0 +1,472 @@
+// Readers of the statistics result files for the Statistika tab: whole files, pages of the tuple
+// files, views counted from the draw cache, and the sorts of the grids.
+#include "st10/F_Global.h"
+
+#include "common/StatFiles.h"
+#include "platform/Dates.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+
+QString Num(qint64 v)
+{
+    return QString::number(v);
+}
+
+/// The numbers of a class item ("  3             190 x", "opak.  2 č.    5 x"); empty for "Vše".
+std::vector<qint64> ItemNumbers(const QString& item)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    std::vector<qint64> out;
+    for (auto it = number.globalMatch(item); it.hasNext();)
+        out.push_back(it.next().captured().toLongLong());
+    return out;
+}
+
+QString ClassFileOf(int type)
+{
+    switch (type) {
+    case stPairs:
+        return PairClassesFile;
+    case stTriples:
+        return TripleClassesFile;
+    case stQuadruples:
+        return QuadrupleClassesFile;
+    case stSums:
+        return SumClassesFile;
+    case stRepeats:
+        return RepeatClassesFile;
+    default:
+        return {};
+    }
+}
+
+QString TupleFileOf(int k)
+{
+    return k == 2 ? PairStatsFile : k == 3 ? TripleStatsFile : QuadrupleStatsFile;
+}
+
+StatGrid TupleGridHeader(int k)
+{
+    StatGrid g;
+    for (int j = 1; j <= k; ++j) {
+        g.headers << QStringLiteral("č.%1").arg(j);
+        g.widths.push_back(25);
+    }
+    g.headers << QStringLiteral("Čet") << QStringLiteral("Nep");
+    g.widths.insert(g.widths.end(), { 30, 30 });
+    return g;
+}
+
+QStringList TupleRow(int k, const TupleStatRecord& r)
+{
+    QStringList row;
+    for (int j = 0; j < k; ++j)
+        row << Num(r.n[static_cast<size_t>(j)]);
+    row << Num(r.cet) << Num(r.nep);
+    return row;
+}
+
+/// Reads a result file whole; nothing when it cannot be read.
+std::optional<QByteArray> ResultFile(const QString& name)
+{
+    QFile f(ProgramFile(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+QString PageCaption(int page)
+{
+    return QString::asprintf("Str %4d", page);
+}
+
+} // namespace
+
+int ZoneSizeOfType(int type)
+{
+    return type >= stZones2 && type <= stZones40 ? ZoneSizes[static_cast<size_t>(type - stZones2)] : 0;
+}
+
+StatClasses CountStatRecords(int type)
+{
+    StatClasses c;
+    const QString name = ClassFileOf(type);
+    if (name.isEmpty())
+        return c;
+    const std::optional<QByteArray> data = ResultFile(name);
+    if (!data)
+        return c;
+    c.exists = true;
+    for (const QString& line : ReadClassLines(*data)) {
+        c.items << line + QStringLiteral(" x");
+        const std::vector<qint64> n = ItemNumbers(line);
+        if (n.size() >= 2)
+            c.total += n[1];
+    }
+    if (type == stPairs || type == stSums || type == stRepeats)
+        c.items << AllClassesItem;
+    return c;
+}
+
+void StatPaging::pageForward()
+{
+    if (pageStarts.size() <= static_cast<size_t>(pageNo + 1))
+        pageStarts.resize(static_cast<size_t>(pageNo + 2), 0);
+    pageStarts[static_cast<size_t>(pageNo + 1)] = nextPageStart;
+    ++pageNo;
+    forward = true;
+}
+
+void StatPaging::pageBack()
+{
+    if (pageNo > 1)
+        --pageNo;
+    forward = false;
+}
+
+StatGrid ReadTuplePage(
+    int k, const QString& classItem, int pageSize, StatPaging& paging, PageControls& controls, Progress& progress)
+{
+    StatGrid g = TupleGridHeader(k);
+    const int recordSize = TupleRecordSize(k);
+    QString item = classItem;
+    if (item.isEmpty()) {
+        const StatClasses classes = CountStatRecords(k - 1);
+        if (!classes.items.isEmpty())
+            item = classes.items.first();
+    }
+    QFile file(ProgramFile(TupleFileOf(k)));
+    const bool open = file.open(QIODevice::ReadOnly);
+    const qint64 records = open ? file.size() / recordSize : 0;
+    const bool all = k == 2 && item == AllClassesItem;
+    const std::vector<qint64> numbers = ItemNumbers(item);
+    const qint64 frequency = numbers.empty() ? -1 : numbers[0];
+    const qint64 inClass = numbers.size() >= 2 ? numbers[1] : 0;
+    qint64 rows = std::min<qint64>(pageSize, inClass);
+    if (rows <= 0)
+        rows = pageSize > 0 ? pageSize : 15;
+    qint64 pageStart = 0;
+    if (all) {
+        rows = records;
+        paging.pageCount = 1;
+    } else {
+        paging.pageCount = static_cast<int>(std::min<qint64>(inClass / rows + 1, INT32_MAX));
+        controls.pageCountText = paging.pageCount > MaxStatPages ? Num(MaxStatPages) : Num(paging.pageCount);
+    }
+    const int page = paging.pageNo;
+    if (paging.pageCount != 0) {
+        controls.prevCaption = PageCaption(page - 1);
+        controls.prevEnabled = page >= 2;
+        controls.nextCaption = PageCaption(page + 1);
+        controls.nextEnabled = page < paging.pageCount && page <= MaxStatPages;
+        if (page > 1) {
+            if (paging.forward)
+                pageStart = paging.nextPageStart;
+            else if (static_cast<size_t>(page) < paging.pageStarts.size())
+                pageStart = paging.pageStarts[static_cast<size_t>(page)];
+        }
+    }
+    paging.currentPageStart = pageStart;
+    if (!open)
+        return g;
+    progress.setMaximum(static_cast<int>(std::min<qint64>(records, INT32_MAX)));
+    progress.setPosition(0);
+    const qint64 block = k == 2 ? 100 : 5000;
+    qint64 pos = std::clamp<qint64>(pageStart, 0, records);
+    file.seek(pos * recordSize);
+    while (static_cast<qint64>(g.rows.size()) < rows && pos < records) {
+        const QByteArray data = file.read(std::min(block, records - pos) * recordSize);
+        const qint64 got = data.size() / recordSize;
+        if (got == 0)
+            break;
+        qint64 i = 0;
+        for (; i < got && static_cast<qint64>(g.rows.size()) < rows; ++i) {
+            const TupleStatRecord r = DecodeTupleStat(data.constData() + i * recordSize, k);
+            if (all || r.cet == frequency)
+                g.rows.push_back(TupleRow(k, r));
+        }
+        pos += i;
+        progress.setPosition(static_cast<int>(std::min<qint64>(pos, INT32_MAX)));
+    }
+    paging.nextPageStart = pos;
+    return g;
+}
+
+StatGrid ReadNumberStats()
+{
+    StatGrid g { { QStringLiteral("Čís"), QStringLiteral("Čet"), QStringLiteral("Nep"), QStringLiteral("Zas"),
+                     QStringLiteral("Rozdíl"), QStringLiteral("Body") },
+        { 20, 30, 28, 28, 35, 35 }, {} };
+    if (const auto data = ResultFile(NumberStatsFile))
+        for (const NumberStatRecord& r : DecodeNumberStats(*data))
+            g.rows.push_back({ Num(r.number), Num(r.cet), Num(r.nep), Num(r.zas), Num(r.rozdil), Num(r.body) });
+    return g;
+}
+
+StatGrid ReadAreaStats(int size)
+{
+    StatGrid g { { QStringLiteral("Pole"), QStringLiteral("Četnost") }, { 50, 42 }, {} };
+    if (!IsZoneSize(size))
+        return g;
+    g.rows.assign(static_cast<size_t>(80 / size), QStringList { QString(), QString() });
+    const auto data = ResultFile(ZoneStatsFile);
+    const auto zoneSlots = data ? DecodeZoneSlots(*data) : std::nullopt;
+    if (!zoneSlots)
+        return g;
+    size_t row = 0;
+    for (const ZoneRecord& z : *zoneSlots)
+        if (z.size == size && row < g.rows.size())
+            g.rows[row++] = { QStringLiteral("%1-%2").arg((z.zone - 1) * size + 1).arg(z.zone * size), Num(z.count) };
+    return g;
+}
+
+StatGrid ReadSumStats(const QString& classItem)
+{
+    StatGrid g { { QStringLiteral("Součet"), QStringLiteral("Četnost") }, { 40, 40 }, {} };
+    const std::vector<qint64> numbers = ItemNumbers(classItem);
+    if (const auto data = ResultFile(SumStatsFile))
+        for (const SumRecord& s : DecodeSums(*data))
+            if (numbers.empty() || s.count == numbers[0])
+                g.rows.push_back({ Num(s.sum), Num(s.count) });
+    return g;
+}
+
+StatGrid ReadRepeatStats(const QString& classItem)
+{
+    StatGrid g { { QStringLiteral("Datum"), QStringLiteral("P"), QStringLiteral("Čísla") }, { 58, 18, 100 }, {} };
+    const std::vector<qint64> numbers = ItemNumbers(classItem);
+    if (const auto data = ResultFile(RepeatStatsFile))
+        for (const RepeatRecord& r : DecodeRepeats(*data))
+            if (numbers.empty() || r.p == numbers[0])
+                g.rows.push_back({ FormatShortDate(DaysToDate(r.datum)), Num(r.p), r.cisla });
+    return g;
+}
+
+namespace
+{
+
+/// Counts the combinations of k numbers (2 or 3) that hold x over the draws of the period.
+StatGrid CombinationsOfNumber(int k, int x, Progress& progress)
+{
+    StatGrid g = TupleGridHeader(k);
+    StatOutcome outcome;
+    const std::optional<DrawList> draws = x >= 1 && x <= St10Numbers ? PeriodDraws(progress, outcome) : std::nullopt;
+    if (draws) {
+        struct Tally {
+            qint64 count = 0;
+            qint64 newest = 0;
+        };
+        std::map<std::array<int, 3>, Tally> found; // ascending combinations
+        for (size_t i = 0; i < draws->size(); ++i) {
+            const auto& c = (*draws)[i].c;
+            if (std::find(c.begin(), c.begin() + St10PerDraw, x) == c.begin() + St10PerDraw)
+                continue;
+            auto add = [&](std::array<int, 3> combination) {
+                std::sort(combination.begin(), combination.begin() + k);
+                Tally& t = found[combination];
+                if (t.count++ == 0)
+                    t.newest = static_cast<qint64>(i);
+            };
+            for (int p = 0; p < St10PerDraw; ++p) {
+                const int y = c[static_cast<size_t>(p)];
+                if (y == x)
+                    continue;
+                if (k == 2) {
+                    add({ x, y, 0 });
+                    continue;
+                }
+                for (int q = p + 1; q < St10PerDraw; ++q)
+                    if (c[static_cast<size_t>(q)] != x)
+                        add({ x, y, c[static_cast<size_t>(q)] });
+            }
+            progress.setPosition(static_cast<int>(i) + 1);
+        }
+        for (const auto& [combination, t] : found) {
+            TupleStatRecord r;
+            std::copy(combination.begin(), combination.end(), r.n.begin());
+            r.cet = static_cast<int>(t.count);
+            r.nep = static_cast<int>(t.newest);
+            g.rows.push_back(TupleRow(k, r));
+        }
+    }
+    if (g.rows.empty())
+        g.rows.push_back(QStringList(static_cast<int>(g.headers.size()), QString()));
+    return g;
+}
+
+} // namespace
+
+StatGrid PairsOfNumber(int x, Progress& progress)
+{
+    return CombinationsOfNumber(2, x, progress);
+}
+
+StatGrid TriplesOfNumber(int x, Progress& progress)
+{
+    return CombinationsOfNumber(3, x, progress);
+}
+
+void SortStatRows(int type, std::vector<QStringList>& rows, int order)
+{
+    // (column, descending) of each order of each type's sort list.
+    using Key = std::pair<int, bool>;
+    static const std::map<int, std::vector<Key>> orders {
+        { stNumbers,
+            { { 0, false }, { 0, true }, { 1, false }, { 1, true }, { 2, false }, { 2, true }, { 3, false },
+                { 3, true }, { 4, false }, { 4, true }, { 5, false }, { 5, true } } },
+        { stPairs, { { 0, false }, { 1, false }, { 2, false }, { 2, true }, { 3, false }, { 3, true } } },
+        { stTriples,
+            { { 0, false }, { 1, false }, { 2, false }, { 3, false }, { 3, true }, { 4, false }, { 4, true } } },
+        { stQuadruples, { { 0, false }, { 1, false }, { 2, false }, { 3, false }, { 5, false }, { 5, true } } },
+        { stZones2, { { 0, false }, { 1, false }, { 1, true } } },
+        { stSums, { { 0, false }, { 0, true }, { 1, false }, { 1, true } } },
+        { stRepeats, { { 0, true }, { 0, false }, { 1, false }, { 1, true } } },
+    };
+    const int kind = type >= stZones2 && type <= stZones40 ? stZones2 : type;
+    const auto it = orders.find(kind);
+    if (it == orders.end() || order < 0 || order >= static_cast<int>(it->second.size()))
+        return;
+    const auto [column, descending] = it->second[static_cast<size_t>(order)];
+    auto key = [&, column = column](const QStringList& row) -> double {
+        const QString cell = column < row.size() ? row[column] : QString();
+        if (kind == stRepeats && column == 0) {
+            const auto date = ParseDate(cell);
+            return date ? DateToDays(*date) : 0;
+        }
+        // A zone "17-32" sorts by its first number.
+        return cell.section(QLatin1Char('-'), 0, 0).toDouble();
+    };
+    std::vector<std::pair<double, QStringList>> keyed;
+    keyed.reserve(rows.size());
+    for (QStringList& r : rows)
+        keyed.emplace_back(key(r), std::move(r));
+    std::stable_sort(keyed.begin(), keyed.end(), [descending = descending](const auto& a, const auto& b) {
+        return descending ? a.first > b.first : a.first < b.first;
+    });
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = std::move(keyed[i].second);
+}
+
+void FillStatGrid(QTableWidget* grid, const StatGrid& g)
+{
+    grid->hide();
+    grid->clear();
+    grid->setColumnCount(static_cast<int>(g.headers.size()));
+    grid->setHorizontalHeaderLabels(g.headers);
+    int width = 0;
+    for (size_t c = 0; c < g.widths.size(); ++c) {
+        grid->setColumnWidth(static_cast<int>(c), g.widths[c]);
+        width += g.widths[c];
+    }
+    grid->setFixedWidth(width + 26);
+    grid->setRowCount(static_cast<int>(g.rows.size()));
+    for (size_t r = 0; r < g.rows.size(); ++r)
+        for (int c = 0; c < g.rows[r].size(); ++c)
+            grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(g.rows[r][c]));
+    grid->show();
+}
+
+std::vector<QStringList> StatGridRows(const QTableWidget* grid)
+{
+    std::vector<QStringList> rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* item = grid->item(r, c);
+            row << (item ? item->text() : QString());
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void SortStatGrid(QTableWidget* grid, int type, int order)
+{
+    std::vector<QStringList> rows = StatGridRows(grid);
+    SortStatRows(type, rows, order);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(rows[r][c]));
+}
+
+namespace
+{
+PageControls Whole(QTableWidget* grid, const StatGrid& g, StatPaging& paging)
+{
+    FillStatGrid(grid, g);
+    paging.currentPageStart = 0;
+    return PageControls {};
+}
+
+PageControls Paged(
+    QTableWidget* grid, int k, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress)
+{
+    PageControls controls;
+    FillStatGrid(grid, ReadTuplePage(k, classItem, pageSize, paging, controls, progress));
+    return controls;
+}
+
+PageControls OnePage(QTableWidget* grid, const StatGrid& g, StatPaging& paging)
+{
+    paging.pageCount = 1;
+    return Whole(grid, g, paging);
+}
+} // namespace
+
+PageControls ShowNumberStats(QTableWidget* grid, StatPaging& paging)
+{
+    return Whole(grid, ReadNumberStats(), paging);
+}
+
+PageControls ShowPairStats(
+    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress)
+{
+    return Paged(grid, 2, classItem, pageSize, paging, progress);
+}
+
+PageControls ShowTripleStats(
+    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress)
+{
+    return Paged(grid, 3, classItem, pageSize, paging, progress);
+}
+
+PageControls ShowQuadrupleStats(
+    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress)
+{
+    return Paged(grid, 4, classItem, pageSize, paging, progress);
+}
+
+PageControls ShowAreaStats(QTableWidget* grid, int size, StatPaging& paging)
+{
+    return Whole(grid, ReadAreaStats(size), paging);
+}
+
+PageControls ShowSumStats(QTableWidget* grid, const QString& classItem, StatPaging& paging)
+{
+    return Whole(grid, ReadSumStats(classItem), paging);
+}
+
+PageControls ShowRepeatStats(QTableWidget* grid, const QString& classItem, StatPaging& paging)
+{
+    return Whole(grid, ReadRepeatStats(classItem), paging);
+}
+
+PageControls ShowPairsOfNumber(QTableWidget* grid, int x, StatPaging& paging, Progress& progress)
+{
+    return OnePage(grid, PairsOfNumber(x, progress), paging);
+}
+
+PageControls ShowTriplesOfNumber(QTableWidget* grid, int x, StatPaging& paging, Progress& progress)
+{
+    return OnePage(grid, TriplesOfNumber(x, progress), paging);
+}
