@@ -1,0 +1,63 @@
+#pragma once
+// The data check of a draw table over plain rows: the order and the sum of each draw's numbers,
+// draws on days without draws, gaps in the calendar of draw days, and the log it appends to.
+// The games differ only in the number range and in their calendar rules.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+/// One stored draw as the check reads it.
+struct DrawCheckRow {
+    QDate date;
+    std::vector<int> numbers; // in stored order
+    bool blankNumber = false; // a number field holds nothing
+    int storedSum = 0;
+};
+
+/// 0 in order, 1 reordered, 2 a fault that is not repaired (a repeat, a blank or out-of-range number).
+enum class DrawOrder { InOrder = 0, Reordered = 1, Faulty = 2 };
+
+/// What the check found in one draw and what to write back.
+struct DrawRowVerdict {
+    DrawOrder order = DrawOrder::InOrder;
+    std::vector<int> sorted; // the numbers to store when order is Reordered
+    int sum = 0; // the sum of the numbers as read
+    bool sumWrong = false; // storedSum differs from sum: write sum back
+    QStringList findings; // log lines, in order
+};
+
+/// Sorts the numbers ascending by neighbour swaps; Reordered when any swap happened, Faulty when two
+/// neighbours are equal in the final pass.
+DrawOrder SortDrawNumbers(std::vector<int>& numbers);
+
+/// Checks one draw whose numbers must lie in 1..maxNumber.
+DrawRowVerdict CheckDrawRow(const DrawCheckRow& row, int maxNumber);
+
+/// The calendar of draw days a game's check expects.
+struct DrawCalendarRules {
+    QDate beforeFirstDraw; // the day before the first expected draw
+    QDate sundayDrawsSince; // no draws on Sundays before this day
+    std::vector<QDate> noMissingDay; // a single missing day on one of these is no error
+    std::vector<QDate> noGapAfter; // a longer gap starting at a draw of one of these is no error
+};
+
+/// The Šťastných 10 calendar: daily draws from 22.3.1994, on Sundays from 16.2.1997.
+const DrawCalendarRules& St10CalendarRules();
+
+/// Sunday and gap findings over the draw dates (newest first), between the first expected draw day
+/// and today. The list may be of any length.
+QStringList CalendarFindings(
+    const std::vector<QDate>& datesNewestFirst, const QDate& today, const DrawCalendarRules& rules);
+
+/// The lines a run writes before and after its findings.
+QStringList DataCheckHead(const QDateTime& started);
+QStringList DataCheckTail(const QDateTime& ended);
+/// Date-time text of the log: "d.M.yyyy h:mm:ss".
+QString LogDateTime(const QDateTime& t);
+
+/// Appends lines (CR LF ends) to the text log at path, creating it; the old log is replaced only
+/// by a complete new one. Throws InOutError when it cannot be written.
+void AppendLogLines(const QString& path, const QStringList& lines);

@@ -1,0 +1,106 @@
+#include "st10/DrawEntry.h"
+
+#include "platform/Dates.h"
+
+#include <algorithm>
+
+namespace
+{
+const QString IncompleteText = QStringLiteral("Zadejte všech 20 tažených čísel v rozsahu 1 až 80 !!!");
+const QString OutOfRangeText = QStringLiteral("Číslo %1 je mimo rozsah 1 až 80 !!!");
+const QString RepeatedText = QStringLiteral("Číslo %1 je zadáno vícekrát !!!");
+const QString DateStoredText = QStringLiteral(
+    "Tah ze dne %1 je již uložen, znovu jej doplnit nelze !!!\rZměnu provedete v nabídce \"Databáze - Oprava dat\".");
+const QString DateInFutureText = QStringLiteral("Tah ze dne %1 ještě nemohl proběhnout, nelze jej uložit !!!");
+} // namespace
+
+uint8_t ReadDrawNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 2)
+        return 0;
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    return ok && v >= 0 ? static_cast<uint8_t>(v) : 0;
+}
+
+bool CheckDrawNumbers(const DrawNumbers& n)
+{
+    for (int i = 0; i < DrawSize - 1; ++i)
+        for (int j = i + 1; j < DrawSize; ++j)
+            if (n[i] > MaxDrawNumber || n[j] > MaxDrawNumber || (n[i] == n[j] && n[i] != 0))
+                return false;
+    return true;
+}
+
+std::optional<ValidDraw> ValidateDraw(const DrawNumbers& numbers, DrawRefusal* refusal)
+{
+    auto refuse = [&](DrawRefusal::Kind k, const QString& text) -> std::optional<ValidDraw> {
+        if (refusal)
+            *refusal = { k, text };
+        return std::nullopt;
+    };
+    for (uint8_t v : numbers)
+        if (v > MaxDrawNumber)
+            return refuse(DrawRefusal::OutOfRange, OutOfRangeText.arg(v));
+    if (std::count(numbers.begin(), numbers.end(), uint8_t(0)) > 0)
+        return refuse(DrawRefusal::Incomplete, IncompleteText);
+    ValidDraw d;
+    d.sorted = numbers;
+    std::sort(d.sorted.begin(), d.sorted.end());
+    for (int i = 1; i < DrawSize; ++i)
+        if (d.sorted[i] == d.sorted[i - 1])
+            return refuse(DrawRefusal::Repeated, RepeatedText.arg(d.sorted[i]));
+    for (uint8_t v : d.sorted)
+        d.sum += v;
+    return d;
+}
+
+std::optional<DrawRefusal> CheckDrawDate(const QDate& date, bool appending, bool dateStored, const QDate& today)
+{
+    const QString shown = FormatShortDate(date);
+    if (date > today)
+        return DrawRefusal { DrawRefusal::DateInFuture, DateInFutureText.arg(shown) };
+    if (appending && dateStored)
+        return DrawRefusal { DrawRefusal::DateStored, DateStoredText.arg(shown) };
+    return std::nullopt;
+}
+
+QDate PreviousMonth(const QDate& d)
+{
+    int day = d.day(), month = d.month(), year = d.year();
+    if (month == 3 && day > 28)
+        day = 28;
+    if ((month == 5 || month == 7 || month == 10 || month == 12) && day == 31)
+        day = 30;
+    if (month == 1) {
+        month = 12;
+        --year;
+    } else {
+        --month;
+    }
+    return QDate(year, month, day);
+}
+
+QDate NextMonth(const QDate& d)
+{
+    int day = d.day(), month = d.month(), year = d.year();
+    if (month == 1 && day > 28)
+        day = 28;
+    if ((month == 3 || month == 5 || month == 8 || month == 10) && day == 31)
+        day = 30;
+    if (month == 12) {
+        month = 1;
+        ++year;
+    } else {
+        ++month;
+    }
+    return QDate(year, month, day);
+}
+
+QString CzechMonthName(int month)
+{
+    static const char* const names[] = { "Leden", "Únor", "Březen", "Duben", "Květen", "Červen", "Červenec", "Srpen",
+        "Září", "Říjen", "Listopad", "Prosinec" };
+    return month >= 1 && month <= 12 ? QString::fromUtf8(names[month - 1]) : QString();
+}

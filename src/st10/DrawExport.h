@@ -1,0 +1,15 @@
+#pragma once
+// The text export of the Šťastných 10 draws: a header line and one fixed-column line per draw.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+/// "Datum  Číslo 1 až 20  Suma"
+QString DrawExportHeader();
+
+/// One draw: the date "dd.mm.yyyy", each number's text right-aligned in two characters after a
+/// blank, the sum's text right-aligned in four characters after a blank (75 characters).
+QString DrawExportLine(const QDate& date, const QStringList& numberTexts, const QString& sumText);
+
+/// path with ".ext" appended when its file name has no extension.
+QString WithDefaultExtension(const QString& path, const QString& ext);
