@@ -1,3 +1,35 @@
 #include "shell/GameStart.h"
 
-GameStarter* GameStarterFor(GameId) { return nullptr; }
+#include "st10/DataM.h"
+#include "st10/F_Main.h"
+
+namespace {
+class St10Starter : public GameStarter {
+public:
+    void CreateDataModule() override
+    {
+        if (!DataM)
+            new TDataM;
+    }
+    void CreateWindow() override
+    {
+        if (!ST10)
+            new TST10;
+    }
+    bool InitGame() override { return ST10 && ST10->InitGame(); }
+    QWidget* Window() override { return ST10; }
+    void FreeDataModule() override { delete DataM; }
+    void FreeWindow() override { delete ST10; }
+};
+} // namespace
+
+GameStarter* GameStarterFor(GameId id)
+{
+    static St10Starter st10;
+    switch (id) {
+    case GameId::St10:
+        return &st10;
+    default:
+        return nullptr;
+    }
+}

@@ -1,7 +1,7 @@
 #pragma once
 // Rules of the Šťastných 10 draw entry form, kept apart from the window so they can be tested
-// directly: reading the twenty edits, the check made when an edit is left, the check made before a
-// draw is stored, and the calendar's month steps.
+// directly: reading the twenty edits, the check made when an edit is left and the checks made
+// before a draw is stored.
 #include <QDate>
 #include <QString>
 
@@ -40,10 +40,3 @@ std::optional<ValidDraw> ValidateDraw(const DrawNumbers& numbers, DrawRefusal* r
 /// The date rules of storing a draw. Appending refuses a date that already holds a draw; every
 /// mode refuses a date after today.
 std::optional<DrawRefusal> CheckDrawDate(const QDate& date, bool appending, bool dateStored, const QDate& today);
-
-/// The calendar's month steps: the day is lowered first where the target month is shorter.
-QDate PreviousMonth(const QDate& d);
-QDate NextMonth(const QDate& d);
-
-/// "Leden" .. "Prosinec" for months 1..12; empty otherwise.
-QString CzechMonthName(int month);

@@ -1,5 +1,7 @@
 #include "st10/DrawEntry.h"
 
+#include "shell/DialogSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -125,13 +127,5 @@ TEST(DrawEntry, MonthStepsLowerTheDayFirst)
         { QDate(2000, 3, 29), false, QDate(2000, 2, 28) },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.up ? NextMonth(c.from) : PreviousMonth(c.from), c.to) << c.from.toString().toStdString();
-}
-
-TEST(DrawEntry, MonthNames)
-{
-    EXPECT_EQ(CzechMonthName(1), QStringLiteral("Leden"));
-    EXPECT_EQ(CzechMonthName(7), QStringLiteral("Červenec"));
-    EXPECT_EQ(CzechMonthName(12), QStringLiteral("Prosinec"));
-    EXPECT_TRUE(CzechMonthName(13).isEmpty());
+        EXPECT_EQ(c.up ? NextMonthClamped(c.from) : PreviousMonthClamped(c.from), c.to) << c.from.toString().toStdString();
 }

@@ -1,0 +1,654 @@
+#include "st10/F_Main.h"
+
+#include "st10/DataM.h"
+#include "st10/DrawEntry.h"
+
+#include "common/DataCheck.h"
+#include "platform/Cursor.h"
+#include "platform/Dates.h"
+#include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "shell/DialogSupport.h"
+#include "shell/F_Calc.h"
+#include "shell/F_Kombinace.h"
+#include "shell/Inforamce.h"
+#include "shell/SInit.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
+const QString MissingDrawTableText = QStringLiteral(
+    "Nebyl nalezen potřebný soubor Data.DB a nelze jej vytvořit !!!\r             Prosím kontaktujte výrobce programu.");
+const QString NoDataForPeriodText = QStringLiteral("Nelze zadat rozmezí dní. Nejsou data !!!");
+const QString EmptySystemsText = QStringLiteral("Databáze rozpisů je prázdná, nelze pokračovat !!!");
+const QString MissingStatisticsFilesText =
+    QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
+                   "analýzu jednoho čísla.");
+const QString CheckingBetsText = QStringLiteral("Kontrola sázek ...");
+const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
+const char* const HelpContextProperty = "helpContext";
+
+// Help contexts of the window by tab.
+constexpr int PageHelpContexts[] = {101, 102, 103, 104};
+constexpr int MainHelpContext = 100;
+
+constexpr int ClientWidth = 639;
+constexpr int ClientHeight = 404;
+} // namespace
+
+void ShowLauncherStatus(const QString& text)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->inherits("TSplashForm"))
+            continue;
+        if (auto* bar = w->findChild<TStatusBar*>())
+            bar->showNow(0, text);
+    }
+}
+
+TST10::TST10(QWidget* parent) : QMainWindow(parent)
+{
+    ST10 = this;
+    OpenGameWindows[static_cast<int>(GameId::St10)] = this;
+    setObjectName(QStringLiteral("ST10"));
+    setWindowTitle(GameName(GameId::St10));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* central = new QWidget(this);
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    Caption = new TMSOfficeCaption(central);
+    Caption->setCaption(GameName(GameId::St10));
+    Caption->setColour(Game(GameId::St10).captionColour);
+    v->addWidget(Caption);
+    PageControl1 = new QTabWidget(central);
+    v->addWidget(PageControl1, 1);
+    setCentralWidget(central);
+
+    TS0 = new QWidget;
+    TS1 = new QWidget;
+    TS2 = new QWidget;
+    TS3 = new QWidget;
+    PageControl1->addTab(TS0, QStringLiteral(" Data "));
+    PageControl1->addTab(TS1, QStringLiteral("Sázky"));
+    PageControl1->addTab(TS2, QStringLiteral("Statistika"));
+    PageControl1->addTab(TS3, QStringLiteral("Schránka čísel"));
+    buildDataTab();
+    buildBetsTab();
+    buildStatisticsTab();
+    buildClipboardTab();
+
+    StatusBar = new TStatusBar(this, {230, 400});
+    setStatusBar(StatusBar);
+    StatusBar->setPanelText(0, GameName(GameId::St10));
+
+    buildMenu();
+    DisableMissingCommands();
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TST10::PageControl1Change);
+
+    // The client area of the form plus the menu bar; the size is fixed.
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+}
+
+TST10::~TST10()
+{
+    // A start that failed after loading the settings leaves them to be freed here.
+    if (Settings) {
+        delete Settings;
+        Settings = nullptr;
+    }
+    OpenGameWindows[static_cast<int>(GameId::St10)] = nullptr;
+    if (ST10 == this)
+        ST10 = nullptr;
+}
+
+int TST10::PageIndex() const { return PageControl1->currentIndex(); }
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TST10::buildBetsTab()
+{
+    auto* h = new QHBoxLayout;
+    auto* l = new QLabel(QStringLiteral("Hráč:"), TS1);
+    ComboBox5 = new QComboBox(TS1);
+    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+    ComboBox5->setMinimumWidth(200);
+    h->addWidget(l);
+    h->addWidget(ComboBox5);
+    h->addStretch(1);
+    auto* v = new QVBoxLayout(TS1);
+    v->addLayout(h);
+    v->addStretch(1);
+    connect(ComboBox5, &QComboBox::activated, this, &TST10::ComboBox5Change);
+}
+
+void TST10::buildStatisticsTab() { new QVBoxLayout(TS2); }
+
+void TST10::buildClipboardTab()
+{
+    StringGrid3 = new QTableWidget(0, 12, TS3);
+    StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+    StringGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid3->verticalHeader()->setDefaultSectionSize(18);
+    StringGrid3->horizontalHeader()->setMinimumSectionSize(10);
+    SetHint(StringGrid3, QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu"));
+
+    GroupBox9 = new QGroupBox(QStringLiteral("  Stav schránky  "), TS3);
+    auto* g = new QVBoxLayout(GroupBox9);
+    auto* cap = new QHBoxLayout;
+    cap->addWidget(new QLabel(QStringLiteral("Poč."), GroupBox9));
+    ComboBox9 = new QComboBox(GroupBox9);
+    ComboBox9->setObjectName(QStringLiteral("ComboBox9"));
+    ComboBox9->addItems({"1000", "2000", "3000", "4000", "5000"});
+    cap->addWidget(ComboBox9, 1);
+    g->addLayout(cap);
+    auto* ver = new QHBoxLayout;
+    Label55 = new QLabel(GroupBox9);
+    Button13 = new QPushButton(QStringLiteral("<"), GroupBox9);
+    Label56 = new QLabel(QStringLiteral("0"), GroupBox9);
+    Button17 = new QPushButton(QStringLiteral(">"), GroupBox9);
+    Label62 = new QLabel(GroupBox9);
+    for (QPushButton* b : {Button13, Button17}) {
+        b->setFixedWidth(22);
+        b->setEnabled(false);
+    }
+    for (QLabel* l : {Label55, Label56, Label62}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setMinimumWidth(14);
+    }
+    ver->addWidget(Label55);
+    ver->addWidget(Button13);
+    ver->addWidget(Label56);
+    ver->addWidget(Button17);
+    ver->addWidget(Label62);
+    g->addLayout(ver);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(GroupBox9);
+    right->addStretch(1);
+    auto* h = new QHBoxLayout(TS3);
+    h->addWidget(StringGrid3, 1);
+    h->addLayout(right);
+    connect(ComboBox9, &QComboBox::activated, this, &TST10::ComboBox9Change);
+}
+
+void TST10::SetClipboardHeader()
+{
+    QStringList titles;
+    for (int i = 1; i <= 10; ++i)
+        titles << QStringLiteral("č.%1").arg(i);
+    titles << QStringLiteral("Čís.") << QStringLiteral("Výhra");
+    StringGrid3->setHorizontalHeaderLabels(titles);
+    for (int c = 0; c < 9; ++c)
+        StringGrid3->setColumnWidth(c, 30);
+    StringGrid3->setColumnWidth(9, 34);
+    StringGrid3->setColumnWidth(10, 34);
+    StringGrid3->setColumnWidth(11, 70);
+}
+
+namespace {
+QAction* AddItem(QMenu* menu, const QString& text, int helpContext = 0, const QKeySequence& key = {})
+{
+    QAction* a = menu->addAction(text);
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    if (helpContext)
+        a->setProperty(HelpContextProperty, helpContext);
+    return a;
+}
+} // namespace
+
+void TST10::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* m = bar->addMenu(QStringLiteral("Systé&m"));
+    Nastaven1 = AddItem(m, QStringLiteral("&Nastavení"), 110);
+    Kontrola1 = AddItem(m, QStringLiteral("&Kontrola dat"));
+    m->addSeparator();
+    Opustit1 = AddItem(m, QStringLiteral("&Opustit"), 0, QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    m = bar->addMenu(QStringLiteral("Analýza"));
+    Poetdn2 = AddItem(m, QStringLiteral("&Počet dní"), 125, QKeySequence(Qt::ALT | Qt::Key_P));
+    Globkn1 = AddItem(m, QStringLiteral("&Globální"), 130, QKeySequence(Qt::ALT | Qt::Key_G));
+    Run1 = AddItem(m, QStringLiteral("&Vlastní"), 140, QKeySequence(Qt::ALT | Qt::Key_V));
+
+    m = bar->addMenu(QStringLiteral("Databáz&e"));
+    Doplovndat1 = AddItem(m, QStringLiteral("&Doplňování dat"), 150, QKeySequence(Qt::ALT | Qt::Key_D));
+    Opravadat1 = AddItem(m, QStringLiteral("&Oprava dat"), 150);
+    Prohlendat1 = AddItem(m, QStringLiteral("&Prohlížení dat"), 150);
+    m->addSeparator();
+    Tabulkavher1 = AddItem(m, QStringLiteral("&Tabulka výher"), 136);
+    Importdat1 = AddItem(m, QStringLiteral("I&mport dat"));
+
+    m = bar->addMenu(QStringLiteral("S&trana"));
+    Data1 = AddItem(m, QStringLiteral("&Data"), 101, QKeySequence(Qt::ALT | Qt::Key_1));
+    Szky1 = AddItem(m, QStringLiteral("&Sázky"), 102, QKeySequence(Qt::ALT | Qt::Key_2));
+    Statistika1 = AddItem(m, QStringLiteral("S&tatistika"), 103, QKeySequence(Qt::ALT | Qt::Key_3));
+    Schrnka1 = AddItem(m, QStringLiteral("Schrá&nka"), 104, QKeySequence(Qt::ALT | Qt::Key_4));
+    auto* pages = new QActionGroup(this);
+    for (QAction* a : {Data1, Szky1, Statistika1, Schrnka1}) {
+        a->setCheckable(true);
+        pages->addAction(a);
+    }
+
+    m = bar->addMenu(QStringLiteral("&Rozpisy"));
+    Celkombinace1 = AddItem(m, QStringLiteral("&Celé kombinace + tutovky"), 0, QKeySequence(Qt::ALT | Qt::Key_C));
+    Databzerozpis1 = AddItem(m, QStringLiteral("&Databáze rozpisů"), 0, QKeySequence(Qt::ALT | Qt::Key_B));
+    Doplnndatabzerozpis1 = AddItem(m, QStringLiteral("D&oplnění databáze rozpisů"));
+    m->addSeparator();
+    Importrozpis1 = AddItem(m, QStringLiteral("&Import rozpisů"));
+    ExportRozpis1 = AddItem(m, QStringLiteral("&Export rozpisů"));
+
+    m = bar->addMenu(QStringLiteral("Nástro&je"));
+    Kolikvsadit2 = AddItem(m, QStringLiteral("&Kolik vsadit"), 0, QKeySequence(Qt::ALT | Qt::Key_K));
+    Poetkombinac1 = AddItem(m, QStringLiteral("&Počet kombinací"));
+    Kalkulaka1 = AddItem(m, QStringLiteral("K&alkulačka"), 0, QKeySequence(Qt::ALT | Qt::Key_L));
+    m->addSeparator();
+    Pepotatvhry1 = AddItem(m, QStringLiteral("Přepočítat &výhry"));
+    Ukldatinevherndatumy1 = AddItem(m, QStringLiteral("&Ukládat i nevýherní datumy"));
+    Ukldatinevherndatumy1->setCheckable(true);
+    m->addSeparator();
+    Grafvcesel1 = AddItem(m, QStringLiteral("&Graf více čísel"));
+
+    m = bar->addMenu(QStringLiteral("&Nápověda"));
+    Szense1 = AddItem(m, QStringLiteral("&Pro Šťastných 10"), MainHelpContext, QKeySequence(Qt::Key_F1));
+    Obsaharejstk1 = AddItem(m, QStringLiteral("Obsa&h a rejstřík"));
+    m->addSeparator();
+    NaeWWWstrnky1 = AddItem(m, QStringLiteral("Naše &WWW stránky"));
+    Napitenm1 = AddItem(m, QStringLiteral("&Napište nám"));
+    m->addSeparator();
+    Oprogramu1 = AddItem(m, QStringLiteral("&O programu"));
+
+    const std::pair<QAction*, void (TST10::*)()> commands[] = {
+        {Nastaven1, &TST10::Nastaven1Click},
+        {Kontrola1, &TST10::Kontrola1Click},
+        {Opustit1, &TST10::Opustit1Click},
+        {Poetdn2, &TST10::Poetdn2Click},
+        {Globkn1, &TST10::Globkn1Click},
+        {Run1, &TST10::Run1Click},
+        {Doplovndat1, &TST10::Doplovndat1Click},
+        {Opravadat1, &TST10::Opravadat1Click},
+        {Prohlendat1, &TST10::Prohlendat1Click},
+        {Tabulkavher1, &TST10::Tabulkavher1Click},
+        {Importdat1, &TST10::Importdat1Click},
+        {Data1, &TST10::Data1Click},
+        {Szky1, &TST10::Szky1Click},
+        {Statistika1, &TST10::Statistika1Click},
+        {Schrnka1, &TST10::Schrnka1Click},
+        {Celkombinace1, &TST10::Celkombinace1Click},
+        {Databzerozpis1, &TST10::Databzerozpis1Click},
+        {Doplnndatabzerozpis1, &TST10::Doplnndatabzerozpis1Click},
+        {Importrozpis1, &TST10::Importrozpis1Click},
+        {ExportRozpis1, &TST10::ExportRozpis1Click},
+        {Kolikvsadit2, &TST10::Kolikvsadit2Click},
+        {Poetkombinac1, &TST10::Poetkombinac1Click},
+        {Kalkulaka1, &TST10::Kalkulaka1Click},
+        {Pepotatvhry1, &TST10::Pepotatvhry1Click},
+        {Grafvcesel1, &TST10::Grafvcesel1Click},
+        {Szense1, &TST10::Szense1Click},
+        {Obsaharejstk1, &TST10::Obsaharejstk1Click},
+        {NaeWWWstrnky1, &TST10::NaeWWWstrnky1Click},
+        {Napitenm1, &TST10::Napitenm1Click},
+        {Oprogramu1, &TST10::Oprogramu1Click},
+    };
+    for (const auto& [action, handler] : commands)
+        connect(action, &QAction::triggered, this, handler);
+
+    // F1 on a highlighted menu item opens the help at that item's context.
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menu->installEventFilter(this);
+}
+
+void TST10::DisableMissingCommands()
+{
+    // Commands whose windows are not part of the program yet stay visible and disabled.
+    for (QAction* a : {Nastaven1, Globkn1, Run1, Tabulkavher1, Importdat1, Celkombinace1, Databzerozpis1,
+                       Doplnndatabzerozpis1, Importrozpis1, ExportRozpis1, Kolikvsadit2, Pepotatvhry1, Grafvcesel1,
+                       Szense1, Obsaharejstk1})
+        a->setEnabled(false);
+    Button9->setEnabled(false);
+    Grafsla1->setEnabled(false);
+}
+
+bool TST10::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            if (QAction* a = menu->activeAction()) {
+                const int ctx = a->property(HelpContextProperty).toInt();
+                Q_UNUSED(ctx); // the help viewer opens it once the program ships a help file
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and close
+
+bool TST10::InitGame()
+{
+    SetScreenCursor(crHourGlass);
+    Marks = {0, 0, 0};
+    DataState = 5;
+    QFile::remove(ProgramFile(LegacyIniFile));
+
+    // Centred on the launcher when there is one.
+    QWidget* launcher = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("TSplashForm"))
+            launcher = w;
+    if (launcher)
+        move(launcher->x() + launcher->width() / 2 - width() / 2, launcher->y() + launcher->height() / 2 - height() / 2);
+    else if (QScreen* s = QApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+
+    // Our tables carry no password, so no password handler is installed.
+    if (!OpenDrawTableForStart()) {
+        SetScreenCursor(crDefault);
+        MessageDlg(MissingDrawTableText, MsgType::Error, mbOK);
+        return false;
+    }
+
+    ActivePanel = 0;
+    LeftPanel = RightPanel = PanelState{};
+    ShownStatType = SecondMarker = -5;
+
+    Settings = new TSInit;
+    LoadSettings(Settings);
+    Ukldatinevherndatumy1->setChecked(Settings->UkazPrehled != 0);
+    ApplyMarkColours();
+    CurrentPlayer = Settings->Kdo;
+    CurrentBetFilter = Settings->Fil;
+    DataFilter();
+
+    ShownVersion = 0;
+    Label56->setText(QStringLiteral("0"));
+    Label62->clear();
+    Label55->clear();
+    VersionRows = {};
+    ComboBox9->setCurrentIndex(std::clamp(Settings->Schranka / 1000 - 1, 0, ComboBox9->count() - 1));
+
+    ShowLauncherStatus(CheckingBetsText);
+    OpenOtherTables();
+    ShowLauncherStatus(CheckingWinsText);
+
+    FillPlayerList();
+
+    RestorePanelState();
+
+    if (Settings->D1.isEmpty() && Settings->D2.isEmpty()) {
+        TTable& draws = Draws();
+        draws.First();
+        if (!draws.Eof()) {
+            Settings->D2 = FormatDate(draws.FieldByName(QStringLiteral("Datum")).AsDate());
+            draws.Last();
+            Settings->D1 = FormatDate(draws.FieldByName(QStringLiteral("Datum")).AsDate());
+            draws.First();
+        }
+    }
+
+    if (Settings->Page >= 0 && Settings->Page <= 3)
+        PageControl1->setCurrentIndex(Settings->Page);
+    PageControl1Change();
+
+    ShowLauncherStatus(GameName(GameId::St10));
+    StatusBar->setPanelText(0, GameName(GameId::St10));
+    StatusBar->setPanelText(1, Settings->D1 + "-" + Settings->D2 + "," + QString::number(Settings->Dni));
+    StatusBar->repaint();
+
+    StatPageStarts.assign(1, 0);
+    StatPage = 1;
+    StatPagingDirection = 1;
+    SetClipboardHeader();
+
+    DataState = 0;
+    SetScreenCursor(crDefault);
+    return true;
+}
+
+TTable& Draws() { return *DataM->Data; }
+
+bool TST10::OpenDrawTableForStart()
+{
+    const QString table = ProgramFile(QString::fromUtf8(Game(GameId::St10).drawTable));
+    if (!TableExists(table))
+        ExtractEmptyDrawTable();
+    if (!TableExists(table))
+        return false;
+    DataM->OpenDrawTable();
+    return true;
+}
+
+void TST10::OpenOtherTables()
+{
+    DataM->OpenBetTable();
+    DataM->OpenPlayerTable();
+    DataM->OpenPrizeTable();
+    DataM->OpenSystemPrintTable();
+    DataM->OpenPrintTable();
+    DataM->OpenScratchTable();
+    DataM->OpenSystemTable();
+    DataM->OpenSavedSystemTable();
+}
+
+void TST10::FillPlayerList()
+{
+    ComboBox5->clear();
+    TTable& players = *DataM->Hraci;
+    if (players.Active()) {
+        for (players.First(); !players.Eof(); players.Next())
+            ComboBox5->addItem(players.FieldByName(QStringLiteral("Jmeno")).AsString());
+        players.First();
+    }
+    if (ComboBox5->count() == 0)
+        return;
+    ComboBox5->setCurrentIndex(0);
+    const int saved = ComboBox5->findText(CurrentPlayer, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (saved >= 0)
+        ComboBox5->setCurrentIndex(saved);
+    ComboBox5Change();
+}
+
+void TST10::RestorePanelState()
+{
+    const TSInit& s = *Settings;
+    ActivePanel = s.Panel;
+    LeftPanel.values = {s.Co1, s.C12, s.C14, s.C18, s.C17, s.C13};
+    LeftPanel.bytes = {s.C81V, s.P31V};
+    RightPanel.values = {s.Co2, s.C22, s.C24, s.C28, s.C27, s.C23};
+    RightPanel.bytes = {s.C82V, s.P32V};
+    ShownStatType = ActivePanel == 0 ? s.Co1 : s.Co2;
+    SecondMarker = -1;
+}
+
+void TST10::SavePanelState()
+{
+    TSInit& s = *Settings;
+    s.Panel = ActivePanel;
+    s.Co1 = LeftPanel.values[0];
+    s.C12 = LeftPanel.values[1];
+    s.C14 = LeftPanel.values[2];
+    s.C18 = LeftPanel.values[3];
+    s.C17 = LeftPanel.values[4];
+    s.C13 = LeftPanel.values[5];
+    s.C81V = LeftPanel.bytes[0];
+    s.P31V = LeftPanel.bytes[1];
+    s.Co2 = RightPanel.values[0];
+    s.C22 = RightPanel.values[1];
+    s.C24 = RightPanel.values[2];
+    s.C28 = RightPanel.values[3];
+    s.C27 = RightPanel.values[4];
+    s.C23 = RightPanel.values[5];
+    s.C82V = RightPanel.bytes[0];
+    s.P32V = RightPanel.bytes[1];
+}
+
+void TST10::closeEvent(QCloseEvent* e)
+{
+    if (busy_) {
+        e->ignore();
+        return;
+    }
+    SetScreenCursor(crHourGlass);
+    if (Settings) {
+        SavePanelState();
+        Settings->UkazPrehled = Ukldatinevherndatumy1->isChecked() ? 1 : 0;
+        // The destructor writes every value while this window still exists.
+        delete Settings;
+        Settings = nullptr;
+    }
+    e->accept();
+}
+
+void TST10::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TST10::FormResize()
+{
+    if (Calc)
+        Calc->close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tabs
+
+void TST10::ShowPage(int i)
+{
+    PageControl1->setCurrentIndex(i);
+    PageControl1Change();
+}
+
+void TST10::PageControl1Change()
+{
+    SetScreenCursor(crHourGlass);
+    const int i = PageControl1->currentIndex();
+    QAction* items[] = {Data1, Szky1, Statistika1, Schrnka1};
+    if (i >= 0 && i < 4) {
+        items[i]->setChecked(true);
+        HelpContext = PageHelpContexts[i];
+    }
+    if (i == 0)
+        UpdateDrawPosition();
+    else if (i == 3)
+        StringGrid3->setFocus();
+    SetScreenCursor(crDefault);
+}
+
+void TST10::Data1Click() { ShowPage(0); }
+void TST10::Szky1Click() { ShowPage(1); }
+void TST10::Statistika1Click() { ShowPage(2); }
+void TST10::Schrnka1Click() { ShowPage(3); }
+
+void TST10::ComboBox5Change()
+{
+    // The bet list of the chosen player comes with the Sázky tab; the choice is kept for the close.
+    if (ComboBox5->currentIndex() >= 0)
+        CurrentPlayer = ComboBox5->currentText();
+}
+
+void TST10::ComboBox9Change()
+{
+    if (Settings)
+        Settings->Schranka = ComboBox9->currentText().toInt();
+    StringGrid3->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands
+
+void TST10::Opustit1Click() { close(); }
+
+void TST10::Kontrola1Click() { RunDataCheck(); }
+
+void TST10::Poetdn2Click()
+{
+    SetScreenCursor(crHourGlass);
+    TTable& draws = Draws();
+    draws.DisableControls();
+    draws.SetFiltered(false);
+    try {
+        if (draws.IsEmpty()) {
+            Beep();
+            MessageDlg(NoDataForPeriodText, MsgType::Error, mbOK);
+        } else {
+            Tag = 0;
+            // The analysis-period dialog comes with the shared dialogs.
+            Tag = 0;
+            if (ComboBox1->currentIndex() < 0)
+                ComboBox1->setCurrentIndex(0);
+            ComboBox1Change();
+        }
+    } catch (...) {
+        draws.EnableControls();
+        SetScreenCursor(crDefault);
+        throw;
+    }
+    draws.EnableControls();
+    SetScreenCursor(crDefault);
+}
+
+void TST10::Poetkombinac1Click() { ShowCombinationTable(); }
+
+void TST10::Kalkulaka1Click() { ShowCalculator(); }
+
+void TST10::NaeWWWstrnky1Click()
+{
+    if (Settings)
+        OpenWebAddress(Settings->StrD);
+}
+
+void TST10::Napitenm1Click()
+{
+    if (Settings)
+        OpenWebAddress(Settings->StrE);
+}
+
+void TST10::Oprogramu1Click() { ShowAboutBox(this); }
+
+void TST10::Doplovndat1Click() { RunDrawEntry(1); }
+void TST10::Opravadat1Click() { RunDrawEntry(2); }
+void TST10::Prohlendat1Click() { RunDrawEntry(3); }
+
+// Commands of windows that other parts of the program bring; enabled with their windows.
+void TST10::Nastaven1Click() {}
+void TST10::Globkn1Click() {}
+void TST10::Run1Click() {}
+void TST10::Tabulkavher1Click() {}
+void TST10::Importdat1Click() {}
+void TST10::Celkombinace1Click() {}
+void TST10::Databzerozpis1Click() {}
+void TST10::Doplnndatabzerozpis1Click() {}
+void TST10::Importrozpis1Click() {}
+void TST10::ExportRozpis1Click() {}
+void TST10::Kolikvsadit2Click() {}
+void TST10::Pepotatvhry1Click() {}
+void TST10::Grafvcesel1Click() {}
+void TST10::Szense1Click() {}
+void TST10::Obsaharejstk1Click() {}
+void TST10::Button9Click() {}

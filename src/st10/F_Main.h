@@ -1,0 +1,228 @@
+#pragma once
+// The Šťastných 10 main window: its start, its close, the four tabs and the main menu. Each menu
+// command has its own slot; a command whose window is not built yet is disabled in one place,
+// DisableMissingCommands().
+#include "common/Games.h"
+#include "platform/Furniture.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class Progress;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class TDbGrid;
+
+class TST10 : public QMainWindow, public GameWindow {
+    Q_OBJECT
+public:
+    explicit TST10(QWidget* parent = nullptr);
+    ~TST10() override;
+
+    // GameWindow
+    QWidget* Window() override { return this; }
+    int PageIndex() const override;
+    void ApplyMarkColours() override;
+    TStatusBar* GameStatusBar() override { return StatusBar; }
+
+    /// The start: opens the tables, loads the settings and restores the saved state. False when the
+    /// draw table can be neither found nor restored (the user has been told).
+    bool InitGame();
+
+    /// The window's help context (changes with the tab).
+    int HelpContext = 100;
+    /// 5 while InitGame runs; the draw entry sets 1 after storing a draw.
+    int16_t DataState = 0;
+    uint8_t HasSanceWinField = 0;
+    /// Numbers marked on the Data tab (1..80; 0 or 255 = none).
+    std::array<uint8_t, 3> Marks{};
+    /// Row count of the filtered draw view (the position label counts from it).
+    int32_t DrawCount = 0;
+    /// Row from which the Sázky tab counts bet positions.
+    int32_t BetListBase = 0;
+
+    /// State of the two statistics panels, kept across starts in the settings.
+    struct PanelState {
+        std::array<int16_t, 6> values{-1, -1, -1, -1, -1, -1};
+        std::array<uint8_t, 2> bytes{};
+    };
+    uint8_t ActivePanel = 0;
+    PanelState LeftPanel, RightPanel;
+    int16_t ShownStatType = -5;
+    int16_t SecondMarker = -5;
+    int StatPage = 1;
+    std::vector<int> StatPageStarts{0};
+    int StatPagingDirection = 1;
+
+    /// The clipboard's shown version and the row counts of versions 0..4.
+    int ShownVersion = 0;
+    std::array<int, 5> VersionRows{};
+
+    // Furniture
+    TMSOfficeCaption* Caption;
+    QTabWidget* PageControl1;
+    QWidget *TS0, *TS1, *TS2, *TS3;
+    TStatusBar* StatusBar;
+
+    // Data tab
+    TDbGrid* RxDBGrid1 = nullptr;
+    QLabel *Label12, *Label33, *Label13, *Label31, *Label64;
+    QComboBox* ComboBox1;
+    QPushButton* Button9;
+    QLabel *Label66, *Label65, *Label67; // mark legend boxes "1", "2", "3"
+    QLabel *Label68, *Label69, *Label70; // "-"
+    QLabel *Label71, *Label72, *Label73; // marked numbers
+    QMenu* PMenuData;
+    QAction *Oznaitslo1, *Oznaitslo21, *Oznaitslo31, *Zruitoznaen1, *Grafsla1, *souboruTXT2, *souboruDBF2;
+
+    // Sázky tab: the controls the start and the close touch
+    QComboBox* ComboBox5;
+
+    // Schránka čísel tab: the controls the start touches
+    QTableWidget* StringGrid3;
+    QGroupBox* GroupBox9;
+    QComboBox* ComboBox9;
+    QPushButton *Button13, *Button17;
+    QLabel *Label55, *Label56, *Label62;
+
+    // Main menu
+    QAction *Nastaven1, *Kontrola1, *Opustit1;
+    QAction *Poetdn2, *Globkn1, *Run1;
+    QAction *Doplovndat1, *Opravadat1, *Prohlendat1, *Tabulkavher1, *Importdat1;
+    QAction *Data1, *Szky1, *Statistika1, *Schrnka1;
+    QAction *Celkombinace1, *Databzerozpis1, *Doplnndatabzerozpis1, *Importrozpis1, *ExportRozpis1;
+    QAction *Kolikvsadit2, *Poetkombinac1, *Kalkulaka1, *Pepotatvhry1, *Ukldatinevherndatumy1, *Grafvcesel1;
+    QAction *Szense1, *Obsaharejstk1, *NaeWWWstrnky1, *Napitenm1, *Oprogramu1;
+
+    /// True while a long command lets the message loop run; the close and the menus wait for it.
+    bool Busy() const { return busy_; }
+
+public slots:
+    void PageControl1Change();
+    void FormResize();
+
+    // Menu "Systém"
+    void Nastaven1Click();
+    void Kontrola1Click();
+    void Opustit1Click();
+    // Menu "Analýza"
+    void Poetdn2Click();
+    void Globkn1Click();
+    void Run1Click();
+    // Menu "Databáze"
+    void Doplovndat1Click();
+    void Opravadat1Click();
+    void Prohlendat1Click();
+    void Tabulkavher1Click();
+    void Importdat1Click();
+    // Menu "Strana"
+    void Data1Click();
+    void Szky1Click();
+    void Statistika1Click();
+    void Schrnka1Click();
+    // Menu "Rozpisy"
+    void Celkombinace1Click();
+    void Databzerozpis1Click();
+    void Doplnndatabzerozpis1Click();
+    void Importrozpis1Click();
+    void ExportRozpis1Click();
+    // Menu "Nástroje"
+    void Kolikvsadit2Click();
+    void Poetkombinac1Click();
+    void Kalkulaka1Click();
+    void Pepotatvhry1Click();
+    void Grafvcesel1Click();
+    // Menu "Nápověda"
+    void Szense1Click();
+    void Obsaharejstk1Click();
+    void NaeWWWstrnky1Click();
+    void Napitenm1Click();
+    void Oprogramu1Click();
+
+    // Data tab
+    void Button9Click();
+    void ComboBox1Change();
+
+    // Sázky tab
+    void ComboBox5Change();
+
+    // Schránka čísel tab
+    void ComboBox9Change();
+
+    // Data tab: marks, popup menu, export
+    void Oznaitslo1Click();
+    void Oznaitslo21Click();
+    void Oznaitslo31Click();
+    void RxDBGrid1DblClick();
+    void Zruitoznaen1Click();
+    void PMenuDataPopup();
+    void Grafsla1Click();
+    void souboruTXT2Click();
+    void souboruDBF2Click();
+
+public:
+    /// Fills the Data tab's filter list: "Vše", "Období", then the years of the draws, newest first.
+    void DataFilter();
+    /// Writes the clipboard grid's header row.
+    void SetClipboardHeader();
+    /// Shows the position of the current draw in the Data tab's view ("-" when there is none).
+    void UpdateDrawPosition();
+    /// Sets mark k (1..3) from the grid's selected cell; a beep when it is not a number 1..80.
+    void SetMark(int k);
+    /// Exports the draws of the Data tab's view: kind 1 text, 2 dBase.
+    void ExportDrawData(int kind);
+    /// The data check. With importProgress (the import chooser's gauge) it runs without asking
+    /// and shows no log; otherwise it asks first and shows the log "Kontrola.dat" afterwards.
+    void RunDataCheck(Progress* importProgress = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildDataTab();
+    void buildBetsTab();
+    void buildStatisticsTab();
+    void buildClipboardTab();
+    void buildMenu();
+    void DisableMissingCommands();
+    /// Restores the draw table from the template pack when it is missing, then opens it.
+    bool OpenDrawTableForStart();
+    /// Opens or creates the other tables, in the start's order.
+    void OpenOtherTables();
+    /// Fills the player list and selects the saved player.
+    void FillPlayerList();
+    /// Runs the draw entry form in mode 1, 2 or 3.
+    void RunDrawEntry(int mode);
+    /// Blocks the close, the menus and the tabs while a long command lets the message loop run.
+    void SetBusy(bool on);
+    /// Shows page i and runs PageControl1Change.
+    void ShowPage(int i);
+    /// Copies the statistics panels' state between the settings and the window.
+    void RestorePanelState();
+    void SavePanelState();
+
+    bool busy_ = false;
+    std::vector<QAction*> blockedActions_;
+};
+
+/// The Šťastných 10 main window; set while it exists.
+inline TST10* ST10 = nullptr;
+
+class TTable;
+/// The draw table of the open game's data module ("Data.db", newest draw first).
+TTable& Draws();
+
+/// Sets the launcher's status panel 0 and repaints it at once (nothing when no launcher is shown).
+void ShowLauncherStatus(const QString& text);

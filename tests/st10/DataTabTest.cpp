@@ -1,0 +1,201 @@
+#include "St10Fixture.h"
+
+#include "support/TestSupport.h"
+
+#include "platform/DbGrid.h"
+#include "platform/ProgramFolder.h"
+#include "st10/DataTabLogic.h"
+#include "st10/DrawExport.h"
+#include "shell/SInit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+namespace {
+/// Selects the grid cell of the current row in the given column (0 date, 1..20 numbers, 21 sum).
+void SelectCell(int column)
+{
+    TDbGrid* g = ST10->RxDBGrid1;
+    g->setCurrentIndex(g->model()->index(Draws().RecNo() - 1, column));
+}
+
+} // namespace
+
+TEST(DataTabLogic, FilterItemsListEveryYearNewestFirst)
+{
+    EXPECT_EQ(FilterItems(2001, 1998), (QStringList{"Vše", "Období", "2001", "2000", "1999", "1998"}));
+    EXPECT_EQ(FilterItems(2000, 2000), (QStringList{"Vše", "Období", "2000"}));
+}
+
+TEST(DataTabLogic, MarksMoveBetweenSlots)
+{
+    MarkNumbers m{0, 0, 0};
+    EXPECT_TRUE(SetMarkNumber(m, 0, "7"));
+    EXPECT_TRUE(SetMarkNumber(m, 1, "7"));
+    EXPECT_EQ(m, (MarkNumbers{0, 7, 0}));
+    EXPECT_EQ(MarkOfCell(m, "7"), 1);
+    EXPECT_EQ(MarkOfCell(m, "17"), -1);
+    for (const char* bad : {"0", "81", "3.1.2000", "", "1000"})
+        EXPECT_FALSE(SetMarkNumber(m, 2, bad)) << bad;
+    EXPECT_EQ(m, (MarkNumbers{0, 7, 0}));
+    EXPECT_EQ(PositionText(10, 1), QStringLiteral("10"));
+    EXPECT_EQ(PositionText(10, 10), QStringLiteral("1"));
+    EXPECT_EQ(PositionText(0, 0), QStringLiteral("-"));
+}
+
+TEST(DrawExportText, LinesHaveFixedColumns)
+{
+    QStringList n;
+    for (int i = 1; i <= 20; ++i)
+        n << QString::number(i * 4);
+    const QString line = DrawExportLine(QDate(2000, 1, 3), n, "840");
+    EXPECT_EQ(line, QStringLiteral("03.01.2000  4  8 12 16 20 24 28 32 36 40 44 48 52 56 60 64 68 72 76 80  840"));
+    EXPECT_EQ(line.size(), 75);
+    EXPECT_EQ(WithDefaultExtension("/a/b", "txt"), QStringLiteral("/a/b.txt"));
+    EXPECT_EQ(WithDefaultExtension("/a/b.dat", "txt"), QStringLiteral("/a/b.dat"));
+}
+
+using DataTab = St10Test;
+
+TEST_F(DataTab, YearsFilterAndPosition)
+{
+    ASSERT_TRUE(Start());
+    StoreDraws(DailyDraws(QDate(1998, 12, 1), 31));   // December 1998
+    StoreDraws(DailyDraws(QDate(2000, 3, 1), 40));    // 2000
+    StoreDraws(DailyDraws(QDate(2001, 1, 2), 10));    // 2001
+    ST10->DataFilter();
+    QStringList items;
+    for (int i = 0; i < ST10->ComboBox1->count(); ++i)
+        items << ST10->ComboBox1->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Vše", "Období", "2001", "2000", "1999", "1998"}));
+    EXPECT_EQ(ST10->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(Draws().RecordCount(), 81);
+
+    ST10->ComboBox1->setCurrentIndex(3);
+    ST10->ComboBox1Change();
+    EXPECT_EQ(Draws().RecordCount(), 40);
+    EXPECT_EQ(ST10->DrawCount, 40);
+    EXPECT_EQ(Draws().FieldByName("Datum").AsDate().year(), 2000);
+    EXPECT_EQ(ST10->Label31->text(), QStringLiteral("40")) << "the newest draw of 2000 is the 40th";
+    Draws().Last();
+    EXPECT_EQ(ST10->Label31->text(), QStringLiteral("1"));
+
+    ST10->ComboBox1->setCurrentIndex(4);
+    ST10->ComboBox1Change();
+    EXPECT_EQ(Draws().RecordCount(), 0);
+    EXPECT_EQ(ST10->Label31->text(), QStringLiteral("-"));
+}
+
+TEST_F(DataTab, MarksAndLegend)
+{
+    ASSERT_TRUE(Start());
+    StoredDraw d;
+    d.date = QDate(2000, 1, 3);
+    for (int i = 0; i < 20; ++i)
+        d.numbers[i] = i * 3 + 1; // 1, 4, 7, ...
+    d.sum = 590;
+    StoreDraws({d});
+    ST10->ComboBox1Change();
+    Draws().First();
+
+    SelectCell(3); // 7
+    ST10->Oznaitslo1Click();
+    EXPECT_EQ(ST10->Marks[0], 7);
+    EXPECT_EQ(ST10->Label71->text(), QStringLiteral("7"));
+    ST10->Oznaitslo21Click();
+    EXPECT_EQ(ST10->Marks[0], 0);
+    EXPECT_TRUE(ST10->Label71->text().isEmpty());
+    EXPECT_EQ(ST10->Marks[1], 7);
+    EXPECT_EQ(ST10->Label72->text(), QStringLiteral("7"));
+
+    // The grid paints the marked number in the colours of mark 2.
+    const QModelIndex cell = ST10->RxDBGrid1->currentIndex();
+    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(), ToQColor(Settings->B1));
+    EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QBrush>().color(), ToQColor(Settings->B2));
+
+    SelectCell(0); // the date
+    const int beeps = Prompts().beeps();
+    ST10->RxDBGrid1DblClick();
+    EXPECT_EQ(Prompts().beeps(), beeps + 1);
+    ST10->PMenuDataPopup();
+    EXPECT_EQ(ST10->Grafsla1->text(), QStringLiteral("Graf čísla"));
+    SelectCell(2);
+    ST10->PMenuDataPopup();
+    EXPECT_EQ(ST10->Grafsla1->text(), QStringLiteral("Graf čísla 4"));
+
+    ST10->Zruitoznaen1Click();
+    EXPECT_EQ(ST10->Marks, (MarkNumbers{NoMark, NoMark, NoMark}));
+    EXPECT_TRUE(ST10->Label72->text().isEmpty());
+
+    Settings->A1 = clBlue;
+    Settings->A2 = clWhite;
+    ST10->ApplyMarkColours();
+    EXPECT_EQ(ST10->Label66->palette().color(QPalette::Window), ToQColor(clBlue));
+    EXPECT_EQ(ST10->Label66->palette().color(QPalette::WindowText), ToQColor(clWhite));
+}
+
+TEST_F(DataTab, TextExportOfTheView)
+{
+    ASSERT_TRUE(Start());
+    StoredDraw a, b;
+    a.date = QDate(2000, 1, 3);
+    b.date = QDate(2000, 1, 4);
+    for (int i = 0; i < 20; ++i) {
+        a.numbers[i] = i + 1;
+        b.numbers[i] = i + 61;
+    }
+    a.sum = 210;
+    b.sum = 1410;
+    StoreDraws({a, b});
+    ST10->ComboBox1Change();
+    Draws().Last();
+    const int row = Draws().RecNo();
+
+    Prompts().files.push_back(UserFolder() + "/tahy"); // typed without an extension
+    ST10->souboruTXT2Click();
+    QFile f(UserFolder() + "/tahy.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()),
+              QStringLiteral("Datum  Číslo 1 až 20  Suma\r\n"
+                             "04.01.2000 61 62 63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 1410\r\n"
+                             "03.01.2000  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20  210\r\n"));
+    EXPECT_EQ(Draws().RecNo(), row) << "the current row is kept";
+    EXPECT_EQ(ST10->StatusBar->panelText(0), QStringLiteral("Šťastných 10"));
+}
+
+TEST_F(DataTab, DBaseExportReadsBack)
+{
+    ASSERT_TRUE(Start());
+    const auto draws = DailyDraws(QDate(2000, 1, 3), 12);
+    StoreDraws(draws);
+    ST10->ComboBox1Change();
+    Prompts().files.push_back(UserFolder() + "/tahy");
+    ST10->souboruDBF2Click();
+    const QString path = UserFolder() + "/tahy.dbf";
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(DataM->Pom->TableName(), ProgramFile("Pom.db")) << "the scratch table is back";
+
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 12);
+    // Newest first, as the view showed them.
+    int i = 11;
+    for (t.First(); !t.Eof(); t.Next(), --i) {
+        const StoredDraw& d = draws[static_cast<size_t>(i)];
+        EXPECT_EQ(t.FieldByName("Datum").AsDate(), d.date);
+        for (int k = 0; k < 20; ++k)
+            EXPECT_EQ(t.FieldByName(QStringLiteral("C%1").arg(k + 1)).AsInteger(), d.numbers[k]);
+        EXPECT_EQ(t.FieldByName("Suma").AsInteger(), d.sum);
+    }
+}
+
+TEST_F(DataTab, CancelledExportWritesNothing)
+{
+    ASSERT_TRUE(Start());
+    ST10->souboruTXT2Click();
+    EXPECT_TRUE(QDir(UserFolder()).entryList(QDir::Files).isEmpty());
+}

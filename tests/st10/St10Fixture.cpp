@@ -1,0 +1,71 @@
+#include "St10Fixture.h"
+
+#include "platform/ProgramFolder.h"
+#include "shell/GameStart.h"
+
+#include <algorithm>
+#include <numeric>
+
+StoredDraw RandomDraw(const QDate& date, std::mt19937& rng)
+{
+    std::array<int, 80> all{};
+    std::iota(all.begin(), all.end(), 1);
+    std::shuffle(all.begin(), all.end(), rng);
+    StoredDraw d;
+    d.date = date;
+    std::copy_n(all.begin(), 20, d.numbers.begin());
+    std::sort(d.numbers.begin(), d.numbers.end());
+    d.sum = std::accumulate(d.numbers.begin(), d.numbers.end(), 0);
+    return d;
+}
+
+void StoreDraws(const std::vector<StoredDraw>& draws)
+{
+    TTable& t = Draws();
+    Transaction tx;
+    for (const StoredDraw& d : draws) {
+        t.Append();
+        t.FieldByName(QStringLiteral("Datum")).SetAsDate(d.date);
+        for (int i = 0; i < 20; ++i)
+            t.FieldByName(QStringLiteral("C%1").arg(i + 1)).SetAsInteger(d.numbers[i]);
+        t.FieldByName(QStringLiteral("Suma")).SetAsInteger(d.sum);
+        t.Post();
+    }
+}
+
+std::vector<StoredDraw> DailyDraws(const QDate& first, int n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<StoredDraw> out;
+    for (QDate d = first; static_cast<int>(out.size()) < n; d = d.addDays(1)) {
+        if (d < QDate(1997, 2, 16) && d.dayOfWeek() == Qt::Sunday)
+            continue;
+        out.push_back(RandomDraw(d, rng));
+    }
+    return out;
+}
+
+bool St10Test::Start()
+{
+    CopyShippedFiles();
+    GameStarter* s = GameStarterFor(GameId::St10);
+    s->CreateDataModule();
+    s->CreateWindow();
+    if (!s->InitGame()) {
+        s->FreeWindow();
+        s->FreeDataModule();
+        return false;
+    }
+    return true;
+}
+
+void St10Test::Stop()
+{
+    if (ST10)
+        ST10->close();
+    GameStarter* s = GameStarterFor(GameId::St10);
+    s->FreeWindow();
+    s->FreeDataModule();
+}
+
+void St10Test::TearDown() { Stop(); }

@@ -1,0 +1,39 @@
+#pragma once
+// A started Šťastných 10 game for window tests: the data module and the main window created and
+// started as the launcher does, with helpers that fill the draw table.
+#include "st10/DataM.h"
+#include "st10/F_Main.h"
+
+#include "platform/Table.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <vector>
+
+struct StoredDraw {
+    QDate date;
+    std::array<int, 20> numbers{}; // as stored
+    int sum = 0;
+};
+
+/// A realistic draw: twenty distinct numbers of 1..80, ascending, with their sum.
+StoredDraw RandomDraw(const QDate& date, std::mt19937& rng);
+
+/// Appends draws to the open draw table in one transaction, numbers and sums as given.
+void StoreDraws(const std::vector<StoredDraw>& draws);
+
+/// Daily draws from first for n days (Sundays skipped before 16.2.1997, as the game drew).
+std::vector<StoredDraw> DailyDraws(const QDate& first, int n, unsigned seed = 7);
+
+class St10Test : public ::testing::Test {
+protected:
+    /// Creates the data module and the window and runs the start; false when it failed.
+    bool Start();
+    /// Closes the window as the user does (saving the settings) and frees both.
+    void Stop();
+    void TearDown() override;
+};
