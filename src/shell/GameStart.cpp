@@ -1,6 +1,6 @@
 #include "shell/GameStart.h"
 
-#include "st10/DataM.h"
+#include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 
 namespace {

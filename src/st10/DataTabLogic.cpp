@@ -37,8 +37,3 @@ int MarkOfCell(const MarkNumbers& marks, const QString& cellText)
             found = k;
     return found;
 }
-
-QString PositionText(int drawCount, int recNo)
-{
-    return recNo >= 1 ? QString::number(drawCount - recNo + 1) : QStringLiteral("-");
-}

@@ -1,6 +1,5 @@
 #pragma once
-// Rules of the Data tab kept apart from the window: the filter list, the number marks and the
-// position counter.
+// Rules of the Data tab kept apart from the window: the filter list and the number marks.
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +22,3 @@ bool SetMarkNumber(MarkNumbers& marks, int k, const QString& cellText);
 
 /// The mark (0..2) whose number the cell shows, or -1.
 int MarkOfCell(const MarkNumbers& marks, const QString& cellText);
-
-/// The position label: the count minus the row number plus one ("-" without a current row).
-QString PositionText(int drawCount, int recNo);

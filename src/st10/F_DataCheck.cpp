@@ -1,6 +1,6 @@
 // The data check of the Šťastných 10 draws, run from the main window's menu "Systém" or by the
 // data import.
-#include "st10/DataM.h"
+#include "st10/F_DataM.h"
 #include "st10/DrawEntry.h"
 #include "st10/F_Main.h"
 

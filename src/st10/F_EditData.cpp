@@ -1,6 +1,6 @@
 #include "st10/F_EditData.h"
 
-#include "st10/DataM.h"
+#include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 
 #include "platform/Cursor.h"

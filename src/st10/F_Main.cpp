@@ -1,9 +1,10 @@
 #include "st10/F_Main.h"
 
-#include "st10/DataM.h"
+#include "st10/F_DataM.h"
 #include "st10/DrawEntry.h"
 
 #include "common/DataCheck.h"
+#include "common/DrawCache.h"
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
@@ -14,6 +15,8 @@
 #include "shell/F_Kombinace.h"
 #include "shell/Inforamce.h"
 #include "shell/SInit.h"
+#include "shell/Splash.h"
+#include "platform/Help.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -37,6 +40,8 @@ namespace {
 const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
 const QString MissingDrawTableText = QStringLiteral(
     "Nebyl nalezen potřebný soubor Data.DB a nelze jej vytvořit !!!\r             Prosím kontaktujte výrobce programu.");
+const QString DrawTableNotOpenText =
+    QStringLiteral("Soubor Data.DB nelze otevřít, je poškozen nebo jej používá jiný program !!!");
 const QString NoDataForPeriodText = QStringLiteral("Nelze zadat rozmezí dní. Nejsou data !!!");
 const QString EmptySystemsText = QStringLiteral("Databáze rozpisů je prázdná, nelze pokračovat !!!");
 const QString MissingStatisticsFilesText =
@@ -56,18 +61,16 @@ constexpr int ClientHeight = 404;
 
 void ShowLauncherStatus(const QString& text)
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->inherits("TSplashForm"))
-            continue;
-        if (auto* bar = w->findChild<TStatusBar*>())
-            bar->showNow(0, text);
-    }
+    if (SplashForm && SplashForm->StatusBar)
+        SplashForm->StatusBar->showNow(0, text);
 }
 
 TST10::TST10(QWidget* parent) : QMainWindow(parent)
 {
     ST10 = this;
     OpenGameWindows[static_cast<int>(GameId::St10)] = this;
+    if (DataM)
+        DataM->Window = this;
     setObjectName(QStringLiteral("ST10"));
     setWindowTitle(GameName(GameId::St10));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -117,6 +120,8 @@ TST10::~TST10()
         delete Settings;
         Settings = nullptr;
     }
+    if (DataM && DataM->Window == this)
+        DataM->Window = nullptr;
     OpenGameWindows[static_cast<int>(GameId::St10)] = nullptr;
     if (ST10 == this)
         ST10 = nullptr;
@@ -134,9 +139,14 @@ void TST10::buildBetsTab()
     ComboBox5 = new QComboBox(TS1);
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
     ComboBox5->setMinimumWidth(200);
+    Label32 = new QLabel(TS1);
+    Button11 = new QPushButton(QStringLiteral("D&oplnit výhru"), TS1);
+    Button11->setEnabled(false);
     h->addWidget(l);
     h->addWidget(ComboBox5);
     h->addStretch(1);
+    h->addWidget(Label32);
+    h->addWidget(Button11);
     auto* v = new QVBoxLayout(TS1);
     v->addLayout(h);
     v->addStretch(1);
@@ -326,7 +336,7 @@ void TST10::DisableMissingCommands()
     // Commands whose windows are not part of the program yet stay visible and disabled.
     for (QAction* a : {Nastaven1, Globkn1, Run1, Tabulkavher1, Importdat1, Celkombinace1, Databzerozpis1,
                        Doplnndatabzerozpis1, Importrozpis1, ExportRozpis1, Kolikvsadit2, Pepotatvhry1, Grafvcesel1,
-                       Szense1, Obsaharejstk1})
+})
         a->setEnabled(false);
     Button9->setEnabled(false);
     Grafsla1->setEnabled(false);
@@ -337,8 +347,10 @@ bool TST10::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         if (auto* menu = qobject_cast<QMenu*>(watched)) {
             if (QAction* a = menu->activeAction()) {
-                const int ctx = a->property(HelpContextProperty).toInt();
-                Q_UNUSED(ctx); // the help viewer opens it once the program ships a help file
+                if (const int ctx = a->property(HelpContextProperty).toInt()) {
+                    ShowHelpContext(ctx);
+                    return true;
+                }
             }
         }
     }
@@ -356,11 +368,7 @@ bool TST10::InitGame()
     QFile::remove(ProgramFile(LegacyIniFile));
 
     // Centred on the launcher when there is one.
-    QWidget* launcher = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("TSplashForm"))
-            launcher = w;
-    if (launcher)
+    if (QWidget* launcher = SplashForm)
         move(launcher->x() + launcher->width() / 2 - width() / 2, launcher->y() + launcher->height() / 2 - height() / 2);
     else if (QScreen* s = QApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
@@ -368,7 +376,6 @@ bool TST10::InitGame()
     // Our tables carry no password, so no password handler is installed.
     if (!OpenDrawTableForStart()) {
         SetScreenCursor(crDefault);
-        MessageDlg(MissingDrawTableText, MsgType::Error, mbOK);
         return false;
     }
 
@@ -379,6 +386,9 @@ bool TST10::InitGame()
     Settings = new TSInit;
     LoadSettings(Settings);
     Ukldatinevherndatumy1->setChecked(Settings->UkazPrehled != 0);
+    // A draw cache whose size disagrees with the stored draw count is rebuilt on its next use.
+    DeleteMismatchedDrawCache(ProgramFile(QString::fromUtf8(Game(GameId::St10).drawCache)),
+                              CacheLayout(GameId::St10).recordSize, Settings->Dni);
     ApplyMarkColours();
     CurrentPlayer = Settings->Kdo;
     CurrentBetFilter = Settings->Fil;
@@ -429,16 +439,25 @@ bool TST10::InitGame()
     return true;
 }
 
-TTable& Draws() { return *DataM->Data; }
+TTable& Draws() { return DataM->Data; }
 
 bool TST10::OpenDrawTableForStart()
 {
     const QString table = ProgramFile(QString::fromUtf8(Game(GameId::St10).drawTable));
     if (!TableExists(table))
         ExtractEmptyDrawTable();
-    if (!TableExists(table))
+    if (!TableExists(table)) {
+        SetScreenCursor(crDefault);
+        MessageDlg(MissingDrawTableText, MsgType::Error, mbOK);
         return false;
+    }
     DataM->OpenDrawTable();
+    if (!Draws().Active()) {
+        // Without its draws the window cannot work: the start ends instead of showing an empty shell.
+        SetScreenCursor(crDefault);
+        MessageDlg(DrawTableNotOpenText, MsgType::Error, mbOK);
+        return false;
+    }
     return true;
 }
 
@@ -457,7 +476,7 @@ void TST10::OpenOtherTables()
 void TST10::FillPlayerList()
 {
     ComboBox5->clear();
-    TTable& players = *DataM->Hraci;
+    TTable& players = DataM->Hraci;
     if (players.Active()) {
         for (players.First(); !players.Eof(); players.Next())
             ComboBox5->addItem(players.FieldByName(QStringLiteral("Jmeno")).AsString());
@@ -554,7 +573,7 @@ void TST10::PageControl1Change()
         HelpContext = PageHelpContexts[i];
     }
     if (i == 0)
-        UpdateDrawPosition();
+        DataM->DataSource1DataChange();
     else if (i == 3)
         StringGrid3->setFocus();
     SetScreenCursor(crDefault);
@@ -571,6 +590,10 @@ void TST10::ComboBox5Change()
     if (ComboBox5->currentIndex() >= 0)
         CurrentPlayer = ComboBox5->currentText();
 }
+
+void TST10::SetBetPositionLabel(const QString& text) { Label32->setText(text); }
+
+void TST10::EnableSanceWinButton(bool on) { Button11->setEnabled(on); }
 
 void TST10::ComboBox9Change()
 {
@@ -620,13 +643,13 @@ void TST10::Kalkulaka1Click() { ShowCalculator(); }
 void TST10::NaeWWWstrnky1Click()
 {
     if (Settings)
-        OpenWebAddress(Settings->StrD);
+        OpenLink(Settings->StrD);
 }
 
 void TST10::Napitenm1Click()
 {
     if (Settings)
-        OpenWebAddress(Settings->StrE);
+        OpenLink(Settings->StrE);
 }
 
 void TST10::Oprogramu1Click() { ShowAboutBox(this); }
@@ -649,6 +672,6 @@ void TST10::ExportRozpis1Click() {}
 void TST10::Kolikvsadit2Click() {}
 void TST10::Pepotatvhry1Click() {}
 void TST10::Grafvcesel1Click() {}
-void TST10::Szense1Click() {}
-void TST10::Obsaharejstk1Click() {}
+void TST10::Szense1Click() { ShowHelpContext(MainHelpContext); }
+void TST10::Obsaharejstk1Click() { ShowHelpContents(); }
 void TST10::Button9Click() {}

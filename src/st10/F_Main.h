@@ -3,6 +3,7 @@
 // command has its own slot; a command whose window is not built yet is disabled in one place,
 // DisableMissingCommands().
 #include "common/Games.h"
+#include "st10/F_DataM.h"
 #include "platform/Furniture.h"
 
 #include <QMainWindow>
@@ -23,7 +24,7 @@ class QTabWidget;
 class QTableWidget;
 class TDbGrid;
 
-class TST10 : public QMainWindow, public GameWindow {
+class TST10 : public QMainWindow, public GameWindow, public St10DataWindow {
     Q_OBJECT
 public:
     explicit TST10(QWidget* parent = nullptr);
@@ -35,6 +36,14 @@ public:
     void ApplyMarkColours() override;
     TStatusBar* GameStatusBar() override { return StatusBar; }
 
+    // St10DataWindow: what the data module's row-change events use
+    int ActivePageIndex() const override { return PageIndex(); }
+    int DrawCount() const override { return FilteredDrawCount; }
+    int BetListBase() const override { return BetPositionBase; }
+    void SetDrawPositionLabel(const QString& text) override;
+    void SetBetPositionLabel(const QString& text) override;
+    void EnableSanceWinButton(bool on) override;
+
     /// The start: opens the tables, loads the settings and restores the saved state. False when the
     /// draw table can be neither found nor restored (the user has been told).
     bool InitGame();
@@ -43,13 +52,12 @@ public:
     int HelpContext = 100;
     /// 5 while InitGame runs; the draw entry sets 1 after storing a draw.
     int16_t DataState = 0;
-    uint8_t HasSanceWinField = 0;
     /// Numbers marked on the Data tab (1..80; 0 or 255 = none).
     std::array<uint8_t, 3> Marks{};
     /// Row count of the filtered draw view (the position label counts from it).
-    int32_t DrawCount = 0;
+    int32_t FilteredDrawCount = 0;
     /// Row from which the Sázky tab counts bet positions.
-    int32_t BetListBase = 0;
+    int32_t BetPositionBase = 0;
 
     /// State of the two statistics panels, kept across starts in the settings.
     struct PanelState {
@@ -85,8 +93,10 @@ public:
     QMenu* PMenuData;
     QAction *Oznaitslo1, *Oznaitslo21, *Oznaitslo31, *Zruitoznaen1, *Grafsla1, *souboruTXT2, *souboruDBF2;
 
-    // Sázky tab: the controls the start and the close touch
+    // Sázky tab: the controls the start, the close and the data module touch
     QComboBox* ComboBox5;
+    QLabel* Label32;      // position of the current bet
+    QPushButton* Button11; // "D&oplnit výhru"
 
     // Schránka čísel tab: the controls the start touches
     QTableWidget* StringGrid3;
@@ -175,8 +185,6 @@ public:
     void DataFilter();
     /// Writes the clipboard grid's header row.
     void SetClipboardHeader();
-    /// Shows the position of the current draw in the Data tab's view ("-" when there is none).
-    void UpdateDrawPosition();
     /// Sets mark k (1..3) from the grid's selected cell; a beep when it is not a number 1..80.
     void SetMark(int k);
     /// Exports the draws of the Data tab's view: kind 1 text, 2 dBase.
@@ -220,7 +228,6 @@ private:
 /// The Šťastných 10 main window; set while it exists.
 inline TST10* ST10 = nullptr;
 
-class TTable;
 /// The draw table of the open game's data module ("Data.db", newest draw first).
 TTable& Draws();
 

@@ -1,6 +1,6 @@
 // The Data tab of the Šťastných 10 main window: the draw grid with its filter, position counter,
 // number marks, popup menu and export.
-#include "st10/DataM.h"
+#include "st10/F_DataM.h"
 #include "st10/DrawEntry.h"
 #include "st10/DataTabLogic.h"
 #include "st10/DrawExport.h"
@@ -193,18 +193,12 @@ void TST10::ComboBox1Change()
     } else {
         draws.SetFiltered(false);
     }
-    DrawCount = draws.RecordCount();
+    FilteredDrawCount = draws.RecordCount();
     draws.First();
-    UpdateDrawPosition();
+    DataM->DataSource1DataChange();
 }
 
-void TST10::UpdateDrawPosition()
-{
-    if (PageControl1->currentIndex() != 0)
-        return;
-    const TTable& draws = Draws();
-    Label31->setText(draws.Active() && !draws.IsEmpty() ? PositionText(DrawCount, draws.RecNo()) : QStringLiteral("-"));
-}
+void TST10::SetDrawPositionLabel(const QString& text) { Label31->setText(text); }
 
 // ---------------------------------------------------------------------------------------------
 // Marks
@@ -316,7 +310,7 @@ void TST10::ExportDrawData(int kind)
         if (!CreateDrawDbf(path))
             return;
         StatusBar->showNow(0, SavingDbfExport);
-        TTable& out = *DataM->Pom;
+        TTable& out = DataM->Pom;
         auto back = qScopeGuard([&] { RestoreScratchTable(); });
         for (draws.First(); !draws.Eof(); draws.Next()) {
             out.Append();

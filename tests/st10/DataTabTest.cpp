@@ -41,9 +41,6 @@ TEST(DataTabLogic, MarksMoveBetweenSlots)
     for (const char* bad : {"0", "81", "3.1.2000", "", "1000"})
         EXPECT_FALSE(SetMarkNumber(m, 2, bad)) << bad;
     EXPECT_EQ(m, (MarkNumbers{0, 7, 0}));
-    EXPECT_EQ(PositionText(10, 1), QStringLiteral("10"));
-    EXPECT_EQ(PositionText(10, 10), QStringLiteral("1"));
-    EXPECT_EQ(PositionText(0, 0), QStringLiteral("-"));
 }
 
 TEST(DrawExportText, LinesHaveFixedColumns)
@@ -77,7 +74,7 @@ TEST_F(DataTab, YearsFilterAndPosition)
     ST10->ComboBox1->setCurrentIndex(3);
     ST10->ComboBox1Change();
     EXPECT_EQ(Draws().RecordCount(), 40);
-    EXPECT_EQ(ST10->DrawCount, 40);
+    EXPECT_EQ(ST10->DrawCount(), 40);
     EXPECT_EQ(Draws().FieldByName("Datum").AsDate().year(), 2000);
     EXPECT_EQ(ST10->Label31->text(), QStringLiteral("40")) << "the newest draw of 2000 is the 40th";
     Draws().Last();
@@ -176,7 +173,7 @@ TEST_F(DataTab, DBaseExportReadsBack)
     ST10->souboruDBF2Click();
     const QString path = UserFolder() + "/tahy.dbf";
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(DataM->Pom->TableName(), ProgramFile("Pom.db")) << "the scratch table is back";
+    EXPECT_EQ(DataM->Pom.TableName(), ProgramFile("Pom.db")) << "the scratch table is back";
 
     TTable t;
     t.SetTableName(path);

@@ -1,7 +1,7 @@
 #pragma once
 // A started Šťastných 10 game for window tests: the data module and the main window created and
 // started as the launcher does, with helpers that fill the draw table.
-#include "st10/DataM.h"
+#include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 
 #include "platform/Table.h"
