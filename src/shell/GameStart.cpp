@@ -9,7 +9,7 @@ public:
     void CreateDataModule() override
     {
         if (!DataM)
-            new TDataM;
+            DataM = new TDataM;
     }
     void CreateWindow() override
     {

@@ -82,7 +82,6 @@ void TST10::RunDataCheck(Progress* importProgress)
         QStringList findings;
         std::vector<QDate> dates;
         dates.reserve(static_cast<size_t>(total));
-        bool repaired = false;
         try {
             Transaction tx;
             for (draws.First(); !draws.Eof(); draws.Next()) {
@@ -101,7 +100,6 @@ void TST10::RunDataCheck(Progress* importProgress)
                     if (v.sumWrong)
                         draws.FieldByName(QStringLiteral("Suma")).SetAsInteger(v.sum);
                     draws.Post();
-                    repaired = true;
                 }
             }
             tx.Commit();
@@ -109,13 +107,10 @@ void TST10::RunDataCheck(Progress* importProgress)
             log += CalendarFindings(dates, QDate::currentDate(), St10CalendarRules());
         } catch (const std::exception& e) {
             // The transaction has rolled every repair back; the log says so.
-            repaired = false;
             log += findings;
             log << FailedText + ErrorText(e);
         }
         log += DataCheckTail(QDateTime::currentDateTime());
-        if (repaired && Settings)
-            Settings->Zmena = 1;
 
         draws.SetFiltered(wasFiltered);
         if (draws.BookmarkValid(mark))

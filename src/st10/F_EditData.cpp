@@ -1,6 +1,9 @@
 #include "st10/F_EditData.h"
 
 #include "st10/F_DataM.h"
+#include "common/GameTables.h"
+#include "common/PeriodFilter.h"
+#include "common/TemplatePack.h"
 #include "st10/F_Main.h"
 
 #include "platform/Cursor.h"
@@ -199,7 +202,7 @@ void TEditData::FormCreate()
     draws.SetFiltered(false);
     if (ST10)
         move(ST10->x() + ST10->width() / 2 - width() / 2, ST10->y() + ST10->height() / 2 - height() / 2);
-    draws.SetIndexName(DrawIndexNewestFirst);
+    draws.SetIndexName(DrawTableLayout(GameId::St10).activeIndex);
     const QDate newest = NewestDrawDate(draws);
     const QDate today = QDate::currentDate();
     if (Mode() == 1) {
@@ -208,6 +211,8 @@ void TEditData::FormCreate()
     } else {
         setCalendarDate(newest.isValid() ? newest : today);
     }
+    Caption->setCaption(ModeTitle(Mode()));
+    setWindowTitle(ModeTitle(Mode()));
     CalendarChange();
     SetScreenCursor(crDefault);
 }
@@ -360,9 +365,6 @@ void TEditData::Button2Click()
         draws.FieldByName(QStringLiteral("Suma")).SetAsInteger(draw->sum);
         draws.Post();
     }
-    // The draw cache no longer matches the table.
-    if (Settings)
-        Settings->Zmena = 1;
     if (mode == 1) {
         LastStoredDate = ShownDate;
         if (ST10)
@@ -384,7 +386,7 @@ void TEditData::FormClose()
         // The period ends at the newest stored draw, never earlier than it ended before.
         TTable& draws = Draws();
         draws.SetFiltered(false);
-        draws.SetIndexName(DrawIndexNewestFirst);
+        draws.SetIndexName(DrawTableLayout(GameId::St10).activeIndex);
         QDate end = NewestDrawDate(draws);
         if (const auto before = ParseDate(Settings->D2); before && *before > end)
             end = *before;

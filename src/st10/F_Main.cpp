@@ -1,6 +1,9 @@
 #include "st10/F_Main.h"
 
 #include "st10/F_DataM.h"
+#include "common/GameTables.h"
+#include "common/PeriodFilter.h"
+#include "common/TemplatePack.h"
 #include "st10/DrawEntry.h"
 
 #include "common/DataCheck.h"

@@ -1,9 +1,13 @@
 // The Data tab of the Šťastných 10 main window: the draw grid with its filter, position counter,
 // number marks, popup menu and export.
 #include "st10/F_DataM.h"
+#include "common/GameTables.h"
+#include "common/PeriodFilter.h"
+#include "common/TemplatePack.h"
 #include "st10/DrawEntry.h"
 #include "st10/DataTabLogic.h"
 #include "st10/DrawExport.h"
+#include "common/DbfExport.h"
 #include "st10/F_Main.h"
 
 #include "platform/Cursor.h"
@@ -280,9 +284,13 @@ void TST10::ExportDrawData(int kind)
     TTable& draws = Draws();
     draws.DisableControls();
     const TBookmark mark = draws.GetBookmark();
+    // The view, the row and the status come back however the export ends.
     auto restore = qScopeGuard([&] {
-        if (draws.BookmarkValid(mark))
-            draws.GotoBookmark(mark);
+        try {
+            if (draws.BookmarkValid(mark))
+                draws.GotoBookmark(mark);
+        } catch (...) {
+        }
         draws.EnableControls();
         StatusBar->setPanelText(0, GameName(GameId::St10));
         SetScreenCursor(crDefault);
@@ -311,7 +319,12 @@ void TST10::ExportDrawData(int kind)
             return;
         StatusBar->showNow(0, SavingDbfExport);
         TTable& out = DataM->Pom;
-        auto back = qScopeGuard([&] { RestoreScratchTable(); });
+        auto back = qScopeGuard([] {
+            try {
+                DataM->RestoreScratchTable();
+            } catch (...) {
+            }
+        });
         for (draws.First(); !draws.Eof(); draws.Next()) {
             out.Append();
             out.FieldByName(QStringLiteral("Datum")).SetAsDate(draws.FieldByName(QStringLiteral("Datum")).AsDate());

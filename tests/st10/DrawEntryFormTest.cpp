@@ -222,7 +222,7 @@ TEST_F(DrawEntryForm, LeavingAnEditChecksIt)
             const char* text;
             bool beep;
             bool emptied;
-        } cases[] = {{"0", false, true}, {"00", false, true}, {"81", true, true}, {"17", false, false}};
+        } cases[] = {{"0", false, true}, {"00", false, true}, {"81", true, true}, {"18", false, false}};
         for (const auto& c : cases) {
             for (QLineEdit* e : f->Edits)
                 e->clear();
@@ -231,10 +231,10 @@ TEST_F(DrawEntryForm, LeavingAnEditChecksIt)
             f->Edits[5]->setText(QString::fromUtf8(c.text));
             f->EditExit(5);
             EXPECT_EQ(Prompts().beeps() - beeps, c.beep ? 1 : 0) << c.text;
-            EXPECT_EQ(f->Edits[5]->text().isEmpty(), c.emptied || QString(c.text) == "17") << c.text;
+            EXPECT_EQ(f->Edits[5]->text().isEmpty(), c.emptied) << c.text;
         }
         // A repeat anywhere makes the edit being left beep and empty.
-        f->Edits[12]->setText("5");
+        f->Edits[12]->setText("17");
         const int beeps = Prompts().beeps();
         f->EditExit(12);
         EXPECT_EQ(Prompts().beeps(), beeps + 1);
