@@ -3,8 +3,10 @@
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 
-namespace {
-class St10Starter : public GameStarter {
+namespace
+{
+class St10Starter : public GameStarter
+{
 public:
     void CreateDataModule() override
     {

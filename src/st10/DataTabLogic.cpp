@@ -4,7 +4,7 @@
 
 QStringList FilterItems(int newestYear, int oldestYear)
 {
-    QStringList items{QStringLiteral("Vše"), QStringLiteral("Období")};
+    QStringList items { QStringLiteral("Vše"), QStringLiteral("Období") };
     for (int y = newestYear; y >= oldestYear; --y)
         items << QString::number(y);
     return items;

@@ -1,7 +1,7 @@
 // The data check of the Šťastných 10 draws, run from the main window's menu "Systém" or by the
 // data import.
-#include "st10/F_DataM.h"
 #include "st10/DrawEntry.h"
+#include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 
 #include "common/DataCheck.h"
@@ -16,25 +16,27 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QFileInfo>
 
-namespace {
+namespace
+{
 const QString AskText = QStringLiteral("Opravdu provést kontrolu dat?");
 const QString ProgressText = QStringLiteral("Probíhá kontrola dat : %1 z %2");
 const QString ViewingText = QStringLiteral("Prohlížení chyb dat");
 const QString FailedText = QStringLiteral("Kontrola dat byla přerušena chybou, žádná oprava nebyla uložena: ");
 
 /// Status-bar progress of the check in the main window, letting the window repaint.
-class StatusProgress : public Progress {
+class StatusProgress : public Progress
+{
 public:
-    explicit StatusProgress(TStatusBar* bar) : bar_(bar) {}
-    void setMaximum(int m) override { max_ = m; }
-    void setPosition(int p) override
+    explicit StatusProgress(TStatusBar* bar)
+        : bar_(bar)
     {
-        bar_->showNow(0, ProgressText.arg(p, 4).arg(max_, 4));
     }
+    void setMaximum(int m) override { max_ = m; }
+    void setPosition(int p) override { bar_->showNow(0, ProgressText.arg(p, 4).arg(max_, 4)); }
     void processMessages() override { QApplication::processEvents(); }
 
 private:

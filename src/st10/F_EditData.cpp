@@ -1,9 +1,9 @@
 #include "st10/F_EditData.h"
 
-#include "st10/F_DataM.h"
 #include "common/GameTables.h"
 #include "common/PeriodFilter.h"
 #include "common/TemplatePack.h"
+#include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 
 #include "platform/Cursor.h"
@@ -26,7 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 constexpr int HelpContextDrawEntry = 150;
 
 QString ModeTitle(int mode)
@@ -42,7 +43,10 @@ QString ModeTitle(int mode)
     return GameName(GameId::St10);
 }
 
-QString NumberField(int position) { return QStringLiteral("C%1").arg(position + 1); }
+QString NumberField(int position)
+{
+    return QStringLiteral("C%1").arg(position + 1);
+}
 
 /// The newest stored draw date (the first row in the descending order), invalid when none.
 QDate NewestDrawDate(TTable& draws)
@@ -52,13 +56,14 @@ QDate NewestDrawDate(TTable& draws)
 }
 } // namespace
 
-TEditData::TEditData(QWidget* parent) : QDialog(parent)
+TEditData::TEditData(QWidget* parent)
+    : QDialog(parent)
 {
     EditData = this;
     setObjectName(QStringLiteral("EditData"));
     setWindowTitle(GameName(GameId::St10));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::MSWindowsFixedSizeDialogHint);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 8);
@@ -79,7 +84,7 @@ TEditData::TEditData(QWidget* parent) : QDialog(parent)
     auto* monthRow = new QHBoxLayout;
     Label4 = new QLabel(this);
     Label5 = new QLabel(this);
-    for (QLabel* l : {Label4, Label5}) {
+    for (QLabel* l : { Label4, Label5 }) {
         l->setFont(bold);
         l->setAlignment(Qt::AlignCenter);
     }
@@ -111,7 +116,7 @@ TEditData::TEditData(QWidget* parent) : QDialog(parent)
     SpinUp = new QToolButton(SpinButton1);
     SpinUp->setArrowType(Qt::UpArrow);
     SpinUp->setToolTip(QStringLiteral("Další měsíc"));
-    for (QToolButton* b : {SpinDown, SpinUp}) {
+    for (QToolButton* b : { SpinDown, SpinUp }) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRepeat(true);
         b->setFixedSize(40, 18);
@@ -147,7 +152,7 @@ TEditData::TEditData(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     Button2 = new QPushButton(QStringLiteral("&Uložit čísla"), this);
     Button1 = new QPushButton(QStringLiteral("&Opustit"), this);
-    for (QPushButton* b : {Button2, Button1}) {
+    for (QPushButton* b : { Button2, Button1 }) {
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setMinimumWidth(100);
@@ -186,7 +191,10 @@ TEditData::~TEditData()
         EditData = nullptr;
 }
 
-int TEditData::Mode() const { return ST10 ? ST10->Tag : 0; }
+int TEditData::Mode() const
+{
+    return ST10 ? ST10->Tag : 0;
+}
 
 void TEditData::setCalendarDate(const QDate& d)
 {
@@ -262,7 +270,7 @@ void TEditData::SpinButton1UpClick()
 
 DrawNumbers TEditData::ReadDrawNumbers() const
 {
-    DrawNumbers n{};
+    DrawNumbers n {};
     for (int i = 0; i < DrawSize; ++i)
         n[i] = ReadDrawNumber(Edits[i]->text());
     return n;
@@ -336,7 +344,7 @@ void TEditData::Button2Click()
     const int mode = Mode();
     if (mode != 1 && mode != 2)
         return;
-    DrawRefusal refusal{DrawRefusal::Incomplete, {}};
+    DrawRefusal refusal { DrawRefusal::Incomplete, {} };
     const auto draw = ValidateDraw(ReadDrawNumbers(), &refusal);
     if (!draw) {
         Beep();
@@ -378,7 +386,10 @@ void TEditData::Button2Click()
     }
 }
 
-void TEditData::Button1Click() { reject(); }
+void TEditData::Button1Click()
+{
+    reject();
+}
 
 void TEditData::FormClose()
 {
@@ -407,12 +418,18 @@ void TEditData::done(int r)
 // ---------------------------------------------------------------------------------------------
 // The main window's commands that open the form
 
-namespace {
+namespace
+{
 /// Suspends the draw grid's updates and restores the Tag and the cursor, also when an error ends
 /// the command.
-class EntryRunScope {
+class EntryRunScope
+{
 public:
-    explicit EntryRunScope(TST10* w) : w_(w) { Draws().DisableControls(); }
+    explicit EntryRunScope(TST10* w)
+        : w_(w)
+    {
+        Draws().DisableControls();
+    }
     ~EntryRunScope()
     {
         w_->Tag = 0;

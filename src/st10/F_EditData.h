@@ -15,7 +15,8 @@ class QPushButton;
 class QToolButton;
 class TMSOfficeCaption;
 
-class TEditData : public QDialog {
+class TEditData : public QDialog
+{
     Q_OBJECT
 public:
     explicit TEditData(QWidget* parent = nullptr);
@@ -28,7 +29,7 @@ public:
     QLineEdit* Edit1;
     QLabel *Label4, *Label5, *Label8, *Label1;
     /// Edit2..Edit21: positions 1..20 of the draw.
-    std::array<QLineEdit*, DrawSize> Edits{};
+    std::array<QLineEdit*, DrawSize> Edits {};
     QPushButton *Button2, *Button1;
 
     /// The date shown (always the calendar's date).

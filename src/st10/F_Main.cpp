@@ -1,16 +1,17 @@
 #include "st10/F_Main.h"
 
-#include "st10/F_DataM.h"
 #include "common/GameTables.h"
 #include "common/PeriodFilter.h"
 #include "common/TemplatePack.h"
 #include "st10/DrawEntry.h"
+#include "st10/F_DataM.h"
 
 #include "common/DataCheck.h"
 #include "common/DrawCache.h"
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "platform/Help.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "shell/DialogSupport.h"
@@ -19,7 +20,6 @@
 #include "shell/Inforamce.h"
 #include "shell/SInit.h"
 #include "shell/Splash.h"
-#include "platform/Help.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -39,23 +39,24 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
-const QString MissingDrawTableText = QStringLiteral(
-    "Nebyl nalezen potřebný soubor Data.DB a nelze jej vytvořit !!!\r             Prosím kontaktujte výrobce programu.");
-const QString DrawTableNotOpenText =
-    QStringLiteral("Soubor Data.DB nelze otevřít, je poškozen nebo jej používá jiný program !!!");
+const QString MissingDrawTableText = QStringLiteral("Nebyl nalezen potřebný soubor Data.DB a nelze jej vytvořit !!!\r  "
+                                                    "           Prosím kontaktujte výrobce programu.");
+const QString DrawTableNotOpenText
+    = QStringLiteral("Soubor Data.DB nelze otevřít, je poškozen nebo jej používá jiný program !!!");
 const QString NoDataForPeriodText = QStringLiteral("Nelze zadat rozmezí dní. Nejsou data !!!");
 const QString EmptySystemsText = QStringLiteral("Databáze rozpisů je prázdná, nelze pokračovat !!!");
-const QString MissingStatisticsFilesText =
-    QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
-                   "analýzu jednoho čísla.");
+const QString MissingStatisticsFilesText
+    = QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
+                     "analýzu jednoho čísla.");
 const QString CheckingBetsText = QStringLiteral("Kontrola sázek ...");
 const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
 const char* const HelpContextProperty = "helpContext";
 
 // Help contexts of the window by tab.
-constexpr int PageHelpContexts[] = {101, 102, 103, 104};
+constexpr int PageHelpContexts[] = { 101, 102, 103, 104 };
 constexpr int MainHelpContext = 100;
 
 constexpr int ClientWidth = 639;
@@ -68,7 +69,8 @@ void ShowLauncherStatus(const QString& text)
         SplashForm->StatusBar->showNow(0, text);
 }
 
-TST10::TST10(QWidget* parent) : QMainWindow(parent)
+TST10::TST10(QWidget* parent)
+    : QMainWindow(parent)
 {
     ST10 = this;
     OpenGameWindows[static_cast<int>(GameId::St10)] = this;
@@ -77,7 +79,7 @@ TST10::TST10(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("ST10"));
     setWindowTitle(GameName(GameId::St10));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     auto* central = new QWidget(this);
     auto* v = new QVBoxLayout(central);
@@ -104,7 +106,7 @@ TST10::TST10(QWidget* parent) : QMainWindow(parent)
     buildStatisticsTab();
     buildClipboardTab();
 
-    StatusBar = new TStatusBar(this, {230, 400});
+    StatusBar = new TStatusBar(this, { 230, 400 });
     setStatusBar(StatusBar);
     StatusBar->setPanelText(0, GameName(GameId::St10));
 
@@ -130,7 +132,10 @@ TST10::~TST10()
         ST10 = nullptr;
 }
 
-int TST10::PageIndex() const { return PageControl1->currentIndex(); }
+int TST10::PageIndex() const
+{
+    return PageControl1->currentIndex();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Layout
@@ -156,7 +161,10 @@ void TST10::buildBetsTab()
     connect(ComboBox5, &QComboBox::activated, this, &TST10::ComboBox5Change);
 }
 
-void TST10::buildStatisticsTab() { new QVBoxLayout(TS2); }
+void TST10::buildStatisticsTab()
+{
+    new QVBoxLayout(TS2);
+}
 
 void TST10::buildClipboardTab()
 {
@@ -174,7 +182,7 @@ void TST10::buildClipboardTab()
     cap->addWidget(new QLabel(QStringLiteral("Poč."), GroupBox9));
     ComboBox9 = new QComboBox(GroupBox9);
     ComboBox9->setObjectName(QStringLiteral("ComboBox9"));
-    ComboBox9->addItems({"1000", "2000", "3000", "4000", "5000"});
+    ComboBox9->addItems({ "1000", "2000", "3000", "4000", "5000" });
     cap->addWidget(ComboBox9, 1);
     g->addLayout(cap);
     auto* ver = new QHBoxLayout;
@@ -183,11 +191,11 @@ void TST10::buildClipboardTab()
     Label56 = new QLabel(QStringLiteral("0"), GroupBox9);
     Button17 = new QPushButton(QStringLiteral(">"), GroupBox9);
     Label62 = new QLabel(GroupBox9);
-    for (QPushButton* b : {Button13, Button17}) {
+    for (QPushButton* b : { Button13, Button17 }) {
         b->setFixedWidth(22);
         b->setEnabled(false);
     }
-    for (QLabel* l : {Label55, Label56, Label62}) {
+    for (QLabel* l : { Label55, Label56, Label62 }) {
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumWidth(14);
     }
@@ -221,7 +229,8 @@ void TST10::SetClipboardHeader()
     StringGrid3->setColumnWidth(11, 70);
 }
 
-namespace {
+namespace
+{
 QAction* AddItem(QMenu* menu, const QString& text, int helpContext = 0, const QKeySequence& key = {})
 {
     QAction* a = menu->addAction(text);
@@ -261,7 +270,7 @@ void TST10::buildMenu()
     Statistika1 = AddItem(m, QStringLiteral("S&tatistika"), 103, QKeySequence(Qt::ALT | Qt::Key_3));
     Schrnka1 = AddItem(m, QStringLiteral("Schrá&nka"), 104, QKeySequence(Qt::ALT | Qt::Key_4));
     auto* pages = new QActionGroup(this);
-    for (QAction* a : {Data1, Szky1, Statistika1, Schrnka1}) {
+    for (QAction* a : { Data1, Szky1, Statistika1, Schrnka1 }) {
         a->setCheckable(true);
         pages->addAction(a);
     }
@@ -295,36 +304,36 @@ void TST10::buildMenu()
     Oprogramu1 = AddItem(m, QStringLiteral("&O programu"));
 
     const std::pair<QAction*, void (TST10::*)()> commands[] = {
-        {Nastaven1, &TST10::Nastaven1Click},
-        {Kontrola1, &TST10::Kontrola1Click},
-        {Opustit1, &TST10::Opustit1Click},
-        {Poetdn2, &TST10::Poetdn2Click},
-        {Globkn1, &TST10::Globkn1Click},
-        {Run1, &TST10::Run1Click},
-        {Doplovndat1, &TST10::Doplovndat1Click},
-        {Opravadat1, &TST10::Opravadat1Click},
-        {Prohlendat1, &TST10::Prohlendat1Click},
-        {Tabulkavher1, &TST10::Tabulkavher1Click},
-        {Importdat1, &TST10::Importdat1Click},
-        {Data1, &TST10::Data1Click},
-        {Szky1, &TST10::Szky1Click},
-        {Statistika1, &TST10::Statistika1Click},
-        {Schrnka1, &TST10::Schrnka1Click},
-        {Celkombinace1, &TST10::Celkombinace1Click},
-        {Databzerozpis1, &TST10::Databzerozpis1Click},
-        {Doplnndatabzerozpis1, &TST10::Doplnndatabzerozpis1Click},
-        {Importrozpis1, &TST10::Importrozpis1Click},
-        {ExportRozpis1, &TST10::ExportRozpis1Click},
-        {Kolikvsadit2, &TST10::Kolikvsadit2Click},
-        {Poetkombinac1, &TST10::Poetkombinac1Click},
-        {Kalkulaka1, &TST10::Kalkulaka1Click},
-        {Pepotatvhry1, &TST10::Pepotatvhry1Click},
-        {Grafvcesel1, &TST10::Grafvcesel1Click},
-        {Szense1, &TST10::Szense1Click},
-        {Obsaharejstk1, &TST10::Obsaharejstk1Click},
-        {NaeWWWstrnky1, &TST10::NaeWWWstrnky1Click},
-        {Napitenm1, &TST10::Napitenm1Click},
-        {Oprogramu1, &TST10::Oprogramu1Click},
+        { Nastaven1, &TST10::Nastaven1Click },
+        { Kontrola1, &TST10::Kontrola1Click },
+        { Opustit1, &TST10::Opustit1Click },
+        { Poetdn2, &TST10::Poetdn2Click },
+        { Globkn1, &TST10::Globkn1Click },
+        { Run1, &TST10::Run1Click },
+        { Doplovndat1, &TST10::Doplovndat1Click },
+        { Opravadat1, &TST10::Opravadat1Click },
+        { Prohlendat1, &TST10::Prohlendat1Click },
+        { Tabulkavher1, &TST10::Tabulkavher1Click },
+        { Importdat1, &TST10::Importdat1Click },
+        { Data1, &TST10::Data1Click },
+        { Szky1, &TST10::Szky1Click },
+        { Statistika1, &TST10::Statistika1Click },
+        { Schrnka1, &TST10::Schrnka1Click },
+        { Celkombinace1, &TST10::Celkombinace1Click },
+        { Databzerozpis1, &TST10::Databzerozpis1Click },
+        { Doplnndatabzerozpis1, &TST10::Doplnndatabzerozpis1Click },
+        { Importrozpis1, &TST10::Importrozpis1Click },
+        { ExportRozpis1, &TST10::ExportRozpis1Click },
+        { Kolikvsadit2, &TST10::Kolikvsadit2Click },
+        { Poetkombinac1, &TST10::Poetkombinac1Click },
+        { Kalkulaka1, &TST10::Kalkulaka1Click },
+        { Pepotatvhry1, &TST10::Pepotatvhry1Click },
+        { Grafvcesel1, &TST10::Grafvcesel1Click },
+        { Szense1, &TST10::Szense1Click },
+        { Obsaharejstk1, &TST10::Obsaharejstk1Click },
+        { NaeWWWstrnky1, &TST10::NaeWWWstrnky1Click },
+        { Napitenm1, &TST10::Napitenm1Click },
+        { Oprogramu1, &TST10::Oprogramu1Click },
     };
     for (const auto& [action, handler] : commands)
         connect(action, &QAction::triggered, this, handler);
@@ -337,9 +346,21 @@ void TST10::buildMenu()
 void TST10::DisableMissingCommands()
 {
     // Commands whose windows are not part of the program yet stay visible and disabled.
-    for (QAction* a : {Nastaven1, Globkn1, Run1, Tabulkavher1, Importdat1, Celkombinace1, Databzerozpis1,
-                       Doplnndatabzerozpis1, Importrozpis1, ExportRozpis1, Kolikvsadit2, Pepotatvhry1, Grafvcesel1,
-})
+    for (QAction* a : {
+             Nastaven1,
+             Globkn1,
+             Run1,
+             Tabulkavher1,
+             Importdat1,
+             Celkombinace1,
+             Databzerozpis1,
+             Doplnndatabzerozpis1,
+             Importrozpis1,
+             ExportRozpis1,
+             Kolikvsadit2,
+             Pepotatvhry1,
+             Grafvcesel1,
+         })
         a->setEnabled(false);
     Button9->setEnabled(false);
     Grafsla1->setEnabled(false);
@@ -366,13 +387,14 @@ bool TST10::eventFilter(QObject* watched, QEvent* event)
 bool TST10::InitGame()
 {
     SetScreenCursor(crHourGlass);
-    Marks = {0, 0, 0};
+    Marks = { 0, 0, 0 };
     DataState = 5;
     QFile::remove(ProgramFile(LegacyIniFile));
 
     // Centred on the launcher when there is one.
     if (QWidget* launcher = SplashForm)
-        move(launcher->x() + launcher->width() / 2 - width() / 2, launcher->y() + launcher->height() / 2 - height() / 2);
+        move(
+            launcher->x() + launcher->width() / 2 - width() / 2, launcher->y() + launcher->height() / 2 - height() / 2);
     else if (QScreen* s = QApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 
@@ -383,7 +405,7 @@ bool TST10::InitGame()
     }
 
     ActivePanel = 0;
-    LeftPanel = RightPanel = PanelState{};
+    LeftPanel = RightPanel = PanelState {};
     ShownStatType = SecondMarker = -5;
 
     Settings = new TSInit;
@@ -391,7 +413,7 @@ bool TST10::InitGame()
     Ukldatinevherndatumy1->setChecked(Settings->UkazPrehled != 0);
     // A draw cache whose size disagrees with the stored draw count is rebuilt on its next use.
     DeleteMismatchedDrawCache(ProgramFile(QString::fromUtf8(Game(GameId::St10).drawCache)),
-                              CacheLayout(GameId::St10).recordSize, Settings->Dni);
+        CacheLayout(GameId::St10).recordSize, Settings->Dni);
     ApplyMarkColours();
     CurrentPlayer = Settings->Kdo;
     CurrentBetFilter = Settings->Fil;
@@ -442,7 +464,10 @@ bool TST10::InitGame()
     return true;
 }
 
-TTable& Draws() { return DataM->Data; }
+TTable& Draws()
+{
+    return DataM->Data;
+}
 
 bool TST10::OpenDrawTableForStart()
 {
@@ -455,6 +480,7 @@ bool TST10::OpenDrawTableForStart()
         return false;
     }
     DataM->OpenDrawTable();
+    RxDBGrid1->SetDataSource(&DataM->DataSource1);
     if (!Draws().Active()) {
         // Without its draws the window cannot work: the start ends instead of showing an empty shell.
         SetScreenCursor(crDefault);
@@ -498,10 +524,10 @@ void TST10::RestorePanelState()
 {
     const TSInit& s = *Settings;
     ActivePanel = s.Panel;
-    LeftPanel.values = {s.Co1, s.C12, s.C14, s.C18, s.C17, s.C13};
-    LeftPanel.bytes = {s.C81V, s.P31V};
-    RightPanel.values = {s.Co2, s.C22, s.C24, s.C28, s.C27, s.C23};
-    RightPanel.bytes = {s.C82V, s.P32V};
+    LeftPanel.values = { s.Co1, s.C12, s.C14, s.C18, s.C17, s.C13 };
+    LeftPanel.bytes = { s.C81V, s.P31V };
+    RightPanel.values = { s.Co2, s.C22, s.C24, s.C28, s.C27, s.C23 };
+    RightPanel.bytes = { s.C82V, s.P32V };
     ShownStatType = ActivePanel == 0 ? s.Co1 : s.Co2;
     SecondMarker = -1;
 }
@@ -570,7 +596,7 @@ void TST10::PageControl1Change()
 {
     SetScreenCursor(crHourGlass);
     const int i = PageControl1->currentIndex();
-    QAction* items[] = {Data1, Szky1, Statistika1, Schrnka1};
+    QAction* items[] = { Data1, Szky1, Statistika1, Schrnka1 };
     if (i >= 0 && i < 4) {
         items[i]->setChecked(true);
         HelpContext = PageHelpContexts[i];
@@ -582,10 +608,22 @@ void TST10::PageControl1Change()
     SetScreenCursor(crDefault);
 }
 
-void TST10::Data1Click() { ShowPage(0); }
-void TST10::Szky1Click() { ShowPage(1); }
-void TST10::Statistika1Click() { ShowPage(2); }
-void TST10::Schrnka1Click() { ShowPage(3); }
+void TST10::Data1Click()
+{
+    ShowPage(0);
+}
+void TST10::Szky1Click()
+{
+    ShowPage(1);
+}
+void TST10::Statistika1Click()
+{
+    ShowPage(2);
+}
+void TST10::Schrnka1Click()
+{
+    ShowPage(3);
+}
 
 void TST10::ComboBox5Change()
 {
@@ -594,9 +632,15 @@ void TST10::ComboBox5Change()
         CurrentPlayer = ComboBox5->currentText();
 }
 
-void TST10::SetBetPositionLabel(const QString& text) { Label32->setText(text); }
+void TST10::SetBetPositionLabel(const QString& text)
+{
+    Label32->setText(text);
+}
 
-void TST10::EnableSanceWinButton(bool on) { Button11->setEnabled(on); }
+void TST10::EnableSanceWinButton(bool on)
+{
+    Button11->setEnabled(on);
+}
 
 void TST10::ComboBox9Change()
 {
@@ -608,9 +652,15 @@ void TST10::ComboBox9Change()
 // ---------------------------------------------------------------------------------------------
 // Menu commands
 
-void TST10::Opustit1Click() { close(); }
+void TST10::Opustit1Click()
+{
+    close();
+}
 
-void TST10::Kontrola1Click() { RunDataCheck(); }
+void TST10::Kontrola1Click()
+{
+    RunDataCheck();
+}
 
 void TST10::Poetdn2Click()
 {
@@ -639,9 +689,15 @@ void TST10::Poetdn2Click()
     SetScreenCursor(crDefault);
 }
 
-void TST10::Poetkombinac1Click() { ShowCombinationTable(); }
+void TST10::Poetkombinac1Click()
+{
+    ShowCombinationTable();
+}
 
-void TST10::Kalkulaka1Click() { ShowCalculator(); }
+void TST10::Kalkulaka1Click()
+{
+    ShowCalculator();
+}
 
 void TST10::NaeWWWstrnky1Click()
 {
@@ -655,26 +711,44 @@ void TST10::Napitenm1Click()
         OpenLink(Settings->StrE);
 }
 
-void TST10::Oprogramu1Click() { ShowAboutBox(this); }
+void TST10::Oprogramu1Click()
+{
+    ShowAboutBox(this);
+}
 
-void TST10::Doplovndat1Click() { RunDrawEntry(1); }
-void TST10::Opravadat1Click() { RunDrawEntry(2); }
-void TST10::Prohlendat1Click() { RunDrawEntry(3); }
+void TST10::Doplovndat1Click()
+{
+    RunDrawEntry(1);
+}
+void TST10::Opravadat1Click()
+{
+    RunDrawEntry(2);
+}
+void TST10::Prohlendat1Click()
+{
+    RunDrawEntry(3);
+}
 
 // Commands of windows that other parts of the program bring; enabled with their windows.
-void TST10::Nastaven1Click() {}
-void TST10::Globkn1Click() {}
-void TST10::Run1Click() {}
-void TST10::Tabulkavher1Click() {}
-void TST10::Importdat1Click() {}
-void TST10::Celkombinace1Click() {}
-void TST10::Databzerozpis1Click() {}
-void TST10::Doplnndatabzerozpis1Click() {}
-void TST10::Importrozpis1Click() {}
-void TST10::ExportRozpis1Click() {}
-void TST10::Kolikvsadit2Click() {}
-void TST10::Pepotatvhry1Click() {}
-void TST10::Grafvcesel1Click() {}
-void TST10::Szense1Click() { ShowHelpContext(MainHelpContext); }
-void TST10::Obsaharejstk1Click() { ShowHelpContents(); }
-void TST10::Button9Click() {}
+void TST10::Nastaven1Click() { }
+void TST10::Globkn1Click() { }
+void TST10::Run1Click() { }
+void TST10::Tabulkavher1Click() { }
+void TST10::Importdat1Click() { }
+void TST10::Celkombinace1Click() { }
+void TST10::Databzerozpis1Click() { }
+void TST10::Doplnndatabzerozpis1Click() { }
+void TST10::Importrozpis1Click() { }
+void TST10::ExportRozpis1Click() { }
+void TST10::Kolikvsadit2Click() { }
+void TST10::Pepotatvhry1Click() { }
+void TST10::Grafvcesel1Click() { }
+void TST10::Szense1Click()
+{
+    ShowHelpContext(MainHelpContext);
+}
+void TST10::Obsaharejstk1Click()
+{
+    ShowHelpContents();
+}
+void TST10::Button9Click() { }

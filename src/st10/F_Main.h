@@ -3,8 +3,9 @@
 // command has its own slot; a command whose window is not built yet is disabled in one place,
 // DisableMissingCommands().
 #include "common/Games.h"
-#include "st10/F_DataM.h"
+#include "platform/DbGrid.h"
 #include "platform/Furniture.h"
+#include "st10/F_DataM.h"
 
 #include <QMainWindow>
 
@@ -22,9 +23,9 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class TDbGrid;
 
-class TST10 : public QMainWindow, public GameWindow, public St10DataWindow {
+class TST10 : public QMainWindow, public GameWindow, public St10DataWindow
+{
     Q_OBJECT
 public:
     explicit TST10(QWidget* parent = nullptr);
@@ -53,7 +54,7 @@ public:
     /// 5 while InitGame runs; the draw entry sets 1 after storing a draw.
     int16_t DataState = 0;
     /// Numbers marked on the Data tab (1..80; 0 or 255 = none).
-    std::array<uint8_t, 3> Marks{};
+    std::array<uint8_t, 3> Marks {};
     /// Row count of the filtered draw view (the position label counts from it).
     int32_t FilteredDrawCount = 0;
     /// Row from which the Sázky tab counts bet positions.
@@ -61,20 +62,20 @@ public:
 
     /// State of the two statistics panels, kept across starts in the settings.
     struct PanelState {
-        std::array<int16_t, 6> values{-1, -1, -1, -1, -1, -1};
-        std::array<uint8_t, 2> bytes{};
+        std::array<int16_t, 6> values { -1, -1, -1, -1, -1, -1 };
+        std::array<uint8_t, 2> bytes {};
     };
     uint8_t ActivePanel = 0;
     PanelState LeftPanel, RightPanel;
     int16_t ShownStatType = -5;
     int16_t SecondMarker = -5;
     int StatPage = 1;
-    std::vector<int> StatPageStarts{0};
+    std::vector<int> StatPageStarts { 0 };
     int StatPagingDirection = 1;
 
     /// The clipboard's shown version and the row counts of versions 0..4.
     int ShownVersion = 0;
-    std::array<int, 5> VersionRows{};
+    std::array<int, 5> VersionRows {};
 
     // Furniture
     TMSOfficeCaption* Caption;
@@ -95,7 +96,7 @@ public:
 
     // Sázky tab: the controls the start, the close and the data module touch
     QComboBox* ComboBox5;
-    QLabel* Label32;      // position of the current bet
+    QLabel* Label32; // position of the current bet
     QPushButton* Button11; // "D&oplnit výhru"
 
     // Schránka čísel tab: the controls the start touches
@@ -185,6 +186,8 @@ public:
     void DataFilter();
     /// Writes the clipboard grid's header row.
     void SetClipboardHeader();
+    /// The mark colours of a grid cell.
+    CellColours RxDBGrid1GetCellParams(int column, const QVariant& value) const;
     /// Sets mark k (1..3) from the grid's selected cell; a beep when it is not a number 1..80.
     void SetMark(int k);
     /// Exports the draws of the Data tab's view: kind 1 text, 2 dBase.

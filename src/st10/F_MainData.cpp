@@ -1,13 +1,13 @@
 // The Data tab of the Šťastných 10 main window: the draw grid with its filter, position counter,
 // number marks, popup menu and export.
-#include "st10/F_DataM.h"
+#include "common/DbfExport.h"
 #include "common/GameTables.h"
 #include "common/PeriodFilter.h"
 #include "common/TemplatePack.h"
-#include "st10/DrawEntry.h"
 #include "st10/DataTabLogic.h"
+#include "st10/DrawEntry.h"
 #include "st10/DrawExport.h"
-#include "common/DbfExport.h"
+#include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 
 #include "platform/Cursor.h"
@@ -22,18 +22,20 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString GridHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
 const QString ChartCaption = QStringLiteral("Graf čísla");
-const QString MissingStatisticsFileText =
-    QStringLiteral("                 Nenalezen potřebný soubor !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
-                   "analýzu jednoho čísla.");
+const QString MissingStatisticsFileText
+    = QStringLiteral("                 Nenalezen potřebný soubor !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
+                     "analýzu jednoho čísla.");
 const QString SavingTextExport = QStringLiteral("Probíhá ukládání dat do *.txt souboru ...");
 const QString SavingDbfExport = QStringLiteral("Probíhá ukládání dat do *.dbf souboru ...");
 const QString TextExportFilter = QStringLiteral("Export dat (*.txt)|*.txt");
@@ -61,6 +63,18 @@ void TST10::buildDataTab()
     RxDBGrid1 = new TDbGrid(TS0);
     RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
     SetHint(RxDBGrid1, GridHint);
+    // Cells, not rows, are selected: a mark is set from the selected number.
+    RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    RxDBGrid1->verticalHeader()->hide();
+    RxDBGrid1->horizontalHeader()->setMinimumSectionSize(10);
+    std::vector<TColumn> columns { { QStringLiteral("Datum"), QStringLiteral("Datum      č."), 74,
+        Qt::AlignLeft | Qt::AlignVCenter } };
+    for (int i = 1; i <= DrawSize; ++i)
+        columns.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), 23, Qt::AlignRight | Qt::AlignVCenter });
+    columns.push_back({ QStringLiteral("Suma"), QStringLiteral("Suma"), 40, Qt::AlignCenter });
+    RxDBGrid1->SetColumns(columns);
+    RxDBGrid1->SetCellColourHook(
+        [this](int, int column, const QVariant& value) { return RxDBGrid1GetCellParams(column, value); });
 
     Label12 = new QLabel(QStringLiteral("Nastavení"), TS0);
     Label33 = new QLabel(QStringLiteral("filtru"), TS0);
@@ -85,7 +99,7 @@ void TST10::buildDataTab()
     Label71 = new QLabel(TS0);
     Label72 = new QLabel(TS0);
     Label73 = new QLabel(TS0);
-    for (QLabel* l : {Label71, Label72, Label73}) {
+    for (QLabel* l : { Label71, Label72, Label73 }) {
         l->setMinimumWidth(18);
         l->setFont(bold);
     }
@@ -104,9 +118,8 @@ void TST10::buildDataTab()
     bottom->addWidget(Label31);
     bottom->addStretch(1);
     bottom->addWidget(Label64);
-    const std::array<std::array<QLabel*, 3>, 3> legend{{{Label66, Label68, Label71},
-                                                        {Label65, Label69, Label72},
-                                                        {Label67, Label70, Label73}}};
+    const std::array<std::array<QLabel*, 3>, 3> legend { { { Label66, Label68, Label71 }, { Label65, Label69, Label72 },
+        { Label67, Label70, Label73 } } };
     for (const auto& row : legend) {
         bottom->addSpacing(6);
         for (QLabel* l : row)
@@ -189,7 +202,7 @@ void TST10::ComboBox1Change()
         const int year = ComboBox1->currentText().toInt(&ok);
         if (ok) {
             draws.SetFilter(Filter::Field(QStringLiteral("Datum")) >= QDate(year, 1, 1)
-                            && Filter::Field(QStringLiteral("Datum")) <= QDate(year, 12, 31));
+                && Filter::Field(QStringLiteral("Datum")) <= QDate(year, 12, 31));
             draws.SetFiltered(true);
         } else {
             draws.SetFiltered(false);
@@ -202,7 +215,10 @@ void TST10::ComboBox1Change()
     DataM->DataSource1DataChange();
 }
 
-void TST10::SetDrawPositionLabel(const QString& text) { Label31->setText(text); }
+void TST10::SetDrawPositionLabel(const QString& text)
+{
+    Label31->setText(text);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Marks
@@ -211,11 +227,11 @@ void TST10::ApplyMarkColours()
 {
     if (!Settings)
         return;
-    const std::array<std::pair<QLabel*, std::pair<TColor, TColor>>, 3> boxes{{
-        {Label66, {Settings->A1, Settings->A2}},
-        {Label65, {Settings->B1, Settings->B2}},
-        {Label67, {Settings->C1, Settings->C2}},
-    }};
+    const std::array<std::pair<QLabel*, std::pair<TColor, TColor>>, 3> boxes { {
+        { Label66, { Settings->A1, Settings->A2 } },
+        { Label65, { Settings->B1, Settings->B2 } },
+        { Label67, { Settings->C1, Settings->C2 } },
+    } };
     for (const auto& [label, colours] : boxes) {
         QPalette p = label->palette();
         p.setColor(QPalette::Window, ToQColor(colours.first));
@@ -223,6 +239,21 @@ void TST10::ApplyMarkColours()
         label->setPalette(p);
     }
     RxDBGrid1->viewport()->update();
+}
+
+CellColours TST10::RxDBGrid1GetCellParams(int column, const QVariant& value) const
+{
+    CellColours c;
+    if (!Settings || column < 1 || column > DrawSize)
+        return c;
+    const int k = MarkOfCell(Marks, value.toString());
+    const std::array<std::pair<TColor, TColor>, 3> colours { { { Settings->A1, Settings->A2 },
+        { Settings->B1, Settings->B2 }, { Settings->C1, Settings->C2 } } };
+    if (k >= 0) {
+        c.background = ToQColor(colours[k].first);
+        c.font = ToQColor(colours[k].second);
+    }
+    return c;
 }
 
 void TST10::SetMark(int k)
@@ -234,7 +265,7 @@ void TST10::SetMark(int k)
         return;
     }
     Marks = marks;
-    QLabel* labels[] = {Label71, Label72, Label73};
+    QLabel* labels[] = { Label71, Label72, Label73 };
     for (int i = 0; i < 3; ++i)
         if (i == k - 1)
             labels[i]->setText(cell.trimmed());
@@ -243,15 +274,27 @@ void TST10::SetMark(int k)
     RxDBGrid1->viewport()->update();
 }
 
-void TST10::Oznaitslo1Click() { SetMark(1); }
-void TST10::Oznaitslo21Click() { SetMark(2); }
-void TST10::Oznaitslo31Click() { SetMark(3); }
-void TST10::RxDBGrid1DblClick() { SetMark(1); }
+void TST10::Oznaitslo1Click()
+{
+    SetMark(1);
+}
+void TST10::Oznaitslo21Click()
+{
+    SetMark(2);
+}
+void TST10::Oznaitslo31Click()
+{
+    SetMark(3);
+}
+void TST10::RxDBGrid1DblClick()
+{
+    SetMark(1);
+}
 
 void TST10::Zruitoznaen1Click()
 {
-    Marks = {NoMark, NoMark, NoMark};
-    for (QLabel* l : {Label71, Label72, Label73})
+    Marks = { NoMark, NoMark, NoMark };
+    for (QLabel* l : { Label71, Label72, Label73 })
         l->clear();
     RxDBGrid1->viewport()->update();
 }
@@ -270,8 +313,14 @@ void TST10::Grafsla1Click()
 // ---------------------------------------------------------------------------------------------
 // Export
 
-void TST10::souboruTXT2Click() { ExportDrawData(1); }
-void TST10::souboruDBF2Click() { ExportDrawData(2); }
+void TST10::souboruTXT2Click()
+{
+    ExportDrawData(1);
+}
+void TST10::souboruDBF2Click()
+{
+    ExportDrawData(2);
+}
 
 void TST10::ExportDrawData(int kind)
 {
@@ -310,7 +359,7 @@ void TST10::ExportDrawData(int kind)
             for (int i = 1; i <= DrawSize; ++i)
                 numbers << draws.FieldByName(QStringLiteral("C%1").arg(i)).AsString();
             text += DrawExportLine(draws.FieldByName(QStringLiteral("Datum")).AsDate(), numbers,
-                                   draws.FieldByName(QStringLiteral("Suma")).AsString())
+                        draws.FieldByName(QStringLiteral("Suma")).AsString())
                 + QStringLiteral("\r\n");
         }
         WriteFileAtomically(path, text.toUtf8());

@@ -10,11 +10,12 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QRegularExpression>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QRegularExpression>
 
-namespace {
+namespace
+{
 QString LogText()
 {
     QFile f(ProgramFile("Kontrola.dat"));
@@ -44,7 +45,7 @@ struct CheckFixture {
 CheckFixture Fixture()
 {
     const QDate last = QDate::currentDate().addDays(-1);
-    CheckFixture f{DailyDraws(last.addDays(-20), 21), {}};
+    CheckFixture f { DailyDraws(last.addDays(-20), 21), {} };
     std::swap(f.draws[5].numbers[0], f.draws[5].numbers[7]);
     f.draws[9].sum += 3;
     size_t k = 14;
@@ -70,7 +71,7 @@ TEST_F(DataCheckRun, FindsAndRepairsAFixture)
 
     const QDate first = draws.front().date;
     const QDate missing = fixture.missing;
-    const QStringList expected{
+    const QStringList expected {
         "Oprava dat-součet " + FormatShortDate(draws[9].date),
         "Oprava dat " + FormatShortDate(draws[5].date),
         "Chyba dat 21.3.1994-" + FormatShortDate(first) + " Chybí mimo nedělí",
@@ -85,7 +86,7 @@ TEST_F(DataCheckRun, FindsAndRepairsAFixture)
     ASSERT_TRUE(t.Locate("Datum", draws[5].date));
     for (int i = 1; i < 20; ++i)
         EXPECT_LT(t.FieldByName(QStringLiteral("C%1").arg(i)).AsInteger(),
-                  t.FieldByName(QStringLiteral("C%1").arg(i + 1)).AsInteger());
+            t.FieldByName(QStringLiteral("C%1").arg(i + 1)).AsInteger());
     ASSERT_TRUE(t.Locate("Datum", draws[9].date));
     EXPECT_EQ(t.FieldByName("Suma").AsInteger(), draws[9].sum - 3);
 

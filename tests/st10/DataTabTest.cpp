@@ -4,9 +4,9 @@
 
 #include "platform/DbGrid.h"
 #include "platform/ProgramFolder.h"
+#include "shell/SInit.h"
 #include "st10/DataTabLogic.h"
 #include "st10/DrawExport.h"
-#include "shell/SInit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,11 +14,13 @@
 #include <QFile>
 #include <QLabel>
 
-namespace {
+namespace
+{
 /// Selects the grid cell of the current row in the given column (0 date, 1..20 numbers, 21 sum).
 void SelectCell(int column)
 {
     TDbGrid* g = ST10->RxDBGrid1;
+    g->Refresh();
     g->setCurrentIndex(g->model()->index(Draws().RecNo() - 1, column));
 }
 
@@ -26,21 +28,21 @@ void SelectCell(int column)
 
 TEST(DataTabLogic, FilterItemsListEveryYearNewestFirst)
 {
-    EXPECT_EQ(FilterItems(2001, 1998), (QStringList{"Vše", "Období", "2001", "2000", "1999", "1998"}));
-    EXPECT_EQ(FilterItems(2000, 2000), (QStringList{"Vše", "Období", "2000"}));
+    EXPECT_EQ(FilterItems(2001, 1998), (QStringList { "Vše", "Období", "2001", "2000", "1999", "1998" }));
+    EXPECT_EQ(FilterItems(2000, 2000), (QStringList { "Vše", "Období", "2000" }));
 }
 
 TEST(DataTabLogic, MarksMoveBetweenSlots)
 {
-    MarkNumbers m{0, 0, 0};
+    MarkNumbers m { 0, 0, 0 };
     EXPECT_TRUE(SetMarkNumber(m, 0, "7"));
     EXPECT_TRUE(SetMarkNumber(m, 1, "7"));
-    EXPECT_EQ(m, (MarkNumbers{0, 7, 0}));
+    EXPECT_EQ(m, (MarkNumbers { 0, 7, 0 }));
     EXPECT_EQ(MarkOfCell(m, "7"), 1);
     EXPECT_EQ(MarkOfCell(m, "17"), -1);
-    for (const char* bad : {"0", "81", "3.1.2000", "", "1000"})
+    for (const char* bad : { "0", "81", "3.1.2000", "", "1000" })
         EXPECT_FALSE(SetMarkNumber(m, 2, bad)) << bad;
-    EXPECT_EQ(m, (MarkNumbers{0, 7, 0}));
+    EXPECT_EQ(m, (MarkNumbers { 0, 7, 0 }));
 }
 
 TEST(DrawExportText, LinesHaveFixedColumns)
@@ -60,14 +62,14 @@ using DataTab = St10Test;
 TEST_F(DataTab, YearsFilterAndPosition)
 {
     ASSERT_TRUE(Start());
-    StoreDraws(DailyDraws(QDate(1998, 12, 1), 31));   // December 1998
-    StoreDraws(DailyDraws(QDate(2000, 3, 1), 40));    // 2000
-    StoreDraws(DailyDraws(QDate(2001, 1, 2), 10));    // 2001
+    StoreDraws(DailyDraws(QDate(1998, 12, 1), 31)); // December 1998
+    StoreDraws(DailyDraws(QDate(2000, 3, 1), 40)); // 2000
+    StoreDraws(DailyDraws(QDate(2001, 1, 2), 10)); // 2001
     ST10->DataFilter();
     QStringList items;
     for (int i = 0; i < ST10->ComboBox1->count(); ++i)
         items << ST10->ComboBox1->itemText(i);
-    EXPECT_EQ(items, (QStringList{"Vše", "Období", "2001", "2000", "1999", "1998"}));
+    EXPECT_EQ(items, (QStringList { "Vše", "Období", "2001", "2000", "1999", "1998" }));
     EXPECT_EQ(ST10->ComboBox1->currentIndex(), 0);
     EXPECT_EQ(Draws().RecordCount(), 81);
 
@@ -94,7 +96,7 @@ TEST_F(DataTab, MarksAndLegend)
     for (int i = 0; i < 20; ++i)
         d.numbers[i] = i * 3 + 1; // 1, 4, 7, ...
     d.sum = 590;
-    StoreDraws({d});
+    StoreDraws({ d });
     ST10->ComboBox1Change();
     Draws().First();
 
@@ -110,8 +112,8 @@ TEST_F(DataTab, MarksAndLegend)
 
     // The grid paints the marked number in the colours of mark 2.
     const QModelIndex cell = ST10->RxDBGrid1->currentIndex();
-    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(), ToQColor(Settings->B1));
-    EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QBrush>().color(), ToQColor(Settings->B2));
+    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), ToQColor(Settings->B1));
+    EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), ToQColor(Settings->B2));
 
     SelectCell(0); // the date
     const int beeps = Prompts().beeps();
@@ -124,7 +126,7 @@ TEST_F(DataTab, MarksAndLegend)
     EXPECT_EQ(ST10->Grafsla1->text(), QStringLiteral("Graf čísla 4"));
 
     ST10->Zruitoznaen1Click();
-    EXPECT_EQ(ST10->Marks, (MarkNumbers{NoMark, NoMark, NoMark}));
+    EXPECT_EQ(ST10->Marks, (MarkNumbers { NoMark, NoMark, NoMark }));
     EXPECT_TRUE(ST10->Label72->text().isEmpty());
 
     Settings->A1 = clBlue;
@@ -146,7 +148,7 @@ TEST_F(DataTab, TextExportOfTheView)
     }
     a.sum = 210;
     b.sum = 1410;
-    StoreDraws({a, b});
+    StoreDraws({ a, b });
     ST10->ComboBox1Change();
     Draws().Last();
     const int row = Draws().RecNo();
@@ -156,9 +158,9 @@ TEST_F(DataTab, TextExportOfTheView)
     QFile f(UserFolder() + "/tahy.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              QStringLiteral("Datum  Číslo 1 až 20  Suma\r\n"
-                             "04.01.2000 61 62 63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 1410\r\n"
-                             "03.01.2000  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20  210\r\n"));
+        QStringLiteral("Datum  Číslo 1 až 20  Suma\r\n"
+                       "04.01.2000 61 62 63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 1410\r\n"
+                       "03.01.2000  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20  210\r\n"));
     EXPECT_EQ(Draws().RecNo(), row) << "the current row is kept";
     EXPECT_EQ(ST10->StatusBar->panelText(0), QStringLiteral("Šťastných 10"));
 }

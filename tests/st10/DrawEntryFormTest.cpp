@@ -16,7 +16,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 void Type(TEditData* f, const std::array<int, 20>& numbers)
 {
     for (int i = 0; i < 20; ++i)
@@ -56,7 +57,7 @@ int RowCount()
 
 std::array<int, 20> Scrambled()
 {
-    return {80, 5, 3, 10, 44, 12, 79, 1, 2, 60, 61, 62, 33, 34, 35, 70, 71, 72, 20, 21};
+    return { 80, 5, 3, 10, 44, 12, 79, 1, 2, 60, 61, 62, 33, 34, 35, 70, 71, 72, 20, 21 };
 }
 } // namespace
 
@@ -222,7 +223,7 @@ TEST_F(DrawEntryForm, LeavingAnEditChecksIt)
             const char* text;
             bool beep;
             bool emptied;
-        } cases[] = {{"0", false, true}, {"00", false, true}, {"81", true, true}, {"18", false, false}};
+        } cases[] = { { "0", false, true }, { "00", false, true }, { "81", true, true }, { "18", false, false } };
         for (const auto& c : cases) {
             for (QLineEdit* e : f->Edits)
                 e->clear();

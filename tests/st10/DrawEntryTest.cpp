@@ -127,5 +127,6 @@ TEST(DrawEntry, MonthStepsLowerTheDayFirst)
         { QDate(2000, 3, 29), false, QDate(2000, 2, 28) },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.up ? NextMonthClamped(c.from) : PreviousMonthClamped(c.from), c.to) << c.from.toString().toStdString();
+        EXPECT_EQ(c.up ? NextMonthClamped(c.from) : PreviousMonthClamped(c.from), c.to)
+            << c.from.toString().toStdString();
 }

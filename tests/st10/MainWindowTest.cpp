@@ -17,9 +17,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-namespace {
-const QString MissingTableText = QStringLiteral(
-    "Nebyl nalezen potřebný soubor Data.DB a nelze jej vytvořit !!!\r             Prosím kontaktujte výrobce programu.");
+namespace
+{
+const QString MissingTableText = QStringLiteral("Nebyl nalezen potřebný soubor Data.DB a nelze jej vytvořit !!!\r      "
+                                                "       Prosím kontaktujte výrobce programu.");
 
 void WriteSt10Value(const QString& name, const QString& text)
 {
@@ -67,7 +68,7 @@ TEST_F(MainWindow, MissingPackEndsTheStartWithItsMessage)
     s->CreateWindow();
     // Without the pack the restore cannot run; the shipped copy must not come back.
     EXPECT_FALSE(ST10->InitGame());
-    EXPECT_EQ(Prompts().texts(), QStringList{MissingTableText});
+    EXPECT_EQ(Prompts().texts(), QStringList { MissingTableText });
     EXPECT_EQ(Settings, nullptr) << "the settings are not loaded";
     s->FreeWindow();
     EXPECT_EQ(ST10, nullptr);
@@ -120,13 +121,14 @@ TEST_F(MainWindow, TabsCheckTheirMenuItemAndHelpContext)
         QAction* item;
         int page;
         int help;
-    } cases[] = {{ST10->Szky1, 1, 102}, {ST10->Statistika1, 2, 103}, {ST10->Schrnka1, 3, 104}, {ST10->Data1, 0, 101}};
+    } cases[] = { { ST10->Szky1, 1, 102 }, { ST10->Statistika1, 2, 103 }, { ST10->Schrnka1, 3, 104 },
+        { ST10->Data1, 0, 101 } };
     for (const auto& c : cases) {
         c.item->trigger();
         EXPECT_EQ(ST10->PageIndex(), c.page);
         EXPECT_EQ(ST10->HelpContext, c.help);
         int checked = 0;
-        for (QAction* a : {ST10->Data1, ST10->Szky1, ST10->Statistika1, ST10->Schrnka1})
+        for (QAction* a : { ST10->Data1, ST10->Szky1, ST10->Statistika1, ST10->Schrnka1 })
             checked += a->isChecked();
         EXPECT_EQ(checked, 1);
         EXPECT_TRUE(c.item->isChecked());
@@ -140,8 +142,8 @@ TEST_F(MainWindow, CloseSavesAndTheNextStartRestores)
     ST10->CurrentPlayer = QStringLiteral("Novák");
     ST10->CurrentBetFilter = QStringLiteral("1.2.2000");
     ST10->ActivePanel = 1;
-    ST10->LeftPanel.values = {1, 2, 3, 4, 5, 6};
-    ST10->RightPanel.bytes = {7, 8};
+    ST10->LeftPanel.values = { 1, 2, 3, 4, 5, 6 };
+    ST10->RightPanel.bytes = { 7, 8 };
     ST10->Ukldatinevherndatumy1->setChecked(false);
     Stop();
     EXPECT_EQ(Settings, nullptr);
@@ -152,8 +154,8 @@ TEST_F(MainWindow, CloseSavesAndTheNextStartRestores)
     // The player no longer exists in the (empty) player table: the list stays empty.
     EXPECT_EQ(ST10->ComboBox5->count(), 0);
     EXPECT_EQ(ST10->ActivePanel, 1);
-    EXPECT_EQ(ST10->LeftPanel.values, (std::array<int16_t, 6>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(ST10->RightPanel.bytes, (std::array<uint8_t, 2>{7, 8}));
+    EXPECT_EQ(ST10->LeftPanel.values, (std::array<int16_t, 6> { 1, 2, 3, 4, 5, 6 }));
+    EXPECT_EQ(ST10->RightPanel.bytes, (std::array<uint8_t, 2> { 7, 8 }));
     EXPECT_FALSE(ST10->Ukldatinevherndatumy1->isChecked());
 }
 
@@ -161,7 +163,7 @@ TEST_F(MainWindow, PeriodCommandOnAnEmptyTable)
 {
     ASSERT_TRUE(Start());
     ST10->Poetdn2->trigger();
-    EXPECT_EQ(Prompts().texts(), QStringList{"Nelze zadat rozmezí dní. Nejsou data !!!"});
+    EXPECT_EQ(Prompts().texts(), QStringList { "Nelze zadat rozmezí dní. Nejsou data !!!" });
     EXPECT_EQ(Prompts().beeps(), 1);
     EXPECT_TRUE(Prompts().modalRuns.empty());
 }
@@ -175,22 +177,22 @@ TEST_F(MainWindow, MenuItemsWithShortcutsAndHelp)
         QKeySequence key;
         int help;
     } cases[] = {
-        {ST10->Nastaven1, "&Nastavení", {}, 110},
-        {ST10->Opustit1, "&Opustit", QKeySequence(Qt::ALT | Qt::Key_F4), 0},
-        {ST10->Poetdn2, "&Počet dní", QKeySequence(Qt::ALT | Qt::Key_P), 125},
-        {ST10->Globkn1, "&Globální", QKeySequence(Qt::ALT | Qt::Key_G), 130},
-        {ST10->Run1, "&Vlastní", QKeySequence(Qt::ALT | Qt::Key_V), 140},
-        {ST10->Doplovndat1, "&Doplňování dat", QKeySequence(Qt::ALT | Qt::Key_D), 150},
-        {ST10->Opravadat1, "&Oprava dat", {}, 150},
-        {ST10->Prohlendat1, "&Prohlížení dat", {}, 150},
-        {ST10->Tabulkavher1, "&Tabulka výher", {}, 136},
-        {ST10->Data1, "&Data", QKeySequence(Qt::ALT | Qt::Key_1), 101},
-        {ST10->Schrnka1, "Schrá&nka", QKeySequence(Qt::ALT | Qt::Key_4), 104},
-        {ST10->Celkombinace1, "&Celé kombinace + tutovky", QKeySequence(Qt::ALT | Qt::Key_C), 0},
-        {ST10->Databzerozpis1, "&Databáze rozpisů", QKeySequence(Qt::ALT | Qt::Key_B), 0},
-        {ST10->Kolikvsadit2, "&Kolik vsadit", QKeySequence(Qt::ALT | Qt::Key_K), 0},
-        {ST10->Kalkulaka1, "K&alkulačka", QKeySequence(Qt::ALT | Qt::Key_L), 0},
-        {ST10->Szense1, "&Pro Šťastných 10", QKeySequence(Qt::Key_F1), 100},
+        { ST10->Nastaven1, "&Nastavení", {}, 110 },
+        { ST10->Opustit1, "&Opustit", QKeySequence(Qt::ALT | Qt::Key_F4), 0 },
+        { ST10->Poetdn2, "&Počet dní", QKeySequence(Qt::ALT | Qt::Key_P), 125 },
+        { ST10->Globkn1, "&Globální", QKeySequence(Qt::ALT | Qt::Key_G), 130 },
+        { ST10->Run1, "&Vlastní", QKeySequence(Qt::ALT | Qt::Key_V), 140 },
+        { ST10->Doplovndat1, "&Doplňování dat", QKeySequence(Qt::ALT | Qt::Key_D), 150 },
+        { ST10->Opravadat1, "&Oprava dat", {}, 150 },
+        { ST10->Prohlendat1, "&Prohlížení dat", {}, 150 },
+        { ST10->Tabulkavher1, "&Tabulka výher", {}, 136 },
+        { ST10->Data1, "&Data", QKeySequence(Qt::ALT | Qt::Key_1), 101 },
+        { ST10->Schrnka1, "Schrá&nka", QKeySequence(Qt::ALT | Qt::Key_4), 104 },
+        { ST10->Celkombinace1, "&Celé kombinace + tutovky", QKeySequence(Qt::ALT | Qt::Key_C), 0 },
+        { ST10->Databzerozpis1, "&Databáze rozpisů", QKeySequence(Qt::ALT | Qt::Key_B), 0 },
+        { ST10->Kolikvsadit2, "&Kolik vsadit", QKeySequence(Qt::ALT | Qt::Key_K), 0 },
+        { ST10->Kalkulaka1, "K&alkulačka", QKeySequence(Qt::ALT | Qt::Key_L), 0 },
+        { ST10->Szense1, "&Pro Šťastných 10", QKeySequence(Qt::Key_F1), 100 },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.item->text(), QString::fromUtf8(c.text));

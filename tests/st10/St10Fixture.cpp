@@ -8,7 +8,7 @@
 
 StoredDraw RandomDraw(const QDate& date, std::mt19937& rng)
 {
-    std::array<int, 80> all{};
+    std::array<int, 80> all {};
     std::iota(all.begin(), all.end(), 1);
     std::shuffle(all.begin(), all.end(), rng);
     StoredDraw d;
@@ -68,4 +68,7 @@ void St10Test::Stop()
     s->FreeDataModule();
 }
 
-void St10Test::TearDown() { Stop(); }
+void St10Test::TearDown()
+{
+    Stop();
+}

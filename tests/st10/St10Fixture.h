@@ -16,7 +16,7 @@
 
 struct StoredDraw {
     QDate date;
-    std::array<int, 20> numbers{}; // as stored
+    std::array<int, 20> numbers {}; // as stored
     int sum = 0;
 };
 
@@ -29,7 +29,8 @@ void StoreDraws(const std::vector<StoredDraw>& draws);
 /// Daily draws from first for n days (Sundays skipped before 16.2.1997, as the game drew).
 std::vector<StoredDraw> DailyDraws(const QDate& first, int n, unsigned seed = 7);
 
-class St10Test : public ::testing::Test {
+class St10Test : public ::testing::Test
+{
 protected:
     /// Creates the data module and the window and runs the start; false when it failed.
     bool Start();
