@@ -736,13 +736,55 @@ void TST10::Run1Click() { }
 void TST10::Tabulkavher1Click() { }
 void TST10::Importdat1Click() { }
 void TST10::Celkombinace1Click() { }
-void TST10::Databzerozpis1Click() { }
 void TST10::Doplnndatabzerozpis1Click() { }
 void TST10::Importrozpis1Click() { }
-void TST10::ExportRozpis1Click() { }
 void TST10::Kolikvsadit2Click() { }
 void TST10::Pepotatvhry1Click() { }
-void TST10::Grafvcesel1Click() { }
+
+bool TST10::SystemsAvailable()
+{
+    TTable& systems = DataM->RozpisM;
+    if (systems.Active() && !systems.IsEmpty()) {
+        systems.First();
+        return true;
+    }
+    Beep();
+    MessageDlg(EmptySystemsText, MsgType::Warning, mbOK);
+    return false;
+}
+
+void TST10::Databzerozpis1Click()
+{
+    SetScreenCursor(crHourGlass);
+    if (SystemsAvailable()) {
+        // The systems database window opens here, with the draw grid suspended and its row kept.
+    }
+    SetScreenCursor(crDefault);
+}
+
+void TST10::ExportRozpis1Click()
+{
+    SetScreenCursor(crHourGlass);
+    if (SystemsAvailable()) {
+        // The systems export dialog opens here, its list filled from the systems table.
+    }
+    SetScreenCursor(crDefault);
+}
+
+bool TST10::StatisticsFilesReady() const
+{
+    return QFile::exists(ProgramFile(QString::fromUtf8(Game(GameId::St10).drawCache)))
+        && QFile::exists(ProgramFile(SingleNumberStatsFile)) && Settings && Settings->Zmena != 1;
+}
+
+void TST10::Grafvcesel1Click()
+{
+    if (!StatisticsFilesReady()) {
+        MessageDlg(MissingStatisticsFilesText, MsgType::Error, mbOK);
+        return;
+    }
+    // The multi-number gap chart opens here.
+}
 void TST10::Szense1Click()
 {
     ShowHelpContext(MainHelpContext);

@@ -192,6 +192,11 @@ public:
     void SetMark(int k);
     /// Exports the draws of the Data tab's view: kind 1 text, 2 dBase.
     void ExportDrawData(int kind);
+    /// True when the systems table holds a system (it then stands on the first); otherwise a beep
+    /// and the warning that the systems database is empty.
+    bool SystemsAvailable();
+    /// True when the draw cache and the single-number statistics exist and the cache is current.
+    bool StatisticsFilesReady() const;
     /// The data check. With importProgress (the import chooser's gauge) it runs without asking
     /// and shows no log; otherwise it asks first and shows the log "Kontrola.dat" afterwards.
     void RunDataCheck(Progress* importProgress = nullptr);
@@ -227,6 +232,9 @@ private:
     bool busy_ = false;
     std::vector<QAction*> blockedActions_;
 };
+
+/// The single-number statistics file the charts need.
+inline const QString SingleNumberStatsFile = QStringLiteral("1cn.dat");
 
 /// The Šťastných 10 main window; set while it exists.
 inline TST10* ST10 = nullptr;

@@ -307,7 +307,16 @@ void TST10::PMenuDataPopup()
 
 void TST10::Grafsla1Click()
 {
-    // The chart of one number comes with the charts window.
+    if (!QFile::exists(ProgramFile(SingleNumberStatsFile))) {
+        MessageDlg(MissingStatisticsFileText, MsgType::Error, mbOK);
+        return;
+    }
+    const int n = Grafsla1->text().right(2).trimmed().toInt();
+    if (n < 1 || n > MaxDrawNumber) {
+        Beep();
+        return;
+    }
+    // The chart window of number n opens here.
 }
 
 // ---------------------------------------------------------------------------------------------

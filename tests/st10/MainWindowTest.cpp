@@ -203,3 +203,24 @@ TEST_F(MainWindow, MenuItemsWithShortcutsAndHelp)
     for (QAction* a : ST10->menuBar()->findChildren<QAction*>())
         EXPECT_TRUE(a->isVisible()) << a->text().toStdString();
 }
+
+TEST_F(MainWindow, CommandsThatNeedDataSayWhatIsMissing)
+{
+    ASSERT_TRUE(Start());
+    ST10->Databzerozpis1Click();
+    ST10->ExportRozpis1Click();
+    EXPECT_EQ(Prompts().texts(), QStringList(2, "Databáze rozpisů je prázdná, nelze pokračovat !!!"));
+    EXPECT_EQ(Prompts().beeps(), 2);
+
+    // The gap chart needs a current draw cache even when both files are there.
+    for (const char* f : { "Data.dat", "1cn.dat" }) {
+        QFile file(ProgramFile(f));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Settings->Zmena = 1;
+    ST10->Grafvcesel1Click();
+    ASSERT_EQ(Prompts().texts().size(), 3);
+    EXPECT_TRUE(Prompts().texts().last().contains("Nenalezeny potřebné soubory !!!"));
+    Settings->Zmena = 0;
+    EXPECT_TRUE(ST10->StatisticsFilesReady());
+}
