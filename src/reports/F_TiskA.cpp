@@ -1,6 +1,6 @@
 #include "reports/F_TiskA.h"
 
-#include "platform/Cursor.h"
+#include "st10/WindowRun.h"
 
 #include <array>
 #include <memory>
@@ -41,10 +41,7 @@ void hideFields(TQRBand& band)
 
 void runPrint(TTiskA& form)
 {
-    SetScreenCursor(crHourGlass);
-    struct Restore {
-        ~Restore() { SetScreenCursor(crDefault); }
-    } restore;
+    HourGlass busy;
     form.QuickReport1.Print();
 }
 } // namespace

@@ -261,7 +261,7 @@ const GapChartFrame& WindowGapFrame()
 
 const GapChartFrame& PanelGapFrame()
 {
-    static const GapChartFrame f { { ChartWidth, 175 }, 20, 138, 913, 118, 138, 141, 29, 139, 137, 30, 136, 138, 3 };
+    static const GapChartFrame f { { ChartWidth, 158 }, 20, 138, 913, 118, 138, 141, 29, 139, 137, 30, 136, 138, 3 };
     return f;
 }
 

@@ -101,7 +101,7 @@ struct GapChartFrame {
 };
 /// The chart window's gap chart (950 × 313, axis at 250).
 const GapChartFrame& WindowGapFrame();
-/// One panel of the multi-number chart (950 × 175, axis at 138).
+/// One panel of the multi-number chart (950 × 158, axis at 138).
 const GapChartFrame& PanelGapFrame();
 
 struct GapChartInput {

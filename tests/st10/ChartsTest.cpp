@@ -192,7 +192,7 @@ TEST(Charts, GapChartWithScaleTopZeroIsAFrame)
     const ChartScene s = GapChart(PanelGapFrame(), in, &st);
     EXPECT_FALSE(st.drawn);
     EXPECT_EQ(s.lines.size(), 2u);
-    EXPECT_EQ(s.size, QSize(950, 175));
+    EXPECT_EQ(s.size, QSize(950, 158));
 }
 
 TEST(Charts, PanelGapChartSpanningFortyLevels)

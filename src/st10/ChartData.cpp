@@ -1,0 +1,147 @@
+#include "st10/ChartData.h"
+
+#include "common/ByteRecords.h"
+#include "common/DrawCache.h"
+#include "common/StatFiles.h"
+#include "platform/Dates.h"
+#include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
+#include "shell/SInit.h"
+#include "st10/Charts.h"
+#include "st10/F_Global.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int ShortStatRecordSize = 10; // Sportka and 5 ze 40: number at 0, Rozdíl at 4
+
+uint8_t* rebuildFlag(GameId game)
+{
+    if (!Settings)
+        return nullptr;
+    switch (game) {
+    case GameId::St10:
+        return &Settings->Zmena;
+    case GameId::Sportka:
+        return &Settings->ZmenaS;
+    case GameId::Ze40:
+        return &Settings->ZmenaZ;
+    case GameId::None:
+        break;
+    }
+    return nullptr;
+}
+
+void markStale(GameId game)
+{
+    if (uint8_t* flag = rebuildFlag(game))
+        *flag = 1;
+}
+
+// The period's draws of a game, newest first. Šťastných 10 rebuilds a stale cache here; the other
+// games rebuild theirs in their own windows, so a stale or missing cache of theirs is not read.
+std::optional<DrawList> periodDraws(GameId game)
+{
+    if (game == GameId::St10) {
+        StatOutcome outcome;
+        return PeriodDraws(NoProgress(), outcome);
+    }
+    uint8_t* flag = rebuildFlag(game);
+    const QString path = ProgramFile(QString::fromLatin1(Game(game).drawCache));
+    if (!flag || *flag == 1 || !QFileInfo::exists(path)) {
+        markStale(game);
+        return std::nullopt;
+    }
+    try {
+        return ReadDrawCache(path, CacheLayout(game));
+    } catch (const InOutError&) {
+        markStale(game);
+        return std::nullopt;
+    }
+}
+} // namespace
+
+std::optional<std::vector<ChartNumberStat>> ReadChartNumberStats(GameId game)
+{
+    const int count = Game(game).maxNumber;
+    std::vector<ChartNumberStat> out;
+    try {
+        if (game == GameId::St10) {
+            const QByteArray data = ReadWholeFile(ProgramFile(NumberStatsFile));
+            if (data.size() < count * NumberStatRecordSize)
+                return std::nullopt;
+            for (const NumberStatRecord& r : DecodeNumberStats(data.left(count * NumberStatRecordSize)))
+                out.push_back({ r.number, r.cet, r.nep, r.rozdil });
+        } else {
+            const QString name = game == GameId::Sportka ? SportkaNumberStatsFile : Ze40NumberStatsFile;
+            const QByteArray data = ReadWholeFile(ProgramFile(name));
+            if (data.size() < count * ShortStatRecordSize)
+                return std::nullopt;
+            for (int i = 0; i < count; ++i) {
+                const ByteReader r(data.constData() + i * ShortStatRecordSize);
+                out.push_back({ int(r.u8(0)), 0, 0, int(r.u8(4)) });
+            }
+        }
+    } catch (const InOutError&) {
+        return std::nullopt;
+    }
+    // Records stand in number order; a file that says otherwise is not the game's statistics.
+    for (int i = 0; i < count; ++i)
+        if (i >= int(out.size()) || out[size_t(i)].number != i + 1)
+            return std::nullopt;
+    return out;
+}
+
+std::optional<GapChartData> LoadGapChartData(GameId game, int number, bool sameScale)
+{
+    if (number < 1 || number > Game(game).maxNumber)
+        return std::nullopt;
+    const std::optional<DrawList> draws = periodDraws(game);
+    if (!draws)
+        return std::nullopt;
+    const std::optional<std::vector<ChartNumberStat>> stats = ReadChartNumberStats(game);
+    if (!stats) {
+        markStale(game);
+        return std::nullopt;
+    }
+    GapChartData d;
+    const int perDraw = CacheLayout(game).numberCount;
+    const DrawList& list = *draws;
+    // A Sportka day that holds the number in both draws counts once.
+    d.gaps = GapList(static_cast<int>(list.size()), [&](int i) {
+        const auto& c = list[size_t(i)].c;
+        return std::find(c.begin(), c.begin() + perDraw, uint8_t(number)) != c.begin() + perDraw;
+    });
+    if (sameScale) {
+        for (const ChartNumberStat& s : *stats)
+            d.hi = std::max(d.hi, s.rozdil);
+    } else {
+        d.hi = (*stats)[size_t(number - 1)].rozdil;
+    }
+    if (!list.empty()) {
+        d.newestDate = FormatShortDate(DaysToDate(list.front().datum));
+        d.oldestDate = FormatShortDate(DaysToDate(list.back().datum));
+    }
+    return d;
+}
+
+GapChartGame GapChartGameOf(GameId game)
+{
+    const QString title = QStringLiteral("Graf více čísel - rozdíly ve dnech za období - hra ");
+    // Without settings (never while a game is open) the bars are black on white.
+    auto colour = [](TColor TSInit::*field, TColor fallback) { return Settings ? Settings->*field : fallback; };
+    switch (game) {
+    case GameId::Sportka:
+        return { game, title + QStringLiteral("Sportka"), 49, colour(&TSInit::Graf1S, clBlack),
+            colour(&TSInit::Graf3S, clWhite) };
+    case GameId::Ze40:
+        return { game, title + QStringLiteral("5 ze 40"), 40, colour(&TSInit::Graf1Z, clBlack),
+            colour(&TSInit::Graf3Z, clWhite) };
+    default:
+        return { GameId::St10, title + QStringLiteral("Štastných 10"), 80, colour(&TSInit::Graf1, clBlack),
+            colour(&TSInit::Graf3, clWhite) };
+    }
+}

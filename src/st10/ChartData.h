@@ -1,0 +1,46 @@
+#pragma once
+// What the charts read: the single-number statistics files and the draw caches of the three
+// games, with the rebuild rule applied to the open game's cache.
+#include "common/Games.h"
+#include "platform/Colors.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+inline const QString SportkaNumberStatsFile = QStringLiteral("1cnS.dat");
+inline const QString Ze40NumberStatsFile = QStringLiteral("1cnZ.dat");
+
+/// Čet, Nep and Rozdíl of one number as the statistics files hold them.
+struct ChartNumberStat {
+    int number = 0;
+    int cet = 0;
+    int nep = 0;
+    int rozdil = 0;
+};
+
+/// The single-number statistics of a game (Šťastných 10: all three measures; Sportka and 5 ze 40:
+/// number and Rozdíl only), one entry per number in order; nothing when the file is missing,
+/// unreadable or not of the game's size.
+std::optional<std::vector<ChartNumberStat>> ReadChartNumberStats(GameId game);
+
+/// The gaps of one number over the game's analysis period, with the scale top and the dates.
+struct GapChartData {
+    std::vector<int> gaps;
+    int hi = 0;
+    QString oldestDate, newestDate;
+};
+
+/// Reads the game's draw cache (rebuilt first when stale, for the games that can rebuild it here)
+/// and statistics file. Nothing when either cannot be read; the game's rebuild flag is set then.
+std::optional<GapChartData> LoadGapChartData(GameId game, int number, bool sameScale);
+
+/// Per-game values of the multi-number chart.
+struct GapChartGame {
+    GameId id;
+    QString title;
+    int maxNumber;
+    TColor bar, background;
+};
+GapChartGame GapChartGameOf(GameId game);

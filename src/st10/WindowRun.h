@@ -1,0 +1,48 @@
+#pragma once
+// How the secondary windows of the game run: the hourglass while they work, centred on the game's
+// main window, created into their instance variable and shown modally until closed.
+#include "common/Games.h"
+#include "platform/Cursor.h"
+#include "platform/Prompter.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <memory>
+
+/// The hourglass for the lifetime of this object; the default cursor after, also on errors.
+struct HourGlass {
+    HourGlass() { SetScreenCursor(crHourGlass); }
+    ~HourGlass() { SetScreenCursor(crDefault); }
+    HourGlass(const HourGlass&) = delete;
+    HourGlass& operator=(const HourGlass&) = delete;
+};
+
+/// Centres w on the open game's main window; extraHeight counts a part of w not shown yet.
+inline void CentreOnGameWindow(QWidget* w, int extraHeight = 0)
+{
+    if (GameWindow* game = OpenGameWindow()) {
+        const QRect g = game->Window()->geometry();
+        w->move(g.left() + g.width() / 2 - w->width() / 2, g.top() + g.height() / 2 - (w->height() + extraHeight) / 2);
+    }
+}
+
+/// Creates the window into its instance variable when that is empty, runs it modally and frees
+/// what it created (the window's destructor empties the variable).
+template <class Window, class... Args> void RunWindowModally(Window*& instance, Args&&... args)
+{
+    SetScreenCursor(crHourGlass);
+    std::unique_ptr<Window> created;
+    if (!instance) {
+        created = std::make_unique<Window>(std::forward<Args>(args)...);
+        instance = created.get();
+    }
+    SetScreenCursor(crDefault);
+    RunModal(instance);
+}
+
+/// The parent of a secondary window: the open game's main window.
+inline QWidget* GameWindowWidget()
+{
+    return OpenGameWindow() ? OpenGameWindow()->Window() : nullptr;
+}

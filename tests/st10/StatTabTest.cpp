@@ -1,0 +1,253 @@
+#include "st10/F_StatTab.h"
+
+#include "ReportsFixture.h"
+#include "common/StatFiles.h"
+#include "platform/Report.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A pair file whose class 5 holds 123 pairs with Nep 0..122 in file order, among pairs of class 2.
+void writePairFiles(bool withClasses = true)
+{
+    QByteArray data;
+    int nep = 0, other = 0;
+    for (int a = 1; a <= 80 && nep < 123; ++a)
+        for (int b = a + 1; b <= 80 && nep < 123; ++b) {
+            TupleStatRecord r;
+            r.n = { a, b, 0, 0 };
+            const bool inClass = (a + b) % 3 != 0;
+            r.cet = inClass ? 5 : 2;
+            r.nep = inClass ? nep++ : 500 + other++;
+            AppendTupleStat(data, 2, r);
+        }
+    WriteFileAtomically(ProgramFile(PairStatsFile), data);
+    if (withClasses)
+        WriteFileAtomically(ProgramFile(PairClassesFile), EncodeTupleClasses({ { 2, other }, { 5, 123 } }, 0, false));
+}
+
+void choose(TStatistika& t, int type)
+{
+    t.ComboBox2->setCurrentIndex(type);
+    t.ComboBox2Change();
+}
+
+int firstNep(const TStatistika& t)
+{
+    return t.activeGrid()->item(0, 3)->text().toInt();
+}
+} // namespace
+
+TEST(StatTab, SingleNumbers)
+{
+    St10Period period(GeneratedDraws(100));
+    ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
+    TStatistika t;
+    choose(t, stNumbers);
+    EXPECT_EQ(t.Label3->text(), QStringLiteral("Kombinací:      80"));
+    EXPECT_FALSE(t.ComboBox4->isEnabled());
+    EXPECT_FALSE(t.Panel3->isVisibleTo(&t));
+    t.Button1Click();
+    EXPECT_EQ(t.StringGrid1->rowCount(), 80);
+    EXPECT_EQ(t.StringGrid1->columnCount(), 6);
+    // No sort order remembered yet: the caption names none.
+    EXPECT_EQ(t.Label25->text(), QStringLiteral("Statistika jednoho čísla dle "));
+    // Sorting by points, descending.
+    t.ComboBox7->setCurrentIndex(11);
+    t.ComboBox7Change();
+    EXPECT_GE(t.StringGrid1->item(0, 5)->text().toInt(), t.StringGrid1->item(79, 5)->text().toInt());
+    EXPECT_EQ(t.Label25->text(), QStringLiteral("Statistika jednoho čísla dle Body sestupně"));
+
+    // The popup of a single-number row offers its chart and the print.
+    t.StringGrid1->selectRow(0);
+    t.BuildChartPopup(t.StringGrid1);
+    EXPECT_TRUE(t.Cisla1->isVisible());
+    EXPECT_TRUE(t.Tisk1->isVisible());
+    EXPECT_FALSE(t.Cisla2->isVisible());
+    EXPECT_FALSE(t.Vloitdoschrnky1->isVisible());
+    t.StringGrid1->item(0, 1)->setText(QStringLiteral("0"));
+    t.BuildChartPopup(t.StringGrid1);
+    EXPECT_FALSE(t.Cisla1->isVisible());
+
+    // The print takes the grid in its order.
+    std::vector<ReportPage> pages;
+    auto previous = SetReportPrintSink([&](const TQuickRep&, const std::vector<ReportPage>& p) { pages = p; });
+    t.Tisk1Click();
+    SetReportPrintSink(previous);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0]
+                    .texts(QStringLiteral("QRBand2"))
+                    .first()
+                    .startsWith(QStringLiteral("Statistika jednoho čísla dle Body sestupně - rozmezí od ")));
+}
+
+TEST(StatTab, PairClassesAndPages)
+{
+    St10Period period(GeneratedDraws(10));
+    writePairFiles();
+    TStatistika t;
+    choose(t, stPairs);
+    ASSERT_EQ(t.ComboBox4->count(), 3); // two classes and "Vše"
+    EXPECT_TRUE(t.ComboBox8->isVisibleTo(&t));
+    t.ComboBox4->setCurrentIndex(1); // class 5: 123 pairs
+    t.ComboBox4Change();
+    EXPECT_EQ(t.Paging.pageCount, 9);
+    EXPECT_TRUE(t.Panel3->isVisibleTo(&t));
+    EXPECT_TRUE(t.ComboBox3->isEnabled());
+    EXPECT_EQ(t.Label3->text(), QString::asprintf("Kombinací: %7lld z %7d", t.FoundCount, 3160));
+    t.Button1Click();
+    EXPECT_EQ(t.StringGrid1->rowCount(), 15);
+    EXPECT_EQ(firstNep(t), 0);
+    EXPECT_FALSE(t.Button7->isEnabled());
+    EXPECT_EQ(t.Button8->text(), QStringLiteral("Str    2"));
+    t.Button8Click();
+    EXPECT_EQ(firstNep(t), 15);
+    t.Button8Click();
+    EXPECT_EQ(firstNep(t), 30);
+    t.Button7Click();
+    EXPECT_EQ(firstNep(t), 15);
+
+    // "Vše": one page, every pair.
+    t.ComboBox4->setCurrentIndex(2);
+    t.ComboBox4Change();
+    EXPECT_FALSE(t.Panel3->isVisibleTo(&t));
+    EXPECT_FALSE(t.ComboBox3->isEnabled());
+    t.Button1Click();
+    EXPECT_EQ(t.StringGrid1->rowCount(), int(QFileInfo(ProgramFile(PairStatsFile)).size() / TupleRecordSize(2)));
+
+    // Right click on a pair row.
+    t.StringGrid1->selectRow(0);
+    t.BuildChartPopup(t.StringGrid1);
+    const QString a = t.StringGrid1->item(0, 0)->text(), b = t.StringGrid1->item(0, 1)->text();
+    EXPECT_EQ(t.Cisla1->text(), QStringLiteral("Graf čísla ") + a);
+    EXPECT_EQ(t.Cisla2->text(), QStringLiteral("Graf čísla ") + b);
+    EXPECT_FALSE(t.Cisla3->isVisible());
+    EXPECT_EQ(t.Gnep->text(), QStringLiteral("Graf nepa&dlo"));
+    EXPECT_TRUE(t.Vloitdoschrnky1->isVisible());
+}
+
+TEST(StatTab, PagesAfterAPanelSwitch)
+{
+    St10Period period(GeneratedDraws(100));
+    ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
+    writePairFiles();
+    TStatistika t;
+    choose(t, stPairs);
+    t.ComboBox4->setCurrentIndex(1);
+    t.ComboBox4Change();
+    t.Button1Click();
+    t.Button8Click(); // page 2
+    ASSERT_EQ(firstNep(t), 15);
+
+    t.RadioButton2->setChecked(true);
+    t.RadioButton2Click();
+    EXPECT_EQ(t.ActivePanel, 1);
+    EXPECT_EQ(t.Label6->text(), QStringLiteral("Pravý panel"));
+    choose(t, stNumbers);
+    t.Button1Click();
+    EXPECT_EQ(t.StringGrid2->rowCount(), 80);
+
+    t.RadioButton1->setChecked(true);
+    t.RadioButton1Click();
+    EXPECT_EQ(t.ActivePanel, 0);
+    EXPECT_EQ(t.ComboBox2->currentIndex(), stPairs);
+    EXPECT_EQ(t.Button8->text(), QStringLiteral("Str    3"));
+    t.Button8Click(); // the page it names
+    EXPECT_EQ(firstNep(t), 30);
+    t.Button7Click();
+    t.Button7Click();
+    EXPECT_EQ(firstNep(t), 0);
+}
+
+TEST(StatTab, MissingFilesAndOtherTypes)
+{
+    St10Period period(GeneratedDraws(60));
+    writePairFiles(false);
+    TStatistika t;
+    choose(t, stPairs);
+    EXPECT_EQ(Prompts().texts().last(), MissingFilesMessage(stPairs));
+    EXPECT_FALSE(t.Button1->isEnabled());
+    // While the window starts up the same is silent.
+    const int shown = Prompts().texts().size();
+    t.StartingUp = true;
+    choose(t, stTriples);
+    EXPECT_EQ(Prompts().texts().size(), shown);
+    EXPECT_EQ(t.ComboBox2->currentIndex(), -1);
+    t.StartingUp = false;
+
+    // No type: "Zobrazit" beeps.
+    const int beeps = Prompts().beeps();
+    t.StatType = -1;
+    t.Button1Click();
+    EXPECT_EQ(Prompts().beeps(), beeps + 1);
+
+    ASSERT_EQ(ComputeAreaOccurrence(16), StatOutcome::Done);
+    ASSERT_EQ(ComputeGlobalAnalysis(gaSums), StatOutcome::Done);
+    choose(t, 7); // zones of 16
+    EXPECT_EQ(t.Label3->text(), QStringLiteral("Kombinací:       5"));
+    t.Button1Click();
+    EXPECT_EQ(t.StringGrid1->rowCount(), 5);
+    EXPECT_EQ(t.StringGrid1->item(4, 0)->text(), QStringLiteral("65-80"));
+    EXPECT_FALSE(t.Button8->isEnabled());
+
+    choose(t, stSums);
+    for (int i = 0; i < t.ComboBox4->count(); ++i) {
+        t.ComboBox4->setCurrentIndex(i);
+        t.ComboBox4Change();
+        EXPECT_FALSE(t.Panel3->isVisibleTo(&t)) << i; // sums never page
+    }
+}
+
+TEST(StatTab, PanelStatesRoundTripThroughTheSettings)
+{
+    St10Period period(GeneratedDraws(60));
+    ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
+    {
+        TStatistika t;
+        choose(t, stNumbers);
+        t.ComboBox7->setCurrentIndex(3);
+        t.Button1Click();
+        t.RadioButton2->setChecked(true);
+        t.RadioButton2Click();
+        t.SaveSettings(*Settings);
+    }
+    EXPECT_EQ(Settings->Panel, 1);
+    EXPECT_EQ(Settings->Co1, stNumbers);
+    EXPECT_EQ(Settings->C17, 3);
+    TStatistika t;
+    t.LoadSettings(*Settings);
+    t.ActivePanel = 0;
+    t.StartUp();
+    EXPECT_EQ(t.ComboBox2->currentIndex(), stNumbers);
+    EXPECT_EQ(t.ComboBox7->currentIndex(), 3);
+    EXPECT_TRUE(Prompts().texts().isEmpty());
+}
+
+TEST(StatTab, EnteringTheOtherGridSwitchesPanels)
+{
+    St10Period period(GeneratedDraws(60));
+    ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
+    TStatistika t;
+    choose(t, stNumbers);
+    QFocusEvent given(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(t.StringGrid2, &given); // the page being shown: no switch
+    EXPECT_EQ(t.ActivePanel, 0);
+    QFocusEvent clicked(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(t.StringGrid2, &clicked);
+    EXPECT_EQ(t.ActivePanel, 1);
+    EXPECT_TRUE(t.RadioButton2->isChecked());
+    EXPECT_EQ(t.Label6->text(), QStringLiteral("Pravý panel"));
+    EXPECT_EQ(t.ComboBox3->currentText(), QStringLiteral("15"));
+}
