@@ -5,9 +5,9 @@
 #include "common/TemplatePack.h"
 #include "st10/DrawEntry.h"
 #include "st10/F_DataM.h"
+#include "st10/F_Global.h"
 
 #include "common/DataCheck.h"
-#include "common/DrawCache.h"
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
@@ -411,9 +411,7 @@ bool TST10::InitGame()
     Settings = new TSInit;
     LoadSettings(Settings);
     Ukldatinevherndatumy1->setChecked(Settings->UkazPrehled != 0);
-    // A draw cache whose size disagrees with the stored draw count is rebuilt on its next use.
-    DeleteMismatchedDrawCache(ProgramFile(QString::fromUtf8(Game(GameId::St10).drawCache)),
-        CacheLayout(GameId::St10).recordSize, Settings->Dni);
+    CheckDrawDataFile();
     ApplyMarkColours();
     CurrentPlayer = Settings->Kdo;
     CurrentBetFilter = Settings->Fil;

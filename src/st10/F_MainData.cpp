@@ -67,11 +67,11 @@ void TST10::buildDataTab()
     RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     RxDBGrid1->verticalHeader()->hide();
     RxDBGrid1->horizontalHeader()->setMinimumSectionSize(10);
-    std::vector<TColumn> columns { { QStringLiteral("Datum"), QStringLiteral("Datum      č."), 74,
+    std::vector<TColumn> columns { { QStringLiteral("Datum"), QStringLiteral("Datum      č."), 84,
         Qt::AlignLeft | Qt::AlignVCenter } };
     for (int i = 1; i <= DrawSize; ++i)
-        columns.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), 23, Qt::AlignRight | Qt::AlignVCenter });
-    columns.push_back({ QStringLiteral("Suma"), QStringLiteral("Suma"), 40, Qt::AlignCenter });
+        columns.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), 22, Qt::AlignRight | Qt::AlignVCenter });
+    columns.push_back({ QStringLiteral("Suma"), QStringLiteral("Suma"), 42, Qt::AlignCenter });
     RxDBGrid1->SetColumns(columns);
     RxDBGrid1->SetCellColourHook(
         [this](int, int column, const QVariant& value) { return RxDBGrid1GetCellParams(column, value); });
