@@ -66,12 +66,14 @@ void TST10::buildDataTab()
     // Cells, not rows, are selected: a mark is set from the selected number.
     RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     RxDBGrid1->verticalHeader()->hide();
+    // Narrow number columns: two digits are shown whole rather than elided.
+    RxDBGrid1->setTextElideMode(Qt::ElideNone);
     RxDBGrid1->horizontalHeader()->setMinimumSectionSize(10);
-    std::vector<TColumn> columns { { QStringLiteral("Datum"), QStringLiteral("Datum      č."), 84,
+    std::vector<TColumn> columns { { QStringLiteral("Datum"), QStringLiteral("Datum      č."), 80,
         Qt::AlignLeft | Qt::AlignVCenter } };
     for (int i = 1; i <= DrawSize; ++i)
-        columns.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), 22, Qt::AlignRight | Qt::AlignVCenter });
-    columns.push_back({ QStringLiteral("Suma"), QStringLiteral("Suma"), 42, Qt::AlignCenter });
+        columns.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), 23, Qt::AlignRight | Qt::AlignVCenter });
+    columns.push_back({ QStringLiteral("Suma"), QStringLiteral("Suma"), 40, Qt::AlignCenter });
     RxDBGrid1->SetColumns(columns);
     RxDBGrid1->SetCellColourHook(
         [this](int, int column, const QVariant& value) { return RxDBGrid1GetCellParams(column, value); });

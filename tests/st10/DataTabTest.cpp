@@ -9,10 +9,12 @@
 #include "st10/DrawExport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 
 namespace
 {
@@ -125,7 +127,15 @@ TEST_F(DataTab, MarksAndLegend)
     ST10->PMenuDataPopup();
     EXPECT_EQ(ST10->Grafsla1->text(), QStringLiteral("Graf čísla 4"));
 
-    ST10->Zruitoznaen1Click();
+    // The keys of the grid: "3" marks the selected number, Del clears every mark.
+    ST10->show();
+    QApplication::setActiveWindow(ST10);
+    ST10->RxDBGrid1->setFocus();
+    SelectCell(5); // 13
+    QTest::keyClick(ST10->RxDBGrid1, Qt::Key_3);
+    EXPECT_EQ(ST10->Marks[2], 13);
+    EXPECT_EQ(ST10->Label73->text(), QStringLiteral("13"));
+    QTest::keyClick(ST10->RxDBGrid1, Qt::Key_Delete);
     EXPECT_EQ(ST10->Marks, (MarkNumbers { NoMark, NoMark, NoMark }));
     EXPECT_TRUE(ST10->Label72->text().isEmpty());
 
