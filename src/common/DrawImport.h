@@ -1,0 +1,63 @@
+#pragma once
+// Import of new draws into a game's draw table from the files of a drive or folder: the game's
+// own text export of its Data tab, its own dBase export, and the lottery operator's semicolon-
+// separated draw history. Each draw is checked as the draw entry form checks it; a draw whose
+// date is stored already is counted and skipped.
+#include "common/Games.h"
+#include "platform/Progress.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class TTable;
+struct DbfData;
+
+/// One draw day as the draw table keeps it: the fields besides `Datum`, numbers ascending, the
+/// additional numbers in their own fields, sums computed; a null value is a blank field.
+struct DrawRow {
+    QDate date;
+    std::vector<std::pair<QString, QVariant>> fields;
+};
+
+struct ParsedDraws {
+    std::vector<DrawRow> rows;
+    QStringList refused; // "file, řádek n: reason"
+};
+
+struct DrawImportReport {
+    int added = 0;
+    int alreadyStored = 0;
+    QStringList refused;
+    QStringList unrecognised; // files that hold none of the accepted formats
+};
+
+/// Checks a draw and puts it into table order. numbers are in the file's order: Šťastných 10 its
+/// 20 numbers; Sportka draw I's six and its additional number, then draw II's seven (all 0 when
+/// draw II is missing); 5 ze 40 its five. week 0 means none. Returns the reason of a refusal.
+std::optional<DrawRow> MakeDrawRow(GameId g, const QDate& date, const std::vector<int>& numbers, int week,
+                                   QString* refusal);
+
+/// The header line of a game's text export of its Data tab.
+QString DrawExportHeader(GameId g);
+
+/// Reads draws from a text file's contents (own export or operator's history). Nothing when the
+/// text is in neither format.
+std::optional<ParsedDraws> ParseDrawText(GameId g, const QString& text, const QString& fileName);
+/// Reads draws from a dBase export. Nothing when the table lacks the game's fields.
+std::optional<ParsedDraws> ParseDrawDbf(GameId g, const DbfData& data, const QString& fileName);
+
+/// The candidate draw files of a folder (*.txt, *.csv, *.dbf, any letter case), sorted.
+QStringList DrawFilesIn(const QString& folder);
+
+/// Reads files and appends each new draw to table (the game's open draw table) in one
+/// transaction: all of them or, when a write fails, none (the error is thrown).
+DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& files, Progress& progress = NoProgress());
+
+/// The summary shown at the end of an import.
+QString DrawImportSummary(const DrawImportReport& r);
