@@ -14,15 +14,20 @@
 
 #include <algorithm>
 
-namespace {
-QString field(const char* prefix, int i) { return QString::fromLatin1(prefix) + QString::number(i); }
+namespace
+{
+QString field(const char* prefix, int i)
+{
+    return QString::fromLatin1(prefix) + QString::number(i);
+}
 
 // Checks count numbers of 1..max for range and repeats; reason on failure.
 bool checkNumbers(const std::vector<int>& n, int max, QString* why)
 {
     for (size_t i = 0; i < n.size(); ++i) {
         if (n[i] < 1 || n[i] > max) {
-            *why = n[i] == 0 ? QStringLiteral("chybí číslo") : QStringLiteral("číslo %1 je mimo rozsah 1 až %2").arg(n[i]).arg(max);
+            *why = n[i] == 0 ? QStringLiteral("chybí číslo")
+                             : QStringLiteral("číslo %1 je mimo rozsah 1 až %2").arg(n[i]).arg(max);
             return false;
         }
         for (size_t j = 0; j < i; ++j)
@@ -55,7 +60,10 @@ void putBlankDraw(DrawRow& row, int first, int count, const QString& sumField)
     row.fields.emplace_back(sumField, QVariant());
 }
 
-int numbersInFile(GameId g) { return g == GameId::St10 ? 20 : g == GameId::Sportka ? 14 : 5; }
+int numbersInFile(GameId g)
+{
+    return g == GameId::St10 ? 20 : g == GameId::Sportka ? 14 : 5;
+}
 
 QVariant fieldValue(const DrawRow& r, const QString& name)
 {
@@ -86,8 +94,8 @@ QString lineRef(const QString& file, int line, const QString& why)
 // The sums a file states must agree with the numbers it states.
 bool sumsAgree(GameId g, const DrawRow& row, const std::vector<std::optional<int>>& statedSums, QString* why)
 {
-    const QStringList sums = g == GameId::Sportka ? QStringList{QStringLiteral("Sum1"), QStringLiteral("Sum2")}
-                                                  : QStringList{QStringLiteral("Suma")};
+    const QStringList sums = g == GameId::Sportka ? QStringList { QStringLiteral("Sum1"), QStringLiteral("Sum2") }
+                                                  : QStringList { QStringLiteral("Suma") };
     for (int i = 0; i < static_cast<int>(statedSums.size()) && i < sums.size(); ++i) {
         if (!statedSums[static_cast<size_t>(i)] || *statedSums[static_cast<size_t>(i)] == 0)
             continue;
@@ -178,7 +186,8 @@ std::optional<ParsedDraws> parseOperatorCsv(GameId g, const QStringList& lines, 
         if (f.size() == 4 + count + 1 && f.last().trimmed().isEmpty())
             f.removeLast();
         if (f.size() != 4 + count) {
-            out.refused << lineRef(fileName, ln + 1, QStringLiteral("chybný počet údajů (%1 místo %2)").arg(f.size()).arg(4 + count));
+            out.refused << lineRef(
+                fileName, ln + 1, QStringLiteral("chybný počet údajů (%1 místo %2)").arg(f.size()).arg(4 + count));
             continue;
         }
         const auto date = ParseDate(f[0].trimmed());
@@ -186,8 +195,9 @@ std::optional<ParsedDraws> parseOperatorCsv(GameId g, const QStringList& lines, 
             out.refused << lineRef(fileName, ln + 1, QStringLiteral("chybné datum"));
             continue;
         }
+        // The year column is the year of the draw week, so it may differ by one around New Year.
         const auto year = numberOf(f[1]);
-        if (!year || (*year != 0 && *year != date->year())) {
+        if (!year || (*year != 0 && std::abs(*year - date->year()) > 1)) {
             out.refused << lineRef(fileName, ln + 1, QStringLiteral("rok nesouhlasí s datem"));
             continue;
         }
@@ -215,8 +225,8 @@ std::optional<ParsedDraws> parseOperatorCsv(GameId g, const QStringList& lines, 
 }
 } // namespace
 
-std::optional<DrawRow> MakeDrawRow(GameId g, const QDate& date, const std::vector<int>& numbers, int week,
-                                   QString* refusal)
+std::optional<DrawRow> MakeDrawRow(
+    GameId g, const QDate& date, const std::vector<int>& numbers, int week, QString* refusal)
 {
     QString dummy;
     QString* why = refusal ? refusal : &dummy;
@@ -246,7 +256,7 @@ std::optional<DrawRow> MakeDrawRow(GameId g, const QDate& date, const std::vecto
         const std::vector<int> second(numbers.begin() + 7, numbers.end());
         if (!checkNumbers(first, max, why))
             return std::nullopt;
-        putDraw(row, {first.begin(), first.begin() + 6}, 1, first[6], QStringLiteral("Sum1"));
+        putDraw(row, { first.begin(), first.begin() + 6 }, 1, first[6], QStringLiteral("Sum1"));
         const bool noSecond = std::all_of(second.begin(), second.end(), [](int n) { return n == 0; });
         if (noSecond) {
             putBlankDraw(row, 8, 7, QStringLiteral("Sum2"));
@@ -255,7 +265,7 @@ std::optional<DrawRow> MakeDrawRow(GameId g, const QDate& date, const std::vecto
                 *why = QStringLiteral("2. tah: ") + *why;
                 return std::nullopt;
             }
-            putDraw(row, {second.begin(), second.begin() + 6}, 8, second[6], QStringLiteral("Sum2"));
+            putDraw(row, { second.begin(), second.begin() + 6 }, 8, second[6], QStringLiteral("Sum2"));
         }
         row.fields.emplace_back(QStringLiteral("Tyden"), week ? QVariant(week) : QVariant());
         return row;
@@ -266,16 +276,21 @@ std::optional<DrawRow> MakeDrawRow(GameId g, const QDate& date, const std::vecto
         putDraw(row, numbers, 1, std::nullopt, QStringLiteral("Suma"));
         row.fields.emplace_back(QStringLiteral("Tyden"), week ? QVariant(week) : QVariant());
         return row;
-    default: *why = QStringLiteral("neznámá hra"); return std::nullopt;
+    default:
+        *why = QStringLiteral("neznámá hra");
+        return std::nullopt;
     }
 }
 
 QString DrawExportHeader(GameId g)
 {
     switch (g) {
-    case GameId::Sportka: return QStringLiteral("Datum  Číslo 1..6 7D 8..13 8D Suma  Tyden");
-    case GameId::Ze40: return QStringLiteral("Datum  Číslo 1..5  Suma  Tyden");
-    default: return QStringLiteral("Datum  Číslo 1 až 20  Suma");
+    case GameId::Sportka:
+        return QStringLiteral("Datum  Číslo 1..6 7D 8..13 8D Suma  Tyden");
+    case GameId::Ze40:
+        return QStringLiteral("Datum  Číslo 1..5  Suma  Tyden");
+    default:
+        return QStringLiteral("Datum  Číslo 1 až 20  Suma");
     }
 }
 
@@ -290,8 +305,10 @@ std::optional<ParsedDraws> ParseDrawText(GameId g, const QString& text, const QS
     if (header == DrawExportHeader(g))
         return parseOwnExport(g, lines, fileName);
     // The operator's header names its columns; its first column is the date.
-    if (header.contains(QLatin1Char(';')) && header.section(QLatin1Char(';'), 0, 0).trimmed().compare(QLatin1String("datum"), Qt::CaseInsensitive) == 0) {
-        const int columns = static_cast<int>(header.count(QLatin1Char(';'))) + 1 - (header.endsWith(QLatin1Char(';')) ? 1 : 0);
+    if (header.contains(QLatin1Char(';'))
+        && header.section(QLatin1Char(';'), 0, 0).trimmed().compare(QLatin1String("datum"), Qt::CaseInsensitive) == 0) {
+        const int columns
+            = static_cast<int>(header.count(QLatin1Char(';'))) + 1 - (header.endsWith(QLatin1Char(';')) ? 1 : 0);
         if (columns != 4 + numbersInFile(g))
             return std::nullopt; // another game's history
         return parseOperatorCsv(g, lines, fileName);
@@ -313,12 +330,14 @@ std::optional<ParsedDraws> ParseDrawDbf(GameId g, const DbfData& data, const QSt
     for (int i = 1; i <= count; ++i)
         numberColumns.push_back(indexOf(field("C", i)));
     const int week = g == GameId::St10 ? -1 : indexOf(QStringLiteral("Tyden"));
-    const bool hasAll = date >= 0 && std::none_of(numberColumns.begin(), numberColumns.end(), [](int c) { return c < 0; });
+    const bool hasAll
+        = date >= 0 && std::none_of(numberColumns.begin(), numberColumns.end(), [](int c) { return c < 0; });
     // Another game's export (Šťastných 10 has C20, the others do not) is not this game's.
-    if (!hasAll || (g != GameId::St10 && indexOf(QStringLiteral("C20")) >= 0) || (g == GameId::Ze40 && indexOf(QStringLiteral("C6")) >= 0))
+    if (!hasAll || (g != GameId::St10 && indexOf(QStringLiteral("C20")) >= 0)
+        || (g == GameId::Ze40 && indexOf(QStringLiteral("C6")) >= 0))
         return std::nullopt;
     std::vector<std::pair<QString, int>> sums;
-    for (const char* s : {"Suma", "Sum1", "Sum2"})
+    for (const char* s : { "Suma", "Sum1", "Sum2" })
         sums.emplace_back(QString::fromLatin1(s), indexOf(QString::fromLatin1(s)));
     ParsedDraws out;
     int recordNo = 0;
@@ -348,9 +367,9 @@ std::optional<ParsedDraws> ParseDrawDbf(GameId g, const DbfData& data, const QSt
         if (row) {
             std::vector<std::optional<int>> stated;
             if (g == GameId::Sportka)
-                stated = {value(sums[1].second), value(sums[2].second)};
+                stated = { value(sums[1].second), value(sums[2].second) };
             else
-                stated = {value(sums[0].second)};
+                stated = { value(sums[0].second) };
             if (!sumsAgree(g, *row, stated, &why))
                 row.reset();
         }

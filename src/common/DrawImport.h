@@ -40,8 +40,8 @@ struct DrawImportReport {
 /// Checks a draw and puts it into table order. numbers are in the file's order: Šťastných 10 its
 /// 20 numbers; Sportka draw I's six and its additional number, then draw II's seven (all 0 when
 /// draw II is missing); 5 ze 40 its five. week 0 means none. Returns the reason of a refusal.
-std::optional<DrawRow> MakeDrawRow(GameId g, const QDate& date, const std::vector<int>& numbers, int week,
-                                   QString* refusal);
+std::optional<DrawRow> MakeDrawRow(
+    GameId g, const QDate& date, const std::vector<int>& numbers, int week, QString* refusal);
 
 /// The header line of a game's text export of its Data tab.
 QString DrawExportHeader(GameId g);

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QtEndian>
 
-namespace {
+namespace
+{
 const QByteArray magic = QByteArrayLiteral("KVRZ");
 constexpr int maxColumns = 508;
 constexpr int codesPerField = 127;
@@ -19,9 +20,14 @@ void putU32(QByteArray& out, quint32 v)
     out.append(b, 4);
 }
 
-class Reader {
+class Reader
+{
 public:
-    explicit Reader(const QByteArray& d, qsizetype pos) : d_(d), pos_(pos) {}
+    explicit Reader(const QByteArray& d, qsizetype pos)
+        : d_(d)
+        , pos_(pos)
+    {
+    }
     quint32 u32()
     {
         need(4);
@@ -73,7 +79,10 @@ QString ExchangeFileErrorText(int code)
     return QStringLiteral("Chyba souboru (%1): soubor je poškozen nebo není ve správném formátu !!!").arg(code);
 }
 
-QString ExchangeSystem::name() const { return value(QStringLiteral("Nazev")).toString(); }
+QString ExchangeSystem::name() const
+{
+    return value(QStringLiteral("Nazev")).toString();
+}
 
 QVariant ExchangeSystem::value(const QString& field) const
 {
@@ -86,9 +95,12 @@ QVariant ExchangeSystem::value(const QString& field) const
 QString ExchangeExtension(GameId g)
 {
     switch (g) {
-    case GameId::Sportka: return QStringLiteral(".ers");
-    case GameId::Ze40: return QStringLiteral(".erz");
-    default: return QStringLiteral(".ert");
+    case GameId::Sportka:
+        return QStringLiteral(".ers");
+    case GameId::Ze40:
+        return QStringLiteral(".erz");
+    default:
+        return QStringLiteral(".ert");
     }
 }
 
@@ -202,9 +214,12 @@ std::vector<ExchangeSystem> ReadExchangeFile(const QString& path, GameId g)
 int SystemRows(GameId g, const ExchangeSystem& s)
 {
     switch (g) {
-    case GameId::Sportka: return 6;
-    case GameId::Ze40: return 5;
-    default: return s.value(QStringLiteral("PcS")).toInt();
+    case GameId::Sportka:
+        return 6;
+    case GameId::Ze40:
+        return 5;
+    default:
+        return s.value(QStringLiteral("PcS")).toInt();
     }
 }
 

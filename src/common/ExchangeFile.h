@@ -22,9 +22,13 @@
 /// The text of a damaged exchange file.
 QString ExchangeFileErrorText(int code = 1);
 
-class ExchangeFileError : public KvelorError {
+class ExchangeFileError : public KvelorError
+{
 public:
-    explicit ExchangeFileError(int code = 1) : KvelorError(ExchangeFileErrorText(code)) {}
+    explicit ExchangeFileError(int code = 1)
+        : KvelorError(ExchangeFileErrorText(code))
+    {
+    }
 };
 
 /// One stored system: its fields in table order.

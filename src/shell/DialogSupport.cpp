@@ -1,7 +1,14 @@
 #include "shell/DialogSupport.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include "platform/Help.h"
+#include "shell/SInit.h"
+#if __has_include("st10/F_DataM.h")
+#include "st10/F_DataM.h"
+#define HAVE_DATAM 1
+#endif
+
+#include <QToolButton>
+
 #include <QVBoxLayout>
 
 QString PerGame(const char* st10, const char* sportka, const char* ze40)
@@ -77,20 +84,8 @@ QDate PreviousYearClamped(const QDate& d)
 
 bool OpenWebAddress(const QString& address)
 {
-    QString a = address.trimmed();
-    if (a.isEmpty())
-        return false;
-    if (!a.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        && !a.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-        && !a.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-        a = (a.contains(QLatin1Char('@')) && !a.contains(QLatin1Char('/')) ? QStringLiteral("mailto:")
-                                                                           : QStringLiteral("http://"))
-            + a;
-    const QUrl url(a, QUrl::StrictMode);
-    const QString s = url.scheme().toLower();
-    if (!url.isValid() || (s != QLatin1String("http") && s != QLatin1String("https") && s != QLatin1String("mailto")))
-        return false;
-    return QDesktopServices::openUrl(url);
+    // A stored address may carry its scheme already; an e-mail address opens as mail.
+    return OpenLink(address);
 }
 
 GameDialog::GameDialog(QWidget* parent)
@@ -104,4 +99,50 @@ GameDialog::GameDialog(QWidget* parent)
     v->addWidget(MSOfficeCaption1);
     Body = new QWidget(this);
     v->addWidget(Body, 1);
+}
+
+GameDataSets OpenGameDataSets()
+{
+    const GameId g = OpenGame();
+#ifdef HAVE_DATAM
+    if (g == GameId::St10 && DataM)
+        return { &DataM->Data, &DataM->Hraci, &DataM->RozpisM };
+#endif
+    return RegisteredDataSets[static_cast<int>(g)];
+}
+
+TSpinButton::TSpinButton(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto* up = new QToolButton(this);
+    up->setArrowType(Qt::UpArrow);
+    auto* down = new QToolButton(this);
+    down->setArrowType(Qt::DownArrow);
+    for (auto* b : { up, down }) {
+        b->setFixedSize(18, 11);
+        v->addWidget(b);
+    }
+    connect(up, &QToolButton::clicked, this, &TSpinButton::UpClick);
+    connect(down, &QToolButton::clicked, this, &TSpinButton::DownClick);
+}
+
+QString& PeriodStart(TSInit& s, GameId g)
+{
+    return g == GameId::Sportka ? s.D1S : g == GameId::Ze40 ? s.D1Z : s.D1;
+}
+QString& PeriodEnd(TSInit& s, GameId g)
+{
+    return g == GameId::Sportka ? s.D2S : g == GameId::Ze40 ? s.D2Z : s.D2;
+}
+uint8_t& DrawCacheStale(TSInit& s, GameId g)
+{
+    return g == GameId::Sportka ? s.ZmenaS : g == GameId::Ze40 ? s.ZmenaZ : s.Zmena;
+}
+
+void ReapplyPeriodFilter()
+{
+    // TODO-INTEGRATE: ApplyDrawDateFilter
 }

@@ -29,7 +29,8 @@ QDate PreviousMonthClamped(const QDate& d);
 QDate NextYearClamped(const QDate& d);
 QDate PreviousYearClamped(const QDate& d);
 
-/// Opens "http://" + address through the desktop; only http, https and mailto links are opened.
+/// Opens a web page ("http://" added when the address has no scheme) or an e-mail address;
+/// only http, https and mailto links are opened.
 bool OpenWebAddress(const QString& address);
 
 /// A dialog with the gradient caption strip on top and a body below it.
@@ -55,3 +56,39 @@ template <class Form, class... Args> int ShowModalForm(Form*& var, Args&&... arg
     delete var;
     return r;
 }
+
+class TTable;
+
+/// The data sets of the open game's data module that the shared dialogs use; nullptr where the
+/// data module does not exist.
+struct GameDataSets {
+    TTable* Data = nullptr; // the draws
+    TTable* Hraci = nullptr; // the players
+    TTable* Rozpis = nullptr; // the stored systems
+};
+/// What the data modules of Sportka and 5 ze 40 register while they exist (Šťastných 10's
+/// data module is found through DataM).
+inline GameDataSets RegisteredDataSets[4];
+GameDataSets OpenGameDataSets();
+
+/// The up and down arrows beside a calendar.
+class TSpinButton : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TSpinButton(QWidget* parent = nullptr);
+signals:
+    void UpClick();
+    void DownClick();
+};
+
+class TSInit;
+/// A game's analysis period texts D1/D2 (D1S/D2S, D1Z/D2Z) and draw-cache flag Zmena (ZmenaS,
+/// ZmenaZ) in the settings object.
+QString& PeriodStart(TSInit& s, GameId g);
+QString& PeriodEnd(TSInit& s, GameId g);
+uint8_t& DrawCacheStale(TSInit& s, GameId g);
+
+/// Filters the open game's draw table to its analysis period again (after a dialog changed or
+/// unfiltered it).
+void ReapplyPeriodFilter();

@@ -11,12 +11,12 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
-namespace {
-constexpr TColor standardColours[16] = {clBlack,  clMaroon, clGreen,    0x00008080, clNavy,  0x00800080,
-                                        0x00808000, clGray, clSilver,   clRed,      clLime,  clYellow,
-                                        clBlue,   0x00FF00FF, 0x00FFFF00, clWhite};
-constexpr TColor defaultBack[4] = {clYellow, clRed, clLime, clRed};
-constexpr TColor defaultFont[4] = {clRed, clWhite, clBlue, clYellow};
+namespace
+{
+constexpr TColor standardColours[16] = { clBlack, clMaroon, clGreen, 0x00008080, clNavy, 0x00800080, 0x00808000, clGray,
+    clSilver, clRed, clLime, clYellow, clBlue, 0x00FF00FF, 0x00FFFF00, clWhite };
+constexpr TColor defaultBack[4] = { clYellow, clRed, clLime, clRed };
+constexpr TColor defaultFont[4] = { clRed, clWhite, clBlue, clYellow };
 
 struct GameFields {
     TColor *graf1, *graf2, *graf3;
@@ -27,18 +27,28 @@ struct GameFields {
 GameFields fieldsOf(TSInit& s, GameId g)
 {
     switch (g) {
-    case GameId::Sportka: return {&s.Graf1S, &s.Graf2S, &s.Graf3S, &s.Top1S, &s.Left1S, &s.SanceS};
-    case GameId::Ze40: return {&s.Graf1Z, &s.Graf2Z, &s.Graf3Z, &s.Top1Z, &s.Left1Z, &s.SanceZ};
-    default: return {&s.Graf1, &s.Graf2, &s.Graf3, &s.Top1, &s.Left1, &s.Sance};
+    case GameId::Sportka:
+        return { &s.Graf1S, &s.Graf2S, &s.Graf3S, &s.Top1S, &s.Left1S, &s.SanceS };
+    case GameId::Ze40:
+        return { &s.Graf1Z, &s.Graf2Z, &s.Graf3Z, &s.Top1Z, &s.Left1Z, &s.SanceZ };
+    default:
+        return { &s.Graf1, &s.Graf2, &s.Graf3, &s.Top1, &s.Left1, &s.Sance };
     }
 }
 
-std::array<TColor*, 8> markFields(TSInit& s) { return {&s.A1, &s.B1, &s.C1, &s.V1, &s.A2, &s.B2, &s.C2, &s.V2}; }
+std::array<TColor*, 8> markFields(TSInit& s)
+{
+    return { &s.A1, &s.B1, &s.C1, &s.V1, &s.A2, &s.B2, &s.C2, &s.V2 };
+}
 
-GameId openOrSt10() { return OpenGame() == GameId::None ? GameId::St10 : OpenGame(); }
+GameId openOrSt10()
+{
+    return OpenGame() == GameId::None ? GameId::St10 : OpenGame();
+}
 } // namespace
 
-TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent)
+TColorComboBox::TColorComboBox(QWidget* parent)
+    : QComboBox(parent)
 {
     for (TColor c : standardColours) {
         QPixmap swatch(24, 12);
@@ -47,7 +57,10 @@ TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent)
     }
 }
 
-TColor TColorComboBox::ColorValue() const { return currentData().toUInt(); }
+TColor TColorComboBox::ColorValue() const
+{
+    return currentData().toUInt();
+}
 
 void TColorComboBox::SetColorValue(TColor c)
 {
@@ -61,12 +74,14 @@ void TColorComboBox::SetColorValue(TColor c)
     setCurrentIndex(i);
 }
 
-TNastav::TNastav(QWidget* parent) : GameDialog(parent)
+TNastav::TNastav(QWidget* parent)
+    : GameDialog(parent)
 {
     SetScreenCursor(crHourGlass);
     const GameId g = openOrSt10();
     const bool st10 = g == GameId::St10;
-    MSOfficeCaption1->setCaption(PerGame("Nastavení hry Štastných 10", "Nastavení hry Sportka", "Nastavení hry 5 ze 40"));
+    MSOfficeCaption1->setCaption(
+        PerGame("Nastavení hry Štastných 10", "Nastavení hry Sportka", "Nastavení hry 5 ze 40"));
     setWindowTitle(MSOfficeCaption1->caption());
     HelpContext = st10 ? 112 : g == GameId::Sportka ? 212 : 312;
 
@@ -99,7 +114,7 @@ TNastav::TNastav(QWidget* parent) : GameDialog(parent)
         ComboBox2->addItem(QString::number(i));
     }
     ComboBox3 = new QComboBox(print);
-    ComboBox3->addItems({QStringLiteral("X"), QStringLiteral("x"), QStringLiteral("•"), QStringLiteral("×")});
+    ComboBox3->addItems({ QStringLiteral("X"), QStringLiteral("x"), QStringLiteral("•"), QStringLiteral("×") });
     Button8 = new QPushButton(QStringLiteral("&Nastavení tiskárny"), print);
     pl->addWidget(new QLabel(QStringLiteral("Odsazení od shora"), print), 0, 0);
     pl->addWidget(ComboBox1, 0, 1);
@@ -133,7 +148,7 @@ TNastav::TNastav(QWidget* parent) : GameDialog(parent)
     RadioButton2 = new QRadioButton(QStringLiteral("2"), marks);
     RadioButton3 = new QRadioButton(QStringLiteral("3"), marks);
     RadioButton4 = new QRadioButton(QStringLiteral("Výhra"), marks);
-    radios_ = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    radios_ = { RadioButton1, RadioButton2, RadioButton3, RadioButton4 };
     for (int i = 0; i < 4; ++i) {
         radios_[static_cast<size_t>(i)]->setAutoFillBackground(true);
         ml->addWidget(radios_[static_cast<size_t>(i)], 0, i);
@@ -155,10 +170,9 @@ TNastav::TNastav(QWidget* parent) : GameDialog(parent)
     // Web pages
     auto* web = new QGroupBox(QStringLiteral("  Nastavení WWW stránek  "), Body);
     auto* wwl = new QGridLayout(web);
-    const char* const webLabels[] = {"Domovská stránka společnosti:", "Stránka aktualit a novinek:",
-                                     "Stránka aktuálních čísel:", "Výměnná schránka rozpisů:",
-                                     "E-mail společnosti Torvy, s.r.o.:"};
-    QLineEdit** webs[] = {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
+    const char* const webLabels[] = { "Domovská stránka společnosti:", "Stránka aktualit a novinek:",
+        "Stránka aktuálních čísel:", "Výměnná schránka rozpisů:", "E-mail společnosti Torvy, s.r.o.:" };
+    QLineEdit** webs[] = { &Edit3, &Edit4, &Edit5, &Edit6, &Edit7 };
     for (int i = 0; i < 5; ++i) {
         *webs[i] = new QLineEdit(web);
         SetHint(*webs[i], QStringLiteral("Dvojitý klik = zavolání dané www stránky"));
@@ -200,7 +214,7 @@ TNastav::TNastav(QWidget* parent) : GameDialog(parent)
     if (Settings) {
         TSInit& s = *Settings;
         const GameFields f = fieldsOf(s, g);
-        ChartColours = {*f.graf1, *f.graf2, *f.graf3};
+        ChartColours = { *f.graf1, *f.graf2, *f.graf3 };
         Edit1->setText(QString::number(*f.sance));
         Edit2->setText(QString::number(g == GameId::St10 ? s.Vyhra : g == GameId::Sportka ? s.CastkaS : s.CastkaZ));
         ComboBox1->setCurrentIndex(std::clamp(*f.top1, 0, 60));
@@ -215,7 +229,7 @@ TNastav::TNastav(QWidget* parent) : GameDialog(parent)
         ColorComboF->SetColorValue(s.A2);
         CheckBox1->setChecked(s.Kurzor != 0);
         ComboBox3->setCurrentIndex(std::min<int>(s.Znak, 3));
-        const QString* texts[] = {&s.StrD, &s.StrN, &s.StrC, &s.StrR, &s.StrE};
+        const QString* texts[] = { &s.StrD, &s.StrN, &s.StrC, &s.StrR, &s.StrE };
         for (size_t i = 0; i < 5; ++i)
             webEdits_[i]->setText(*texts[i]);
     }
@@ -274,7 +288,7 @@ void TNastav::ChooseChartColour(int which)
 
 void TNastav::Button6Click()
 {
-    ChartColours = {clBlue, clRed, clWhite};
+    ChartColours = { clBlue, clRed, clWhite };
     DrawColourPreview();
 }
 
@@ -400,10 +414,9 @@ void TNastav::Button2Click()
     }
     s.Kurzor = CheckBox1->isChecked() ? 1 : 0;
     s.Znak = static_cast<uint8_t>(std::max(0, ComboBox3->currentIndex()));
-    const QString defaults[] = {MakerWebFolder, MakerWebFolder + QStringLiteral("nove.htm"),
-                                MakerWebFolder + QStringLiteral("cisla.htm"),
-                                MakerWebFolder + QStringLiteral("rozpisy.htm"), MakerEmail};
-    QString* fields[] = {&s.StrD, &s.StrN, &s.StrC, &s.StrR, &s.StrE};
+    const QString defaults[] = { MakerWebFolder, MakerWebFolder + QStringLiteral("nove.htm"),
+        MakerWebFolder + QStringLiteral("cisla.htm"), MakerWebFolder + QStringLiteral("rozpisy.htm"), MakerEmail };
+    QString* fields[] = { &s.StrD, &s.StrN, &s.StrC, &s.StrR, &s.StrE };
     for (size_t i = 0; i < 5; ++i)
         *fields[i] = webEdits_[i]->text().isEmpty() ? defaults[i] : webEdits_[i]->text();
 

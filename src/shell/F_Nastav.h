@@ -13,7 +13,8 @@
 #include <array>
 
 /// A drop-down of the sixteen standard colours; another colour is added when set.
-class TColorComboBox : public QComboBox {
+class TColorComboBox : public QComboBox
+{
     Q_OBJECT
 public:
     explicit TColorComboBox(QWidget* parent = nullptr);
@@ -25,7 +26,8 @@ public:
 inline const QString MakerWebFolder = QStringLiteral("http://www.torvy.cz/");
 inline const QString MakerEmail = QStringLiteral("torvy@torvy.cz");
 
-class TNastav : public GameDialog {
+class TNastav : public GameDialog
+{
     Q_OBJECT
 public:
     explicit TNastav(QWidget* parent = nullptr);
@@ -37,7 +39,7 @@ public:
     QComboBox *ComboBox1, *ComboBox2, *ComboBox3;
     QPushButton* Button8; // "&Nastavení tiskárny"
     QPushButton *Button3, *Button4, *Button7, *Button6; // "Barva 1", "Barva 2", "Pozadí", "Původní"
-    QLabel* Image1;                                      // chart colour preview, 89 x 83
+    QLabel* Image1; // chart colour preview, 89 x 83
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
     TColorComboBox *ColorComboP, *ColorComboF;
     QPushButton* Button9; // "Původní" of the marks
@@ -47,9 +49,9 @@ public:
     QPushButton* Button1; // "&Opustit"
 
     /// Working chart colours: colour 1, colour 2, background.
-    std::array<TColor, 3> ChartColours{};
+    std::array<TColor, 3> ChartColours {};
     /// Working mark colours of the four radio buttons: background, font.
-    std::array<TColor, 4> MarkBack{}, MarkFont{};
+    std::array<TColor, 4> MarkBack {}, MarkFont {};
 
     void DrawColourPreview();
     /// Key filter of Edit1 and Edit2; returns true when the key is dropped.
@@ -73,8 +75,8 @@ protected:
 private:
     int checkedMark() const;
     void paintMark(int mark);
-    std::array<QRadioButton*, 4> radios_{};
-    std::array<QLineEdit*, 5> webEdits_{};
+    std::array<QRadioButton*, 4> radios_ {};
+    std::array<QLineEdit*, 5> webEdits_ {};
 };
 
 inline TNastav* Nastav = nullptr;

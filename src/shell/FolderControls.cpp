@@ -100,3 +100,53 @@ void TDirectoryListBox::dropEvent(QDropEvent* e)
     else
         e->ignore();
 }
+
+QStringList RemovableMediaRoots()
+{
+    QStringList roots;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        const QString root = v.rootPath();
+        if (v.isValid() && v.isReady()
+            && (root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/"))
+                || root.startsWith(QLatin1String("/mnt/"))))
+            roots << root;
+    }
+    roots.sort();
+    return roots;
+}
+
+TFileListBox::TFileListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+}
+
+void TFileListBox::SetDirectory(const QString& dir)
+{
+    directory_ = dir;
+    Update();
+}
+
+void TFileListBox::SetExtension(const QString& ext)
+{
+    extension_ = ext;
+    Update();
+}
+
+void TFileListBox::Update()
+{
+    const QString current = currentItem() ? currentItem()->text() : QString();
+    clear();
+    if (directory_.isEmpty())
+        return;
+    for (const QFileInfo& fi : QDir(directory_).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (extension_.isEmpty() || fi.fileName().endsWith(extension_, Qt::CaseInsensitive))
+            addItem(fi.fileName());
+    const auto found = findItems(current, Qt::MatchExactly);
+    if (!found.isEmpty())
+        setCurrentItem(found.first());
+}
+
+QString TFileListBox::FileName() const
+{
+    return currentItem() ? QDir(directory_).filePath(currentItem()->text()) : QString();
+}

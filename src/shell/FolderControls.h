@@ -44,3 +44,26 @@ protected:
 private:
     QString directory_;
 };
+
+/// The roots of the mounted removable media in order: the first stands for drive A:, the second
+/// for drive B:.
+QStringList RemovableMediaRoots();
+
+/// A list of the files of a folder whose names end in an extension, in any letter case.
+class TFileListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit TFileListBox(QWidget* parent = nullptr);
+    void SetDirectory(const QString& dir);
+    QString Directory() const { return directory_; }
+    /// ".ert" and the like.
+    void SetExtension(const QString& ext);
+    /// Reads the folder again.
+    void Update();
+    /// Full path of the chosen file, or empty.
+    QString FileName() const;
+
+private:
+    QString directory_, extension_;
+};
