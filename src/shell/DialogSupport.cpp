@@ -1,11 +1,9 @@
 #include "shell/DialogSupport.h"
 
+#include "common/PeriodFilter.h"
 #include "platform/Help.h"
 #include "shell/SInit.h"
-#if __has_include("st10/F_DataM.h")
 #include "st10/F_DataM.h"
-#define HAVE_DATAM 1
-#endif
 
 #include <QToolButton>
 
@@ -104,11 +102,14 @@ GameDialog::GameDialog(QWidget* parent)
 GameDataSets OpenGameDataSets()
 {
     const GameId g = OpenGame();
-#ifdef HAVE_DATAM
-    if (g == GameId::St10 && DataM)
-        return { &DataM->Data, &DataM->Hraci, &DataM->RozpisM };
-#endif
-    return RegisteredDataSets[static_cast<int>(g)];
+    GameDataSets sets = RegisteredDataSets[static_cast<int>(g)];
+    if (TTable* draws = GameDrawTables[static_cast<int>(g)])
+        sets.Data = draws;
+    if (g == GameId::St10 && DataM) {
+        sets.Hraci = &DataM->Hraci;
+        sets.Rozpis = &DataM->RozpisM;
+    }
+    return sets;
 }
 
 TSpinButton::TSpinButton(QWidget* parent)
@@ -144,5 +145,45 @@ uint8_t& DrawCacheStale(TSInit& s, GameId g)
 
 void ReapplyPeriodFilter()
 {
-    // TODO-INTEGRATE: ApplyDrawDateFilter
+    ApplyDrawDateFilter();
+}
+
+TLinkLabel::TLinkLabel(const QString& address, QWidget* parent)
+    : QLabel(address, parent)
+{
+    setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+}
+
+void TLinkLabel::mouseDoubleClickEvent(QMouseEvent*)
+{
+    OpenWebAddress(text());
+}
+
+QProgressBar* MakeGauge(QWidget* parent)
+{
+    auto* g = new QProgressBar(parent);
+    g->setStyleSheet(QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: blue; }"));
+    return g;
+}
+
+bool IsEditingKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDigitText(const QString& text)
+{
+    return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
 }

@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
 #include <QString>
 
 class QVBoxLayout;
@@ -67,7 +69,7 @@ struct GameDataSets {
     TTable* Rozpis = nullptr; // the stored systems
 };
 /// What the data modules of Sportka and 5 ze 40 register while they exist (Šťastných 10's
-/// data module is found through DataM).
+/// data module is found through DataM, every game's draws through GameDrawTables).
 inline GameDataSets RegisteredDataSets[4];
 GameDataSets OpenGameDataSets();
 
@@ -92,3 +94,22 @@ uint8_t& DrawCacheStale(TSInit& s, GameId g);
 /// Filters the open game's draw table to its analysis period again (after a dialog changed or
 /// unfiltered it).
 void ReapplyPeriodFilter();
+
+/// A web address shown as a link; a double click opens it.
+class TLinkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TLinkLabel(const QString& address, QWidget* parent = nullptr);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+/// A progress gauge, blue on yellow.
+QProgressBar* MakeGauge(QWidget* parent);
+
+/// Keys a number edit lets through besides the digits: editing and moving keys.
+bool IsEditingKey(int key);
+/// Whether a key press types one of the digits "0" to "9".
+bool IsDigitText(const QString& text);

@@ -46,9 +46,7 @@ Texproz::Texproz(QWidget* parent)
     v->addLayout(h);
     auto* link = new QHBoxLayout;
     link->addWidget(new QLabel(QStringLiteral("Podívejte se na:"), Body));
-    RxLabel1 = new QLabel(Settings ? Settings->StrR : QString(), Body);
-    RxLabel1->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    RxLabel1->installEventFilter(this);
+    RxLabel1 = new TLinkLabel(Settings ? Settings->StrR : QString(), Body);
     link->addWidget(RxLabel1, 1);
     v->addLayout(link);
     auto* buttons = new QHBoxLayout;
@@ -139,15 +137,6 @@ void Texproz::Button2Click()
     SetScreenCursor(crDefault);
     MessageDlg(QStringLiteral("Vybrané rozpisy (%1) byly uloženy do souboru %2").arg(rowids.size()).arg(path),
         MsgType::Information, mbOK);
-}
-
-bool Texproz::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == RxLabel1 && e->type() == QEvent::MouseButtonDblClick) {
-        OpenWebAddress(RxLabel1->text());
-        return true;
-    }
-    return GameDialog::eventFilter(o, e);
 }
 
 void ShowSystemsExport()

@@ -17,7 +17,7 @@ public:
     QListWidget* RxCheckListBox1; // sorted; each item carries its record's row id
     QLabel* Label2; // "Celkem vybráno: "
     QCheckBox* CheckBox1; // "&Vše"
-    QLabel* RxLabel1; // StrR
+    TLinkLabel* RxLabel1; // StrR
     QPushButton* Button2; // "&Export vybraných rozpisů"
     QPushButton* Button1; // "&Opustit"
     FileDialogRequest SaveDialog1;
@@ -29,9 +29,6 @@ public slots:
     void RxCheckListBox1ClickCheck();
     void CheckBox1Click();
     void Button2Click();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 inline Texproz* exproz = nullptr;

@@ -70,10 +70,9 @@ bool TFHrac::EditKeyPress(QLineEdit* edit, int key, const QString& text)
     }
     if (edit == Edit1 || enter)
         return enter;
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right
-        || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Home || key == Qt::Key_End)
+    if (IsEditingKey(key))
         return false;
-    return !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
+    return !IsDigitText(text);
 }
 
 bool TFHrac::eventFilter(QObject* o, QEvent* e)

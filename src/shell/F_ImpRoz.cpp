@@ -58,17 +58,13 @@ TImpRoz::TImpRoz(QWidget* parent)
     right->addWidget(CheckBox2);
     auto* link = new QHBoxLayout;
     link->addWidget(new QLabel(QStringLiteral("Podívejte se na:"), Body));
-    RxLabel1 = new QLabel(Settings ? Settings->StrR : QString(), Body);
-    RxLabel1->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    RxLabel1->installEventFilter(this);
+    RxLabel1 = new TLinkLabel(Settings ? Settings->StrR : QString(), Body);
     link->addWidget(RxLabel1, 1);
     right->addLayout(link);
     Panel1 = new QWidget(Body);
     auto* pl = new QVBoxLayout(Panel1);
     Label3 = new QLabel(Panel1);
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setStyleSheet(
-        QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: blue; }"));
+    Gauge1 = MakeGauge(Panel1);
     pl->addWidget(Label3);
     pl->addWidget(Gauge1);
     Panel1->hide();
@@ -216,10 +212,6 @@ int TImpRoz::ImportTicked()
 
 bool TImpRoz::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == RxLabel1 && e->type() == QEvent::MouseButtonDblClick) {
-        OpenWebAddress(RxLabel1->text());
-        return true;
-    }
     if (o == FileListBox1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         DeleteChosenFile();
         return true;

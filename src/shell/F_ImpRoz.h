@@ -26,7 +26,7 @@ public:
     QLabel* Label2; // "Celkem vybráno: "
     QCheckBox* CheckBox1; // "&Vše"
     QCheckBox* CheckBox2; // equal names allowed
-    QLabel* RxLabel1; // StrR
+    TLinkLabel* RxLabel1; // StrR
     QWidget* Panel1; // progress panel
     QLabel* Label3;
     QProgressBar* Gauge1;

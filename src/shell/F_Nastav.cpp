@@ -367,10 +367,9 @@ bool TNastav::FilterPriceKey(QLineEdit* edit, int key, const QString& text)
         }
         return true;
     }
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right
-        || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Home || key == Qt::Key_End)
+    if (IsEditingKey(key))
         return false;
-    if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'))
+    if (IsDigitText(text))
         return false;
     Beep();
     return true;

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "shell/DialogSupport.h"
 #include "shell/FileCopy.h"
 #include "shell/Inforamce.h"
 
@@ -101,9 +102,7 @@ TSpravce::TSpravce(QWidget* parent)
     Label7 = new QLabel(GroupBox2);
     Label8 = new QLabel(GroupBox2);
     Label9 = new QLabel(GroupBox2);
-    Gauge1 = new QProgressBar(GroupBox2);
-    Gauge1->setStyleSheet(
-        QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: blue; }"));
+    Gauge1 = MakeGauge(GroupBox2);
     for (QWidget* w : { static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9),
              static_cast<QWidget*>(Gauge1) })
         pg->addWidget(w);

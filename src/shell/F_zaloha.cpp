@@ -67,14 +67,10 @@ TImport::TImport(QWidget* parent)
     Label1 = new QLabel(Body);
     g->addWidget(Label1, 3, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Aktuální tažená čísla naleznete na:"), Body), 4, 0);
-    RxLabel1 = new QLabel(Settings ? Settings->StrC : QString(), Body);
-    RxLabel1->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    RxLabel1->installEventFilter(this);
+    RxLabel1 = new TLinkLabel(Settings ? Settings->StrC : QString(), Body);
     g->addWidget(RxLabel1, 4, 1, 1, 2);
     Label2 = new QLabel(Body);
-    Gauge1 = new QProgressBar(Body);
-    Gauge1->setStyleSheet(
-        QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: blue; }"));
+    Gauge1 = MakeGauge(Body);
     ListBox1 = new TListPozice(Body);
     g->addWidget(Label2, 5, 0, 1, 3);
     g->addWidget(Gauge1, 6, 0, 1, 3);
@@ -208,15 +204,6 @@ std::optional<DrawImportReport> TImport::Button2Click()
     ListBox1->setVisible(ListBox1->count() > 0);
     MessageDlg(DrawImportSummary(report), MsgType::Information, mbOK);
     return report;
-}
-
-bool TImport::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == RxLabel1 && e->type() == QEvent::MouseButtonDblClick) {
-        OpenWebAddress(RxLabel1->text());
-        return true;
-    }
-    return GameDialog::eventFilter(o, e);
 }
 
 void ShowDrawImport()

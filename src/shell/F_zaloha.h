@@ -23,7 +23,7 @@ public:
     QLabel* Label1;
     QLineEdit* DirectoryEdit1; // chosen with its button, no typing
     QToolButton* DirectoryButton;
-    QLabel* RxLabel1; // StrC
+    TLinkLabel* RxLabel1; // StrC
     QPushButton* Button2; // "&Spustit import dat"
     QPushButton* Button1; // "&Opustit"
     QLabel* Label2; // status, hidden until an import runs
@@ -41,9 +41,6 @@ public slots:
 
 public:
     void done(int r) override;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 inline TImport* Import = nullptr;

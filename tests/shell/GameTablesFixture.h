@@ -1,37 +1,21 @@
 #pragma once
 // Tables of the layouts the shared dialogs work on, created in the test's program folder.
 #include "common/Games.h"
+#include "common/TemplatePack.h"
+#include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
 
 #include <memory>
 
+/// The game's empty draw table restored from the template pack, open, newest draw first.
 inline std::unique_ptr<TTable> MakeDrawTable(GameId g)
 {
+    CopyShippedFiles();
+    if (!ExtractEmptyDrawTableFor(g))
+        throw KvelorError(QStringLiteral("the draw table cannot be restored from the pack"));
     auto t = std::make_unique<TTable>();
     t->SetTableName(ProgramFile(QString::fromUtf8(Game(g).drawTable)));
-    t->AddFieldDef("Datum", FieldType::Date);
-    auto numbers = [&t](int from, int to) {
-        for (int i = from; i <= to; ++i)
-            t->AddFieldDef(QStringLiteral("C%1").arg(i), FieldType::Short);
-    };
-    if (g == GameId::St10) {
-        numbers(1, 20);
-        t->AddFieldDef("Suma", FieldType::Short);
-    } else if (g == GameId::Sportka) {
-        numbers(1, 7);
-        t->AddFieldDef("Sum1", FieldType::Long);
-        numbers(8, 14);
-        t->AddFieldDef("Sum2", FieldType::Long);
-        t->AddFieldDef("Tyden", FieldType::Short);
-    } else {
-        numbers(1, 5);
-        t->AddFieldDef("Suma", FieldType::Short);
-        t->AddFieldDef("Tyden", FieldType::Short);
-    }
-    t->AddIndexDef("Dat", "Datum", ixPrimary);
-    t->AddIndexDef("DatumOk", "Datum", ixDescending);
-    t->CreateTable();
     t->Open();
     t->SetIndexName("DatumOk");
     return t;
@@ -44,7 +28,7 @@ inline std::unique_ptr<TTable> MakePlayerTable(const QString& file = QStringLite
     t->AddFieldDef("Jmeno", FieldType::Alpha, 30);
     for (const char* f : { "FondP", "Stav", "FondF", "StavF", "PocetS", "PocetV", "PocetFS", "PocetFV" })
         t->AddFieldDef(QString::fromLatin1(f), FieldType::Long);
-    t->AddIndexDef("", "Jmeno", ixPrimary);
+    t->AddIndexDef("Jmeno", "Jmeno", ixPrimary);
     t->CreateTable();
     t->Open();
     return t;

@@ -1,0 +1,336 @@
+#include "DialogGame.h"
+#include "GameTablesFixture.h"
+#include "common/PeriodFilter.h"
+#include "shell/F_Hledani.h"
+#include "shell/F_Hrac.h"
+#include "shell/F_Nastav.h"
+#include "shell/F_Pocdni.h"
+#include "shell/F_zaloha.h"
+#include "shell/ListPozice.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+void addDraw(TTable& t, GameId g, const QDate& d, std::vector<int> numbers)
+{
+    const auto row = MakeDrawRow(g, d, numbers, 0, nullptr);
+    ASSERT_TRUE(row);
+    t.Append();
+    t.FieldByName("Datum").SetAsDate(d);
+    for (const auto& [n, v] : row->fields)
+        t.FieldByName(n).SetValue(v);
+    t.Post();
+}
+
+// A 5 ze 40 game with draws on the given days.
+struct Ze40Game {
+    FakeGame game { GameId::Ze40 };
+    std::unique_ptr<TTable> draws = MakeDrawTable(GameId::Ze40);
+    explicit Ze40Game(std::initializer_list<QDate> days)
+    {
+        int k = 0;
+        for (const QDate& d : days) {
+            ++k;
+            addDraw(*draws, GameId::Ze40, d, { k % 35 + 1, k % 35 + 2, k % 35 + 3, k % 35 + 4, k % 35 + 5 });
+        }
+        GameDrawTables[int(GameId::Ze40)] = draws.get();
+        Settings->D1Z = "02.01.1999";
+        Settings->D2Z = "26.12.1999";
+    }
+    ~Ze40Game() { GameDrawTables[int(GameId::Ze40)] = nullptr; }
+};
+} // namespace
+
+TEST(CalendarSteps, MonthAndYearClamping)
+{
+    struct Case {
+        QDate from;
+        QDate (*step)(const QDate&);
+        QDate to;
+    } cases[] = {
+        { QDate(2000, 5, 31), PreviousMonthClamped, QDate(2000, 4, 30) },
+        { QDate(2000, 3, 30), PreviousMonthClamped, QDate(2000, 2, 28) },
+        { QDate(2000, 1, 15), PreviousMonthClamped, QDate(1999, 12, 15) },
+        { QDate(1999, 12, 31), PreviousMonthClamped, QDate(1999, 11, 30) },
+        { QDate(2000, 1, 30), NextMonthClamped, QDate(2000, 2, 28) },
+        { QDate(1999, 12, 31), NextMonthClamped, QDate(2000, 1, 31) },
+        { QDate(2000, 8, 31), NextMonthClamped, QDate(2000, 9, 30) },
+        { QDate(1996, 2, 29), NextYearClamped, QDate(1997, 2, 28) },
+        { QDate(1996, 2, 29), PreviousYearClamped, QDate(1995, 2, 28) },
+        { QDate(1996, 7, 4), NextYearClamped, QDate(1997, 7, 4) },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.step(c.from), c.to) << c.from.toString().toStdString();
+}
+
+TEST(PeriodDialog, LimitsAndChangeFlag)
+{
+    Ze40Game z({ QDate(1999, 1, 3), QDate(1999, 6, 6), QDate(1999, 12, 26) });
+    Settings->D1Z = "03.01.1999";
+    Settings->D2Z = "26.12.1999";
+    Settings->ZmenaZ = 0;
+    struct Case {
+        QDate from, to;
+        bool accepted;
+    } cases[] = {
+        { QDate(1999, 1, 3), QDate(1999, 12, 26), true },
+        { QDate(1999, 1, 2), QDate(1999, 12, 26), false },
+        { QDate(1999, 1, 3), QDate(1999, 12, 27), false },
+        { QDate(1999, 6, 6), QDate(1999, 6, 5), false },
+        { QDate(1999, 6, 6), QDate(1999, 6, 6), true },
+    };
+    for (const auto& c : cases) {
+        Prompts().messages.clear();
+        TPocdni d;
+        EXPECT_EQ(d.Label7->text(), "Data od 03.01.1999 do 26.12.1999");
+        d.Calendar->setSelectedDate(c.from);
+        d.Calendar1->setSelectedDate(c.to);
+        d.Button1Click();
+        EXPECT_EQ(d.result() == QDialog::Accepted, c.accepted) << c.from.toString().toStdString();
+        EXPECT_EQ(Prompts().texts().isEmpty(), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(Prompts().texts().front(), "Datumy musí být v uvedeném rozmezí");
+        }
+    }
+    EXPECT_EQ(Settings->D1Z, "06.06.1999");
+    EXPECT_EQ(Settings->D2Z, "06.06.1999");
+    EXPECT_EQ(Settings->ZmenaZ, 1);
+    // The unchanged period leaves the flag as it was, and the draws are filtered to it on close.
+    Settings->ZmenaZ = 0;
+    {
+        TPocdni d;
+        EXPECT_EQ(d.Edit1->text(), "6.6.1999");
+        d.Button1Click();
+    }
+    EXPECT_EQ(Settings->ZmenaZ, 0);
+    EXPECT_EQ(z.draws->RecordCount(), 1);
+}
+
+TEST(PeriodDialog, EmptyPeriodOpensOnTheWholeHistory)
+{
+    Ze40Game z({ QDate(1998, 3, 1), QDate(1999, 1, 3) });
+    Settings->D1Z.clear();
+    TPocdni d;
+    EXPECT_EQ(d.FromDate, QDate(1998, 3, 1));
+    EXPECT_EQ(d.ToDate, QDate(1999, 1, 3));
+    EXPECT_EQ(d.Label4->text(), "Březen");
+    d.SpinButton3->DownClick();
+    EXPECT_EQ(d.FromDate, QDate(1997, 3, 1));
+}
+
+TEST(PeriodDialog, NoDrawsNoDialog)
+{
+    Ze40Game empty({});
+    ShowPeriodDialog();
+    EXPECT_TRUE(Prompts().modalRuns.empty());
+    EXPECT_EQ(Prompts().texts(), QStringList({ NoDrawsForPeriodText }));
+}
+
+TEST(DrawSearch, FindsADrawOrBeeps)
+{
+    Ze40Game z({ QDate(1999, 11, 30), QDate(1999, 12, 26), QDate(1999, 12, 19) });
+    z.draws->SetFiltered(false);
+    THledani h;
+    EXPECT_EQ(h.MSOfficeCaption1->caption(), "Hledaní v datech 5 ze 40");
+    h.Calendar->setSelectedDate(QDate(1999, 12, 19));
+    EXPECT_EQ(z.draws->FieldByName("Datum").AsDate(), QDate(1999, 12, 19));
+    const int beeps = Prompts().beeps();
+    h.Calendar->setSelectedDate(QDate(1999, 12, 31));
+    EXPECT_EQ(Prompts().beeps(), beeps + 1);
+    EXPECT_EQ(z.draws->FieldByName("Datum").AsDate(), QDate(1999, 12, 19));
+    EXPECT_EQ(h.Edit1->text(), "31.12.1999");
+    h.SpinButton1->DownClick();
+    EXPECT_EQ(h.Edit1->text(), "30.11.1999");
+    EXPECT_EQ(h.Label4->text(), "Listopad");
+    EXPECT_EQ(z.draws->FieldByName("Datum").AsDate(), QDate(1999, 11, 30));
+}
+
+TEST(NewPlayer, StoresRefusesAndSaysWhatFailed)
+{
+    FakeGame game(GameId::Sportka);
+    auto players = MakePlayerTable("SHraci.db");
+    RegisteredDataSets[int(GameId::Sportka)].Hraci = players.get();
+    {
+        TFHrac d;
+        d.Edit1->setText("Novák");
+        d.Edit2->setText("1000");
+        d.EditKeyPress(d.Edit2, Qt::Key_Return, "\r");
+        EXPECT_EQ(d.Edit3->text(), "5000");
+        EXPECT_TRUE(d.EditKeyPress(d.Edit2, Qt::Key_A, "a"));
+        EXPECT_FALSE(d.EditKeyPress(d.Edit2, Qt::Key_7, "7"));
+        d.Button1Click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    ASSERT_TRUE(players->Locate("Jmeno", QVariantList { "Novák" }));
+    EXPECT_EQ(players->FieldByName("FondP").AsInteger(), 1000);
+    EXPECT_EQ(players->FieldByName("Stav").AsInteger(), 1000);
+    EXPECT_EQ(players->FieldByName("FondF").AsInteger(), 5000);
+    EXPECT_EQ(players->FieldByName("StavF").AsInteger(), 5000);
+    EXPECT_EQ(players->FieldByName("PocetFV").AsInteger(), 0);
+    EXPECT_EQ(game.CurrentPlayer, "Novák");
+
+    struct Case {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        { "   ", "Není zadáno jméno hráče. Nelze uložit !!!" },
+        { "Novák", "Hráč Novák je již v evidenci. Nelze uložit !!!" },
+    };
+    for (const auto& c : cases) {
+        TFHrac d;
+        d.Edit1->setText(QString::fromUtf8(c.name));
+        d.Button1Click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(Prompts().texts().back(), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(players->RecordCount(), 1);
+    {
+        TFHrac d;
+        d.Edit1->setText("Dvořák ");
+        d.Button1Click();
+    }
+    EXPECT_TRUE(players->Locate("Jmeno", QVariantList { "Dvořák " }));
+    EXPECT_EQ(players->FieldByName("FondF").AsInteger(), 0);
+
+    // A failure other than a duplicate name says what failed.
+    players->Close();
+    {
+        TFHrac d;
+        d.Edit1->setText("Svoboda");
+        d.Button1Click();
+        EXPECT_TRUE(Prompts().texts().back().startsWith("Hráče Svoboda nelze uložit !!!"));
+    }
+    RegisteredDataSets[int(GameId::Sportka)] = {};
+}
+
+TEST(SettingsDialog, StoresTheOpenGamesFieldsOnly)
+{
+    FakeGame game(GameId::Sportka);
+    TSInit& s = *Settings;
+    s.Graf1 = 7, s.Graf1S = 8, s.CastkaS = 20, s.CastkaZ = 30, s.SanceS = 10, s.Top1S = 30, s.Kurzor = 0;
+    TNastav d;
+    EXPECT_EQ(d.MSOfficeCaption1->caption(), "Nastavení hry Sportka");
+    EXPECT_EQ(d.Label2->text(), "Cena z sloupec");
+    EXPECT_TRUE(d.Button5->isHidden());
+    EXPECT_EQ(d.Edit2->text(), "20");
+    EXPECT_EQ(d.ComboBox1->currentText(), "0");
+    d.Button6Click();
+    EXPECT_EQ(d.ChartColours, (std::array<TColor, 3> { clBlue, clRed, clWhite }));
+    d.Edit1->setText("15");
+    d.Edit2->setText("300"); // does not fit the byte
+    d.Button2Click();
+    EXPECT_EQ(Prompts().texts().back(), "Cena za sloupec musí být v rozmezí 0 až 255 Kč !!!");
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(s.CastkaS, 20);
+    EXPECT_EQ(s.SanceS, 10);
+    d.Edit2->setText("25");
+    for (QLineEdit* e : { d.Edit3, d.Edit4, d.Edit5, d.Edit6, d.Edit7 })
+        e->clear();
+    d.ComboBox1->setCurrentIndex(35);
+    d.Button2Click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(s.CastkaS, 25);
+    EXPECT_EQ(s.SanceS, 15);
+    EXPECT_EQ(s.Top1S, 35);
+    EXPECT_EQ(s.Graf1S, clBlue);
+    EXPECT_EQ(s.Graf1, 7u);
+    EXPECT_EQ(s.CastkaZ, 30);
+    EXPECT_EQ(s.StrD, MakerWebFolder);
+    EXPECT_EQ(s.StrN, MakerWebFolder + "nove.htm");
+    EXPECT_EQ(s.StrC, MakerWebFolder + "cisla.htm");
+    EXPECT_EQ(s.StrR, MakerWebFolder + "rozpisy.htm");
+    EXPECT_EQ(s.StrE, MakerEmail);
+    EXPECT_EQ(game.markColoursApplied, 1);
+}
+
+TEST(SettingsDialog, MarksDefaultsStayAfterLeaving)
+{
+    FakeGame game(GameId::St10);
+    TSInit& s = *Settings;
+    s.A1 = clBlack, s.B1 = clBlack, s.B2 = clGreen, s.Graf1 = clGreen, s.Vyhra = 5;
+    {
+        TNastav d;
+        EXPECT_FALSE(d.Button5->isHidden());
+        // Mark 1 changed in the combos; clicking mark 2 shows mark 2's stored colours.
+        d.ColorComboP->SetColorValue(clNavy);
+        d.ColorComboPChange();
+        d.RadioButton2->setChecked(true);
+        d.RadioButtonClick(2);
+        EXPECT_EQ(d.ColorComboP->ColorValue(), clBlack);
+        EXPECT_EQ(d.ColorComboF->ColorValue(), clGreen);
+        EXPECT_EQ(d.MarkBack[0], clNavy);
+        d.Button6Click();
+        d.Edit2->setText("");
+        d.Button2Click(); // an empty price leaves Vyhra
+    }
+    EXPECT_EQ(s.A1, clNavy);
+    EXPECT_EQ(s.Vyhra, 5);
+    {
+        TNastav d;
+        d.Button9Click();
+        d.Button6Click();
+        d.reject();
+    }
+    EXPECT_EQ(s.A1, clYellow);
+    EXPECT_EQ(s.A2, clRed);
+    EXPECT_EQ(s.V2, clYellow);
+    EXPECT_EQ(s.Graf1, clBlue); // from the first dialog's confirm
+    TNastav d;
+    EXPECT_TRUE(d.FilterPriceKey(d.Edit1, Qt::Key_A, "a"));
+    EXPECT_FALSE(d.FilterPriceKey(d.Edit1, Qt::Key_5, "5"));
+    d.Edit2->setText("12");
+    d.show();
+    EXPECT_TRUE(d.FilterPriceKey(d.Edit2, Qt::Key_Return, "\r"));
+    EXPECT_TRUE(d.Button5->hasFocus() || !d.isActiveWindow());
+}
+
+TEST(ImportDialog, SourceChoiceAndImport)
+{
+    Ze40Game z({ QDate(1999, 1, 3) });
+    Settings->Vyber = 3;
+    const QString dir = TestHome() + "/zdroj";
+    QDir().mkpath(dir);
+    Settings->Adresar = dir;
+    {
+        QFile f(dir + "/tahy.csv");
+        f.open(QIODevice::WriteOnly);
+        f.write(
+            "datum;rok;tyden;den;1;2;3;4;5;\r\n3. 1. 1999;1999;1;7;1;2;3;4;5;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n"
+            "17. 1. 1999;1999;3;7;9;8;7;6;50;\r\n");
+    }
+    TImport d;
+    EXPECT_EQ(d.MSOfficeCaption1->caption(), "Import dat do programu hra 5 ze 40");
+    EXPECT_TRUE(d.RadioButton3->isChecked());
+    EXPECT_TRUE(d.RadioButton3->font().bold());
+    EXPECT_EQ(d.DirectoryEdit1->text(), dir);
+    EXPECT_TRUE(d.DirectoryEdit1->isEnabled());
+    Settings->ZmenaZ = 0;
+    const auto report = d.Button2Click();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->added, 1);
+    EXPECT_EQ(report->alreadyStored, 1);
+    EXPECT_EQ(d.ListBox1->count(), 1);
+    EXPECT_EQ(Settings->ZmenaZ, 1);
+    EXPECT_EQ(Settings->Vyber, 3);
+    d.RadioButtonClick(1);
+    EXPECT_EQ(d.Label1->text(), "Vyberte označení mechaniky a stiskněte tlačítko");
+    EXPECT_FALSE(d.DirectoryEdit1->isEnabled());
+}
+
+TEST(ListPozice, ReportsThePreviousSelection)
+{
+    TListPozice l;
+    l.addItems({ "a", "b", "c" });
+    std::vector<int> seen;
+    l.OnChange = [&seen](TListPozice*, int prev) { seen.push_back(prev); };
+    l.setCurrentRow(1); // as the user does
+    l.setCurrentRow(2);
+    l.SetItemIndex(2); // from code: reported even without a change
+    EXPECT_EQ(seen, (std::vector<int> { -1, 1, 2 }));
+    EXPECT_EQ(l.PrevItemIndex, 2);
+}
