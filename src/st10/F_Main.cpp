@@ -6,6 +6,9 @@
 #include "st10/DrawEntry.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Global.h"
+#include "st10/F_GrafCis.h"
+#include "st10/F_StatTab.h"
+#include "st10/F_Vlastni.h"
 
 #include "common/DataCheck.h"
 #include "platform/Cursor.h"
@@ -163,7 +166,10 @@ void TST10::buildBetsTab()
 
 void TST10::buildStatisticsTab()
 {
-    new QVBoxLayout(TS2);
+    auto* l = new QVBoxLayout(TS2);
+    l->setContentsMargins(0, 0, 0, 0);
+    Statistika = new TStatistika(TS2);
+    l->addWidget(Statistika);
 }
 
 void TST10::buildClipboardTab()
@@ -349,7 +355,6 @@ void TST10::DisableMissingCommands()
     for (QAction* a : {
              Nastaven1,
              Globkn1,
-             Run1,
              Tabulkavher1,
              Importdat1,
              Celkombinace1,
@@ -359,11 +364,9 @@ void TST10::DisableMissingCommands()
              ExportRozpis1,
              Kolikvsadit2,
              Pepotatvhry1,
-             Grafvcesel1,
          })
         a->setEnabled(false);
     Button9->setEnabled(false);
-    Grafsla1->setEnabled(false);
 }
 
 bool TST10::eventFilter(QObject* watched, QEvent* event)
@@ -520,36 +523,16 @@ void TST10::FillPlayerList()
 
 void TST10::RestorePanelState()
 {
-    const TSInit& s = *Settings;
-    ActivePanel = s.Panel;
-    LeftPanel.values = { s.Co1, s.C12, s.C14, s.C18, s.C17, s.C13 };
-    LeftPanel.bytes = { s.C81V, s.P31V };
-    RightPanel.values = { s.Co2, s.C22, s.C24, s.C28, s.C27, s.C23 };
-    RightPanel.bytes = { s.C82V, s.P32V };
-    ShownStatType = ActivePanel == 0 ? s.Co1 : s.Co2;
-    SecondMarker = -1;
+    // The Statistika tab keeps both panels' state; the window mirrors the active panel.
+    Statistika->LoadSettings(*Settings);
+    Statistika->StartUp();
+    ActivePanel = Statistika->ActivePanel;
 }
 
 void TST10::SavePanelState()
 {
-    TSInit& s = *Settings;
-    s.Panel = ActivePanel;
-    s.Co1 = LeftPanel.values[0];
-    s.C12 = LeftPanel.values[1];
-    s.C14 = LeftPanel.values[2];
-    s.C18 = LeftPanel.values[3];
-    s.C17 = LeftPanel.values[4];
-    s.C13 = LeftPanel.values[5];
-    s.C81V = LeftPanel.bytes[0];
-    s.P31V = LeftPanel.bytes[1];
-    s.Co2 = RightPanel.values[0];
-    s.C22 = RightPanel.values[1];
-    s.C24 = RightPanel.values[2];
-    s.C28 = RightPanel.values[3];
-    s.C27 = RightPanel.values[4];
-    s.C23 = RightPanel.values[5];
-    s.C82V = RightPanel.bytes[0];
-    s.P32V = RightPanel.bytes[1];
+    Statistika->SaveSettings(*Settings);
+    ActivePanel = Statistika->ActivePanel;
 }
 
 void TST10::closeEvent(QCloseEvent* e)
@@ -730,7 +713,6 @@ void TST10::Prohlendat1Click()
 // Commands of windows that other parts of the program bring; enabled with their windows.
 void TST10::Nastaven1Click() { }
 void TST10::Globkn1Click() { }
-void TST10::Run1Click() { }
 void TST10::Tabulkavher1Click() { }
 void TST10::Importdat1Click() { }
 void TST10::Celkombinace1Click() { }
@@ -781,7 +763,18 @@ void TST10::Grafvcesel1Click()
         MessageDlg(MissingStatisticsFilesText, MsgType::Error, mbOK);
         return;
     }
-    // The multi-number gap chart opens here.
+    ShowGrafCis();
+}
+
+void TST10::Run1Click()
+{
+    SetScreenCursor(crHourGlass);
+    DataM->Data.DisableControls();
+    ShowVlastni();
+    if (PageControl1->currentWidget() == TS0)
+        ComboBox1Change();
+    DataM->Data.EnableControls();
+    SetScreenCursor(crDefault);
 }
 void TST10::Szense1Click()
 {

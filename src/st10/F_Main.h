@@ -23,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class TStatistika;
 
 class TST10 : public QMainWindow, public GameWindow, public St10DataWindow
 {
@@ -81,6 +82,8 @@ public:
     TMSOfficeCaption* Caption;
     QTabWidget* PageControl1;
     QWidget *TS0, *TS1, *TS2, *TS3;
+    /// The Statistika tab's page.
+    TStatistika* Statistika = nullptr;
     TStatusBar* StatusBar;
 
     // Data tab

@@ -8,6 +8,7 @@
 #include "st10/DrawEntry.h"
 #include "st10/DrawExport.h"
 #include "st10/F_DataM.h"
+#include "st10/F_Grafy.h"
 #include "st10/F_Main.h"
 
 #include "platform/Cursor.h"
@@ -318,7 +319,7 @@ void TST10::Grafsla1Click()
         Beep();
         return;
     }
-    // The chart window of number n opens here.
+    ShowGrafy(n);
 }
 
 // ---------------------------------------------------------------------------------------------

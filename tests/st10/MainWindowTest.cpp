@@ -1,4 +1,5 @@
 #include "St10Fixture.h"
+#include "st10/F_StatTab.h"
 
 #include "support/TestSupport.h"
 
@@ -141,9 +142,10 @@ TEST_F(MainWindow, CloseSavesAndTheNextStartRestores)
     ST10->Szky1->trigger();
     ST10->CurrentPlayer = QStringLiteral("Novák");
     ST10->CurrentBetFilter = QStringLiteral("1.2.2000");
-    ST10->ActivePanel = 1;
-    ST10->LeftPanel.values = { 1, 2, 3, 4, 5, 6 };
-    ST10->RightPanel.bytes = { 7, 8 };
+    ST10->Statistika->ActivePanel = 1;
+    ST10->Statistika->Panels[0].sortItem = 5;
+    ST10->Statistika->Panels[0].pageSizeItem = 2;
+    ST10->Statistika->Panels[0].pagingVisible = true;
     ST10->Ukldatinevherndatumy1->setChecked(false);
     Stop();
     EXPECT_EQ(Settings, nullptr);
@@ -154,8 +156,10 @@ TEST_F(MainWindow, CloseSavesAndTheNextStartRestores)
     // The player no longer exists in the (empty) player table: the list stays empty.
     EXPECT_EQ(ST10->ComboBox5->count(), 0);
     EXPECT_EQ(ST10->ActivePanel, 1);
-    EXPECT_EQ(ST10->LeftPanel.values, (std::array<int16_t, 6> { 1, 2, 3, 4, 5, 6 }));
-    EXPECT_EQ(ST10->RightPanel.bytes, (std::array<uint8_t, 2> { 7, 8 }));
+    EXPECT_EQ(ST10->Statistika->ActivePanel, 1);
+    EXPECT_EQ(ST10->Statistika->Panels[0].sortItem, 5);
+    EXPECT_EQ(ST10->Statistika->Panels[0].pageSizeItem, 2);
+    EXPECT_TRUE(ST10->Statistika->Panels[0].pagingVisible);
     EXPECT_FALSE(ST10->Ukldatinevherndatumy1->isChecked());
 }
 
