@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <shapefil.h>
 
@@ -31,6 +32,71 @@ struct DbfCloser {
             DBFClose(h);
     }
 };
+
+// shapelib reports no failure of its last writes (the header update, the buffered tail, the
+// close), so the writer's file functions note every failure themselves. One writer at a time: the
+// program writes its tables from the event loop's thread only.
+SAHooks defaultHooks;
+bool writeFailed = false;
+
+SAOffset checkedWrite(void* p, SAOffset size, SAOffset n, SAFile f)
+{
+    const SAOffset written = defaultHooks.FWrite(p, size, n, f);
+    if (written != n)
+        writeFailed = true;
+    return written;
+}
+SAOffset checkedSeek(SAFile f, SAOffset offset, int whence)
+{
+    const SAOffset r = defaultHooks.FSeek(f, offset, whence); // a seek flushes the buffered writes
+    if (r != 0)
+        writeFailed = true;
+    return r;
+}
+int checkedFlush(SAFile f)
+{
+    const int r = defaultHooks.FFlush(f);
+    if (r != 0)
+        writeFailed = true;
+    return r;
+}
+int checkedClose(SAFile f)
+{
+    const int r = defaultHooks.FClose(f);
+    if (r != 0)
+        writeFailed = true;
+    return r;
+}
+void noteError(const char*)
+{
+    writeFailed = true;
+}
+
+SAHooks CheckedHooks()
+{
+    SASetupDefaultHooks(&defaultHooks);
+    SAHooks h = defaultHooks;
+    h.FWrite = checkedWrite;
+    h.FSeek = checkedSeek;
+    h.FFlush = checkedFlush;
+    h.FClose = checkedClose;
+    h.Error = noteError;
+    return h;
+}
+
+// A name beside path that no file of the user's has: hidden, with a random part.
+QString TemporaryName(const QString& path)
+{
+    const QFileInfo fi(path);
+    for (;;) {
+        const QString name = QStringLiteral(".%1.%2.dbf")
+                                 .arg(fi.completeBaseName())
+                                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        const QString tmp = fi.dir().filePath(name);
+        if (!QFileInfo::exists(tmp))
+            return tmp;
+    }
+}
 } // namespace
 
 DbfData ReadDbf(const QString& path)
@@ -93,14 +159,16 @@ DbfData ReadDbf(const QString& path)
 void WriteDbf(const QString& path, const DbfData& data)
 {
     // shapelib puts its own ".dbf" in place of any extension, so the temporary name keeps one.
-    const QFileInfo fi(path);
-    const QString tmp = fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".tmp.dbf"));
-    QFile::remove(tmp);
+    const QString tmp = TemporaryName(path);
+    SAHooks hooks = CheckedHooks();
+    writeFailed = false;
     bool ok = true;
     {
-        DbfCloser f { DBFCreateEx(QFile::encodeName(tmp).constData(), codePage1250) };
-        if (!f.h)
+        DbfCloser f { DBFCreateLL(QFile::encodeName(tmp).constData(), codePage1250, &hooks) };
+        if (!f.h) {
+            QFile::remove(tmp);
             throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit").arg(fileName(path)));
+        }
         for (const DbfField& fd : data.fields)
             if (DBFAddNativeFieldType(f.h, fd.name.toLatin1().constData(), fd.type, fd.width, fd.decimals) < 0)
                 ok = false;
@@ -138,6 +206,7 @@ void WriteDbf(const QString& path, const DbfData& data)
             }
         }
     }
+    ok = ok && !writeFailed;
     if (!ok || std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(tmp);
         throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(fileName(path)));

@@ -71,7 +71,8 @@ TEST_F(DbfExportTest, ExportingAgainReplacesTheFile)
     exportDraws(file, 3);
     exportDraws(file, 1);
     EXPECT_EQ(ReadDbf(file).rows.size(), 1u);
-    EXPECT_FALSE(QFileInfo::exists(UserFolder() + "/tahy.tmp.dbf"));
+    // No temporary file of the writer is left beside it.
+    EXPECT_EQ(QDir(UserFolder()).entryList(QDir::Files | QDir::Hidden), QStringList { "tahy.dbf" });
 }
 
 TEST_F(DbfExportTest, ClipboardExportReplacesAnExistingFile)
