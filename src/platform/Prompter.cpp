@@ -29,6 +29,14 @@ QString QtFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+// The original's texts break lines with CR (and CR LF).
+QString BoxText(const QString& text)
+{
+    return QString(text)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 QString WithDefaultExt(const QString& path, const QString& ext)
 {
     if (path.isEmpty() || ext.isEmpty() || !QFileInfo(path).suffix().isEmpty())
@@ -64,8 +72,10 @@ int QtPrompter::messageDlg(const QString& text, MsgType type, MsgButtons buttons
 {
     QMessageBox box(QApplication::activeWindow());
     static const char* const titles[] = {"Varování", "Chyba", "Informace", "Potvrzení", ""};
-    box.setWindowTitle(QString::fromUtf8(titles[static_cast<int>(type)]));
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // A custom box bears the program's title, as the original's did.
+    box.setWindowTitle(
+        type == MsgType::Custom ? QApplication::applicationName() : QString::fromUtf8(titles[static_cast<int>(type)]));
+    box.setText(BoxText(text));
     switch (type) {
     case MsgType::Warning: box.setIcon(QMessageBox::Warning); break;
     case MsgType::Error: box.setIcon(QMessageBox::Critical); break;
@@ -97,7 +107,7 @@ void QtPrompter::showMessage(const QString& text)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QApplication::applicationName());
-    box.setText(QString(text).replace(QLatin1Char('\r'), QString()));
+    box.setText(BoxText(text));
     box.exec();
 }
 
