@@ -7,6 +7,7 @@
 #include "shell/SInit.h"
 #include "st10/ChartData.h"
 #include "st10/ChartView.h"
+#include "st10/F_DataM.h"
 #include "st10/WindowRun.h"
 
 #include <QCheckBox>
@@ -113,12 +114,17 @@ TGrafy::TGrafy(int mode, QWidget* parent)
 
 TGrafy::~TGrafy()
 {
+    if (DataM)
+        DataM->Data.EnableControls();
     if (Grafy == this)
         Grafy = nullptr;
 }
 
 void TGrafy::FormCreate()
 {
+    // The draw grid does not follow the draw table while a chart reads the cache.
+    if (DataM)
+        DataM->Data.DisableControls();
     adjustSize();
     CentreOnGameWindow(this);
     ScrollBox1->setPosition(0);

@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,10 +82,16 @@ private:
 TStatistika::TStatistika(QWidget* parent)
     : QWidget(parent)
 {
+    // The page's small font, as designed: two grids and the controls share the window's width.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     auto makeGrid = [this] {
         auto* g = new QTableWidget(this);
         g->verticalHeader()->setVisible(false);
-        g->verticalHeader()->setDefaultSectionSize(18);
+        g->verticalHeader()->setDefaultSectionSize(16);
+        g->horizontalHeader()->setMinimumSectionSize(10);
+        g->horizontalHeader()->setFixedHeight(18);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -132,12 +139,12 @@ TStatistika::TStatistika(QWidget* parent)
     Button1 = new QPushButton(QStringLiteral("Zobrazit"), Panel8);
     Button1->setDefault(true);
     {
-        auto* l = new QVBoxLayout(Panel8);
-        l->addWidget(Label28);
-        l->addWidget(ComboBox2);
-        l->addWidget(Label7);
-        l->addWidget(ComboBox4);
-        l->addWidget(Button1);
+        auto* l = new QGridLayout(Panel8);
+        l->addWidget(Label28, 0, 0, 1, 2);
+        l->addWidget(ComboBox2, 1, 0, 1, 2);
+        l->addWidget(Label7, 2, 0);
+        l->addWidget(ComboBox4, 2, 1);
+        l->addWidget(Button1, 3, 0, 1, 2);
     }
 
     Panel9 = panel(this);
@@ -158,11 +165,16 @@ TStatistika::TStatistika(QWidget* parent)
     Label10->setVisible(false);
     ComboBox8->setVisible(false);
     {
-        auto* l = new QGridLayout(Panel10);
-        l->addWidget(Label26, 0, 0);
-        l->addWidget(ComboBox7, 1, 0);
-        l->addWidget(Label10, 2, 0);
-        l->addWidget(ComboBox8, 3, 0);
+        auto* l = new QVBoxLayout(Panel10);
+        auto* sort = new QHBoxLayout;
+        sort->addWidget(Label26);
+        sort->addWidget(ComboBox7, 1);
+        auto* number = new QHBoxLayout;
+        number->addWidget(Label10, 1);
+        number->addWidget(ComboBox8);
+        ComboBox8->setFixedWidth(52);
+        l->addLayout(sort);
+        l->addLayout(number);
     }
 
     Panel3 = panel(this);
@@ -243,8 +255,30 @@ TStatistika::TStatistika(QWidget* parent)
     page->addLayout(left, 1);
     page->addLayout(middle);
     page->addLayout(right, 1);
-    for (QFrame* p : { Panel1, Panel8, Panel9, Panel10, Panel3, Panel6 })
-        p->setFixedWidth(230);
+    for (QFrame* p : { Panel1, Panel8, Panel9, Panel10, Panel3, Panel6 }) {
+        p->setFixedWidth(206);
+        if (QLayout* l = p->layout()) {
+            l->setContentsMargins(4, 2, 4, 2);
+            l->setSpacing(2);
+        }
+    }
+    for (QFrame* p : { Panel2, Panel5 })
+        p->layout()->setContentsMargins(4, 1, 4, 1);
+    // Compact rows, so that the controls fit the page's height.
+    for (QComboBox* c : findChildren<QComboBox*>())
+        c->setFixedHeight(20);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setFixedHeight(20);
+    for (QFrame* p : { Panel1, Panel6, Panel9 })
+        p->setFixedHeight(24);
+    // The caption lines name the type and the order: two lines where one is too short.
+    for (QLabel* l : { Label25, Label9 })
+        l->setWordWrap(true);
+    for (QFrame* p : { Panel2, Panel5 })
+        p->setFixedHeight(36);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(4);
+    middle->setSpacing(3);
 
     connect(ComboBox2, &QComboBox::activated, this, &TStatistika::ComboBox2Change);
     connect(Button1, &QPushButton::clicked, this, &TStatistika::Button1Click);
@@ -308,11 +342,18 @@ long long TStatistika::pageSize() const
 
 void TStatistika::widenColumns(QTableWidget* grid)
 {
-    // The designed widths are those of a smaller font: each column gets room for its texts.
-    grid->resizeColumnsToContents();
+    // The designed widths, unless a column's heading or texts need more in our font.
+    const QFontMetrics fm(grid->horizontalHeader()->font());
+    const QFontMetrics cells(grid->font());
     int width = 26;
     for (int c = 0; c < grid->columnCount(); ++c) {
-        grid->setColumnWidth(c, std::max(grid->columnWidth(c) + 6, 34));
+        const QTableWidgetItem* head = grid->horizontalHeaderItem(c);
+        const int heading = head ? fm.horizontalAdvance(head->text()) + 10 : 0;
+        int text = 0;
+        for (int r = 0; r < std::min(grid->rowCount(), 200); ++r)
+            if (const QTableWidgetItem* item = grid->item(r, c))
+                text = std::max(text, cells.horizontalAdvance(item->text()) + 8);
+        grid->setColumnWidth(c, std::max({ grid->columnWidth(c), heading, text }));
         width += grid->columnWidth(c);
     }
     grid->setFixedWidth(width);
