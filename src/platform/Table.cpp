@@ -110,9 +110,13 @@ QString createTableSql(const std::vector<FieldDef>& fields)
 QString createIndexSql(const IndexDef& ix, const std::vector<FieldDef>& fields)
 {
     QStringList cols;
-    for (const QString& n : ix.fieldList())
-        cols << QuoteIdent(fields[FindFieldDef(fields, n)].name)
+    for (const QString& n : ix.fieldList()) {
+        const FieldDef& f = fields[FindFieldDef(fields, n)];
+        // Text keys in the order the views sort them, so that the view reads the index in order.
+        const bool text = f.type == FieldType::Alpha || f.type == FieldType::Memo;
+        cols << QuoteIdent(f.name) + (text ? QStringLiteral(" COLLATE ") + QLatin1String(TextCollation) : QString())
                 + ((ix.options & ixDescending) ? QStringLiteral(" DESC") : QString());
+    }
     const bool unique = ix.options & (ixPrimary | ixUnique);
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), QuoteIdent(ix.name), innerTable(),
@@ -332,6 +336,7 @@ void TTable::CreateTable()
         != SQLITE_OK) {
         error = QString::fromUtf8(sqlite3_errmsg(db));
     } else {
+        InstallTableFunctions(db);
         QStringList sql { QStringLiteral("PRAGMA page_size=4096"), QStringLiteral("BEGIN"),
             createTableSql(fieldDefs_) };
         for (const IndexDef& ix : indexDefs_)
@@ -531,7 +536,10 @@ void TTable::compileOrder()
         if (i < 0)
             throw KvelorError(QStringLiteral("Pole '%1' nebylo nalezeno").arg(n));
         orderFields_ << layout_[i].name;
-        terms << QuoteIdent(layout_[i].name) + (desc ? QStringLiteral(" DESC") : QString());
+        const bool text = layout_[i].type == FieldType::Alpha || layout_[i].type == FieldType::Memo;
+        terms << QuoteIdent(layout_[i].name)
+                + (text ? QStringLiteral(" COLLATE ") + QLatin1String(TextCollation) : QString())
+                + (desc ? QStringLiteral(" DESC") : QString());
     }
     terms << QStringLiteral("rowid");
     orderSql_ = QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));

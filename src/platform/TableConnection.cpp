@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <map>
 
@@ -38,10 +40,23 @@ void foldFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_text(ctx, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
-void installFunctions(sqlite3* db)
+// Czech order of text keys ("č" after "c", "ch" after "h"), as the original tables' language
+// driver sorted them. Texts that only the binary order tells apart keep it, so no two different
+// texts compare equal.
+int czechCompare(void*, int na, const void* a, int nb, const void* b)
 {
-    sqlite3_create_function(
-        db, "kv_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr);
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        return c;
+    }();
+    const auto* ca = static_cast<const char*>(a);
+    const auto* cb = static_cast<const char*>(b);
+    const int r = collator.compare(QString::fromUtf8(ca, na), QString::fromUtf8(cb, nb));
+    if (r != 0)
+        return r;
+    const int common = std::memcmp(ca, cb, static_cast<size_t>(std::min(na, nb)));
+    return common != 0 ? common : na - nb;
 }
 
 struct TxState {
@@ -55,6 +70,13 @@ TxState& tx()
 }
 
 } // namespace
+
+void InstallTableFunctions(sqlite3* db)
+{
+    sqlite3_create_function(
+        db, "kv_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr);
+    sqlite3_create_collation(db, TextCollation, SQLITE_UTF8, nullptr, czechCompare);
+}
 
 void TableConnection::ReloadUsers(const std::vector<std::shared_ptr<TableConnection>>& conns)
 {
@@ -98,7 +120,7 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     const QString name = QFileInfo(path).fileName();
     if (sqlite3_open_v2(QFile::encodeName(key).constData(), &c->db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         c->fail(QStringLiteral("Nelze otevřít tabulku %1").arg(name));
-    installFunctions(c->db_);
+    InstallTableFunctions(c->db_);
     c->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     // Take the exclusive lock now, so a second program is refused at open and not at its first write.
     if (sqlite3_exec(c->db_, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -125,7 +147,7 @@ std::shared_ptr<TableConnection> TableConnection::OpenMemory()
     std::shared_ptr<TableConnection> c(new TableConnection);
     if (sqlite3_open_v2(":memory:", &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         c->fail(QStringLiteral("Nelze vytvořit pracovní tabulku"));
-    installFunctions(c->db_);
+    InstallTableFunctions(c->db_);
     return c;
 }
 

@@ -15,6 +15,11 @@ struct sqlite3_stmt;
 
 /// The name of the one table inside each table file.
 inline constexpr const char* InnerTableName = "t";
+/// The collation that orders text keys in Czech order (registered on every connection).
+inline constexpr const char* TextCollation = "kv_cs";
+
+/// Registers the functions and the collation the table statements use on a connection.
+void InstallTableFunctions(sqlite3* db);
 
 class TableConnection : public std::enable_shared_from_this<TableConnection>
 {

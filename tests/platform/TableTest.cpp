@@ -138,6 +138,29 @@ TEST_F(TableTest, OrderFollowsTheActiveIndex)
     EXPECT_THROW(draws.SetIndexName("Nic"), KvelorError);
 }
 
+TEST_F(TableTest, TextKeysSortInCzechOrder)
+{
+    createBets(homeFile("Sazka.db"));
+    TTable bets;
+    bets.SetTableName(homeFile("Sazka.db"));
+    bets.Open();
+    for (const char* name : { "Zdeněk", "Čeněk", "Chrudoš", "Hugo", "adam", "Adam", "Ivan", "Cyril" })
+        for (int no : { 2, 1 })
+            appendBet(bets, QString::fromUtf8(name), no, { 2003, 5, 1 }, 0, false, 1);
+    // "ch" follows "h", "č" follows "c"; names that differ only in case still stay apart.
+    const QStringList czech = { "adam", "adam", "Adam", "Adam", "Cyril", "Cyril", "Čeněk", "Čeněk", "Hugo", "Hugo",
+        "Chrudoš", "Chrudoš", "Ivan", "Ivan", "Zdeněk", "Zdeněk" };
+    EXPECT_EQ(column(bets, "Jmeno"), czech);
+    EXPECT_EQ(column(bets, "Cislo").mid(0, 4), QStringList({ "1", "2", "1", "2" }));
+    bets.SetIndexFieldNames("Jmeno;Cislo");
+    EXPECT_EQ(column(bets, "Jmeno"), czech);
+    // Searches land on the rows at their places in that order.
+    ASSERT_TRUE(bets.FindKey({ QString::fromUtf8("Čeněk"), 1 }));
+    EXPECT_EQ(bets.RecNo(), 7);
+    EXPECT_TRUE(bets.Locate("Jmeno", QString::fromUtf8("chrudoš"), loCaseInsensitive));
+    EXPECT_EQ(bets.RecNo(), 11);
+}
+
 TEST_F(TableTest, ChangingTheIndexKeepsTheCurrentRecord)
 {
     draws.First();
