@@ -1,5 +1,6 @@
 #include "platform/DbGrid.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -90,6 +91,13 @@ QVariant TTableModel::data(const QModelIndex& index, int role) const
         const CellColours c = ColourHook(index.row(), index.column(), table_->ValueAt(index.row(), f));
         const auto& colour = role == Qt::BackgroundRole ? c.background : c.font;
         return colour ? QVariant(*colour) : QVariant();
+    }
+    case Qt::FontRole: {
+        if (!ColourHook || !ColourHook(index.row(), index.column(), table_->ValueAt(index.row(), f)).bold)
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
     }
     default:
         return {};

@@ -28,6 +28,7 @@ struct TColumn {
 /// The colours of one cell; an empty one keeps the grid's own.
 struct CellColours {
     std::optional<QColor> background, font;
+    bool bold = false;
 };
 /// Called for each cell painted: the view row, the column index, the field's value.
 using CellColourHook = std::function<CellColours(int row, int column, const QVariant& value)>;

@@ -9,6 +9,7 @@
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Furniture.h"
+#include "platform/Help.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 #include "shell/DialogSupport.h"
@@ -384,6 +385,15 @@ void TEditData::Button2Click()
     } else {
         CalendarChange();
     }
+}
+
+void TEditData::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        ShowHelpContext(HelpContextDrawEntry);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TEditData::Button1Click()

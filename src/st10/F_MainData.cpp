@@ -255,6 +255,7 @@ CellColours TST10::RxDBGrid1GetCellParams(int column, const QVariant& value) con
     if (k >= 0) {
         c.background = ToQColor(colours[k].first);
         c.font = ToQColor(colours[k].second);
+        c.bold = true;
     }
     return c;
 }

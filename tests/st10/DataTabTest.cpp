@@ -116,6 +116,8 @@ TEST_F(DataTab, MarksAndLegend)
     const QModelIndex cell = ST10->RxDBGrid1->currentIndex();
     EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), ToQColor(Settings->B1));
     EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), ToQColor(Settings->B2));
+    EXPECT_TRUE(cell.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(cell.siblingAtColumn(4).data(Qt::FontRole).value<QFont>().bold());
 
     SelectCell(0); // the date
     const int beeps = Prompts().beeps();
