@@ -12,12 +12,14 @@
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 #include "shell/F_Chyba.h"
+#include "shell/F_zaloha.h"
 #include "shell/SInit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QTabWidget>
 
 namespace
@@ -44,6 +46,25 @@ private:
     int max_ = 0;
 };
 
+/// Progress of a check run by the import on the import chooser's gauge.
+class GaugeProgress : public Progress
+{
+public:
+    explicit GaugeProgress(QProgressBar* bar)
+        : bar_(bar)
+    {
+    }
+    void setMaximum(int m) override { bar_->setMaximum(std::max(m, 1)); }
+    void setPosition(int p) override
+    {
+        bar_->setValue(std::min(p, bar_->maximum()));
+        bar_->repaint();
+    }
+
+private:
+    QProgressBar* bar_;
+};
+
 /// The draw as the check reads it from the current row.
 DrawCheckRow ReadCheckRow(TTable& draws)
 {
@@ -59,6 +80,17 @@ DrawCheckRow ReadCheckRow(TTable& draws)
     return row;
 }
 } // namespace
+
+void TST10::Kontrola1Click()
+{
+    // While the import chooser is open the check reports on its gauge and asks nothing.
+    if (Import) {
+        GaugeProgress gauge(Import->Gauge1);
+        RunDataCheck(&gauge);
+    } else {
+        RunDataCheck();
+    }
+}
 
 void TST10::RunDataCheck(Progress* importProgress)
 {

@@ -19,7 +19,13 @@
 #include "platform/Prompter.h"
 #include "shell/DialogSupport.h"
 #include "shell/F_Calc.h"
+#include "shell/F_ExpRoz.h"
+#include "shell/F_Hledani.h"
+#include "shell/F_ImpRoz.h"
 #include "shell/F_Kombinace.h"
+#include "shell/F_Nastav.h"
+#include "shell/F_Pocdni.h"
+#include "shell/F_zaloha.h"
 #include "shell/Inforamce.h"
 #include "shell/SInit.h"
 #include "shell/Splash.h"
@@ -49,8 +55,6 @@ const QString MissingDrawTableText = QStringLiteral("Nebyl nalezen potřebný so
                                                     "           Prosím kontaktujte výrobce programu.");
 const QString DrawTableNotOpenText
     = QStringLiteral("Soubor Data.DB nelze otevřít, je poškozen nebo jej používá jiný program !!!");
-const QString NoDataForPeriodText = QStringLiteral("Nelze zadat rozmezí dní. Nejsou data !!!");
-const QString EmptySystemsText = QStringLiteral("Databáze rozpisů je prázdná, nelze pokračovat !!!");
 const QString MissingStatisticsFilesText
     = QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
                      "analýzu jednoho čísla.");
@@ -353,20 +357,15 @@ void TST10::DisableMissingCommands()
 {
     // Commands whose windows are not part of the program yet stay visible and disabled.
     for (QAction* a : {
-             Nastaven1,
              Globkn1,
              Tabulkavher1,
-             Importdat1,
              Celkombinace1,
              Databzerozpis1,
              Doplnndatabzerozpis1,
-             Importrozpis1,
-             ExportRozpis1,
              Kolikvsadit2,
              Pepotatvhry1,
          })
         a->setEnabled(false);
-    Button9->setEnabled(false);
 }
 
 bool TST10::eventFilter(QObject* watched, QEvent* event)
@@ -638,36 +637,64 @@ void TST10::Opustit1Click()
     close();
 }
 
-void TST10::Kontrola1Click()
-{
-    RunDataCheck();
-}
-
 void TST10::Poetdn2Click()
 {
     SetScreenCursor(crHourGlass);
     TTable& draws = Draws();
     draws.DisableControls();
     draws.SetFiltered(false);
-    try {
-        if (draws.IsEmpty()) {
-            Beep();
-            MessageDlg(NoDataForPeriodText, MsgType::Error, mbOK);
-        } else {
-            Tag = 0;
-            // The analysis-period dialog comes with the shared dialogs.
-            Tag = 0;
-            if (ComboBox1->currentIndex() < 0)
-                ComboBox1->setCurrentIndex(0);
-            ComboBox1Change();
-        }
-    } catch (...) {
+    auto restore = qScopeGuard([&draws] {
         draws.EnableControls();
         SetScreenCursor(crDefault);
-        throw;
+    });
+    if (draws.IsEmpty()) {
+        Beep();
+        MessageDlg(NoDrawsForPeriodText, MsgType::Error, mbOK);
+        return;
     }
-    draws.EnableControls();
+    Tag = 0;
+    // The dialog filters the draws to the period when it closes.
+    ShowPeriodDialog();
+    Tag = 0;
+    if (ComboBox1->currentIndex() < 0)
+        ComboBox1->setCurrentIndex(0);
+    ComboBox1Change();
+}
+
+void TST10::Importdat1Click()
+{
+    SetScreenCursor(crHourGlass);
+    {
+        TTable& draws = Draws();
+        draws.DisableControls();
+        auto resume = qScopeGuard([&draws] { draws.EnableControls(); });
+        ShowDrawImport();
+        ComboBox1Change();
+    }
+    DataFilter();
     SetScreenCursor(crDefault);
+}
+
+void TST10::Nastaven1Click()
+{
+    SetScreenCursor(crHourGlass);
+    ShowSettingsDialog();
+    SetScreenCursor(crDefault);
+}
+
+void TST10::Button9Click()
+{
+    ShowDrawSearch();
+}
+
+void TST10::ExportRozpis1Click()
+{
+    ShowSystemsExport();
+}
+
+void TST10::Importrozpis1Click()
+{
+    ShowSystemsImport();
 }
 
 void TST10::Poetkombinac1Click()
@@ -711,13 +738,10 @@ void TST10::Prohlendat1Click()
 }
 
 // Commands of windows that other parts of the program bring; enabled with their windows.
-void TST10::Nastaven1Click() { }
 void TST10::Globkn1Click() { }
 void TST10::Tabulkavher1Click() { }
-void TST10::Importdat1Click() { }
 void TST10::Celkombinace1Click() { }
 void TST10::Doplnndatabzerozpis1Click() { }
-void TST10::Importrozpis1Click() { }
 void TST10::Kolikvsadit2Click() { }
 void TST10::Pepotatvhry1Click() { }
 
@@ -738,15 +762,6 @@ void TST10::Databzerozpis1Click()
     SetScreenCursor(crHourGlass);
     if (SystemsAvailable()) {
         // The systems database window opens here, with the draw grid suspended and its row kept.
-    }
-    SetScreenCursor(crDefault);
-}
-
-void TST10::ExportRozpis1Click()
-{
-    SetScreenCursor(crHourGlass);
-    if (SystemsAvailable()) {
-        // The systems export dialog opens here, its list filled from the systems table.
     }
     SetScreenCursor(crDefault);
 }
@@ -784,4 +799,3 @@ void TST10::Obsaharejstk1Click()
 {
     ShowHelpContents();
 }
-void TST10::Button9Click() { }

@@ -4,6 +4,7 @@
 
 #include "platform/DbGrid.h"
 #include "platform/ProgramFolder.h"
+#include "shell/F_zaloha.h"
 #include "shell/SInit.h"
 #include "st10/DataTabLogic.h"
 #include "st10/DrawExport.h"
@@ -14,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QTest>
 
 namespace
@@ -209,4 +213,45 @@ TEST_F(DataTab, CancelledExportWritesNothing)
     ASSERT_TRUE(Start());
     ST10->souboruTXT2Click();
     EXPECT_TRUE(QDir(UserFolder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DataTab, ExportedDrawsComeBackThroughTheImport)
+{
+    ASSERT_TRUE(Start());
+    const auto draws = DailyDraws(QDate(1999, 11, 1), 300, 3);
+    StoreDraws(draws);
+    ST10->ComboBox1Change();
+    Prompts().files.push_back(UserFolder() + "/tahy.txt");
+    ST10->souboruTXT2Click();
+    Draws().EmptyTable();
+    ST10->DataFilter();
+    ASSERT_EQ(Draws().RecordCount(), 0);
+
+    bool askedDuringImport = true;
+    Prompts().modalScripts.push_back([&askedDuringImport](QWidget* w) {
+        auto* import = qobject_cast<TImport*>(w);
+        EXPECT_NE(import, nullptr);
+        if (!import)
+            return int(mrCancel);
+        import->RadioButton3->setChecked(true);
+        import->DirectoryEdit1->setText(UserFolder());
+        import->Button2Click();
+        // A data check while the chooser is open reports on its gauge and asks nothing.
+        const int before = static_cast<int>(Prompts().texts().size());
+        ST10->Kontrola1Click();
+        askedDuringImport = static_cast<int>(Prompts().texts().size()) != before;
+        EXPECT_EQ(import->Gauge1->maximum(), 300);
+        return int(mrOk);
+    });
+    ST10->Importdat1->trigger();
+    EXPECT_FALSE(askedDuringImport);
+    ST10->ComboBox1Change();
+    EXPECT_EQ(Draws().RecordCount(), 300);
+    QStringList items;
+    for (int i = 0; i < ST10->ComboBox1->count(); ++i)
+        items << ST10->ComboBox1->itemText(i);
+    EXPECT_EQ(items, (QStringList { "Vše", "Období", "2000", "1999" }));
+    Draws().Last();
+    EXPECT_EQ(Draws().FieldByName("Datum").AsDate(), draws.front().date);
+    EXPECT_EQ(Draws().FieldByName("Suma").AsInteger(), draws.front().sum);
 }

@@ -6,6 +6,7 @@
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
+#include "shell/F_Pocdni.h"
 #include "shell/GameStart.h"
 #include "shell/SInit.h"
 
@@ -227,4 +228,23 @@ TEST_F(MainWindow, CommandsThatNeedDataSayWhatIsMissing)
     EXPECT_TRUE(Prompts().texts().last().contains("Nenalezeny potřebné soubory !!!"));
     Settings->Zmena = 0;
     EXPECT_TRUE(ST10->StatisticsFilesReady());
+}
+
+TEST_F(MainWindow, PeriodCommandOpensTheDialogAndReappliesTheFilter)
+{
+    ASSERT_TRUE(Start());
+    StoreDraws(DailyDraws(QDate(2000, 1, 3), 20));
+    ST10->DataFilter();
+    Settings->D1 = QStringLiteral("05.01.2000");
+    Settings->D2 = QStringLiteral("09.01.2000");
+    Prompts().modalScripts.push_back([](QWidget* w) {
+        EXPECT_NE(qobject_cast<TPocdni*>(w), nullptr);
+        return int(mrCancel);
+    });
+    ST10->ComboBox1->setCurrentIndex(1); // "Období"
+    ST10->Poetdn2->trigger();
+    EXPECT_EQ(Prompts().modalRuns.size(), 1u);
+    EXPECT_TRUE(Prompts().texts().isEmpty());
+    EXPECT_EQ(Draws().RecordCount(), 5) << "the view shows the period again";
+    EXPECT_EQ(ST10->Label31->text(), QStringLiteral("5"));
 }
