@@ -3,6 +3,7 @@
 #include "common/Games.h"
 #include "platform/Cursor.h"
 #include "platform/Furniture.h"
+#include "platform/Help.h"
 #include "platform/Prompter.h"
 #include "shell/SInit.h"
 #include "st10/ChartData.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -360,4 +362,13 @@ void ShowWinChart(const WinChartValues& values, const std::vector<WinChartPoint>
     window->VyhraHrace(values, points, player);
     SetScreenCursor(crDefault);
     RunModal(window.get());
+}
+
+void TGrafy::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && HelpContext != 0) {
+        ShowHelpContext(HelpContext);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

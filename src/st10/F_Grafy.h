@@ -66,6 +66,9 @@ public slots:
     void SMouseMove(int x, int y);
     void Button2Click();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void FormCreate();
     void setTitle(const QString& title);

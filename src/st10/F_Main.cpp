@@ -3,6 +3,7 @@
 #include "common/GameTables.h"
 #include "common/PeriodFilter.h"
 #include "common/TemplatePack.h"
+#include "reports/F_TiskA.h"
 #include "st10/DrawEntry.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Global.h"
@@ -779,6 +780,11 @@ void TST10::Grafvcesel1Click()
         return;
     }
     ShowGrafCis();
+}
+
+void TST10::Tiskschrnky1Click()
+{
+    PrintClipboard(StatGridRows(StringGrid3), QString::fromUtf8(Game(GameId::St10).name));
 }
 
 void TST10::Run1Click()

@@ -172,6 +172,8 @@ public slots:
 
     // Schránka čísel tab
     void ComboBox9Change();
+    /// Prints the clipboard grid's rows.
+    void Tiskschrnky1Click();
 
     // Data tab: marks, popup menu, export
     void Oznaitslo1Click();

@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -750,6 +751,12 @@ void TStatistika::gridEnter(int p)
 
 bool TStatistika::eventFilter(QObject* watched, QEvent* event)
 {
+    // F5 in a grid puts its rows into the clipboard.
+    if (event->type() == QEvent::KeyPress && (watched == StringGrid1 || watched == StringGrid2)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5) {
+        Vloitdoschrnky1KeyClick();
+        return true;
+    }
     // Only the user's entering a grid switches panels, not the focus a shown page hands out.
     if (event->type() == QEvent::FocusIn && (watched == StringGrid1 || watched == StringGrid2)) {
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();

@@ -4,6 +4,7 @@
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
+#include "platform/Help.h"
 #include "platform/Prompter.h"
 #include "shell/SInit.h"
 #include "st10/F_Global.h"
@@ -372,4 +373,13 @@ void TVlastni::Button1Click()
 void ShowVlastni()
 {
     RunWindowModally(Vlastni, GameWindowWidget());
+}
+
+void TVlastni::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && HelpContext != 0) {
+        ShowHelpContext(HelpContext);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

@@ -88,8 +88,12 @@ public slots:
     void Vloitdoschrnky1Click();
     void Button1Click();
 
+public:
+    static constexpr int HelpContext = 140;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

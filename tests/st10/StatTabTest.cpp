@@ -1,4 +1,5 @@
 #include "st10/F_StatTab.h"
+#include "st10/F_Vlastni.h"
 
 #include "ReportsFixture.h"
 #include "common/StatFiles.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -250,4 +252,21 @@ TEST(StatTab, EnteringTheOtherGridSwitchesPanels)
     EXPECT_TRUE(t.RadioButton2->isChecked());
     EXPECT_EQ(t.Label6->text(), QStringLiteral("Pravý panel"));
     EXPECT_EQ(t.ComboBox3->currentText(), QStringLiteral("15"));
+}
+
+TEST(StatTab, F5PutsTheShownPairsIntoTheClipboard)
+{
+    St10Period period(GeneratedDraws(10));
+    writePairFiles();
+    TStatistika t;
+    choose(t, stPairs);
+    t.Button1Click();
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(t.StringGrid1, &f5);
+    EXPECT_EQ(Prompts().texts().last(), ClipboardMissingText);
+    QTableWidget* given = nullptr;
+    St10GridRowsToClipboard = [&](QTableWidget* grid) { given = grid; };
+    QApplication::sendEvent(t.StringGrid1, &f5);
+    St10GridRowsToClipboard = nullptr;
+    EXPECT_EQ(given, t.StringGrid1);
 }
