@@ -408,8 +408,6 @@ bool TST10::InitGame()
     }
 
     ActivePanel = 0;
-    LeftPanel = RightPanel = PanelState {};
-    ShownStatType = SecondMarker = -5;
 
     Settings = new TSInit;
     LoadSettings(Settings);
@@ -455,9 +453,6 @@ bool TST10::InitGame()
     StatusBar->setPanelText(1, Settings->D1 + "-" + Settings->D2 + "," + QString::number(Settings->Dni));
     StatusBar->repaint();
 
-    StatPageStarts.assign(1, 0);
-    StatPage = 1;
-    StatPagingDirection = 1;
     SetClipboardHeader();
 
     DataState = 0;

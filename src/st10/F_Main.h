@@ -61,18 +61,8 @@ public:
     /// Row from which the Sázky tab counts bet positions.
     int32_t BetPositionBase = 0;
 
-    /// State of the two statistics panels, kept across starts in the settings.
-    struct PanelState {
-        std::array<int16_t, 6> values { -1, -1, -1, -1, -1, -1 };
-        std::array<uint8_t, 2> bytes {};
-    };
+    /// The active statistics panel (0 left), mirrored from the Statistika tab.
     uint8_t ActivePanel = 0;
-    PanelState LeftPanel, RightPanel;
-    int16_t ShownStatType = -5;
-    int16_t SecondMarker = -5;
-    int StatPage = 1;
-    std::vector<int> StatPageStarts { 0 };
-    int StatPagingDirection = 1;
 
     /// The clipboard's shown version and the row counts of versions 0..4.
     int ShownVersion = 0;
