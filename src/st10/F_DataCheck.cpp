@@ -151,8 +151,11 @@ void TST10::RunDataCheck(Progress* importProgress)
             draws.GotoBookmark(mark);
         draws.EnableControls();
         SetBusy(false);
-        // A log that cannot be written is reported by the error guard after the table is restored.
-        AppendLogLines(logPath, log);
+        try {
+            AppendLogLines(logPath, log);
+        } catch (const std::exception& e) {
+            MessageDlg(ErrorText(e), MsgType::Error, mbOK);
+        }
     }
 
     if (!importMode && QFileInfo(logPath).size() >= 1) {

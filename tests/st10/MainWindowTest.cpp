@@ -248,3 +248,24 @@ TEST_F(MainWindow, PeriodCommandOpensTheDialogAndReappliesTheFilter)
     EXPECT_EQ(Draws().RecordCount(), 5) << "the view shows the period again";
     EXPECT_EQ(ST10->Label31->text(), QStringLiteral("5"));
 }
+
+TEST_F(MainWindow, SavedPlayerIsSelectedOrTheFirstOne)
+{
+    ASSERT_TRUE(Start());
+    TTable& players = DataM->Hraci;
+    for (const char* name : { "Adam", "Božena", "Cyril" }) {
+        players.Append();
+        players.FieldByName("Jmeno").SetAsString(QString::fromUtf8(name));
+        players.Post();
+    }
+    ST10->CurrentPlayer = QStringLiteral("Božena");
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ST10->ComboBox5->count(), 3);
+    EXPECT_EQ(ST10->ComboBox5->currentText(), QStringLiteral("Božena"));
+    ST10->CurrentPlayer = QStringLiteral("božena"); // a name that matches only without regard to case
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ST10->ComboBox5->currentIndex(), 0);
+    EXPECT_EQ(ST10->CurrentPlayer, ST10->ComboBox5->itemText(0));
+}
