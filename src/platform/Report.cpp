@@ -434,11 +434,16 @@ bool TQuickRep::Print() const
         ExportToPdf(path);
         return true;
     }
+    // The printer's default paper: the pages are laid out again on it.
+    TQuickRep onPaper = *this;
+    const QPageSize paper = info.defaultPageSize();
+    if (paper.isValid())
+        onPaper.pageSizeMM = paper.size(QPageSize::Millimeter);
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(documentName);
     printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(*this));
-    return PaintReportPages(pages, printer, showProgress);
+    printer.setPageLayout(pageLayout(onPaper));
+    return PaintReportPages(onPaper.Layout(), printer, showProgress);
 }
 
 void TQuickRep::Preview() const

@@ -37,6 +37,8 @@ public:
     /// Appends an empty row; set() fills the last row.
     void append() { rows_.emplace_back(); }
     void set(const QString& field, const QString& text);
+    /// The fields of a row (0-based) and their texts.
+    const QHash<QString, QString>& row(int r) const { return rows_.at(size_t(r)); }
 
 private:
     std::vector<QHash<QString, QString>> rows_;

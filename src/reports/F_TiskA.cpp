@@ -1,5 +1,7 @@
 #include "reports/F_TiskA.h"
 
+#include "platform/Table.h"
+#include "st10/F_DataM.h"
 #include "st10/WindowRun.h"
 
 #include <array>
@@ -134,6 +136,30 @@ ReportRowBuffer& PrintBuffer()
     return buffer;
 }
 
+ReportRowBuffer ThroughBufferTable(const ReportRowBuffer& rows, TTable* table)
+{
+    if (!table || !table->Active())
+        return rows;
+    {
+        Transaction tx;
+        table->EmptyTable();
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            table->Append();
+            const QHash<QString, QString>& fields = rows.row(r);
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                table->FieldByName(it.key()).SetAsString(it.value());
+            table->Post();
+        }
+    }
+    ReportRowBuffer stored;
+    for (table->First(); !table->Eof(); table->Next()) {
+        stored.append();
+        for (int i = 0; i < table->FieldCount(); ++i)
+            stored.set(table->Fields(i).FieldName(), table->Fields(i).AsString());
+    }
+    return stored;
+}
+
 void FillNumberStatsBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows)
 {
     buffer.clear();
@@ -211,9 +237,17 @@ void SetUpClipboardLayout(TTiskA& form, int n, const QString& gameName)
     r.element(QStringLiteral("QRShape1")).width = 730;
 }
 
+// The report buffer of the game: "Tisk.db" while the game's tables are open.
+static TTable* bufferTable()
+{
+    return DataM ? &DataM->Table : nullptr;
+}
+
 void PrintNumberStats(const NumberStatsPrint& p)
 {
-    FillNumberStatsBuffer(PrintBuffer(), p.rows);
+    ReportRowBuffer rows;
+    FillNumberStatsBuffer(rows, p.rows);
+    PrintBuffer() = ThroughBufferTable(rows, bufferTable());
     auto form = std::make_unique<TTiskA>(&PrintBuffer());
     TiskA = form.get();
     SetUpNumberStatsLayout(*form, p);
@@ -224,7 +258,9 @@ bool PrintClipboard(const std::vector<QStringList>& rows, const QString& gameNam
 {
     if (rows.empty() || cell(rows.front(), 0).isEmpty())
         return false;
-    FillClipboardBuffer(PrintBuffer(), rows);
+    ReportRowBuffer buffer;
+    FillClipboardBuffer(buffer, rows);
+    PrintBuffer() = ThroughBufferTable(buffer, bufferTable());
     auto form = std::make_unique<TTiskA>(&PrintBuffer());
     TiskA = form.get();
     SetUpClipboardLayout(*form, static_cast<int>(rows.size()), gameName);

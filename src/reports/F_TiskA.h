@@ -27,6 +27,11 @@ inline TTiskA* TiskA = nullptr;
 /// The print buffer of the statistics and clipboard prints (the rows of the last print).
 ReportRowBuffer& PrintBuffer();
 
+class TTable;
+/// Stores the rows in the report buffer table "Tisk.db" (one operation), emptied first, and
+/// gives them back as the table holds them; the rows as they are when the table is not open.
+ReportRowBuffer ThroughBufferTable(const ReportRowBuffer& rows, TTable* table);
+
 /// The heading of both columns of the statistics print, as designed.
 inline const QString StatsColumnHeading = QStringLiteral("pořadí  číslo  četnost  nepadlo   za sebou  rozdíl  body");
 /// Clipboard prints with more rows than this show the progress window.

@@ -1,5 +1,6 @@
 #include "reports/F_TiskA.h"
 
+#include "st10/F_DataM.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +151,27 @@ TEST(TiskA, SortedStatisticsPrintInGridOrder)
             EXPECT_EQ(i.alignment, Qt::AlignRight);
         }
     EXPECT_EQ(TiskA, nullptr); // the form lives only for one print
+}
+
+TEST(TiskA, PrintsGoThroughTheReportBufferTable)
+{
+    TDataM data;
+    DataM = &data;
+    data.OpenPrintTable();
+    {
+        CapturedPrint cap;
+        ASSERT_TRUE(PrintClipboard(clipRows(5), QStringLiteral("Šťastných 10")));
+        EXPECT_EQ(cap.lines({ QStringLiteral("ClipP1"), QStringLiteral("ClipP2") }).size(), 3u);
+    }
+    // The buffer keeps the lines of the last print.
+    EXPECT_EQ(data.Table.RecordCount(), 3);
+    data.Table.First();
+    EXPECT_EQ(data.Table.FieldByName(QStringLiteral("P2")).AsString(), QStringLiteral("4."));
+    EXPECT_EQ(data.Table.FieldByName(QStringLiteral("Vyh1")).AsString(), QStringLiteral("1 Kč"));
+    {
+        CapturedPrint cap;
+        ASSERT_TRUE(PrintClipboard(clipRows(1), QStringLiteral("Šťastných 10")));
+    }
+    EXPECT_EQ(data.Table.RecordCount(), 1);
+    DataM = nullptr;
 }
