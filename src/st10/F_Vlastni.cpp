@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "platform/Help.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "shell/SInit.h"
 #include "st10/F_Global.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -280,6 +282,8 @@ void TVlastni::Button2Click()
     if (!numbers.empty() && Settings) {
         StatOutcome outcome;
         const std::optional<DrawList> draws = PeriodDraws(*this, outcome);
+        if (outcome == StatOutcome::Failed && !QFile(ProgramFile(DrawDataFile)).open(QIODevice::ReadOnly))
+            throw InOutError(QStringLiteral("Soubor %1 nelze otevřít").arg(DrawDataFile));
         if (draws) {
             setMaximum(static_cast<int>(draws->size()));
             setActivity(ComputingText);

@@ -192,6 +192,9 @@ TEST(ChartWindows, MultiNumberChartOfSportka)
     EXPECT_EQ(Settings->Gr1, 7);
     EXPECT_EQ(Settings->Gr3, 1);
     EXPECT_EQ(Settings->Gr4, 9);
+    // "Stejné měřítko": every number on the scale of the largest Rozdíl of the game.
+    EXPECT_EQ(LoadGapChartData(GameId::Sportka, 8, false)->hi, 4);
+    EXPECT_EQ(LoadGapChartData(GameId::Sportka, 8, true)->hi, 9);
     // A stale Sportka cache is not read: frames only.
     Settings->ZmenaS = 1;
     {
