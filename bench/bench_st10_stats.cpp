@@ -2,6 +2,10 @@
 // rebuild, each statistic, and a whole global analysis with every statistic chosen.
 // Peak memory of a whole analysis: /usr/bin/time -v bench_st10_stats --benchmark_filter=Whole
 #include "common/DrawCache.h"
+#include "common/GameTables.h"
+#include "platform/Dates.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Table.h"
 #include "shell/SInit.h"
 #include "st10/F_Global.h"
 
@@ -68,6 +72,34 @@ void BM_RebuildDrawCache(benchmark::State& state)
         RebuildDrawDataFile(Env().table);
 }
 BENCHMARK(BM_RebuildDrawCache)->Unit(benchmark::kMillisecond);
+
+/// The whole rebuild from the draw table "Data.db": read every row, write the cache, refilter.
+void BM_PrepareDrawDataFileFromTable(benchmark::State& state)
+{
+    Env();
+    const QString path = ProgramFile(QStringLiteral("Data.db"));
+    CreateTableFile(path, DrawTableLayout(GameId::St10));
+    TTable data;
+    data.SetTableName(path);
+    data.Open();
+    data.SetIndexName(QStringLiteral("DatumOk"));
+    {
+        Transaction tx;
+        for (const DrawRecord& d : Env().table) {
+            data.Append();
+            data.Fields(0).SetAsDate(DaysToDate(d.datum));
+            for (int k = 0; k < 20; ++k)
+                data.Fields(k + 1).SetAsInteger(d.c[static_cast<size_t>(k)]);
+            data.Fields(21).SetAsInteger(d.sum[0]);
+            data.Post();
+        }
+    }
+    for (auto _ : state)
+        PrepareDrawDataFile(data);
+    if (Settings->Dni != HistoryDraws)
+        state.SkipWithError("the cache does not hold every draw");
+}
+BENCHMARK(BM_PrepareDrawDataFileFromTable)->Unit(benchmark::kMillisecond);
 
 void BM_Mode(benchmark::State& state)
 {

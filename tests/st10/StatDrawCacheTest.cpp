@@ -2,6 +2,7 @@
 // size check, and the rebuild rule that every statistic applies first.
 #include "StatOracle.h"
 
+#include "common/GameTables.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
@@ -22,14 +23,8 @@ protected:
     void SetUp() override
     {
         Settings = &settings;
+        CreateTableFile(ProgramFile(QStringLiteral("Data.db")), DrawTableLayout(GameId::St10));
         table.SetTableName(ProgramFile(QStringLiteral("Data.db")));
-        table.AddFieldDef(QStringLiteral("Datum"), FieldType::Date);
-        for (int k = 1; k <= 20; ++k)
-            table.AddFieldDef(QStringLiteral("C%1").arg(k), FieldType::Short);
-        table.AddFieldDef(QStringLiteral("Suma"), FieldType::Long);
-        table.AddIndexDef(QStringLiteral("Dat"), QStringLiteral("Datum"), ixPrimary);
-        table.AddIndexDef(QStringLiteral("DatumOk"), QStringLiteral("Datum"), ixDescending);
-        table.CreateTable();
         table.Open();
         table.SetIndexName(QStringLiteral("DatumOk"));
     }
