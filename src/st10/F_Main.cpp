@@ -10,6 +10,7 @@
 #include "st10/F_GrafCis.h"
 #include "st10/F_StatTab.h"
 #include "st10/F_Vlastni.h"
+#include "st10/F_GlobalA.h"
 
 #include "common/DataCheck.h"
 #include "platform/Cursor.h"
@@ -358,7 +359,6 @@ void TST10::DisableMissingCommands()
 {
     // Commands whose windows are not part of the program yet stay visible and disabled.
     for (QAction* a : {
-             Globkn1,
              Tabulkavher1,
              Celkombinace1,
              Databzerozpis1,
@@ -734,7 +734,10 @@ void TST10::Prohlendat1Click()
 }
 
 // Commands of windows that other parts of the program bring; enabled with their windows.
-void TST10::Globkn1Click() { }
+void TST10::Globkn1Click()
+{
+    ShowModalForm(Global, this);
+}
 void TST10::Tabulkavher1Click() { }
 void TST10::Celkombinace1Click() { }
 void TST10::Doplnndatabzerozpis1Click() { }

@@ -1,0 +1,408 @@
+#include "st10/F_GlobalA.h"
+
+#include "platform/Cursor.h"
+#include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
+#include "shell/F_NBody.h"
+#include "shell/SInit.h"
+#include "shell/uNTCursor.h"
+#include "st10/F_DataM.h"
+#include "st10/F_Global.h"
+#include "st10/F_Main.h"
+#include "st10/F_StatTab.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+enum class StepKind { Mode, Quadruples, Zones };
+
+/// One statistic of a run, in the order the run computes them.
+struct Step {
+    int box;
+    StepKind kind;
+    int arg; // the mode or the zone size
+    int optionBox; // its "+ nepadly" box, 0 for none
+    int stamp; // index of its period stamp
+};
+
+constexpr std::array<Step, 12> Steps { {
+    { 1, StepKind::Mode, gaNumbers, 0, 1 },
+    { 2, StepKind::Mode, gaPairs, 16, 2 },
+    { 3, StepKind::Mode, gaTriples, 17, 3 },
+    { 4, StepKind::Quadruples, 0, 15, 4 },
+    { 14, StepKind::Mode, gaRepeats, 0, 12 },
+    { 6, StepKind::Zones, 2, 0, 5 },
+    { 9, StepKind::Zones, 5, 0, 6 },
+    { 10, StepKind::Zones, 10, 0, 7 },
+    { 11, StepKind::Zones, 16, 0, 8 },
+    { 12, StepKind::Zones, 20, 0, 9 },
+    { 13, StepKind::Zones, 40, 0, 10 },
+    { 7, StepKind::Mode, gaSums, 0, 11 },
+} };
+
+const QString QuadrupleDeleteHint = QStringLiteral("@Pravým tlačítkem myši lze smazat data");
+
+} // namespace
+
+int GlobalStampIndex(int box)
+{
+    for (const Step& s : Steps)
+        if (s.box == box)
+            return s.stamp;
+    return 0;
+}
+
+TGlobal::TGlobal(QWidget* parent)
+    : GameDialog(parent)
+{
+    Global = this;
+    setWindowTitle(GlobalCaption);
+    MSOfficeCaption1->setCaption(GlobalCaption);
+    HelpContext = GlobalHelpContext;
+
+    const char* captions[18] = { "", "Jednoho čísla", "Dvojic", "Trojic", "Čtveřic",
+        "&Automaticky po výpočtu zobrazit výsledky", "po 2", "Součet", "Poslední nastavení", "po 5", "po 10", "po 16",
+        "po 20", "po 40", "Opakování", "+ nepadly", "+ nepadly", "+ nepadly" };
+    for (int i = 1; i <= 17; ++i) {
+        CheckBoxes[static_cast<size_t>(i)] = new QCheckBox(QString::fromUtf8(captions[i]), Body);
+        CheckBoxes[static_cast<size_t>(i)]->setObjectName(QStringLiteral("CheckBox%1").arg(i));
+    }
+    CheckBox1 = CheckBoxes[1], CheckBox2 = CheckBoxes[2], CheckBox3 = CheckBoxes[3], CheckBox4 = CheckBoxes[4];
+    CheckBox5 = CheckBoxes[5], CheckBox6 = CheckBoxes[6], CheckBox7 = CheckBoxes[7], CheckBox8 = CheckBoxes[8];
+    CheckBox9 = CheckBoxes[9], CheckBox10 = CheckBoxes[10], CheckBox11 = CheckBoxes[11];
+    CheckBox12 = CheckBoxes[12], CheckBox13 = CheckBoxes[13], CheckBox14 = CheckBoxes[14];
+    CheckBox15 = CheckBoxes[15], CheckBox16 = CheckBoxes[16], CheckBox17 = CheckBoxes[17];
+    CheckBox5->setChecked(true);
+    for (QCheckBox* b : { CheckBox15, CheckBox16, CheckBox17 })
+        b->setEnabled(false);
+
+    Button1 = new QPushButton(QStringLiteral("&Opustit"), Body);
+    Button2 = new QPushButton(ComputeCaption, Body);
+    Button3 = new QPushButton(QStringLiteral("&Body"), Body);
+    Button2->setDefault(true);
+    Button3->setEnabled(false);
+    Label1 = new QLabel(Body);
+    PB1 = new QProgressBar(Body);
+    PB1->setTextVisible(false);
+    PB1->hide();
+
+    GroupBox1 = new QGroupBox(QStringLiteral("  Analýza  "), Body);
+    auto* g1 = new QGridLayout(GroupBox1);
+    g1->addWidget(CheckBox1, 0, 0);
+    g1->addWidget(Button3, 0, 1);
+    g1->addWidget(CheckBox2, 1, 0);
+    g1->addWidget(CheckBox16, 1, 1);
+    g1->addWidget(CheckBox3, 2, 0);
+    g1->addWidget(CheckBox17, 2, 1);
+    g1->addWidget(CheckBox4, 3, 0);
+    g1->addWidget(CheckBox15, 3, 1);
+    g1->addWidget(CheckBox14, 4, 0);
+    GroupBox2 = new QGroupBox(QStringLiteral("  Výskyt čísel a součet   "), Body);
+    auto* g2 = new QGridLayout(GroupBox2);
+    const std::array<QCheckBox*, 6> zones { CheckBox6, CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13 };
+    for (int i = 0; i < 6; ++i)
+        g2->addWidget(zones[static_cast<size_t>(i)], i % 3, i / 3);
+    g2->addWidget(CheckBox7, 3, 0);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(GroupBox1);
+    groups->addWidget(GroupBox2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CheckBox8);
+    buttons->addStretch();
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button1);
+    auto* v = new QVBoxLayout(Body);
+    v->addLayout(groups);
+    v->addWidget(CheckBox5);
+    v->addWidget(Label1);
+    v->addWidget(PB1);
+    v->addLayout(buttons);
+
+    connect(Button1, &QPushButton::clicked, this, &TGlobal::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TGlobal::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TGlobal::Button3Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TGlobal::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, &TGlobal::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &TGlobal::CheckBox3Click);
+    connect(CheckBox4, &QCheckBox::toggled, this, &TGlobal::CheckBox4Click);
+    connect(CheckBox8, &QCheckBox::toggled, this, &TGlobal::CheckBox8Click);
+    CheckBox4->installEventFilter(this);
+
+    // FormCreate: the Data tab's grid does not follow the table while the cache is rebuilt.
+    if (DataM)
+        DataM->Data.DisableControls();
+    CentreOverGame(this);
+    for (const Step& s : Steps)
+        UpdateHint(s.box);
+    if (Settings && Settings->GlobalChecks[8] == 1)
+        RestoreLastSettings();
+}
+
+TGlobal::~TGlobal()
+{
+    if (DataM) {
+        DataM->Data.EnableControls();
+        // A rebuilt cache left the draw table filtered to the period: the Data tab's filter choice
+        // applies again, so that the list and the table agree.
+        if (ST10)
+            ST10->ComboBox1Change();
+        else
+            DataM->Data.SetFiltered(false);
+    }
+    if (Global == this)
+        Global = nullptr;
+}
+
+void TGlobal::UpdateHint(int box)
+{
+    const int k = GlobalStampIndex(box);
+    if (k == 0 || !Settings)
+        return;
+    QString hint = QStringLiteral("Spočítáno v rozmezí@od ") + Settings->Od[static_cast<size_t>(k)]
+        + QStringLiteral("@do ") + Settings->Do[static_cast<size_t>(k)];
+    if (box == 4)
+        hint += QuadrupleDeleteHint;
+    SetHint(CheckBoxes[static_cast<size_t>(box)], hint);
+}
+
+void TGlobal::SaveLastSettings()
+{
+    if (!Settings)
+        return;
+    for (int i = 1; i <= 17; ++i)
+        Settings->GlobalChecks[static_cast<size_t>(i)] = CheckBoxes[static_cast<size_t>(i)]->isChecked() ? 1 : 0;
+}
+
+void TGlobal::RestoreLastSettings()
+{
+    if (!Settings)
+        return;
+    for (int i = 1; i <= 17; ++i)
+        CheckBoxes[static_cast<size_t>(i)]->setChecked(Settings->GlobalChecks[static_cast<size_t>(i)] == 1);
+}
+
+void TGlobal::setActivity(const QString& text)
+{
+    Label1->setText(text);
+    Label1->repaint();
+}
+
+void TGlobal::setMaximum(int maximum)
+{
+    PB1->setMaximum(std::max(maximum, 1));
+    PB1->show();
+}
+
+void TGlobal::setPosition(int position)
+{
+    PB1->setValue(std::clamp(position, 0, PB1->maximum()));
+}
+
+void TGlobal::processMessages()
+{
+    QApplication::processEvents();
+}
+
+bool TGlobal::stopRequested()
+{
+    if (Button2Tag != InterruptTag)
+        return false;
+    Button2Tag = 0;
+    Button2->repaint();
+    return true;
+}
+
+void TGlobal::Button1Click()
+{
+    close();
+}
+
+void TGlobal::Button2Click()
+{
+    if (interruptible_) {
+        // While the quadruples run the button interrupts; they see the request at their next pass.
+        Button2Tag = InterruptTag;
+        return;
+    }
+    if (running_)
+        return;
+    run();
+    if (closeRequested_)
+        close();
+}
+
+void TGlobal::run()
+{
+    running_ = true;
+    // Also when an error ends the run inside the quadruples.
+    struct Finish {
+        TGlobal* w;
+        ~Finish()
+        {
+            w->running_ = false;
+            if (w->interruptible_) {
+                w->interruptible_ = false;
+                w->Button2->setText(ComputeCaption);
+                if (NTCursor && Settings)
+                    NTCursor->start(Settings->Kurzor);
+            }
+            SetScreenCursor(crDefault);
+        }
+    } finish { this };
+    SaveLastSettings();
+    const bool completed = Guarded([this] {
+        for (const Step& s : Steps) {
+            // A box may change while the quadruples let the message loop run.
+            if (!CheckBoxes[static_cast<size_t>(s.box)]->isChecked())
+                continue;
+            const bool option = s.optionBox != 0 && CheckBoxes[static_cast<size_t>(s.optionBox)]->isChecked();
+            StatOutcome outcome;
+            if (s.kind == StepKind::Quadruples) {
+                // The user must be able to click "&Přerušit": no hourglass, no animation.
+                if (NTCursor)
+                    NTCursor->start(0);
+                SetScreenCursor(crDefault);
+                Button2->setText(InterruptCaption);
+                Button2Tag = 0;
+                interruptible_ = true;
+                outcome = ComputeQuadruples(*this, option);
+                interruptible_ = false;
+                Button2->setText(ComputeCaption);
+                if (NTCursor && Settings)
+                    NTCursor->start(Settings->Kurzor);
+            } else {
+                SetScreenCursor(crHourGlass);
+                outcome = s.kind == StepKind::Zones ? ComputeAreaOccurrence(s.arg, *this)
+                                                    : ComputeGlobalAnalysis(static_cast<uint8_t>(s.arg), *this, option);
+            }
+            // Only a statistic that wrote its files is stamped with the period and unchecked.
+            if (outcome == StatOutcome::Done) {
+                CheckBoxes[static_cast<size_t>(s.box)]->setChecked(false);
+                if (s.optionBox != 0)
+                    CheckBoxes[static_cast<size_t>(s.optionBox)]->setChecked(false);
+                Settings->Od[static_cast<size_t>(s.stamp)] = Settings->D1;
+                Settings->Do[static_cast<size_t>(s.stamp)] = Settings->D2;
+                UpdateHint(s.box);
+            }
+        }
+    });
+    Label1->clear();
+    PB1->hide();
+    PB1->setValue(0);
+    if (!completed)
+        return;
+    // The Statistika tab shows the new results of its active panel.
+    if (ST10)
+        if (auto* tab = ST10->findChild<TStatistika*>())
+            tab->ComboBox2Change();
+    if (CheckBox5->isChecked()) {
+        if (ST10)
+            ST10->Statistika1Click();
+        closeRequested_ = true;
+    }
+}
+
+void TGlobal::Button3Click()
+{
+    // Not while the quadruples let the message loop run: the weights dialog would hold them up.
+    if (!running_)
+        ShowWeightPresets(this);
+}
+
+void TGlobal::CheckBox1Click()
+{
+    Button3->setEnabled(CheckBox1->isChecked());
+}
+
+void TGlobal::CheckBox2Click()
+{
+    CheckBox16->setEnabled(CheckBox2->isChecked());
+}
+
+void TGlobal::CheckBox3Click()
+{
+    CheckBox17->setEnabled(CheckBox3->isChecked());
+}
+
+void TGlobal::CheckBox4Click()
+{
+    CheckBox15->setEnabled(CheckBox4->isChecked());
+}
+
+void TGlobal::CheckBox8Click()
+{
+    if (CheckBox8->isChecked()) {
+        if (Settings)
+            Settings->GlobalChecks[8] = 1;
+        RestoreLastSettings();
+    } else {
+        for (int i = 1; i <= 17; ++i)
+            CheckBoxes[static_cast<size_t>(i)]->setChecked(false);
+    }
+}
+
+void TGlobal::CheckBox4MouseDown()
+{
+    // The running quadruples own their files until they end.
+    if (running_)
+        return;
+    const QString path = ProgramFile(QuadrupleStatsFile);
+    if (!QFile::exists(path))
+        return;
+    const QFileInfo info(path);
+    if (!info.isReadable()) {
+        Beep();
+        return;
+    }
+    const qint64 kb = static_cast<qint64>(static_cast<double>(info.size()) * 0.001);
+    const QString text = QStringLiteral("Data čtveřic zabírají %1 Kb. Opravdu je smazat?").arg(kb);
+    if (MessageDlg(text, MsgType::Warning, mbNo | mbOK) == mrOk) {
+        QFile::remove(path);
+        QFile::remove(ProgramFile(QuadrupleClassesFile));
+    }
+}
+
+bool TGlobal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CheckBox4 && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        CheckBox4MouseDown();
+        return true;
+    }
+    return GameDialog::eventFilter(watched, event);
+}
+
+void TGlobal::closeEvent(QCloseEvent* e)
+{
+    // A running statistic ends first; the window closes after it.
+    if (running_) {
+        closeRequested_ = true;
+        e->ignore();
+        return;
+    }
+    GameDialog::closeEvent(e);
+}
+
+void TGlobal::reject()
+{
+    if (running_) {
+        closeRequested_ = true;
+        return;
+    }
+    GameDialog::reject();
+}
