@@ -307,9 +307,8 @@ void TGlobal::run()
     if (!completed)
         return;
     // The Statistika tab shows the new results of its active panel.
-    if (ST10)
-        if (auto* tab = ST10->findChild<TStatistika*>())
-            tab->ComboBox2Change();
+    if (ST10 && ST10->Statistika)
+        ST10->Statistika->ComboBox2Change();
     if (CheckBox5->isChecked()) {
         if (ST10)
             ST10->Statistika1Click();

@@ -108,7 +108,8 @@ TEST_F(StatGlobalWindow, RunComputesStampsAndUnchecksTheChosenStatistics)
 
 TEST_F(StatGlobalWindow, RunReloadsTheStatistikaPanel)
 {
-    auto* tab = new TStatistika(ST10->TS2);
+    TStatistika* tab = ST10->Statistika;
+    ASSERT_TRUE(tab);
     tab->ComboBox2->setCurrentIndex(stPairs);
     TGlobal& w = Open();
     tab->ComboBox2Change(); // the files are missing: silent while this window is open
