@@ -311,6 +311,8 @@ void TST10::PMenuDataPopup()
 
 void TST10::Grafsla1Click()
 {
+    // The key G reaches here without the popup: the caption must name the selected cell too.
+    PMenuDataPopup();
     if (!QFile::exists(ProgramFile(SingleNumberStatsFile))) {
         MessageDlg(MissingStatisticsFileText, MsgType::Error, mbOK);
         return;

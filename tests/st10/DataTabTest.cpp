@@ -129,6 +129,14 @@ TEST_F(DataTab, MarksAndLegend)
     EXPECT_EQ(Prompts().beeps(), beeps + 1);
     ST10->PMenuDataPopup();
     EXPECT_EQ(ST10->Grafsla1->text(), QStringLiteral("Graf čísla"));
+    ST10->Grafsla1Click();
+    EXPECT_EQ(Prompts().texts().size(), 1) << "no statistics file yet";
+    QFile stats(ProgramFile("1cn.dat"));
+    ASSERT_TRUE(stats.open(QIODevice::WriteOnly));
+    stats.close();
+    const int before = Prompts().beeps();
+    ST10->Grafsla1Click();
+    EXPECT_EQ(Prompts().beeps(), before + 1) << "a date cell has no chart";
     SelectCell(2);
     ST10->PMenuDataPopup();
     EXPECT_EQ(ST10->Grafsla1->text(), QStringLiteral("Graf čísla 4"));
