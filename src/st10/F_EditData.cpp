@@ -16,6 +16,7 @@
 #include "shell/SInit.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -477,6 +478,12 @@ void TST10::RunDrawEntry(int mode)
         RunEditDataForm(this);
         repaint();
         draws.Refresh();
+        if (DataState == 1) {
+            // New draws may open a new year: the year list is rebuilt, keeping the filter chosen.
+            const QString chosen = ComboBox1->currentText();
+            DataFilter();
+            ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(chosen)));
+        }
         ComboBox1Change();
         Tag = 0;
         repaint();

@@ -7,10 +7,10 @@
 #include "st10/DrawEntry.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Global.h"
+#include "st10/F_GlobalA.h"
 #include "st10/F_GrafCis.h"
 #include "st10/F_StatTab.h"
 #include "st10/F_Vlastni.h"
-#include "st10/F_GlobalA.h"
 
 #include "common/DataCheck.h"
 #include "platform/Cursor.h"

@@ -84,6 +84,8 @@ void TST10::buildDataTab()
     ComboBox1 = new QComboBox(TS0);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMaxVisibleItems(15);
+    // Until the draws give their years, the list offers the two filters that need none.
+    ComboBox1->addItems(FilterItems(0, 1));
     ComboBox1->setMinimumWidth(80);
     Button9 = new QPushButton(QStringLiteral("&Hledání"), TS0);
     Label13 = new QLabel(QStringLiteral("Pozice"), TS0);

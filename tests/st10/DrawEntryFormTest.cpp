@@ -295,4 +295,7 @@ TEST_F(DrawEntryForm, AFewHundredDrawsThroughTheForm)
     EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
     EXPECT_EQ(RowCount(), 300);
     EXPECT_EQ(Settings->D2, FormatDate(draws.back().date));
+    // The years of the new draws are offered by the filter at once.
+    EXPECT_EQ(ST10->ComboBox1->findText("1998"), ST10->ComboBox1->count() - 1);
+    EXPECT_EQ(ST10->ComboBox1->currentIndex(), 0);
 }
