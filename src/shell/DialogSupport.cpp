@@ -5,6 +5,7 @@
 #include "shell/SInit.h"
 #include "st10/F_DataM.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include <QVBoxLayout>
@@ -97,6 +98,15 @@ GameDialog::GameDialog(QWidget* parent)
     v->addWidget(MSOfficeCaption1);
     Body = new QWidget(this);
     v->addWidget(Body, 1);
+}
+
+void GameDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && HelpContext) {
+        ShowHelpContext(HelpContext);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 GameDataSets OpenGameDataSets()

@@ -43,7 +43,11 @@ public:
     explicit GameDialog(QWidget* parent = nullptr);
     TMSOfficeCaption* MSOfficeCaption1;
     QWidget* Body;
+    /// The help topic F1 opens.
     int HelpContext = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 /// Creates the form into var when it is empty, runs it modally with the hourglass around the

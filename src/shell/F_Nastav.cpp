@@ -150,7 +150,6 @@ TNastav::TNastav(QWidget* parent)
     RadioButton4 = new QRadioButton(QStringLiteral("Výhra"), marks);
     radios_ = { RadioButton1, RadioButton2, RadioButton3, RadioButton4 };
     for (int i = 0; i < 4; ++i) {
-        radios_[static_cast<size_t>(i)]->setAutoFillBackground(true);
         ml->addWidget(radios_[static_cast<size_t>(i)], 0, i);
         connect(radios_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { RadioButtonClick(i + 1); });
     }
@@ -246,11 +245,10 @@ TNastav::~TNastav()
 
 void TNastav::paintMark(int mark)
 {
-    QRadioButton* r = radios_[static_cast<size_t>(mark - 1)];
-    QPalette p = r->palette();
-    p.setColor(QPalette::Window, ToQColor(MarkBack[static_cast<size_t>(mark - 1)]));
-    p.setColor(QPalette::WindowText, ToQColor(MarkFont[static_cast<size_t>(mark - 1)]));
-    r->setPalette(p);
+    // The radio buttons themselves show the mark colours.
+    const auto i = static_cast<size_t>(mark - 1);
+    radios_[i]->setStyleSheet(QStringLiteral("QRadioButton { background-color: %1; color: %2; padding: 2px; }")
+                                  .arg(ToQColor(MarkBack[i]).name(), ToQColor(MarkFont[i]).name()));
 }
 
 int TNastav::checkedMark() const

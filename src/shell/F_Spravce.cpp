@@ -3,6 +3,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
+#include "platform/Help.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "shell/DialogSupport.h"
@@ -15,6 +16,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStorageInfo>
@@ -360,6 +362,15 @@ void TSpravce::NewFolder()
     if (name->trimmed().isEmpty() || !QFileInfo(path).isDir())
         MessageDlg(QStringLiteral("Nelze vytvořit adresář\"\n") + path, MsgType::Error, mbOK);
     DirectoryListBox1->Update();
+}
+
+void TSpravce::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        ShowHelpContext(8);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool TSpravce::eventFilter(QObject* o, QEvent* e)

@@ -54,6 +54,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool isProgramItself(const ProgramFileEntry& e) const;

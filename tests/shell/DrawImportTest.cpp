@@ -201,12 +201,16 @@ TEST(DrawImport, OtherGamesFormats)
     const auto row = MakeDrawRow(GameId::Ze40, QDate(1998, 12, 27), { 40, 3, 17, 11, 29 }, 52, nullptr);
     EXPECT_EQ(exportLine(GameId::Ze40, *row), "27.12.1998  3 11 17 29 40   100 52");
     write(dir, "e.txt", (DrawExportHeader(GameId::Ze40) + "\r\n" + exportLine(GameId::Ze40, *row) + "\r\n").toUtf8());
-    write(dir, "o.csv", "datum;rok;tyden;den;1;2;3;4;5\n3. 1. 1999;1999;1;7;1;2;3;4;5\n");
+    // The year column is the draw week's year: one off around New Year is right, more is not.
+    write(dir, "o.csv",
+        "datum;rok;tyden;den;1;2;3;4;5\n3. 1. 1999;1999;1;7;1;2;3;4;5\n2.1.2000;1999;52;7;5;6;7;8;9\n"
+        "9.1.2000;1997;1;7;5;6;7;8;9\n");
     // A Sportka history is not a 5 ze 40 file.
     write(dir, "s.csv",
         "datum;rok;tyden;den;1;2;3;4;5;6;d;1;2;3;4;5;6;d\n3. 1. 1999;1999;1;7;1;2;3;4;5;6;7;8;9;10;11;12;13;14\n");
     const auto report = ImportDrawFiles(GameId::Ze40, *table, DrawFilesIn(dir));
-    EXPECT_EQ(report.added, 2);
+    EXPECT_EQ(report.added, 3);
+    EXPECT_EQ(report.refused, QStringList({ "o.csv, řádek 4: rok nesouhlasí s datem" }));
     EXPECT_EQ(report.unrecognised, QStringList({ "s.csv" }));
     EXPECT_EQ(rowOf(*table, QDate(1998, 12, 27))["Suma"], 100);
     EXPECT_EQ(rowOf(*table, QDate(1999, 1, 3))["Tyden"], 1);
