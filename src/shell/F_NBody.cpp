@@ -81,6 +81,7 @@ TNBody::TNBody(QWidget* parent)
             ComboBox->setCurrentIndex(0);
         }
     }
+    Button5->setEnabled(!ComboBox->currentText().isEmpty() && ComboBox->currentText() != StandardPresetName);
     if (Button1->isEnabled())
         Button1->setFocus();
     ShowWeights();
