@@ -233,7 +233,7 @@ TEST(DrawImport, RealSportkaHistory)
 {
     FakeGame game(GameId::Sportka);
     auto table = MakeDrawTable(GameId::Sportka);
-    const QString history = QStringLiteral(KVELOR_SHARED_DATA "/sportka-history.csv");
+    const QString history = FixturePath("sportka-history.csv");
     const auto report = ImportDrawFiles(GameId::Sportka, *table, { history });
     EXPECT_EQ(report.added, 3700);
     EXPECT_EQ(report.alreadyStored, 0);
