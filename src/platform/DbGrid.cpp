@@ -75,7 +75,9 @@ int TTableModel::columnCount(const QModelIndex& parent) const
 QVariant TTableModel::data(const QModelIndex& index, int role) const
 {
     const int f = fieldOf(index.column());
-    if (!index.isValid() || f < 0 || !table_ || !table_->Active() || index.row() >= rows_)
+    // Between a change of the table and the deferred re-read the columns may name fields the
+    // table no longer has.
+    if (!index.isValid() || f < 0 || !table_ || !table_->Active() || f >= table_->FieldCount() || index.row() >= rows_)
         return {};
     switch (role) {
     case Qt::DisplayRole: {

@@ -112,4 +112,28 @@ TEST_F(DbGridTest, HookColoursCells)
     EXPECT_FALSE(plain.data(Qt::BackgroundRole).isValid());
 }
 
+TEST_F(DbGridTest, ATableReopenedWithFewerFieldsIsShownOnlyAfterTheReRead)
+{
+    grid.SetDataSource(&source);
+    grid.SetColumns({ { "Datum", "Datum" }, { "Vyhra", "Výhra" } });
+    // The data set is pointed at a table that lacks the grid's last column, as a scratch set is.
+    TTable c;
+    c.SetTableName(QDir(TestHome()).filePath("Pom.db"));
+    c.AddFieldDef("Datum", FieldType::Date);
+    c.CreateTable();
+    t.Close();
+    t.SetTableName(c.TableName());
+    t.SetIndexName({});
+    t.Open();
+    t.Append();
+    t.FieldByName("Datum").SetAsDate({ 2001, 2, 3 });
+    t.Post();
+    // Until the grid re-reads, its old columns may still be painted: they show nothing.
+    EXPECT_EQ(cell(0, 1), "");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.model()->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), "3.2.2001");
+    EXPECT_EQ(cell(0, 1), "");
+}
+
 } // namespace
