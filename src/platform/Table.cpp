@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -161,8 +162,12 @@ int TField::AsInteger() const
     case FieldType::Short:
     case FieldType::Long:
         return static_cast<int>(v.toLongLong());
-    case FieldType::Number:
-        return static_cast<int>(std::trunc(v.toDouble()));
+    case FieldType::Number: {
+        const double d = std::trunc(v.toDouble());
+        if (!(d >= double(INT_MIN) && d <= double(INT_MAX)))
+            throw KvelorError(QStringLiteral("Hodnota pole %1 je mimo rozsah celého čísla").arg(def_.name));
+        return static_cast<int>(d);
+    }
     case FieldType::Logical:
         return v.toBool() ? 1 : 0;
     case FieldType::Date:

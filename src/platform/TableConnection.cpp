@@ -444,25 +444,35 @@ QVariant ToFieldValue(const FieldDef& f, const QVariant& v)
     switch (f.type) {
     case FieldType::Short:
     case FieldType::Long: {
+        const qint64 lo = f.type == FieldType::Short ? -32768 : INT32_MIN;
+        const qint64 hi = f.type == FieldType::Short ? 32767 : INT32_MAX;
+        auto outOfRange = [&](const QString& value) {
+            throw KvelorError(QStringLiteral("Hodnota %1 je mimo rozsah pole %2").arg(value, f.name));
+        };
         qint64 n = 0;
-        if (isText) {
+        if (isText || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
             double d = 0;
-            if (v.toString().trimmed().isEmpty())
-                return {};
-            if (!parseNumber(v.toString(), d) || d != std::trunc(d))
-                badValue(f, v);
+            if (isText) {
+                if (v.toString().trimmed().isEmpty())
+                    return {};
+                if (!parseNumber(v.toString(), d) || d != std::trunc(d))
+                    badValue(f, v);
+            } else {
+                d = std::trunc(v.toDouble());
+                if (!std::isfinite(d))
+                    badValue(f, v);
+            }
+            // Compared as a double first: a value beyond every integer has no integer to become.
+            if (d < double(lo) || d > double(hi))
+                outOfRange(QLocale().toString(d, 'g', 15));
             n = static_cast<qint64>(d);
-        } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-            n = static_cast<qint64>(std::trunc(v.toDouble()));
         } else if (v.canConvert<qint64>()) {
             n = v.toLongLong();
         } else {
             badValue(f, v);
         }
-        const qint64 lo = f.type == FieldType::Short ? -32768 : INT32_MIN;
-        const qint64 hi = f.type == FieldType::Short ? 32767 : INT32_MAX;
         if (n < lo || n > hi)
-            throw KvelorError(QStringLiteral("Hodnota %1 je mimo rozsah pole %2").arg(n).arg(f.name));
+            outOfRange(QString::number(n));
         return QVariant::fromValue<qint64>(n);
     }
     case FieldType::Number: {

@@ -253,6 +253,28 @@ TEST_F(TableTest, FieldAccessors)
     EXPECT_EQ(t.FieldCount(), 6);
 }
 
+TEST_F(TableTest, NumbersBeyondAFieldsRangeAreRefused)
+{
+    createBets(homeFile("Sazka.db"));
+    TTable t;
+    t.SetTableName(homeFile("Sazka.db"));
+    t.Open();
+    t.Append();
+    // Text and floats far beyond any integer are refused like any other number out of range.
+    for (const char* text : { "1e30", "-1e30", "99999999999999999999", "40000" })
+        EXPECT_THROW(t.FieldByName("Typ").SetAsString(text), KvelorError) << text;
+    for (double v : { 1e30, -1e19, 3e9 })
+        EXPECT_THROW(t.FieldByName("Cislo").SetAsFloat(v), KvelorError) << v;
+    t.FieldByName("Jmeno").SetAsString("Adam");
+    t.FieldByName("Cislo").SetAsString("2147483647");
+    t.FieldByName("Vyhra").SetAsFloat(3e10);
+    t.Post();
+    EXPECT_EQ(t.FieldByName("Cislo").AsInteger(), 2147483647);
+    // A float too large for an integer reads as an error, not as some number.
+    EXPECT_DOUBLE_EQ(t.FieldByName("Vyhra").AsFloat(), 3e10);
+    EXPECT_THROW(t.FieldByName("Vyhra").AsInteger(), KvelorError);
+}
+
 TEST_F(TableTest, EditMovesARowWhoseKeyChangesAndDeleteMovesToTheNext)
 {
     draws.SetIndexName("DatumOk");
