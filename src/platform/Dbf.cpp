@@ -11,6 +11,7 @@
 
 #include <shapefil.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -84,6 +85,16 @@ SAHooks CheckedHooks()
     return h;
 }
 
+// An integer value that a 32-bit integer holds.
+bool isWholeInt(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return false;
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok && n >= INT_MIN && n <= INT_MAX;
+}
+
 // A name beside path that no file of the user's has: hidden, with a random part.
 QString TemporaryName(const QString& path)
 {
@@ -138,7 +149,8 @@ DbfData ReadDbf(const QString& path)
                 const double v = text.toDouble(&ok);
                 if (!ok)
                     break;
-                if (d.fields[i].decimals == 0 && v == std::trunc(v))
+                // A whole number that a 64-bit integer holds reads as one; any other stays a double.
+                if (d.fields[i].decimals == 0 && v == std::trunc(v) && std::abs(v) < 9.2e18)
                     row[i] = QVariant::fromValue<qint64>(static_cast<qint64>(v));
                 else
                     row[i] = v;
@@ -192,9 +204,9 @@ void WriteDbf(const QString& path, const DbfData& data)
                 }
                 case 'N':
                 case 'F':
-                    if (fd.decimals == 0)
+                    if (fd.decimals == 0 && isWholeInt(v))
                         ok = DBFWriteIntegerAttribute(f.h, rec, fi, static_cast<int>(v.toLongLong())) != 0;
-                    else
+                    else // shapelib writes it with the field's decimals; a number too wide fails
                         ok = DBFWriteDoubleAttribute(f.h, rec, fi, v.toDouble()) != 0;
                     break;
                 case 'L':

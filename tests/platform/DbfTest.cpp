@@ -94,4 +94,20 @@ TEST(Dbf, AWriteThatFailsAnywhereKeepsTheOldFileAndLeavesNoTemporary)
     EXPECT_EQ(ReadDbf(path).rows.size(), size_t(rows));
 }
 
+TEST(Dbf, WholeNumbersBeyondThirtyTwoBitsSurviveAndHugeOnesStayNumbers)
+{
+    const QString path = QDir(TestHome()).filePath("velka.dbf");
+    DbfData d;
+    d.fields = { { "Suma", 'N', 25, 0 } };
+    d.rows = { { QVariant::fromValue<qint64>(5000000000000LL) }, { QVariant::fromValue<qint64>(-7) }, { 1e22 } };
+    WriteDbf(path, d);
+    const DbfData r = ReadDbf(path);
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.rows[0][0].toLongLong(), 5000000000000LL);
+    EXPECT_EQ(r.rows[1][0].toLongLong(), -7);
+    // Beyond every 64-bit integer the value stays a floating-point number.
+    EXPECT_EQ(r.rows[2][0].typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(r.rows[2][0].toDouble(), 1e22);
+}
+
 } // namespace
