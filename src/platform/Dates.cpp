@@ -10,7 +10,15 @@ const QDate Epoch(1899, 12, 30);
 
 double DateToDays(const QDate& d) { return static_cast<double>(Epoch.daysTo(d)); }
 
-QDate DaysToDate(double days) { return Epoch.addDays(static_cast<qint64>(std::floor(days))); }
+QDate DaysToDate(double days)
+{
+    // Dates of the years 1 to 9999, as the original's dates went; anything else is no date.
+    constexpr double first = -693593, last = 2958465; // 1.1.0001 and 31.12.9999
+    const double d = std::floor(days);
+    if (!(d >= first && d <= last))
+        return {};
+    return Epoch.addDays(static_cast<qint64>(d));
+}
 
 QString FormatDate(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 

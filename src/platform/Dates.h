@@ -8,7 +8,8 @@
 
 /// Day number of a date (30.12.1899 = 0).
 double DateToDays(const QDate& d);
-/// The date of a day number; the fractional part (time of day) is dropped.
+/// The date of a day number; the fractional part (time of day) is dropped. A number outside the
+/// years 1 to 9999 (or not a number) gives an invalid date.
 QDate DaysToDate(double days);
 
 /// "dd.mm.yyyy"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(Prompter, ScriptedAnswersAndRecordsMessages)
 {
     Prompts().answers = {mrNo};
@@ -21,6 +23,9 @@ TEST(Dates, DayNumbersAndTextForms)
     EXPECT_EQ(DateToDays(QDate(1899, 12, 30)), 0.0);
     EXPECT_EQ(DateToDays(QDate(1995, 1, 2)), 34701.0);
     EXPECT_EQ(DaysToDate(34701.75), QDate(1995, 1, 2));
+    // Day numbers read from a damaged file give no date rather than some date.
+    for (double bad : {1e300, -1e300, std::nan(""), 1e12})
+        EXPECT_FALSE(DaysToDate(bad).isValid()) << bad;
     EXPECT_EQ(FormatDate(QDate(1995, 1, 2)), QStringLiteral("02.01.1995"));
     EXPECT_EQ(FormatShortDate(QDate(1995, 1, 2)), QStringLiteral("2.1.1995"));
     struct Case { const char* text; QDate expected; };
