@@ -4,6 +4,7 @@
 #include "StatOracle.h"
 
 #include "common/StatFiles.h"
+#include "common/StatNumbers.h"
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
 #include "st10/F_Global.h"
@@ -279,7 +280,34 @@ TEST_F(StatEngine, SinglesEdgeCases)
     EXPECT_EQ(never.rozdil, 12);
     EXPECT_EQ(never.zas, 0);
     EXPECT_FLOAT_EQ(never.prumer, 12.0f);
+    // Gaps of number 1: 0, 0, 0 and 9 after draw 3; of number 2: 3 before draw 5 (the draws strictly
+    // between draw 1 and it), 0, 0 and 5 after draw 7; each over Čet + 1.
+    EXPECT_FLOAT_EQ(stats[0].prumer, 2.25f);
+    EXPECT_FLOAT_EQ(stats[1].prumer, 2.0f);
+    // Never drawn: the difference term is left out although Rozdíl and its weight are not 0.
+    const auto& r80 = NumberRankTable[79];
+    EXPECT_EQ(never.body, PointsTerm(r80[0], 30) + PointsTerm(r80[1], 45) + PointsTerm(r80[3], 0));
+    const auto& r1 = NumberRankTable[0];
+    EXPECT_EQ(
+        stats[0].body, PointsTerm(r1[0], 30) + PointsTerm(r1[1], 45) + PointsTerm(r1[3], 0) + PointsTerm(r1[2], 25));
     EXPECT_EQ(File(NumberStatsFile), oracle::Numbers(d, 30, 45, 0, 25));
+}
+
+TEST(RankValues, WritesOnlyTheCriterionsColumn)
+{
+    std::array<int16_t, 80> values {};
+    values.fill(1);
+    values[4] = values[9] = 10;
+    values[2] = 8;
+    NumberRankTable = {};
+    RankValues(values, 1);
+    RankValues(values, 3);
+    RankValues(values, 5);
+    RankValues(values, 0);
+    EXPECT_EQ(NumberRankTable[4], (std::array<uint8_t, 4> { 80, 0, 1, 0 }));
+    EXPECT_EQ(NumberRankTable[9], (std::array<uint8_t, 4> { 80, 0, 1, 0 }));
+    EXPECT_EQ(NumberRankTable[2], (std::array<uint8_t, 4> { 78, 0, 3, 0 }));
+    EXPECT_EQ(NumberRankTable[0], (std::array<uint8_t, 4> { 77, 0, 4, 0 }));
 }
 
 TEST_F(StatEngine, NoConsecutiveRepeatsRankTheNewestDrawAtTheTop)
