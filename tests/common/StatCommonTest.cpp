@@ -2,6 +2,7 @@
 #include "common/DrawCache.h"
 #include "common/StatFiles.h"
 #include "common/StatNumbers.h"
+#include "common/StatSums.h"
 #include "common/StatTuples.h"
 #include "platform/ProgramFolder.h"
 #include "support/TestSupport.h"
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <map>
+#include <numeric>
 #include <random>
 
 namespace
@@ -282,6 +286,87 @@ TEST(DrawCache, MismatchedSizeIsDeleted)
         EXPECT_EQ(QFile::exists(path), !c.deleted) << c.bytes;
     }
     EXPECT_FALSE(DeleteMismatchedDrawCache(ProgramFile(QStringLiteral("none.dat")), 32, 1));
+}
+
+} // namespace
+
+namespace
+{
+
+/// Draws of 5 ascending numbers of 1..40, newest first (the 5 ze 40 shape).
+DrawList FiveOfForty(int n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    DrawList draws(static_cast<size_t>(n));
+    std::vector<int> pool(40);
+    std::iota(pool.begin(), pool.end(), 1);
+    for (DrawRecord& d : draws) {
+        std::shuffle(pool.begin(), pool.end(), rng);
+        std::sort(pool.begin(), pool.begin() + 5);
+        for (int k = 0; k < 5; ++k)
+            d.c[static_cast<size_t>(k)] = static_cast<uint8_t>(pool[static_cast<size_t>(k)]);
+    }
+    return draws;
+}
+
+TEST(CountTuples, OtherGameShapesAgreeWithDirectCounting)
+{
+    const DrawList draws = FiveOfForty(300, 3);
+    const NumberOccurrences occ = IndexOccurrences(draws, 40, 5);
+    for (int k = 2; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        // Count every k-subset of every draw in a map keyed by the subset; newest = first seen.
+        std::map<std::vector<int>, std::pair<uint32_t, uint32_t>> direct;
+        for (size_t i = 0; i < draws.size(); ++i)
+            for (unsigned mask = 0; mask < 32; ++mask) {
+                if (std::popcount(mask) != k)
+                    continue;
+                std::vector<int> key;
+                for (int p = 0; p < 5; ++p)
+                    if (mask & (1u << p))
+                        key.push_back(draws[i].c[static_cast<size_t>(p)]);
+                auto& e = direct[key];
+                if (e.first++ == 0)
+                    e.second = static_cast<uint32_t>(i);
+            }
+        const CombinationIndex index(40, k);
+        // Counted in two halves by first number, as the passes of the quadruples do.
+        std::vector<WideTally> low(static_cast<size_t>(index.firstWith(11)));
+        std::vector<WideTally> high(static_cast<size_t>(index.count() - index.firstWith(11)));
+        CountTuples(draws, occ, index, 5, 1, 10, low);
+        CountTuples(draws, occ, index, 5, 11, 40, high);
+        size_t i = 0;
+        ForEachCombination(40, k, 1, 40, [&](const int* xs) {
+            const WideTally& t = i < low.size() ? low[i] : high[i - low.size()];
+            ++i;
+            const auto it = direct.find(std::vector<int>(xs, xs + k));
+            if (it == direct.end()) {
+                EXPECT_EQ(t.count, 0u);
+                return;
+            }
+            EXPECT_EQ(t.count, it->second.first);
+            EXPECT_EQ(t.newest, it->second.second);
+        });
+    }
+}
+
+TEST(ComputeNumberStats, FiveOfFortyCountsEveryNumberOnce)
+{
+    const DrawList draws = FiveOfForty(50, 4);
+    const auto stats = ComputeNumberStats(draws, 40, 5);
+    int total = 0;
+    for (const NumberStat& s : stats) {
+        total += s.cet;
+        EXPECT_LE(s.nep, 50);
+        EXPECT_GE(s.rozdil, s.nep);
+    }
+    EXPECT_EQ(total, 250);
+    const auto zones = ComputeZones(draws, 40, 5, 8);
+    ASSERT_EQ(zones.size(), 5u);
+    int inZones = 0;
+    for (const ZoneRecord& z : zones)
+        inZones += z.count;
+    EXPECT_EQ(inZones, 250);
 }
 
 } // namespace
