@@ -411,8 +411,8 @@ void TNastav::Button2Click()
     }
     s.Kurzor = CheckBox1->isChecked() ? 1 : 0;
     s.Znak = static_cast<uint8_t>(std::max(0, ComboBox3->currentIndex()));
-    const QString defaults[] = { MakerWebFolder, MakerWebFolder + QStringLiteral("nove.htm"),
-        MakerWebFolder + QStringLiteral("cisla.htm"), MakerWebFolder + QStringLiteral("rozpisy.htm"), MakerEmail };
+    const QString defaults[] = { MakerWebFolder, MakerWebFolder + MakerNewsPage,
+        MakerWebFolder + MakerNumbersPage, MakerWebFolder + MakerSystemsPage, MakerEmail };
     QString* fields[] = { &s.StrD, &s.StrN, &s.StrC, &s.StrR, &s.StrE };
     for (size_t i = 0; i < 5; ++i)
         *fields[i] = webEdits_[i]->text().isEmpty() ? defaults[i] : webEdits_[i]->text();

@@ -23,8 +23,6 @@ public:
 };
 
 /// The maker's web folder and e-mail, the defaults of empty web edits.
-inline const QString MakerWebFolder = QStringLiteral("http://www.torvy.cz/");
-inline const QString MakerEmail = QStringLiteral("torvy@torvy.cz");
 
 class TNastav : public GameDialog
 {

@@ -18,11 +18,11 @@ const QString VyhraValue = QStringLiteral("Vyhra");
 constexpr int TextBufferChars = 95;
 
 // First-run web and mail addresses of the maker.
-const QString DefaultStrD = QStringLiteral("http://www.torvy.cz/");
-const QString DefaultStrN = QStringLiteral("http://www.torvy.cz/novinky.htm");
-const QString DefaultStrR = QStringLiteral("http://www.torvy.cz/rozpisy.htm");
-const QString DefaultStrC = QStringLiteral("http://www.torvy.cz/cisla.htm");
-const QString DefaultStrE = QStringLiteral("torvy@torvy.cz");
+const QString DefaultStrD = MakerWebFolder;
+const QString DefaultStrN = MakerWebFolder + MakerNewsPage;
+const QString DefaultStrR = MakerWebFolder + MakerSystemsPage;
+const QString DefaultStrC = MakerWebFolder + MakerNumbersPage;
+const QString DefaultStrE = MakerEmail;
 const QString DefaultPosledni = QStringLiteral("Standardní nastavení");
 
 const GameId AllGames[] = { GameId::St10, GameId::Sportka, GameId::Ze40 };

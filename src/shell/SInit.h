@@ -15,6 +15,13 @@ inline const QString ProgramKey = QStringLiteral("Software\\Torvy, s.r.o.\\Kvelo
 inline const QString StartValueName = QStringLiteral("Start");
 inline const QString KurzorValueName = QStringLiteral("Kurzor");
 
+/// The maker's web folder and mailbox: defaults of the web addresses in the settings.
+inline const QString MakerWebFolder = QStringLiteral("http://www.torvy.cz/");
+inline const QString MakerEmail = QStringLiteral("torvy@torvy.cz");
+inline const QString MakerNewsPage = QStringLiteral("nove.htm");
+inline const QString MakerNumbersPage = QStringLiteral("cisla.htm");
+inline const QString MakerSystemsPage = QStringLiteral("rozpisy.htm");
+
 class TSInit
 {
 public:
