@@ -1112,8 +1112,11 @@ bool TTable::FindKey(const QVariantList& values)
     for (int i = 0; i < values.size(); ++i) {
         const FieldDef& f = layout_[FindFieldDef(layout_, orderFields_[i])];
         QVariant v = ToFieldValue(f, values[i]);
-        conds << (v.isNull() ? QuoteIdent(f.name) + QStringLiteral(" IS NULL")
-                             : QuoteIdent(f.name) + QStringLiteral("=?"));
+        // Equal in the Czech order means equal byte for byte; said so, the lookup reads the index.
+        const bool text = f.type == FieldType::Alpha || f.type == FieldType::Memo;
+        const QString column
+            = QuoteIdent(f.name) + (text ? QStringLiteral(" COLLATE ") + QLatin1String(TextCollation) : QString());
+        conds << (v.isNull() ? QuoteIdent(f.name) + QStringLiteral(" IS NULL") : column + QStringLiteral("=?"));
         if (!v.isNull())
             binds << ToStorage(v);
     }
