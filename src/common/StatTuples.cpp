@@ -72,11 +72,10 @@ NumberOccurrences IndexOccurrences(const DrawList& draws, int maxNumber, int per
 
 template <class T>
 void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const CombinationIndex& index, int perDraw,
-    int firstFrom, int firstTo, std::vector<TupleTally<T>>& tallies)
+    int firstFrom, int firstTo, TupleTally<T>* t)
 {
     const int k = index.k();
     const int64_t start = index.firstWith(firstFrom);
-    TupleTally<T>* t = tallies.data();
     constexpr uint32_t newestLimit = static_cast<uint32_t>(static_cast<T>(~T(0)));
     // Per draw, the offsets of its numbers at positions 1..3 of a combination.
     std::array<std::array<int64_t, 20>, 4> off {};
@@ -129,6 +128,6 @@ void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const Comb
 }
 
 template void CountTuples<uint32_t>(
-    const DrawList&, const NumberOccurrences&, const CombinationIndex&, int, int, int, std::vector<WideTally>&);
+    const DrawList&, const NumberOccurrences&, const CombinationIndex&, int, int, int, WideTally*);
 template void CountTuples<uint16_t>(
-    const DrawList&, const NumberOccurrences&, const CombinationIndex&, int, int, int, std::vector<CompactTally>&);
+    const DrawList&, const NumberOccurrences&, const CombinationIndex&, int, int, int, CompactTally*);
