@@ -90,6 +90,18 @@ TEST_F(StatEngine, CountsBeyondOneByteAreKept)
     EXPECT_EQ(DecodeTupleStat(File(TripleStatsFile).constData(), 3).cet, 300);
 }
 
+TEST_F(StatEngine, PairCountsAboveNineHundredNinetyNineKeepTheirClass)
+{
+    DrawList same = oracle::RandomHistory(1, 13);
+    for (int i = 1; i < 1001; ++i) {
+        same.push_back(same[0]);
+        same.back().datum = same[0].datum - i;
+    }
+    UseDraws(same);
+    ASSERT_EQ(ComputeGlobalAnalysis(gaPairs), StatOutcome::Done);
+    EXPECT_EQ(File(PairClassesFile), QByteArray("1001             190\r\n"));
+}
+
 TEST_F(StatEngine, OneDrawGivesEveryTupleOnceWithNepZero)
 {
     UseDraws(oracle::RandomHistory(1, 21));
@@ -371,10 +383,11 @@ TEST_F(StatEngine, ZonesFillSlotsInOrderOfFirstComputation)
     }
     EXPECT_EQ((*zoneSlots)[48], ZoneRecord {});
 
-    // Size 10 again over other draws updates zoneSlots 1..8 in place.
-    UseDraws(oracle::RandomHistory(2000, 62));
+    // Size 10 again over other draws updates slots 1..8 in place.
+    UseDraws(oracle::RandomHistory(4000, 62));
     ASSERT_EQ(ComputeAreaOccurrence(10), StatOutcome::Done);
     ASSERT_EQ(ComputeAreaOccurrence(16), StatOutcome::Done);
+    ASSERT_EQ(ComputeAreaOccurrence(40), StatOutcome::Done);
     zoneSlots = DecodeZoneSlots(File(ZoneStatsFile));
     ASSERT_TRUE(zoneSlots);
     int total10 = 0, total16 = 0;
@@ -382,9 +395,12 @@ TEST_F(StatEngine, ZonesFillSlotsInOrderOfFirstComputation)
         total10 += z.size == 10 ? z.count : 0;
         total16 += z.size == 16 ? z.count : 0;
     }
-    // Every draw adds 20 to the total of one size, beyond 16 bits here.
-    EXPECT_EQ(total10, 2000 * 20);
-    EXPECT_EQ(total16, 2000 * 20);
+    // Every draw adds 20 to the total of one size; a zone of 40 holds about 40,000, beyond 16 bits.
+    EXPECT_EQ(total10, 4000 * 20);
+    EXPECT_EQ(total16, 4000 * 20);
+    EXPECT_EQ((*zoneSlots)[53].size, 40);
+    EXPECT_GT((*zoneSlots)[53].count, 32767);
+    EXPECT_EQ((*zoneSlots)[53].count + (*zoneSlots)[54].count, 4000 * 20);
     EXPECT_EQ((*zoneSlots)[0].size, 10);
     EXPECT_EQ((*zoneSlots)[48].size, 16);
     EXPECT_EQ((*zoneSlots)[48].zone, 1);
