@@ -4,11 +4,15 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 const QDate Epoch(1899, 12, 30);
 }
 
-double DateToDays(const QDate& d) { return static_cast<double>(Epoch.daysTo(d)); }
+double DateToDays(const QDate& d)
+{
+    return static_cast<double>(Epoch.daysTo(d));
+}
 
 QDate DaysToDate(double days)
 {
@@ -20,9 +24,15 @@ QDate DaysToDate(double days)
     return Epoch.addDays(static_cast<qint64>(d));
 }
 
-QString FormatDate(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+QString FormatDate(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
 
-QString FormatShortDate(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString FormatShortDate(const QDate& d)
+{
+    return d.toString(QStringLiteral("d.M.yyyy"));
+}
 
 std::optional<QDate> ParseDate(const QString& text)
 {
