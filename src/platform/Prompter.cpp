@@ -12,7 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 std::unique_ptr<Prompter>& Slot()
 {
     static std::unique_ptr<Prompter> p = std::make_unique<QtPrompter>();
@@ -25,7 +26,8 @@ QString QtFilter(const QString& filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        out << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        out << QStringLiteral("%1 (%2)").arg(
+            parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return out.join(QStringLiteral(";;"));
 }
 
@@ -45,7 +47,10 @@ QString WithDefaultExt(const QString& path, const QString& ext)
 }
 } // namespace
 
-Prompter& CurrentPrompter() { return *Slot(); }
+Prompter& CurrentPrompter()
+{
+    return *Slot();
+}
 
 std::unique_ptr<Prompter> SetPrompter(std::unique_ptr<Prompter> p)
 {
@@ -58,37 +63,64 @@ int MessageDlg(const QString& text, MsgType type, MsgButtons buttons, int helpCo
 {
     return CurrentPrompter().messageDlg(text, type, buttons, helpContext);
 }
-void ShowMessage(const QString& text) { CurrentPrompter().showMessage(text); }
+void ShowMessage(const QString& text)
+{
+    CurrentPrompter().showMessage(text);
+}
 std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& value)
 {
     return CurrentPrompter().inputQuery(caption, prompt, value);
 }
-void Beep() { CurrentPrompter().beep(); }
-int RunModal(QWidget* window) { return CurrentPrompter().runModal(window); }
+void Beep()
+{
+    CurrentPrompter().beep();
+}
+int RunModal(QWidget* window)
+{
+    return CurrentPrompter().runModal(window);
+}
 
 // ---- Qt dialogs ----
 
 int QtPrompter::messageDlg(const QString& text, MsgType type, MsgButtons buttons, int)
 {
     QMessageBox box(QApplication::activeWindow());
-    static const char* const titles[] = {"Varování", "Chyba", "Informace", "Potvrzení", ""};
+    static const char* const titles[] = { "Varování", "Chyba", "Informace", "Potvrzení", "" };
     // A custom box bears the program's title, as the original's did.
     box.setWindowTitle(
         type == MsgType::Custom ? QApplication::applicationName() : QString::fromUtf8(titles[static_cast<int>(type)]));
     box.setText(BoxText(text));
     switch (type) {
-    case MsgType::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgType::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgType::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgType::Confirmation: box.setIcon(QMessageBox::Question); break;
-    case MsgType::Custom: break;
+    case MsgType::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgType::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgType::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgType::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgType::Custom:
+        break;
     }
-    struct B { MsgButton b; const char* text; ModalResult r; QMessageBox::ButtonRole role; };
+    struct B {
+        MsgButton b;
+        const char* text;
+        ModalResult r;
+        QMessageBox::ButtonRole role;
+    };
     static const B table[] = {
-        {mbYes, "&Ano", mrYes, QMessageBox::YesRole},       {mbNo, "&Ne", mrNo, QMessageBox::NoRole},
-        {mbOK, "OK", mrOk, QMessageBox::AcceptRole},        {mbCancel, "Storno", mrCancel, QMessageBox::RejectRole},
-        {mbAbort, "&Přerušit", mrAbort, QMessageBox::RejectRole}, {mbRetry, "&Opakovat", mrRetry, QMessageBox::AcceptRole},
-        {mbIgnore, "&Ignorovat", mrIgnore, QMessageBox::AcceptRole}, {mbAll, "&Vše", mrAll, QMessageBox::YesRole},
+        { mbYes, "&Ano", mrYes, QMessageBox::YesRole },
+        { mbNo, "&Ne", mrNo, QMessageBox::NoRole },
+        { mbOK, "OK", mrOk, QMessageBox::AcceptRole },
+        { mbCancel, "Storno", mrCancel, QMessageBox::RejectRole },
+        { mbAbort, "&Přerušit", mrAbort, QMessageBox::RejectRole },
+        { mbRetry, "&Opakovat", mrRetry, QMessageBox::AcceptRole },
+        { mbIgnore, "&Ignorovat", mrIgnore, QMessageBox::AcceptRole },
+        { mbAll, "&Vše", mrAll, QMessageBox::YesRole },
     };
     std::vector<std::pair<QAbstractButton*, ModalResult>> made;
     for (const B& b : table)
@@ -120,7 +152,10 @@ std::optional<QString> QtPrompter::inputQuery(const QString& caption, const QStr
     return r;
 }
 
-void QtPrompter::beep() { QApplication::beep(); }
+void QtPrompter::beep()
+{
+    QApplication::beep();
+}
 
 QString QtPrompter::openFileName(const FileDialogRequest& r)
 {
@@ -134,8 +169,8 @@ QString QtPrompter::saveFileName(const FileDialogRequest& r)
     QFileDialog::Options opts;
     if (!r.overwritePrompt)
         opts |= QFileDialog::DontConfirmOverwrite;
-    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), r.caption, start, QtFilter(r.filter),
-                                                nullptr, opts);
+    QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), r.caption, start, QtFilter(r.filter), nullptr, opts);
     return WithDefaultExt(path, r.defaultExt);
 }
 
@@ -152,11 +187,16 @@ std::optional<QColor> QtPrompter::color(const QColor& initial)
     return c;
 }
 
-namespace {
+namespace
+{
 // Ends a local event loop when the watched window hides or closes.
-class ModalWatcher : public QObject {
+class ModalWatcher : public QObject
+{
 public:
-    explicit ModalWatcher(QEventLoop* loop) : loop_(loop) {}
+    explicit ModalWatcher(QEventLoop* loop)
+        : loop_(loop)
+    {
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
@@ -190,7 +230,7 @@ int QtPrompter::runModal(QWidget* window)
 
 int ScriptedPrompter::messageDlg(const QString& text, MsgType type, MsgButtons buttons, int)
 {
-    messages.push_back({Message::Dialog, text, type, buttons});
+    messages.push_back({ Message::Dialog, text, type, buttons });
     if (!answers.empty()) {
         int a = answers.front();
         answers.pop_front();
@@ -203,11 +243,14 @@ int ScriptedPrompter::messageDlg(const QString& text, MsgType type, MsgButtons b
     return mrOk;
 }
 
-void ScriptedPrompter::showMessage(const QString& text) { messages.push_back({Message::Show, text}); }
+void ScriptedPrompter::showMessage(const QString& text)
+{
+    messages.push_back({ Message::Show, text });
+}
 
 std::optional<QString> ScriptedPrompter::inputQuery(const QString& caption, const QString& prompt, const QString&)
 {
-    messages.push_back({Message::Input, caption + QLatin1Char('|') + prompt});
+    messages.push_back({ Message::Input, caption + QLatin1Char('|') + prompt });
     if (inputs.empty())
         return std::nullopt;
     std::optional<QString> v;
@@ -216,9 +259,13 @@ std::optional<QString> ScriptedPrompter::inputQuery(const QString& caption, cons
     return v;
 }
 
-void ScriptedPrompter::beep() { messages.push_back({Message::Beep, {}}); }
+void ScriptedPrompter::beep()
+{
+    messages.push_back({ Message::Beep, {} });
+}
 
-namespace {
+namespace
+{
 QString Take(std::deque<QString>& q)
 {
     if (q.empty())
@@ -229,9 +276,18 @@ QString Take(std::deque<QString>& q)
 }
 } // namespace
 
-QString ScriptedPrompter::openFileName(const FileDialogRequest&) { return Take(files); }
-QString ScriptedPrompter::saveFileName(const FileDialogRequest& r) { return WithDefaultExt(Take(files), r.defaultExt); }
-QString ScriptedPrompter::directory(const QString&, const QString&) { return Take(files); }
+QString ScriptedPrompter::openFileName(const FileDialogRequest&)
+{
+    return Take(files);
+}
+QString ScriptedPrompter::saveFileName(const FileDialogRequest& r)
+{
+    return WithDefaultExt(Take(files), r.defaultExt);
+}
+QString ScriptedPrompter::directory(const QString&, const QString&)
+{
+    return Take(files);
+}
 
 std::optional<QColor> ScriptedPrompter::color(const QColor&)
 {
@@ -276,4 +332,7 @@ ScopedScriptedPrompter::ScopedScriptedPrompter()
     previous_ = SetPrompter(std::move(p));
 }
 
-ScopedScriptedPrompter::~ScopedScriptedPrompter() { SetPrompter(std::move(previous_)); }
+ScopedScriptedPrompter::~ScopedScriptedPrompter()
+{
+    SetPrompter(std::move(previous_));
+}

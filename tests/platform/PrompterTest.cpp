@@ -1,5 +1,5 @@
-#include "platform/Dates.h"
 #include "platform/Prompter.h"
+#include "platform/Dates.h"
 
 #include "support/TestSupport.h"
 
@@ -9,11 +9,11 @@
 
 TEST(Prompter, ScriptedAnswersAndRecordsMessages)
 {
-    Prompts().answers = {mrNo};
+    Prompts().answers = { mrNo };
     EXPECT_EQ(MessageDlg(QStringLiteral("Opravdu?"), MsgType::Confirmation, mbYesNo), mrNo);
     EXPECT_EQ(MessageDlg(QStringLiteral("Chyba !!!"), MsgType::Error, mbOK), mrOk);
     Beep();
-    EXPECT_EQ(Prompts().texts(), QStringList({QStringLiteral("Opravdu?"), QStringLiteral("Chyba !!!")}));
+    EXPECT_EQ(Prompts().texts(), QStringList({ QStringLiteral("Opravdu?"), QStringLiteral("Chyba !!!") }));
     EXPECT_EQ(Prompts().beeps(), 1);
     EXPECT_FALSE(InputQuery(QStringLiteral("a"), QStringLiteral("b")).has_value());
 }
@@ -24,14 +24,16 @@ TEST(Dates, DayNumbersAndTextForms)
     EXPECT_EQ(DateToDays(QDate(1995, 1, 2)), 34701.0);
     EXPECT_EQ(DaysToDate(34701.75), QDate(1995, 1, 2));
     // Day numbers read from a damaged file give no date rather than some date.
-    for (double bad : {1e300, -1e300, std::nan(""), 1e12})
+    for (double bad : { 1e300, -1e300, std::nan(""), 1e12 })
         EXPECT_FALSE(DaysToDate(bad).isValid()) << bad;
     EXPECT_EQ(FormatDate(QDate(1995, 1, 2)), QStringLiteral("02.01.1995"));
     EXPECT_EQ(FormatShortDate(QDate(1995, 1, 2)), QStringLiteral("2.1.1995"));
-    struct Case { const char* text; QDate expected; };
-    const Case cases[] = {{"02.01.1995", QDate(1995, 1, 2)}, {"2.1.1995", QDate(1995, 1, 2)},
-                          {"11. 1. 2026", QDate(2026, 1, 11)}, {"31.02.2000", QDate()},
-                          {"1.1.95", QDate()}, {"", QDate()}};
+    struct Case {
+        const char* text;
+        QDate expected;
+    };
+    const Case cases[] = { { "02.01.1995", QDate(1995, 1, 2) }, { "2.1.1995", QDate(1995, 1, 2) },
+        { "11. 1. 2026", QDate(2026, 1, 11) }, { "31.02.2000", QDate() }, { "1.1.95", QDate() }, { "", QDate() } };
     for (const Case& c : cases) {
         auto d = ParseDate(QString::fromUtf8(c.text));
         EXPECT_EQ(d.value_or(QDate()), c.expected) << c.text;
