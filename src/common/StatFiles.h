@@ -80,8 +80,8 @@ inline constexpr int ZoneSlotCount = 75;
 inline constexpr std::array<int, 6> ZoneSizes { 2, 5, 10, 16, 20, 40 };
 bool IsZoneSize(int size);
 QByteArray EncodeZoneSlots(const std::vector<ZoneRecord>& zoneSlots);
-/// The 75 zoneSlots of a zone file image. An image of another size, or with a record that is not a
-/// zone of a known size, yields nothing (the caller starts with empty zoneSlots).
+/// The 75 slots of a zone file image. An image of another size, or with a record that is not a
+/// zone of a known size, yields nothing (the caller starts with empty slots).
 std::optional<std::vector<ZoneRecord>> DecodeZoneSlots(const QByteArray& data);
 /// Puts each record into the first slot with the same size and zone, or else the first empty one.
 void MergeZoneRecords(std::vector<ZoneRecord>& zoneSlots, const std::vector<ZoneRecord>& records);
