@@ -677,8 +677,6 @@ void TStatistika::RestorePanelState(int p)
     Button8->setEnabled(s.nextEnabled);
     Button7->setText(s.prevEnabled ? pageButton(s.paging.pageNo - 1) : QStringLiteral("<<"));
     Button8->setText(s.nextEnabled ? pageButton(s.paging.pageNo + 1) : QStringLiteral(">>"));
-    Paging.pageNo = s.paging.pageNo;
-    Paging.pageStarts = s.paging.pageStarts;
     FoundCount = s.found;
     PossibleCount = s.possible;
     Panel3->setVisible(s.pagingVisible);
@@ -686,6 +684,9 @@ void TStatistika::RestorePanelState(int p)
         countStatRecords(StatType);
         FoundCount = s.found;
     }
+    // The class list reload starts the pages afresh; the panel's own pages come back, so that
+    // "<<" and ">>" still go to the pages they name.
+    Paging = s.paging;
     Label3->setText(PossibleCount != 0 ? QString::asprintf("Kombinací: %7lld z %7lld", FoundCount, PossibleCount)
                                        : QString::asprintf("Kombinací: %7lld", FoundCount));
     refillSortList();
@@ -742,6 +743,8 @@ void TStatistika::RadioButton2Click()
 void TStatistika::gridEnter(int p)
 {
     if (p == ActivePanel) {
+        // The live state is the newest: keep it, so that the restore does not step back.
+        SavePanelState(p);
         RestorePanelState(p);
         return;
     }

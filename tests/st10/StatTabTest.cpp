@@ -171,6 +171,21 @@ TEST(StatTab, PagesAfterAPanelSwitch)
     t.Button7Click();
     t.Button7Click();
     EXPECT_EQ(firstNep(t), 0);
+
+    // Clicking into the active grid (to pick a row) keeps its pages too.
+    t.Button8Click();
+    t.Button8Click(); // page 3
+    ASSERT_EQ(firstNep(t), 30);
+    QFocusEvent clicked(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(t.StringGrid1, &clicked);
+    EXPECT_EQ(t.ActivePanel, 0);
+    t.Button7Click();
+    EXPECT_EQ(firstNep(t), 15);
+    QApplication::sendEvent(t.StringGrid1, &clicked);
+    t.Button8Click();
+    EXPECT_EQ(firstNep(t), 30);
+    t.Button8Click();
+    EXPECT_EQ(firstNep(t), 45);
 }
 
 TEST(StatTab, MissingFilesAndOtherTypes)
