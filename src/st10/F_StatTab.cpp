@@ -99,6 +99,10 @@ TStatistika::TStatistika(QWidget* parent)
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         g->setContextMenuPolicy(Qt::CustomContextMenu);
+        // A hidden grid keeps its place, so that its caption line stays above it.
+        QSizePolicy policy = g->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        g->setSizePolicy(policy);
         g->setVisible(false);
         g->installEventFilter(this);
         return g;
@@ -143,9 +147,10 @@ TStatistika::TStatistika(QWidget* parent)
         auto* l = new QGridLayout(Panel8);
         l->addWidget(Label28, 0, 0, 1, 2);
         l->addWidget(ComboBox2, 1, 0, 1, 2);
-        l->addWidget(Label7, 2, 0);
-        l->addWidget(ComboBox4, 2, 1);
-        l->addWidget(Button1, 3, 0, 1, 2);
+        // The class items are wide (class, count, " x"): the list takes the panel's width.
+        l->addWidget(Label7, 2, 0, 1, 2);
+        l->addWidget(ComboBox4, 3, 0, 1, 2);
+        l->addWidget(Button1, 4, 0, 1, 2);
     }
 
     Panel9 = panel(this);
@@ -153,6 +158,10 @@ TStatistika::TStatistika(QWidget* parent)
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setStyleHint(QFont::Monospace);
     Label3->setFont(mono);
+    // The class items line up the class and its count in columns of spaces.
+    QFont classes = mono;
+    classes.setPointSize(8);
+    ComboBox4->setFont(classes);
     (new QHBoxLayout(Panel9))->addWidget(Label3);
 
     Panel10 = panel(this);
