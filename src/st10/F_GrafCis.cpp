@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -178,6 +179,15 @@ void TGrafCis::Button1Click()
         if (int32_t* g = chosenNumber(k))
             *g = ScrollBar[size_t(k - 1)]->value();
     close();
+}
+
+void TGrafCis::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        Button1Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void ShowGrafCis()

@@ -47,6 +47,10 @@ public slots:
     void TimerTimer();
     void Button1Click();
 
+protected:
+    /// Esc leaves through "Opustit", which keeps the numbers.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void FormCreate();
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,22 @@ TEST(ChartWindows, MultiNumberChartOfSportka)
     // "Stejné měřítko": every number on the scale of the largest Rozdíl of the game.
     EXPECT_EQ(LoadGapChartData(GameId::Sportka, 8, false)->hi, 4);
     EXPECT_EQ(LoadGapChartData(GameId::Sportka, 8, true)->hi, 9);
+    // Esc leaves like "Opustit", keeping the numbers; the close box does not.
+    {
+        TGrafCis w;
+        w.show();
+        w.ScrollBar[0]->setValue(11);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_EQ(Settings->Gr1, 11);
+    {
+        TGrafCis w;
+        w.show();
+        w.ScrollBar[0]->setValue(12);
+        w.close();
+    }
+    EXPECT_EQ(Settings->Gr1, 11);
     // A stale Sportka cache is not read: frames only.
     Settings->ZmenaS = 1;
     {
