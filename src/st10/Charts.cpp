@@ -169,8 +169,10 @@ ChartScene NumberChart(const NumberChartInput& in, NumberChartState* state)
     for (int k = 1; k <= st.top - st.lo; ++k) {
         const int y = 250 - Trunc(u * k);
         s.line({ 29, y }, { 31, y });
-        if (step == 1 || (st.lo + k - 1) % step == 0)
-            s.text({ 8, 246 - Trunc(u * k * 1.02) }, num(st.lo + k - 1));
+        // With a step, lo and hi have their own texts; a level label repeating one is left out.
+        const int level = st.lo + k - 1;
+        if (step == 1 || (level % step == 0 && level != st.lo && level != st.hi))
+            s.text({ 8, 246 - Trunc(u * k * 1.02) }, num(level));
     }
 
     const std::vector<int> order = NumberChartOrder(in.kind, in.values);
@@ -304,8 +306,10 @@ ChartScene GapChart(const GapChartFrame& f, const GapChartInput& in, GapChartSta
     for (int k = 1; k <= in.hi - lo; ++k) {
         const int y = f.axisBottom - Trunc(u * k);
         s.line({ 29, y }, { 31, y });
-        if (step == 1 || (lo + k) % step == 0)
-            s.text({ 8, f.labelBase - Trunc(u * k * 1.02) }, num(lo + k));
+        // With a step, lo + 1 and hi have their own texts; a level label repeating one is left out.
+        const int level = lo + k;
+        if (step == 1 || (level % step == 0 && level != lo + 1 && level != in.hi))
+            s.text({ 8, f.labelBase - Trunc(u * k * 1.02) }, num(level));
     }
     const double spacing = 880.0 / c;
     for (int j = 1; j <= c; ++j) {
@@ -365,18 +369,22 @@ ChartScene WinChart(const WinChartInput& in, WinChartState* state)
         hi = lo;
         lo = 0;
     }
-    // A range of one value (all zero) has no scale of its own: one Kč a pixel draws it flat.
-    st.moneyPerPixel = hi == lo ? 1.0 : std::abs(double(hi) - lo) / 260;
+    // A range of one value (all zero) has no scale: the series lie flat on a zero line in the
+    // middle, with no money levels to label, and every height reads 0 Kč.
+    const bool flat = hi == lo;
+    st.moneyPerPixel = flat ? 0.0 : std::abs(double(hi) - lo) / 260;
     const double m = st.moneyPerPixel;
-    st.zeroY = std::clamp(10 + Trunc(hi / m), 10, 270);
+    st.zeroY = flat ? 140 : std::clamp(10 + Trunc(hi / m), 10, 270);
     st.daysPerPixel = v.days / 900.0;
     const int y0 = st.zeroY;
 
-    const char* format = m < 1 ? "%8.1f" : "%8.0f";
-    for (int k = 1; y0 - 5 - 20 * k >= 15; ++k)
-        s.text({ 2, y0 - 5 - 20 * k }, formatMoney(format, m * 20 * k));
-    for (int k = 1; y0 - 5 + 20 * k <= 255; ++k)
-        s.text({ 2, y0 - 5 + 20 * k }, formatMoney(format, -m * 20 * k));
+    if (!flat) {
+        const char* format = m < 1 ? "%8.1f" : "%8.0f";
+        for (int k = 1; y0 - 5 - 20 * k >= 15; ++k)
+            s.text({ 2, y0 - 5 - 20 * k }, formatMoney(format, m * 20 * k));
+        for (int k = 1; y0 - 5 + 20 * k <= 255; ++k)
+            s.text({ 2, y0 - 5 + 20 * k }, formatMoney(format, -m * 20 * k));
+    }
     if (lo != 0 || allNegative)
         s.text({ 2, 265 }, QString::asprintf("%8d", allNegative ? hi : lo), Qt::red);
     if (hi != 0 || allNegative)
@@ -392,7 +400,8 @@ ChartScene WinChart(const WinChartInput& in, WinChartState* state)
             return;
         QPoint from(40, y0);
         for (int i = 1; i <= days; ++i) {
-            const QPoint to(40 + Trunc(i / st.daysPerPixel), y0 - Trunc(in.points[size_t(i - 1)].*field / m));
+            const int money = in.points[size_t(i - 1)].*field;
+            const QPoint to(40 + Trunc(i / st.daysPerPixel), flat ? y0 : y0 - Trunc(money / m));
             s.line(from, to, 2, colour);
             from = to;
         }

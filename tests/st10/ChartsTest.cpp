@@ -83,7 +83,8 @@ TEST(Charts, FrequenciesOverFortyLevelsLabelLowHighAndMultiplesOfFive)
         in.values.push_back(10 + n / 2); // 10..50
     NumberChartState st;
     const ChartScene s = NumberChart(in, &st);
-    std::multiset<QString> expected { QStringLiteral("10"), QStringLiteral("50") };
+    // Each labelled once: lo and hi by their own texts, the multiples of 5 between.
+    std::multiset<QString> expected;
     for (int v = 10; v <= 50; v += 5)
         expected.insert(QString::number(v));
     EXPECT_EQ(levelLabels(s), expected);
@@ -201,11 +202,13 @@ TEST(Charts, PanelGapChartSpanningFortyLevels)
     in.gaps = { 1, 41, 20, 3 };
     in.hi = 41;
     const ChartScene s = GapChart(PanelGapFrame(), in, nullptr);
-    // lo = 1: labelled are lo + 1, hi and the multiples of 5.
+    // lo = 1: labelled are lo + 1, hi and the multiples of 5, each once.
     std::multiset<QString> expected { QStringLiteral("2"), QStringLiteral("41") };
     for (int v = 5; v <= 40; v += 5)
         expected.insert(QString::number(v));
     EXPECT_EQ(levelLabels(s), expected);
+    in.hi = 40; // a top on a multiple of 5 is not labelled twice
+    EXPECT_EQ(levelLabels(GapChart(PanelGapFrame(), in, nullptr)).count(QStringLiteral("40")), 1u);
 }
 
 namespace
@@ -269,9 +272,14 @@ TEST(Charts, WinChartOfZerosIsAFlatLine)
     WinChartState st;
     const ChartScene s = WinChart(in, &st);
     EXPECT_TRUE(st.drawn);
+    EXPECT_EQ(st.zeroY, 140);
     for (const ChartLine& l : linesOf(s, in.cash))
         EXPECT_EQ(l.b.y(), st.zeroY);
-    EXPECT_EQ(WinChartMoneyReadout(st, st.zeroY), QStringLiteral("0 Kč"));
+    // No money levels: only the 0 beside the zero line.
+    ASSERT_EQ(s.textsAt(2).size(), 1u);
+    EXPECT_EQ(s.textsAt(2).front()->text.trimmed(), QStringLiteral("0"));
+    for (int y : { 20, 140, 260 })
+        EXPECT_EQ(WinChartMoneyReadout(st, y), QStringLiteral("0 Kč")) << y;
 }
 
 TEST(Charts, WinChartShowsOnlyTheCheckedFund)
