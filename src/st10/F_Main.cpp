@@ -4,6 +4,7 @@
 #include "common/PeriodFilter.h"
 #include "common/TemplatePack.h"
 #include "reports/F_TiskA.h"
+#include "st10/F_Clipboard.h"
 #include "st10/DrawEntry.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Global.h"
@@ -129,6 +130,9 @@ TST10::TST10(QWidget* parent)
 
 TST10::~TST10()
 {
+    // The clipboard tab watches widgets that die with the window: it goes first.
+    delete Clipboard;
+    Clipboard = nullptr;
     // A start that failed after loading the settings leaves them to be freed here.
     if (Settings) {
         delete Settings;
@@ -220,10 +224,14 @@ void TST10::buildClipboardTab()
 
     auto* right = new QVBoxLayout;
     right->addWidget(GroupBox9);
-    right->addStretch(1);
-    auto* h = new QHBoxLayout(TS3);
+    auto* v = new QVBoxLayout(TS3);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h, 1);
     h->addWidget(StringGrid3, 1);
     h->addLayout(right);
+    // The versions, the state, the tools and the popup menu live in the tab's own class.
+    Clipboard = new TClipboardTab(this, right, v);
+    right->addStretch(1);
     connect(ComboBox9, &QComboBox::activated, this, &TST10::ComboBox9Change);
 }
 
@@ -239,6 +247,7 @@ void TST10::SetClipboardHeader()
     StringGrid3->setColumnWidth(9, 34);
     StringGrid3->setColumnWidth(10, 34);
     StringGrid3->setColumnWidth(11, 70);
+    Clipboard->TallyClipboardRows();
 }
 
 namespace
@@ -418,11 +427,7 @@ bool TST10::InitGame()
     CurrentBetFilter = Settings->Fil;
     DataFilter();
 
-    ShownVersion = 0;
-    Label56->setText(QStringLiteral("0"));
-    Label62->clear();
-    Label55->clear();
-    VersionRows = {};
+    Clipboard->ResetVersions();
     ComboBox9->setCurrentIndex(std::clamp(Settings->Schranka / 1000 - 1, 0, ComboBox9->count() - 1));
 
     ShowLauncherStatus(CheckingBetsText);

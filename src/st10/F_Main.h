@@ -23,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class TClipboardTab;
 class TStatistika;
 
 class TST10 : public QMainWindow, public GameWindow, public St10DataWindow
@@ -64,9 +65,8 @@ public:
     /// The active statistics panel (0 left), mirrored from the Statistika tab.
     uint8_t ActivePanel = 0;
 
-    /// The clipboard's shown version and the row counts of versions 0..4.
-    int ShownVersion = 0;
-    std::array<int, 5> VersionRows {};
+    /// The clipboard tab's versions, tools and files.
+    TClipboardTab* Clipboard = nullptr;
 
     // Furniture
     TMSOfficeCaption* Caption;

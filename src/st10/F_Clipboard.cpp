@@ -1,0 +1,937 @@
+#include "st10/F_Clipboard.h"
+
+#include "common/DbfExport.h"
+#include "st10/DrawExport.h"
+#include "st10/F_DataM.h"
+#include "st10/F_Main.h"
+#include "st10/F_StatTab.h"
+#include "st10/WindowRun.h"
+
+#include "platform/Furniture.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Table.h"
+#include "shell/SInit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace
+{
+constexpr int Columns = 12;
+constexpr int CountColumn = 10;
+constexpr int WinColumn = 11;
+constexpr int MaxNumber = 80;
+constexpr int DefaultCapacity = 1000;
+
+const QString ClipboardFileFilter = QStringLiteral("schránka Šťastných 10|*.ch1");
+const QString ClipboardFileExt = QStringLiteral("ch1");
+const QString TextExportFilter = QStringLiteral("Export schránky (*.txt)|*.txt");
+const QString DbfExportFilter = QStringLiteral("Export schránky (*.dbf)|*.dbf");
+const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
+const QString RandomTitle = QStringLiteral("Náhodné plňení");
+const QString RandomRowsPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
+const QString RandomCountPrompt = QStringLiteral("Zadejte počet čísel(1-10) nebo Enter(náhodně): ");
+const QString SortingText = QStringLiteral("Probíhá třídění schránky ...");
+const QString FilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
+
+// The filter edits in their order: Edit8, Edit9, Edit10, Edit13, Edit14, Edit15, Edit6, Edit7, Edit16, Edit17.
+constexpr int FilterEditNumbers[10] = { 8, 9, 10, 13, 14, 15, 6, 7, 16, 17 };
+// The sort radio buttons of the number columns 1..10.
+constexpr int SortButtonNumbers[10] = { 3, 4, 7, 8, 9, 10, 12, 11, 13, 14 };
+// The count labels under "1".."10".
+constexpr int CountLabelNumbers[10] = { 45, 34, 46, 47, 48, 49, 50, 51, 52, 53 };
+
+QString CellText(const QTableWidget* g, int r, int c)
+{
+    const QTableWidgetItem* it = g->item(r, c);
+    return it ? it->text() : QString();
+}
+
+void SetCell(QTableWidget* g, int r, int c, const QString& text)
+{
+    if (QTableWidgetItem* it = g->item(r, c))
+        it->setText(text);
+    else
+        g->setItem(r, c, new QTableWidgetItem(text));
+}
+
+void WriteRow(QTableWidget* g, int r, const ClipboardRecord& rec)
+{
+    const bool holds = HoldsNumber(rec);
+    for (int c = 0; c < 10; ++c)
+        SetCell(g, r, c, holds && rec.Numbers[size_t(c)] ? QString::number(rec.Numbers[size_t(c)]) : QString());
+    SetCell(g, r, CountColumn, holds && rec.Count ? QString::number(rec.Count) : QString());
+    SetCell(g, r, WinColumn, holds ? rec.WinText : QString());
+}
+
+ClipboardRecord ReadRow(const QTableWidget* g, int r)
+{
+    ClipboardRecord rec;
+    for (int c = 0; c < 10; ++c) {
+        const int n = CellText(g, r, c).toInt();
+        rec.Numbers[size_t(c)] = uint8_t(n >= 1 && n <= 255 ? n : 0);
+    }
+    const int count = CellText(g, r, CountColumn).toInt();
+    rec.Count = uint8_t(count >= 1 && count <= 10 ? count : 0);
+    rec.WinText = CellText(g, r, WinColumn);
+    return rec;
+}
+
+std::optional<int> WholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+} // namespace
+
+void ShowClipboardFullMessage()
+{
+    MessageDlg(ClipboardFullText, MsgType::Custom, mbOK);
+}
+
+TClipboardTab::TClipboardTab(TST10* window, QVBoxLayout* side, QVBoxLayout* tools)
+    : QObject(window)
+    , Rng(unsigned(QDateTime::currentMSecsSinceEpoch()))
+    , w_(window)
+{
+    buildControls(side, tools);
+    buildMenu();
+    QTableWidget* g = w_->StringGrid3;
+    g->setColumnCount(Columns);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    g->installEventFilter(this);
+    SetGridRows({});
+    connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint& pos) {
+        PMenuPopup();
+        PMenu->exec(g->viewport()->mapToGlobal(pos));
+    });
+    connect(g, &QTableWidget::currentCellChanged, this, [this] { StavSchr(); });
+    connect(g, &QTableWidget::cellClicked, this, [this] {
+        if (!IsEmpty())
+            StavSchr();
+    });
+    connect(w_->Button13, &QPushButton::clicked, this, &TClipboardTab::Button13Click);
+    connect(w_->Button17, &QPushButton::clicked, this, &TClipboardTab::Button17Click);
+
+    St10GridRowsToClipboard = [this](QTableWidget* grid) {
+        if (ST10 && ST10->Statistika)
+            InsertStatisticsRows(grid, ST10->Statistika->StatType);
+    };
+    St10ChosenNumbersClipboard = this;
+}
+
+TClipboardTab::~TClipboardTab()
+{
+    if (St10ChosenNumbersClipboard == this) {
+        St10ChosenNumbersClipboard = nullptr;
+        St10GridRowsToClipboard = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TClipboardTab::buildControls(QVBoxLayout* side, QVBoxLayout* tools)
+{
+    QWidget* page = w_->GroupBox9->parentWidget();
+    auto small = [](QWidget* wd) {
+        wd->setFixedHeight(18);
+        return wd;
+    };
+
+    // "Pozice" and "Celkem" under the version row of "  Stav schránky  ".
+    auto* pos = new QHBoxLayout;
+    Label59 = new QLabel(QStringLiteral("0"), w_->GroupBox9);
+    Label60 = new QLabel(QStringLiteral("0"), w_->GroupBox9);
+    pos->addWidget(new QLabel(QStringLiteral("Pozice: "), w_->GroupBox9));
+    pos->addWidget(Label59);
+    pos->addWidget(new QLabel(QStringLiteral("Celkem: "), w_->GroupBox9));
+    pos->addWidget(Label60);
+    static_cast<QVBoxLayout*>(w_->GroupBox9->layout())->addLayout(pos);
+
+    GroupBox4 = new QGroupBox(QStringLiteral("  Stav   "), page);
+    auto* st = new QGridLayout(GroupBox4);
+    st->setSpacing(1);
+    for (int i = 0; i < 10; ++i) {
+        auto* cap = new QLabel(QString::number(i + 1), GroupBox4);
+        cap->setAlignment(Qt::AlignCenter);
+        CountLabels[size_t(i)] = new QLabel(QStringLiteral("0"), GroupBox4);
+        CountLabels[size_t(i)]->setObjectName(QStringLiteral("Label%1").arg(CountLabelNumbers[i]));
+        CountLabels[size_t(i)]->setAlignment(Qt::AlignCenter);
+        st->addWidget(cap, (i / 5) * 2, i % 5);
+        st->addWidget(CountLabels[size_t(i)], (i / 5) * 2 + 1, i % 5);
+    }
+
+    GroupBox5 = new QGroupBox(QStringLiteral("  Čísla ve schránce "), page);
+    auto* nf = new QGridLayout(GroupBox5);
+    nf->setSpacing(1);
+    for (int i = 0; i < 10; ++i) {
+        auto* e = new QLineEdit(GroupBox5);
+        e->setObjectName(QStringLiteral("Edit%1").arg(FilterEditNumbers[i]));
+        e->setMaxLength(2);
+        e->setFixedWidth(26);
+        e->installEventFilter(this);
+        FilterEdits[size_t(i)] = e;
+        nf->addWidget(small(e), i / 6, i % 6);
+    }
+    SetHint(FilterEdits[0], QStringLiteral("Dvojitý klik myší = vymaže všechna pole."));
+    CheckBox1 = new QCheckBox(QStringLiteral("Společně"), GroupBox5);
+    CheckBox13 = new QCheckBox(QStringLiteral("Vyřadit"), GroupBox5);
+    Button16 = new QPushButton(QStringLiteral("Použít"), GroupBox5);
+    nf->addWidget(small(Button16), 1, 4, 1, 2);
+    nf->addWidget(CheckBox1, 2, 0, 1, 3);
+    nf->addWidget(CheckBox13, 2, 3, 1, 3);
+    connect(Button16, &QPushButton::clicked, this, &TClipboardTab::Button16Click);
+
+    GroupBox6 = new QGroupBox(QStringLiteral("  Počet čísel v řádku  "), page);
+    auto* cf = new QGridLayout(GroupBox6);
+    cf->setSpacing(1);
+    for (int i = 0; i < 10; ++i) {
+        CountBoxes[size_t(i)] = new QCheckBox(i == 0 ? QStringLiteral("1 ") : QString::number(i + 1), GroupBox6);
+        CountBoxes[size_t(i)]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 2));
+        cf->addWidget(CountBoxes[size_t(i)], i / 5, i % 5);
+    }
+    CheckBox12 = new QCheckBox(QStringLiteral("Vyřadit"), GroupBox6);
+    Button15 = new QPushButton(QStringLiteral("Použít"), GroupBox6);
+    cf->addWidget(CheckBox12, 2, 0, 1, 3);
+    cf->addWidget(small(Button15), 2, 3, 1, 2);
+    connect(Button15, &QPushButton::clicked, this, &TClipboardTab::Button15Click);
+
+    GroupBox7 = new QGroupBox(QStringLiteral("  Třídit schránku dle "), page);
+    auto* so = new QGridLayout(GroupBox7);
+    so->setSpacing(1);
+    so->addWidget(new QLabel(QStringLiteral("čís."), GroupBox7), 0, 0);
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 10; ++i) {
+        auto* b = new QRadioButton(QString::number(i + 1), GroupBox7);
+        b->setObjectName(QStringLiteral("RadioButton%1").arg(SortButtonNumbers[i]));
+        SortButtons[size_t(i)] = b;
+        so->addWidget(b, i / 5, 1 + i % 5);
+    }
+    SortButtons[10] = new QRadioButton(QStringLiteral("poč. čísel"), GroupBox7);
+    SortButtons[10]->setObjectName(QStringLiteral("RadioButton15"));
+    SortButtons[11] = new QRadioButton(QStringLiteral("výhry násobků"), GroupBox7);
+    SortButtons[11]->setObjectName(QStringLiteral("RadioButton16"));
+    for (QRadioButton* b : SortButtons)
+        group->addButton(b);
+    so->addWidget(SortButtons[10], 2, 0, 1, 3);
+    so->addWidget(SortButtons[11], 2, 3, 1, 3);
+    CheckBox14 = new QCheckBox(QStringLiteral("Sestupně"), GroupBox7);
+    Button14 = new QPushButton(QStringLiteral("Třídit"), GroupBox7);
+    so->addWidget(CheckBox14, 3, 0, 1, 3);
+    so->addWidget(small(Button14), 3, 3, 1, 3);
+    connect(Button14, &QPushButton::clicked, this, &TClipboardTab::Button14Click);
+
+    for (QGroupBox* b : { GroupBox4, GroupBox5, GroupBox6, GroupBox7 })
+        b->layout()->setContentsMargins(4, 0, 4, 2);
+    side->addWidget(GroupBox4);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    for (QGroupBox* b : { GroupBox5, GroupBox6, GroupBox7 })
+        row->addWidget(b);
+    tools->addLayout(row);
+}
+
+void TClipboardTab::buildMenu()
+{
+    QTableWidget* g = w_->StringGrid3;
+    PMenu = new QMenu(g);
+    auto item = [this, g](QMenu* m, const QString& text, const QKeySequence& key = {}) {
+        QAction* a = m->addAction(text);
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WidgetShortcut);
+            g->addAction(a);
+        }
+        return a;
+    };
+    Zadnnovchsel1 = item(PMenu, QStringLiteral("&Zadání nových čísel           Ins"));
+    Zmnavybranhodku1 = item(PMenu, QStringLiteral("Z&měna vybraného řádku    Enter"));
+    Vymazndku1 = item(PMenu, QStringLiteral("&Vymazání řádku                  Del"));
+    PMenu->addSeparator();
+    Naplnitnhodn1 = item(PMenu, QStringLiteral("Naplnit náhodně"), QKeySequence(Qt::Key_N));
+    Vhrakombinace1 = item(PMenu, QStringLiteral("Výhra kombinace"), QKeySequence(Qt::Key_V));
+    QMenu* wins = PMenu->addMenu(QStringLiteral("Ukaž denní přehled výher"));
+    Pehledvher1 = wins->menuAction();
+    wins->addAction(QStringLiteral("Kombinace"));
+    wins->addAction(QStringLiteral("Schránky"));
+    PMenu->addSeparator();
+    a1 = item(PMenu, QStringLiteral("Vyprázdnit schránku       Ctrl + Del"));
+    PMenu->addSeparator();
+    Uloitschrnku1 = item(PMenu, QStringLiteral("Uložit schránku"), QKeySequence(Qt::Key_U));
+    Nahrtschrnku1 = item(PMenu, QStringLiteral("Nahrát schránku"), QKeySequence(Qt::Key_H));
+    QMenu* exp = PMenu->addMenu(QStringLiteral("&Export schránky do"));
+    ExportschrnkydoTXTneboDBF1 = exp->menuAction();
+    souboruTXT1 = exp->addAction(QStringLiteral("souboru *.TXT"));
+    souboruDBF1 = exp->addAction(QStringLiteral("souboru *.DBF"));
+    PMenu->addSeparator();
+    Vsaditkombinaci1 = item(PMenu, QStringLiteral("Vsadit kombinaci"), QKeySequence(Qt::Key_S));
+    Vsaditcelouschrnku1 = item(PMenu, QStringLiteral("Vsadit celou schránku"));
+    PMenu->addSeparator();
+    Tiskschrnky1 = item(PMenu, QStringLiteral("Tisk schránky"));
+
+    connect(Vymazndku1, &QAction::triggered, this, &TClipboardTab::Vymazndku1Click);
+    connect(Naplnitnhodn1, &QAction::triggered, this, &TClipboardTab::Naplnitnhodn1Click);
+    connect(a1, &QAction::triggered, this, &TClipboardTab::a1Click);
+    connect(Uloitschrnku1, &QAction::triggered, this, &TClipboardTab::Uloitschrnku1Click);
+    connect(Nahrtschrnku1, &QAction::triggered, this, &TClipboardTab::Nahrtschrnku1Click);
+    connect(souboruTXT1, &QAction::triggered, this, [this] { ExportClipboard(1); });
+    connect(souboruDBF1, &QAction::triggered, this, [this] { ExportClipboard(2); });
+    connect(Tiskschrnky1, &QAction::triggered, w_, &TST10::Tiskschrnky1Click);
+    PMenuPopup();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid
+
+ClipboardRows TClipboardTab::GridRows() const
+{
+    const QTableWidget* g = w_->StringGrid3;
+    ClipboardRows rows;
+    rows.reserve(size_t(g->rowCount()));
+    for (int r = 0; r < g->rowCount(); ++r)
+        rows.push_back(ReadRow(g, r));
+    return rows;
+}
+
+void TClipboardTab::SetGridRows(const ClipboardRows& rows)
+{
+    QTableWidget* g = w_->StringGrid3;
+    const QSignalBlocker block(g);
+    g->setUpdatesEnabled(false);
+    const int n = std::max<int>(1, int(rows.size()));
+    g->setRowCount(n);
+    if (rows.empty())
+        WriteRow(g, 0, EmptyClipboardMarker());
+    for (int r = 0; r < int(rows.size()); ++r)
+        WriteRow(g, r, rows[size_t(r)]);
+    g->setUpdatesEnabled(true);
+    if (g->currentRow() < 0 || g->currentRow() >= n)
+        g->setCurrentCell(0, 0);
+}
+
+int TClipboardTab::GridRowCount() const
+{
+    return w_->StringGrid3->rowCount();
+}
+
+int TClipboardTab::SelectedRow() const
+{
+    const int r = w_->StringGrid3->currentRow();
+    return r >= 0 && r < GridRowCount() ? r : -1;
+}
+
+bool TClipboardTab::IsEmpty() const
+{
+    return GridRowCount() == 0 || CellText(w_->StringGrid3, 0, 0).isEmpty();
+}
+
+int TClipboardTab::Capacity() const
+{
+    const int s = Settings ? Settings->Schranka : 0;
+    return s >= 1 && s <= ClipboardMaxRows ? s : DefaultCapacity;
+}
+
+int TClipboardTab::rowCount() const
+{
+    return IsEmpty() ? 0 : GridRowCount();
+}
+
+void TClipboardTab::showFull()
+{
+    ShowClipboardFullMessage();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Versions and state
+
+void TClipboardTab::ResetVersions()
+{
+    Versions.clear();
+    w_->Label56->setText(QStringLiteral("0"));
+    w_->Label55->clear();
+    w_->Label62->clear();
+    w_->Button13->setEnabled(false);
+    w_->Button17->setEnabled(false);
+    SetGridRows({});
+    StavSchr();
+    TallyClipboardRows();
+}
+
+void TClipboardTab::Presun()
+{
+    Versions.push();
+}
+
+void TClipboardTab::PRSR()
+{
+    Presun();
+    Versions.setCurrent(GridRows());
+    Kontr();
+    StavSchr();
+    TallyClipboardRows();
+}
+
+void TClipboardTab::Kontr()
+{
+    const int v = Versions.ShownVersion;
+    const bool older = Versions.count(v + 1) > 0;
+    if (older)
+        w_->Button13->setEnabled(true);
+    w_->Button17->setEnabled(false);
+    w_->Label56->setText(QString::number(v));
+    w_->Label62->clear();
+    if (older)
+        w_->Label55->setText(QString::number(v + 1));
+}
+
+void TClipboardTab::StavSchr()
+{
+    if (GridRowCount() > 1) {
+        Label59->setText(QString::number(std::max(SelectedRow(), 0) + 1));
+        Label60->setText(QString::number(GridRowCount()));
+    } else {
+        const QString t = IsEmpty() ? QStringLiteral("0") : QStringLiteral("1");
+        Label59->setText(t);
+        Label60->setText(t);
+    }
+}
+
+void TClipboardTab::TallyClipboardRows()
+{
+    const std::array<int, 10> t = TallyClipboardCounts(GridRows());
+    for (size_t i = 0; i < 10; ++i)
+        CountLabels[i]->setText(QString::number(t[i]));
+}
+
+void TClipboardTab::ShowVersion()
+{
+    HourGlass busy;
+    const int v = Versions.ShownVersion;
+    const ClipboardRows& rows = Versions.rows(v);
+    // The version keeps rows beyond a lowered capacity; the grid shows no more than it.
+    SetGridRows(ClipboardRows(rows.begin(), rows.begin() + std::min<size_t>(rows.size(), size_t(Capacity()))));
+    StavSchr();
+    TallyClipboardRows();
+    const bool older = Versions.canShowOlder();
+    const bool newer = Versions.canShowNewer();
+    w_->Button13->setEnabled(older);
+    w_->Button17->setEnabled(newer);
+    w_->Label56->setText(QString::number(v));
+    w_->Label55->setText(older ? QString::number(v + 1) : QString());
+    w_->Label62->setText(newer ? QString::number(v - 1) : QString());
+    w_->StringGrid3->setFocus();
+}
+
+void TClipboardTab::Button13Click()
+{
+    if (Versions.showOlder())
+        ShowVersion();
+}
+
+void TClipboardTab::Button17Click()
+{
+    if (Versions.showNewer())
+        ShowVersion();
+}
+
+void TClipboardTab::a1Click()
+{
+    if (!IsEmpty()) {
+        if (MessageDlg(EmptyQuestion, MsgType::Confirmation, mbYesNo) == mrYes) {
+            HourGlass busy;
+            SetGridRows({});
+            PRSR();
+        }
+    }
+    SetScreenCursor(crDefault);
+}
+
+void TClipboardTab::PMenuPopup()
+{
+    const int r = SelectedRow();
+    const bool holds = r >= 0 && !CellText(w_->StringGrid3, r, 0).isEmpty();
+    for (QAction* a : PMenu->actions())
+        a->setEnabled(holds);
+    Naplnitnhodn1->setEnabled(true);
+    Nahrtschrnku1->setEnabled(true);
+    // Windows that are not part of the program yet: manual entry, wins, betting.
+    for (QAction* a :
+        { Zadnnovchsel1, Zmnavybranhodku1, Vhrakombinace1, Pehledvher1, Vsaditkombinaci1, Vsaditcelouschrnku1 })
+        a->setEnabled(false);
+}
+
+void TClipboardTab::StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key == Qt::Key_Delete && mods == Qt::ControlModifier)
+        a1Click();
+    else if (key == Qt::Key_Delete)
+        Vymazndku1Click();
+    // Enter and Ins open the manual entry, which is not part of the program yet.
+    if (!IsEmpty())
+        StavSchr();
+}
+
+bool TClipboardTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == w_->StringGrid3) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Delete) {
+                StringGrid3KeyDown(k->key(), k->modifiers());
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            StavSchr();
+        }
+        return false;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && std::find(FilterEdits.begin(), FilterEdits.end(), edit) != FilterEdits.end()) {
+        if (event->type() == QEvent::KeyPress)
+            return filterEditKey(edit, static_cast<QKeyEvent*>(event)->key());
+        if (event->type() == QEvent::FocusOut) {
+            // Only the user leaving the edit checks it: not a window switch, a popup or the
+            // window's destruction.
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason
+                || why == Qt::ShortcutFocusReason)
+                filterEditExit(edit);
+        }
+        if (event->type() == QEvent::MouseButtonDblClick && edit == FilterEdits[0]) {
+            Edit8DblClick();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Insertion
+
+int TClipboardTab::OverwriteQuestion()
+{
+    if (IsEmpty())
+        return 0;
+    const int answer = MessageDlg(OverwriteClipboardQuestion, MsgType::Confirmation, mbYesNoCancel);
+    if (answer == mrYes)
+        return 0;
+    if (answer == mrNo)
+        return GridRowCount();
+    SetScreenCursor(crDefault);
+    return -1;
+}
+
+void TClipboardTab::putRows(int p, const ClipboardRows& rows)
+{
+    ClipboardRows all = GridRows();
+    all.resize(size_t(std::max(p, 0)));
+    all.insert(all.end(), rows.begin(), rows.end());
+    if (int(all.size()) > Capacity())
+        all.resize(size_t(Capacity()));
+    SetGridRows(all);
+}
+
+bool TClipboardTab::AppendToClipboard(std::array<uint8_t, 10> numbers, int count, bool replaceSelected)
+{
+    count = std::clamp(count, 1, 10);
+    std::sort(numbers.begin(), numbers.begin() + count);
+    std::fill(numbers.begin() + count, numbers.end(), uint8_t(0));
+    const ClipboardRows rows = GridRows();
+    if (FindSameCombination(rows, numbers, count) >= 0) {
+        Beep();
+        TallyClipboardRows();
+        return false;
+    }
+    ClipboardRecord rec;
+    rec.Numbers = numbers;
+    rec.Count = uint8_t(count);
+    QTableWidget* g = w_->StringGrid3;
+    if (replaceSelected) {
+        const int r = SelectedRow();
+        if (r < 0)
+            return false;
+        WriteRow(g, r, rec);
+    } else {
+        const int held = IsEmpty() ? 0 : GridRowCount();
+        if (held >= Capacity()) {
+            Beep();
+            Beep();
+            ShowClipboardFullMessage();
+            return false;
+        }
+        g->setRowCount(held + 1);
+        WriteRow(g, held, rec);
+    }
+    TallyClipboardRows();
+    return true;
+}
+
+void TClipboardTab::store(const std::vector<int>& numbers, bool replace)
+{
+    // The own analysis gives 1..10 distinct numbers of 1..80.
+    if (numbers.empty() || numbers.size() > 10
+        || std::any_of(numbers.begin(), numbers.end(), [](int n) { return n < 1 || n > MaxNumber; }))
+        return;
+    const ClipboardRecord rec = MakeClipboardRecord(numbers);
+    putRows(replace || IsEmpty() ? 0 : GridRowCount(), { rec });
+    PRSR();
+}
+
+void TClipboardTab::InsertStatisticsRows(const QTableWidget* grid, int type)
+{
+    if (!grid)
+        return;
+    const int n = grid->rowCount();
+    const int held = IsEmpty() ? 0 : GridRowCount();
+    if (held + n > Capacity()) {
+        Beep();
+        Beep();
+        if (held >= Capacity()) {
+            ShowClipboardFullMessage();
+            return;
+        }
+    }
+    if (n == 0)
+        return;
+    // Pairs, triples and quadruples only.
+    if (type < 1 || type > 3)
+        return;
+    const int len = type + 1;
+    const int p = OverwriteQuestion();
+    if (p < 0)
+        return;
+    HourGlass busy;
+    ClipboardRows rows;
+    rows.reserve(size_t(n));
+    for (int r = 0; r < n; ++r) {
+        ClipboardRecord rec;
+        for (int c = 0; c < len; ++c) {
+            const int v = CellText(grid, r, c).toInt();
+            rec.Numbers[size_t(c)] = uint8_t(v >= 1 && v <= MaxNumber ? v : 0);
+        }
+        rec.Count = uint8_t(len);
+        // A row the statistics did not fill completely is no combination.
+        if (std::count(rec.Numbers.begin(), rec.Numbers.begin() + len, 0) == 0)
+            rows.push_back(rec);
+    }
+    putRows(p, rows);
+    PRSR();
+}
+
+void TClipboardTab::Vymazndku1Click()
+{
+    const int r = SelectedRow();
+    if (r < 0 || (r == 0 && CellText(w_->StringGrid3, 0, 0).isEmpty()))
+        return;
+    HourGlass busy;
+    ClipboardRows rows = GridRows();
+    rows.erase(rows.begin() + r);
+    SetGridRows(rows);
+    w_->StringGrid3->setCurrentCell(std::min(r, GridRowCount() - 1), 0);
+    PRSR();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Filters, random fill and sort
+
+ClipboardRows TClipboardTab::shownRows() const
+{
+    // The version shown, for as many rows as the grid shows.
+    const ClipboardRows& v = Versions.rows(Versions.ShownVersion);
+    const size_t n = size_t(GridRowCount());
+    if (v.size() >= n && !v.empty())
+        return ClipboardRows(v.begin(), v.begin() + n);
+    return GridRows();
+}
+
+bool TClipboardTab::filterEditKey(QLineEdit* edit, int key)
+{
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return false;
+    if (key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left
+        || key == Qt::Key_Right || key == Qt::Key_Delete)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const auto it = std::find(FilterEdits.begin(), FilterEdits.end(), edit);
+        if (edit->text().isEmpty() || it + 1 == FilterEdits.end())
+            Button16->setFocus(Qt::TabFocusReason);
+        else
+            (*(it + 1))->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    Beep();
+    return true;
+}
+
+bool TClipboardTab::filterEditExit(QLineEdit* edit)
+{
+    if (edit->text().isEmpty())
+        return true;
+    const std::optional<int> v = WholeNumber(edit->text());
+    if (v && *v >= 1 && *v <= MaxNumber)
+        return true;
+    Beep();
+    edit->clear();
+    edit->setFocus();
+    return false;
+}
+
+void TClipboardTab::Edit8DblClick()
+{
+    for (QLineEdit* e : FilterEdits)
+        e->clear();
+}
+
+void TClipboardTab::rebuildAfterFilter(const std::vector<bool>& match, bool drop)
+{
+    const ClipboardRows rows = shownRows();
+    const ClipboardRows kept = KeepFiltered(rows, match, drop);
+    const QString question = FilterQuestion.arg(kept.size()).arg(rows.size() - kept.size());
+    if (MessageDlg(question, MsgType::Information, mbYesNo) != mrYes)
+        return;
+    HourGlass busy;
+    SetGridRows(kept);
+    PRSR();
+    w_->StringGrid3->setFocus();
+}
+
+void TClipboardTab::Button16Click()
+{
+    std::vector<int> values;
+    for (QLineEdit* e : FilterEdits)
+        if (const std::optional<int> v = WholeNumber(e->text()); v && *v >= 1 && *v <= MaxNumber)
+            values.push_back(*v);
+    if (IsEmpty() || values.empty())
+        return;
+    const ClipboardRows rows = shownRows();
+    rebuildAfterFilter(MatchNumberFilter(rows, values, CheckBox1->isChecked()), CheckBox13->isChecked());
+}
+
+void TClipboardTab::Button15Click()
+{
+    std::array<bool, 10> counts {};
+    bool any = false;
+    for (size_t i = 0; i < 10; ++i)
+        any |= counts[i] = CountBoxes[i]->isChecked();
+    if (IsEmpty() || !any)
+        return;
+    rebuildAfterFilter(MatchCountFilter(shownRows(), counts), CheckBox12->isChecked());
+}
+
+void TClipboardTab::Naplnitnhodn1Click()
+{
+    auto finish = qScopeGuard([this] {
+        StavSchr();
+        TallyClipboardRows();
+        SetScreenCursor(crDefault);
+    });
+    const int held = IsEmpty() ? 0 : GridRowCount();
+    if (held >= Capacity()) {
+        Beep();
+        ShowClipboardFullMessage();
+        finish.dismiss();
+        return;
+    }
+    const std::optional<QString> rowsAnswer = InputQuery(RandomTitle, RandomRowsPrompt);
+    if (!rowsAnswer)
+        return;
+    const std::optional<int> r = WholeNumber(*rowsAnswer);
+    if (!r) {
+        Beep();
+        return;
+    }
+    const std::optional<QString> countAnswer = InputQuery(RandomTitle, RandomCountPrompt);
+    if (!countAnswer)
+        return;
+    int c = 0;
+    if (!countAnswer->trimmed().isEmpty()) {
+        const std::optional<int> v = WholeNumber(*countAnswer);
+        if (!v) {
+            Beep();
+            return;
+        }
+        if (*v < 0 || *v > 10) {
+            Beep();
+            finish.dismiss();
+            return;
+        }
+        c = *v;
+    }
+    SetScreenCursor(crHourGlass);
+    if (*r < 1)
+        return;
+    const int added = std::min(*r, Capacity() - held);
+    ClipboardRows rows;
+    rows.reserve(size_t(added));
+    for (int i = 0; i < added; ++i)
+        rows.push_back(RandomClipboardRow(c, Rng));
+    putRows(held, rows);
+    PRSR();
+}
+
+void TClipboardTab::Button14Click()
+{
+    if (IsEmpty())
+        return;
+    int key = 0;
+    for (size_t i = 0; i < SortButtons.size(); ++i)
+        if (SortButtons[i]->isChecked())
+            key = int(i) + 1;
+    if (key == 0)
+        return;
+    HourGlass busy;
+    w_->StatusBar->showNow(0, SortingText);
+    ClipboardRows rows = shownRows();
+    // The win unit "v %" belongs to the win tools, which are not part of the program yet.
+    SortClipboard(rows, key, CheckBox14->isChecked(), false);
+    SetGridRows(rows);
+    PRSR();
+    w_->StringGrid3->setFocus();
+    w_->StatusBar->setPanelText(0, GameName(GameId::St10));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files and export
+
+void TClipboardTab::Uloitschrnku1Click()
+{
+    FileDialogRequest request;
+    request.directory = UserFolder();
+    const ClipboardRows& version = Versions.rows(Versions.ShownVersion);
+    if (version.empty()) {
+        Beep();
+        return;
+    }
+    request.filter = ClipboardFileFilter;
+    request.defaultExt = ClipboardFileExt;
+    request.overwritePrompt = true;
+    const QString chosen = CurrentPrompter().saveFileName(request);
+    if (chosen.isEmpty())
+        return;
+    HourGlass busy;
+    WriteClipboardFile(WithDefaultExtension(chosen, request.defaultExt), version);
+}
+
+void TClipboardTab::Nahrtschrnku1Click()
+{
+    FileDialogRequest request;
+    request.directory = UserFolder();
+    request.filter = ClipboardFileFilter;
+    request.defaultExt = ClipboardFileExt;
+    const QString chosen = CurrentPrompter().openFileName(request);
+    if (chosen.isEmpty())
+        return;
+    ClipboardFileContent content;
+    {
+        HourGlass busy;
+        w_->repaint();
+        content = ReadClipboardFile(chosen, MaxNumber);
+    }
+    if (!content.ok()) {
+        // A damaged file is refused whole.
+        MessageDlg(content.error, MsgType::Error, mbOK);
+        return;
+    }
+    const int p = OverwriteQuestion();
+    if (p < 0)
+        return;
+    HourGlass busy;
+    ClipboardRows read;
+    for (const ClipboardRecord& r : content.records)
+        if (HoldsNumber(r))
+            read.push_back(r);
+    // The grid shows no win texts of loaded rows; version 0 keeps them with the rows in front.
+    ClipboardRows current = GridRows();
+    current.resize(size_t(p));
+    ClipboardRows shown = current;
+    for (ClipboardRecord r : read) {
+        current.push_back(r);
+        r.WinText.clear();
+        shown.push_back(r);
+    }
+    const size_t cap = size_t(Capacity());
+    if (current.size() > cap) {
+        current.resize(cap);
+        shown.resize(cap);
+    }
+    SetGridRows(shown);
+    Presun();
+    Versions.setCurrent(current);
+    Kontr();
+    StavSchr();
+    TallyClipboardRows();
+}
+
+void TClipboardTab::ExportClipboard(int mode)
+{
+    if (Versions.rows(Versions.ShownVersion).empty()) {
+        Beep();
+        return;
+    }
+    FileDialogRequest request;
+    request.directory = UserFolder();
+    request.filter = mode == 1 ? TextExportFilter : DbfExportFilter;
+    request.defaultExt = mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf");
+    request.overwritePrompt = true;
+    const QString chosen = CurrentPrompter().saveFileName(request);
+    if (chosen.isEmpty())
+        return;
+    const QString path = WithDefaultExtension(chosen, request.defaultExt);
+    w_->repaint();
+    HourGlass busy;
+    const ClipboardRows rows = GridRows();
+    if (mode == 1) {
+        QString text = ClipboardExportHeader + QStringLiteral("\r\n");
+        for (const ClipboardRecord& r : rows)
+            text += ClipboardExportLine(r) + QStringLiteral("\r\n");
+        WriteFileAtomically(path, text.toUtf8());
+        return;
+    }
+    if (!CreateClipboardDbf(path))
+        return;
+    TTable& out = DataM->Pom;
+    auto back = qScopeGuard([] {
+        try {
+            DataM->RestoreScratchTable();
+        } catch (...) {
+        }
+    });
+    for (const ClipboardRecord& r : rows) {
+        // The empty clipboard's row has no numbers and no count: nothing to export.
+        if (!HoldsNumber(r))
+            continue;
+        out.Append();
+        for (int i = 0; i < 10; ++i)
+            if (r.Numbers[size_t(i)])
+                out.FieldByName(QStringLiteral("C%1").arg(i + 1)).SetAsInteger(r.Numbers[size_t(i)]);
+        out.FieldByName(QStringLiteral("Pc")).SetAsInteger(r.Count);
+        if (!r.WinText.isEmpty())
+            out.FieldByName(QStringLiteral("Vyhra")).SetAsFloat(ClipboardWinValue(r.WinText));
+        out.Post();
+    }
+    out.Close();
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The "Schránka čísel" tab of the Šťastných 10 main window: the clipboard grid's versions, state
+// labels, keys and popup menu, the insertion of rows, the filters, random fill and sort, and the
+// clipboard files and exports. The main window owns one; it installs the clipboard hooks of the
+// Statistika tab and of the own analysis while it lives.
+#include "st10/ClipboardLogic.h"
+#include "st10/F_Vlastni.h"
+
+#include <QObject>
+
+#include <array>
+#include <random>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QVBoxLayout;
+class TST10;
+
+class TClipboardTab : public QObject, public ChosenNumbersClipboard
+{
+    Q_OBJECT
+public:
+    /// Builds the tab's own controls into side (the column beside the grid) and tools (the row under
+    /// it) and wires the window's clipboard controls (StringGrid3, ComboBox9, "<", ">", the version labels).
+    TClipboardTab(TST10* window, QVBoxLayout* side, QVBoxLayout* tools);
+    ~TClipboardTab() override;
+
+    ClipboardVersions Versions;
+
+    // Group "  Stav   ": rows holding 1..10 numbers (Label45, Label34, Label46..Label53).
+    QGroupBox* GroupBox4;
+    std::array<QLabel*, 10> CountLabels {};
+    // "Pozice" and "Celkem"
+    QLabel *Label59, *Label60;
+    // Group "  Čísla ve schránce ": Edit8, Edit9, Edit10, Edit13, Edit14, Edit15, Edit6, Edit7, Edit16, Edit17
+    QGroupBox* GroupBox5;
+    std::array<QLineEdit*, 10> FilterEdits {};
+    QCheckBox *CheckBox1, *CheckBox13; // "Společně", "Vyřadit"
+    QPushButton* Button16;
+    // Group "  Počet čísel v řádku  ": CheckBox2..CheckBox11 for the counts 1..10
+    QGroupBox* GroupBox6;
+    std::array<QCheckBox*, 10> CountBoxes {};
+    QCheckBox* CheckBox12; // "Vyřadit"
+    QPushButton* Button15;
+    // Group "  Třídit schránku dle ": the number columns 1..10, then the count and the win
+    QGroupBox* GroupBox7;
+    std::array<QRadioButton*, 12> SortButtons {};
+    QCheckBox* CheckBox14; // "Sestupně"
+    QPushButton* Button14;
+
+    // Popup menu of the grid
+    QMenu* PMenu;
+    QAction *Zadnnovchsel1, *Zmnavybranhodku1, *Vymazndku1, *Naplnitnhodn1, *Vhrakombinace1, *Pehledvher1;
+    QAction *a1, *Uloitschrnku1, *Nahrtschrnku1, *ExportschrnkydoTXTneboDBF1, *souboruTXT1, *souboruDBF1;
+    QAction *Vsaditkombinaci1, *Vsaditcelouschrnku1, *Tiskschrnky1;
+
+    /// The clipboard's random generator (seeded from the clock).
+    std::mt19937 Rng;
+
+    // The grid as rows (data rows only; the empty clipboard is one row without numbers).
+    ClipboardRows GridRows() const;
+    /// Shows rows in the grid; no rows gives the one empty row.
+    void SetGridRows(const ClipboardRows& rows);
+    int GridRowCount() const;
+    /// The selected data row (0-based), or -1.
+    int SelectedRow() const;
+    bool IsEmpty() const;
+    /// The capacity Schranka (1000 when the setting is out of range).
+    int Capacity() const;
+
+    /// The start: every version forgotten, the version labels reset, one empty row.
+    void ResetVersions();
+    /// The store step after a change of the grid: push, grid into version 0, labels.
+    void PRSR();
+    void Presun();
+    void Kontr();
+    void StavSchr();
+    void TallyClipboardRows();
+    /// The overwrite question: the number of rows kept in front of new ones, or -1 on Cancel.
+    int OverwriteQuestion();
+    /// Puts one row of count numbers (sorted first) into the grid after the last row, or into the
+    /// selected row with replaceSelected; a beep when the combination is there already. False when
+    /// nothing was written. No store step.
+    bool AppendToClipboard(std::array<uint8_t, 10> numbers, int count, bool replaceSelected = false);
+    /// Puts the rows of a statistics grid of pairs, triples or quadruples (type 1..3) into the clipboard.
+    void InsertStatisticsRows(const QTableWidget* grid, int type);
+    /// Shows the version ShownVersion in the grid.
+    void ShowVersion();
+
+    // ChosenNumbersClipboard
+    int rowCount() const override;
+    int capacity() const override { return Capacity(); }
+    void showFull() override;
+    void store(const std::vector<int>& numbers, bool replace) override;
+
+public slots:
+    void Button13Click();
+    void Button17Click();
+    void a1Click();
+    void Vymazndku1Click();
+    void PMenuPopup();
+    void Button16Click();
+    void Button15Click();
+    void Edit8DblClick();
+    void Naplnitnhodn1Click();
+    void Button14Click();
+    void Uloitschrnku1Click();
+    void Nahrtschrnku1Click();
+    void ExportClipboard(int mode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls(QVBoxLayout* side, QVBoxLayout* tools);
+    void buildMenu();
+    void StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool filterEditKey(QLineEdit* edit, int key);
+    /// Leaving a filter edit: false (beep, cleared, focus back) when it holds no number 1..80.
+    bool filterEditExit(QLineEdit* edit);
+    /// The rows of the version shown for the grid's rows (what the filters and sort work on).
+    ClipboardRows shownRows() const;
+    void rebuildAfterFilter(const std::vector<bool>& match, bool drop);
+    /// Writes rows into the grid after the first p and cuts it to the capacity.
+    void putRows(int p, const ClipboardRows& rows);
+
+    TST10* w_;
+};
+
+/// The message of a full clipboard.
+inline const QString ClipboardFullText = QStringLiteral("Schránka je již plná. Nelze vložit další čísla !!!");
+/// Shows the full-clipboard message (OK button).
+void ShowClipboardFullMessage();
