@@ -6,38 +6,27 @@
 
 #include <QObject>
 
+QString& PeriodStart(TSInit& s, GameId g)
+{
+    return g == GameId::Sportka ? s.D1S : g == GameId::Ze40 ? s.D1Z : s.D1;
+}
+
+QString& PeriodEnd(TSInit& s, GameId g)
+{
+    return g == GameId::Sportka ? s.D2S : g == GameId::Ze40 ? s.D2Z : s.D2;
+}
+
+uint8_t& DrawCacheStale(TSInit& s, GameId g)
+{
+    return g == GameId::Sportka ? s.ZmenaS : g == GameId::Ze40 ? s.ZmenaZ : s.Zmena;
+}
+
 namespace
 {
-
-struct Period {
-    QString d1, d2;
-    int32_t count;
-};
-
-Period periodOf(const TSInit& s, GameId g)
+int32_t drawCountOf(const TSInit& s, GameId g)
 {
-    switch (g) {
-    case GameId::Sportka:
-        return { s.D1S, s.D2S, s.DniS };
-    case GameId::Ze40:
-        return { s.D1Z, s.D2Z, s.DniZ };
-    default:
-        return { s.D1, s.D2, s.Dni };
-    }
+    return g == GameId::Sportka ? s.DniS : g == GameId::Ze40 ? s.DniZ : s.Dni;
 }
-
-uint8_t& staleFlag(TSInit& s, GameId g)
-{
-    switch (g) {
-    case GameId::Sportka:
-        return s.ZmenaS;
-    case GameId::Ze40:
-        return s.ZmenaZ;
-    default:
-        return s.Zmena;
-    }
-}
-
 } // namespace
 
 void ApplyDrawDateFilter()
@@ -47,15 +36,17 @@ void ApplyDrawDateFilter()
         TTable* draws = GameDrawTables[static_cast<int>(g)];
         if (!w || !draws || !Settings)
             continue;
-        const Period p = periodOf(*Settings, g);
+        const QString d1 = PeriodStart(*Settings, g);
+        const QString d2 = PeriodEnd(*Settings, g);
         draws->DisableControls();
         try {
             draws->SetFiltered(false);
             // The settings' "dd.mm.yyyy" texts go into the filter as they stand; the parser reads them.
-            draws->SetFilter(QStringLiteral("Datum >=") + p.d1 + QStringLiteral(" and Datum <=") + p.d2);
+            draws->SetFilter(QStringLiteral("Datum >=") + d1 + QStringLiteral(" and Datum <=") + d2);
             draws->SetFiltered(true);
             if (TStatusBar* bar = w->GameStatusBar())
-                bar->showNow(1, p.d1 + QLatin1Char('-') + p.d2 + QStringLiteral(", ") + QString::number(p.count));
+                bar->showNow(
+                    1, d1 + QLatin1Char('-') + d2 + QStringLiteral(", ") + QString::number(drawCountOf(*Settings, g)));
         } catch (const std::exception&) {
             // A period the filter cannot read leaves the table as far as it got and the status bar as it was.
         }
@@ -76,7 +67,7 @@ void WatchDrawTable(GameId game, TTable& draws)
     GameDrawTables[static_cast<int>(game)] = &draws;
     QObject::connect(&draws, &TTable::Written, &draws, [game] {
         if (Settings)
-            staleFlag(*Settings, game) = 1;
+            DrawCacheStale(*Settings, game) = 1;
     });
 }
 

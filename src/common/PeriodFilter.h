@@ -4,8 +4,18 @@
 #include "common/Games.h"
 
 #include <QDate>
+#include <QString>
+
+#include <cstdint>
 
 class TTable;
+class TSInit;
+
+/// A game's analysis period texts D1/D2 (D1S/D2S, D1Z/D2Z) and draw-cache flag Zmena (ZmenaS,
+/// ZmenaZ) in the settings object; Šťastných 10's for GameId::None.
+QString& PeriodStart(TSInit& s, GameId g);
+QString& PeriodEnd(TSInit& s, GameId g);
+uint8_t& DrawCacheStale(TSInit& s, GameId g);
 
 /// The draw data set of each game's data module, indexed by GameId; set by the data module's
 /// constructor and emptied by its destructor.

@@ -81,12 +81,6 @@ QDate PreviousYearClamped(const QDate& d)
     return yearStep(d, -1);
 }
 
-bool OpenWebAddress(const QString& address)
-{
-    // A stored address may carry its scheme already; an e-mail address opens as mail.
-    return OpenLink(address);
-}
-
 GameDialog::GameDialog(QWidget* parent)
     : QDialog(parent)
 {
@@ -140,24 +134,6 @@ TSpinButton::TSpinButton(QWidget* parent)
     connect(down, &QToolButton::clicked, this, &TSpinButton::DownClick);
 }
 
-QString& PeriodStart(TSInit& s, GameId g)
-{
-    return g == GameId::Sportka ? s.D1S : g == GameId::Ze40 ? s.D1Z : s.D1;
-}
-QString& PeriodEnd(TSInit& s, GameId g)
-{
-    return g == GameId::Sportka ? s.D2S : g == GameId::Ze40 ? s.D2Z : s.D2;
-}
-uint8_t& DrawCacheStale(TSInit& s, GameId g)
-{
-    return g == GameId::Sportka ? s.ZmenaS : g == GameId::Ze40 ? s.ZmenaZ : s.Zmena;
-}
-
-void ReapplyPeriodFilter()
-{
-    ApplyDrawDateFilter();
-}
-
 TLinkLabel::TLinkLabel(const QString& address, QWidget* parent)
     : QLabel(address, parent)
 {
@@ -166,7 +142,7 @@ TLinkLabel::TLinkLabel(const QString& address, QWidget* parent)
 
 void TLinkLabel::mouseDoubleClickEvent(QMouseEvent*)
 {
-    OpenWebAddress(text());
+    OpenLink(text());
 }
 
 QProgressBar* MakeGauge(QWidget* parent)

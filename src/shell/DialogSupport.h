@@ -31,10 +31,6 @@ QDate PreviousMonthClamped(const QDate& d);
 QDate NextYearClamped(const QDate& d);
 QDate PreviousYearClamped(const QDate& d);
 
-/// Opens a web page ("http://" added when the address has no scheme) or an e-mail address;
-/// only http, https and mailto links are opened.
-bool OpenWebAddress(const QString& address);
-
 /// A dialog with the gradient caption strip on top and a body below it.
 class GameDialog : public QDialog
 {
@@ -87,17 +83,6 @@ signals:
     void UpClick();
     void DownClick();
 };
-
-class TSInit;
-/// A game's analysis period texts D1/D2 (D1S/D2S, D1Z/D2Z) and draw-cache flag Zmena (ZmenaS,
-/// ZmenaZ) in the settings object.
-QString& PeriodStart(TSInit& s, GameId g);
-QString& PeriodEnd(TSInit& s, GameId g);
-uint8_t& DrawCacheStale(TSInit& s, GameId g);
-
-/// Filters the open game's draw table to its analysis period again (after a dialog changed or
-/// unfiltered it).
-void ReapplyPeriodFilter();
 
 /// A web address shown as a link; a double click opens it.
 class TLinkLabel : public QLabel

@@ -1,5 +1,6 @@
 #include "shell/F_Nastav.h"
 
+#include "platform/Help.h"
 #include "shell/SInit.h"
 #include "shell/uNTCursor.h"
 
@@ -382,7 +383,7 @@ bool TNastav::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::MouseButtonDblClick)
         for (QLineEdit* w : webEdits_)
             if (o == w) {
-                OpenWebAddress(w->text());
+                OpenLink(w->text());
                 return true;
             }
     return GameDialog::eventFilter(o, e);
@@ -411,8 +412,8 @@ void TNastav::Button2Click()
     }
     s.Kurzor = CheckBox1->isChecked() ? 1 : 0;
     s.Znak = static_cast<uint8_t>(std::max(0, ComboBox3->currentIndex()));
-    const QString defaults[] = { MakerWebFolder, MakerWebFolder + MakerNewsPage,
-        MakerWebFolder + MakerNumbersPage, MakerWebFolder + MakerSystemsPage, MakerEmail };
+    const QString defaults[] = { MakerWebFolder, MakerWebFolder + MakerNewsPage, MakerWebFolder + MakerNumbersPage,
+        MakerWebFolder + MakerSystemsPage, MakerEmail };
     QString* fields[] = { &s.StrD, &s.StrN, &s.StrC, &s.StrR, &s.StrE };
     for (size_t i = 0; i < 5; ++i)
         *fields[i] = webEdits_[i]->text().isEmpty() ? defaults[i] : webEdits_[i]->text();

@@ -22,8 +22,6 @@ public:
     void SetColorValue(TColor c);
 };
 
-/// The maker's web folder and e-mail, the defaults of empty web edits.
-
 class TNastav : public GameDialog
 {
     Q_OBJECT

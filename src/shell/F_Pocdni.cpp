@@ -1,5 +1,6 @@
 #include "shell/F_Pocdni.h"
 
+#include "common/PeriodFilter.h"
 #include "platform/Dates.h"
 #include "platform/Table.h"
 #include "shell/SInit.h"
@@ -158,7 +159,7 @@ void TPocdni::Button1Click()
 
 void TPocdni::done(int r)
 {
-    ReapplyPeriodFilter();
+    ApplyDrawDateFilter();
     GameDialog::done(r);
 }
 
