@@ -265,6 +265,12 @@ int TSplashForm::FormHeight() const
     return height() - MSOfficeCaption1->height() + FrameExtra;
 }
 
+void ShowLauncherStatus(const QString& text)
+{
+    if (SplashForm && SplashForm->StatusBar)
+        SplashForm->StatusBar->showNow(0, text);
+}
+
 void TSplashForm::SetFormHeight(int h)
 {
     setFixedSize(FormWidth, MSOfficeCaption1->height() + h - FrameExtra);

@@ -121,6 +121,9 @@ private:
 /// The launcher; the program's main window.
 inline TSplashForm* SplashForm = nullptr;
 
+/// Sets the launcher's status panel 0 and repaints it at once (nothing when no launcher is shown).
+void ShowLauncherStatus(const QString& text);
+
 /// The picture shown until a random one replaces it.
 QPixmap DefaultLauncherPicture();
 /// The program's icon.

@@ -17,12 +17,6 @@ namespace
 constexpr int DataPage = 0;
 constexpr int BetPage = 1;
 
-void launcherStatus(const QString& text)
-{
-    if (SplashForm && SplashForm->StatusBar)
-        SplashForm->StatusBar->showNow(0, text);
-}
-
 // The whole price of an old bet: its stake per draw day and repetition (the Šance price s included
 // when Sance is bought) times repetitions and draw days. Throws when the stake is not a number.
 qint64 oldBetCost(const QString& stake, const QString& sance, int repeat, int days, int s)
@@ -156,7 +150,7 @@ void TDataM::RestoreScratchTable()
 void TDataM::UpgradeBetTable()
 {
     SetScreenCursor(crHourGlass);
-    launcherStatus(UpgradeStatusText);
+    ShowLauncherStatus(UpgradeStatusText);
     Sazky.Close();
     HasSanceWinField = false;
     const QString betPath = ProgramFile(BetTableFile);
@@ -198,7 +192,7 @@ void TDataM::UpgradeBetTable()
                         if (Sazky.Active())
                             Sazky.Cancel();
                     }
-                    launcherStatus(UpgradeStatusText + QStringLiteral(" %1 z %2").arg(Pom.RecNo()).arg(n));
+                    ShowLauncherStatus(UpgradeStatusText + QStringLiteral(" %1 z %2").arg(Pom.RecNo()).arg(n));
                 }
                 if (!failed)
                     tx.Commit();

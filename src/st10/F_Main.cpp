@@ -73,12 +73,6 @@ constexpr int ClientWidth = 639;
 constexpr int ClientHeight = 404;
 } // namespace
 
-void ShowLauncherStatus(const QString& text)
-{
-    if (SplashForm && SplashForm->StatusBar)
-        SplashForm->StatusBar->showNow(0, text);
-}
-
 TST10::TST10(QWidget* parent)
     : QMainWindow(parent)
 {

@@ -236,6 +236,3 @@ inline TST10* ST10 = nullptr;
 
 /// The draw table of the open game's data module ("Data.db", newest draw first).
 TTable& Draws();
-
-/// Sets the launcher's status panel 0 and repaints it at once (nothing when no launcher is shown).
-void ShowLauncherStatus(const QString& text);
