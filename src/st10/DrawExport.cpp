@@ -4,11 +4,6 @@
 
 #include <QFileInfo>
 
-QString DrawExportHeader()
-{
-    return QStringLiteral("Datum  Číslo 1 až 20  Suma");
-}
-
 QString DrawExportLine(const QDate& date, const QStringList& numberTexts, const QString& sumText)
 {
     QString line = FormatDate(date);

@@ -1,11 +1,9 @@
 #pragma once
-// The text export of the Šťastných 10 draws: a header line and one fixed-column line per draw.
+// The text export of the Šťastných 10 draws: after the header line (DrawExportHeader of
+// common/DrawImport.h, which reads the export back) one fixed-column line per draw.
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
-/// "Datum  Číslo 1 až 20  Suma"
-QString DrawExportHeader();
 
 /// One draw: the date "dd.mm.yyyy", each number's text right-aligned in two characters after a
 /// blank, the sum's text right-aligned in four characters after a blank (75 characters).

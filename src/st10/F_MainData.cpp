@@ -1,6 +1,7 @@
 // The Data tab of the Šťastných 10 main window: the draw grid with its filter, position counter,
 // number marks, popup menu and export.
 #include "common/DbfExport.h"
+#include "common/DrawImport.h"
 #include "common/GameTables.h"
 #include "common/PeriodFilter.h"
 #include "common/TemplatePack.h"
@@ -70,7 +71,7 @@ void TST10::buildDataTab()
     // Narrow number columns: two digits are shown whole rather than elided.
     RxDBGrid1->setTextElideMode(Qt::ElideNone);
     RxDBGrid1->horizontalHeader()->setMinimumSectionSize(10);
-    std::vector<TColumn> columns { { QStringLiteral("Datum"), QStringLiteral("Datum      č."), 80,
+    std::vector<TColumn> columns { { QStringLiteral("Datum"), QStringLiteral("Datum      č."), 88,
         Qt::AlignLeft | Qt::AlignVCenter } };
     for (int i = 1; i <= DrawSize; ++i)
         columns.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), 23, Qt::AlignRight | Qt::AlignVCenter });
@@ -370,7 +371,7 @@ void TST10::ExportDrawData(int kind)
     SetScreenCursor(crHourGlass);
     if (kind == 1) {
         StatusBar->showNow(0, SavingTextExport);
-        QString text = DrawExportHeader() + QStringLiteral("\r\n");
+        QString text = DrawExportHeader(GameId::St10) + QStringLiteral("\r\n");
         for (draws.First(); !draws.Eof(); draws.Next()) {
             QStringList numbers;
             for (int i = 1; i <= DrawSize; ++i)
