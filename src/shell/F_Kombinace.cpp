@@ -5,13 +5,14 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TKombinace::TKombinace(QWidget* parent)
     : GameDialog(parent)
 {
     auto* v = new QVBoxLayout(Body);
     StringGrid1 = new QTableWidget(Body);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
+    // The headers are the grid's fixed first row and column: they stay in view while it scrolls.
     StringGrid1->horizontalHeader()->setDefaultSectionSize(22);
     StringGrid1->verticalHeader()->setDefaultSectionSize(16);
     StringGrid1->setShowGrid(true);
@@ -42,32 +43,37 @@ void TKombinace::FormCreate()
     setWindowTitle(MSOfficeCaption1->caption());
     HelpContext = g == GameId::St10 ? 149 : g == GameId::Sportka ? 249 : 349;
 
-    StringGrid1->setRowCount(n + 1);
-    StringGrid1->setColumnCount(kMax + 1);
-    const QBrush fixed = palette().button();
-    auto put = [this, &fixed](int row, int col, const QString& text, bool header) {
-        auto* item = new QTableWidgetItem(text);
-        if (header)
-            item->setBackground(fixed);
-        else
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        StringGrid1->setItem(row, col, item);
-    };
-    put(0, 0, QString(), true);
+    StringGrid1->setRowCount(n);
+    StringGrid1->setColumnCount(kMax);
+    QStringList columns, rows;
+    for (int k = 1; k <= kMax; ++k)
+        columns << QString::number(k) + QStringLiteral(" čís.");
+    for (int row = 1; row <= n; ++row)
+        rows << QString::number(row);
+    StringGrid1->setHorizontalHeaderLabels(columns);
+    StringGrid1->setVerticalHeaderLabels(rows);
     for (int k = 1; k <= kMax; ++k) {
-        StringGrid1->setColumnWidth(k, k <= 13 ? widthsSt10[k - 1] : 125);
-        put(0, k, QString::number(k) + QStringLiteral(" čís."), true);
+        // The laid-down width, or what the column's title needs in the font shown.
+        const int width = k <= 13 ? widthsSt10[k - 1] : 125;
+        StringGrid1->setColumnWidth(k - 1, std::max(width, StringGrid1->horizontalHeader()->sectionSizeHint(k - 1)));
     }
-    for (int row = 1; row <= n; ++row) {
-        put(row, 0, QString::number(row), true);
-        for (int k = 1; k <= kMax; ++k)
-            put(row, k, k > row ? QStringLiteral("0") : FormatGeneral(CombinationCountReal(row, k)), false);
-    }
+    for (int row = 1; row <= n; ++row)
+        for (int k = 1; k <= kMax; ++k) {
+            auto* item
+                = new QTableWidgetItem(k > row ? QStringLiteral("0") : FormatGeneral(CombinationCountReal(row, k)));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            StringGrid1->setItem(row - 1, k - 1, item);
+        }
 }
 
 QString TKombinace::Cell(int col, int row) const
 {
-    const QTableWidgetItem* item = StringGrid1->item(row, col);
+    // Row 0 and column 0 are the fixed titles, as in the grid shown.
+    if (row == 0 && col == 0)
+        return {};
+    const QTableWidgetItem* item = row == 0 ? StringGrid1->horizontalHeaderItem(col - 1)
+        : col == 0                          ? StringGrid1->verticalHeaderItem(row - 1)
+                                            : StringGrid1->item(row - 1, col - 1);
     return item ? item->text() : QString();
 }
 

@@ -11,10 +11,10 @@ class TKombinace : public GameDialog
 public:
     explicit TKombinace(QWidget* parent = nullptr);
     ~TKombinace() override;
-    /// Row 0 and column 0 are the fixed header cells.
+    /// Its headers are the fixed first row and column.
     QTableWidget* StringGrid1;
     QPushButton* Button1; // "&Opustit"
-    /// Text of cell (col, row) as the grid shows it.
+    /// Text of cell (col, row) as the grid shows it; row 0 and column 0 are the titles.
     QString Cell(int col, int row) const;
 
 public slots:

@@ -244,14 +244,14 @@ TEST(CombinationTable, FillsPerGame)
 {
     struct Case {
         GameId game;
-        int rows, cols;
+        int rows, cols; // below and beside the fixed titles
         int n, k;
         const char* cell;
     } cases[] = {
-        { GameId::Ze40, 41, 6, 40, 5, "658008" },
-        { GameId::Ze40, 41, 6, 3, 5, "0" },
-        { GameId::Sportka, 50, 7, 49, 6, "13983816" },
-        { GameId::St10, 81, 21, 80, 20, "3,53531614221217E18" },
+        { GameId::Ze40, 40, 5, 40, 5, "658008" },
+        { GameId::Ze40, 40, 5, 3, 5, "0" },
+        { GameId::Sportka, 49, 6, 49, 6, "13983816" },
+        { GameId::St10, 80, 20, 80, 20, "3,53531614221217E18" },
     };
     for (const auto& c : cases) {
         FakeGame game(c.game);
