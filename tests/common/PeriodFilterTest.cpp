@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
 #include "st10/F_DataM.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,24 +35,6 @@ TEST(AddDays, StepsThroughMonthYearAndLeapYearEnds)
     for (const Case& c : cases)
         EXPECT_EQ(AddDays(c.from, c.n), c.to) << c.from.toString().toStdString() << " + " << c.n;
 }
-
-class FakeGame : public GameWindow
-{
-public:
-    explicit FakeGame(GameId g)
-        : game(g)
-        , bar(nullptr, { 100, 300 })
-    {
-        OpenGameWindows[static_cast<int>(g)] = this;
-    }
-    ~FakeGame() override { OpenGameWindows[static_cast<int>(game)] = nullptr; }
-    QWidget* Window() override { return nullptr; }
-    int PageIndex() const override { return 0; }
-    void ApplyMarkColours() override { }
-    TStatusBar* GameStatusBar() override { return &bar; }
-    GameId game;
-    TStatusBar bar;
-};
 
 void addDraw(TTable& t, const QDate& d)
 {
@@ -88,18 +71,18 @@ TEST_F(PeriodFilterTest, FiltersTheShastnych10DrawsAndShowsTheStoredCount)
     dm.OpenDrawTable(); // an existing table opens newest first
     for (QDate d : { QDate(1995, 1, 1), QDate(1995, 1, 2), QDate(1996, 6, 1), QDate(1996, 12, 31), QDate(1997, 1, 1) })
         addDraw(dm.Data, d);
-    FakeGame game(GameId::St10);
+    FakeGameWindow game(GameId::St10);
     Settings->D1 = "02.01.1995";
     Settings->D2 = "31.12.1996";
     Settings->Dni = 700;
     ApplyDrawDateFilter();
-    EXPECT_EQ(game.bar.panelText(1), "02.01.1995-31.12.1996, 700");
+    EXPECT_EQ(game.statusBar.panelText(1), "02.01.1995-31.12.1996, 700");
     EXPECT_EQ(dates(dm.Data), QStringList({ "31.12.1996", "1.6.1996", "2.1.1995" }));
 
     // A period the filter cannot read: the status bar stays as it was.
     Settings->D1 = "";
     ApplyDrawDateFilter();
-    EXPECT_EQ(game.bar.panelText(1), "02.01.1995-31.12.1996, 700");
+    EXPECT_EQ(game.statusBar.panelText(1), "02.01.1995-31.12.1996, 700");
 }
 
 TEST_F(PeriodFilterTest, FiltersTheOpenGameOnlyThroughItsRegisteredTable)
@@ -112,13 +95,13 @@ TEST_F(PeriodFilterTest, FiltersTheOpenGameOnlyThroughItsRegisteredTable)
     WatchDrawTable(GameId::Sportka, sportka);
     for (QDate d : { QDate(2001, 3, 4), QDate(2001, 3, 7), QDate(2001, 3, 11) })
         addDraw(sportka, d);
-    FakeGame game(GameId::Sportka);
+    FakeGameWindow game(GameId::Sportka);
     Settings->D1S = "5.3.2001";
     Settings->D2S = "11.3.2001";
     Settings->DniS = 2;
     Settings->D1 = "1.1.2001"; // Šťastných 10 is not open: its period is not used
     ApplyDrawDateFilter();
-    EXPECT_EQ(game.bar.panelText(1), "5.3.2001-11.3.2001, 2");
+    EXPECT_EQ(game.statusBar.panelText(1), "5.3.2001-11.3.2001, 2");
     EXPECT_EQ(dates(sportka), QStringList({ "11.3.2001", "7.3.2001" }));
     UnwatchDrawTable(GameId::Sportka, sportka);
     EXPECT_EQ(GameDrawTables[static_cast<int>(GameId::Sportka)], nullptr);

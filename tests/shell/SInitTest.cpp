@@ -1,7 +1,7 @@
 #include "shell/SInit.h"
 
-#include "FakeGame.h"
 #include "platform/Registry.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

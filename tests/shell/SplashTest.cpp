@@ -1,6 +1,5 @@
 #include "shell/Splash.h"
 
-#include "FakeGame.h"
 #include "platform/Cursor.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
@@ -8,6 +7,7 @@
 #include "shell/MbHint.h"
 #include "shell/SInit.h"
 #include "shell/uNTCursor.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -1,9 +1,11 @@
 #include "st10/F_GrafCis.h"
 #include "st10/F_Grafy.h"
 
-#include "ReportsFixture.h"
+#include "StatFixture.h"
+#include "StatOracle.h"
 #include "platform/Furniture.h"
 #include "st10/ChartView.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -25,7 +27,7 @@ int barCount(const ChartScene& s)
 
 TEST(ChartWindows, FrequencyAndLastDrawnCharts)
 {
-    St10Period period(GeneratedDraws(400));
+    St10Period period(oracle::RandomHistory(400, 7));
     ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
     TGrafy w(ChartModeFrequency);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Graf četnosti všech čísel podle čísel"));
@@ -51,7 +53,7 @@ TEST(ChartWindows, FrequencyAndLastDrawnCharts)
 
 TEST(ChartWindows, ModeFortyFiveIsTheGapChartOfNumberFortyFive)
 {
-    St10Period period(GeneratedDraws(300));
+    St10Period period(oracle::RandomHistory(300, 7));
     ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
     TGrafy w(45);
     EXPECT_EQ(w.shown(), TGrafy::Shown::Gap);
@@ -73,7 +75,7 @@ TEST(ChartWindows, ModeFortyFiveIsTheGapChartOfNumberFortyFive)
 
 TEST(ChartWindows, GapChartWithoutStatisticsShowsTheFrame)
 {
-    St10Period period(GeneratedDraws(50));
+    St10Period period(oracle::RandomHistory(50, 7));
     TGrafy w(3); // no "1cn.dat"
     EXPECT_EQ(w.shown(), TGrafy::Shown::Gap);
     EXPECT_EQ(barCount(w.scene()), 0);
@@ -83,7 +85,7 @@ TEST(ChartWindows, GapChartWithoutStatisticsShowsTheFrame)
 
 TEST(ChartWindows, WinChartFundsAndAlignment)
 {
-    St10Period period(GeneratedDraws(10));
+    St10Period period(oracle::RandomHistory(10, 7));
     TGrafy w(ChartModeWin);
     EXPECT_FALSE(w.ScrollBar1->isVisibleTo(&w));
     WinChartValues v;

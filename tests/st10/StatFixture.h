@@ -1,5 +1,7 @@
 #pragma once
 // Settings of an open Šťastných 10 game whose draw cache is current for the draws a test gives.
+#include "platform/Colors.h"
+#include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
 #include "st10/F_Global.h"
@@ -8,6 +10,23 @@
 
 #include <gtest/gtest.h>
 
+/// The points weights the tests' settings hold (Četnost 30, Nepadlo 45, Za sebou 0, Rozdíl 25).
+inline void UseTestWeights(TSInit& s)
+{
+    s.VypC = 30;
+    s.VypN = 45;
+    s.VypZ = 0;
+    s.VypR = 25;
+}
+
+/// Writes draws (newest first) as the current draw cache of a period of that many draws.
+inline void UseCurrentDrawCache(TSInit& s, const DrawList& draws)
+{
+    WriteDrawCache(ProgramFile(DrawDataFile), draws, St10CacheLayout);
+    s.Dni = static_cast<int32_t>(draws.size());
+    s.Zmena = 0;
+}
+
 class StatFixture : public ::testing::Test
 {
 protected:
@@ -15,10 +34,7 @@ protected:
     {
         settings.D1 = QStringLiteral("01.01.2000");
         settings.D2 = QStringLiteral("31.12.2030");
-        settings.VypC = 30;
-        settings.VypN = 45;
-        settings.VypZ = 0;
-        settings.VypR = 25;
+        UseTestWeights(settings);
         Settings = &settings;
     }
     void TearDown() override { Settings = nullptr; }
@@ -27,13 +43,42 @@ protected:
     void UseDraws(const DrawList& d)
     {
         draws = d;
-        WriteDrawCache(ProgramFile(DrawDataFile), draws, St10CacheLayout);
-        settings.Dni = static_cast<int32_t>(draws.size());
-        settings.Zmena = 0;
+        UseCurrentDrawCache(settings, draws);
     }
     static QByteArray File(const QString& name) { return ReadWholeFile(ProgramFile(name)); }
     static bool Exists(const QString& name) { return QFile::exists(ProgramFile(name)); }
 
     TSInit settings;
     DrawList draws;
+};
+
+/// For tests of windows: the settings of an open game whose analysis period spans exactly the
+/// draws given, with their cache current, the chart colours, the clipboard size and every
+/// statistic stamped with the period; installed while it lives.
+struct St10Period {
+    DrawList draws;
+    explicit St10Period(DrawList d)
+        : draws(std::move(d))
+    {
+        Settings = new TSInit;
+        Settings->D1 = FormatDate(DaysToDate(draws.back().datum));
+        Settings->D2 = FormatDate(DaysToDate(draws.front().datum));
+        UseTestWeights(*Settings);
+        Settings->Graf1 = clNavy;
+        Settings->Graf2 = clRed;
+        Settings->Graf3 = clWhite;
+        Settings->Schranka = 5000;
+        for (int k = 1; k <= 20; ++k) {
+            Settings->Od[size_t(k)] = Settings->D1;
+            Settings->Do[size_t(k)] = Settings->D2;
+        }
+        UseCurrentDrawCache(*Settings, draws);
+    }
+    ~St10Period()
+    {
+        delete Settings;
+        Settings = nullptr;
+    }
+    St10Period(const St10Period&) = delete;
+    St10Period& operator=(const St10Period&) = delete;
 };

@@ -1,9 +1,11 @@
 #include "st10/F_StatTab.h"
 #include "st10/F_Vlastni.h"
 
-#include "ReportsFixture.h"
+#include "StatFixture.h"
+#include "StatOracle.h"
 #include "common/StatFiles.h"
 #include "platform/Report.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -54,7 +56,7 @@ int firstNep(const TStatistika& t)
 
 TEST(StatTab, SingleNumbers)
 {
-    St10Period period(GeneratedDraws(100));
+    St10Period period(oracle::RandomHistory(100, 7));
     ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
     TStatistika t;
     choose(t, stNumbers);
@@ -97,7 +99,7 @@ TEST(StatTab, SingleNumbers)
 
 TEST(StatTab, PairClassesAndPages)
 {
-    St10Period period(GeneratedDraws(10));
+    St10Period period(oracle::RandomHistory(10, 7));
     writePairFiles();
     TStatistika t;
     choose(t, stPairs);
@@ -142,7 +144,7 @@ TEST(StatTab, PairClassesAndPages)
 
 TEST(StatTab, PagesAfterAPanelSwitch)
 {
-    St10Period period(GeneratedDraws(100));
+    St10Period period(oracle::RandomHistory(100, 7));
     ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
     writePairFiles();
     TStatistika t;
@@ -190,7 +192,7 @@ TEST(StatTab, PagesAfterAPanelSwitch)
 
 TEST(StatTab, MissingFilesAndOtherTypes)
 {
-    St10Period period(GeneratedDraws(60));
+    St10Period period(oracle::RandomHistory(60, 7));
     writePairFiles(false);
     TStatistika t;
     choose(t, stPairs);
@@ -229,7 +231,7 @@ TEST(StatTab, MissingFilesAndOtherTypes)
 
 TEST(StatTab, PanelStatesRoundTripThroughTheSettings)
 {
-    St10Period period(GeneratedDraws(60));
+    St10Period period(oracle::RandomHistory(60, 7));
     ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
     {
         TStatistika t;
@@ -254,7 +256,7 @@ TEST(StatTab, PanelStatesRoundTripThroughTheSettings)
 
 TEST(StatTab, EnteringTheOtherGridSwitchesPanels)
 {
-    St10Period period(GeneratedDraws(60));
+    St10Period period(oracle::RandomHistory(60, 7));
     ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
     TStatistika t;
     choose(t, stNumbers);
@@ -271,7 +273,7 @@ TEST(StatTab, EnteringTheOtherGridSwitchesPanels)
 
 TEST(StatTab, F5PutsTheShownPairsIntoTheClipboard)
 {
-    St10Period period(GeneratedDraws(10));
+    St10Period period(oracle::RandomHistory(10, 7));
     writePairFiles();
     TStatistika t;
     choose(t, stPairs);

@@ -1,6 +1,8 @@
 #include "st10/F_Vlastni.h"
 
-#include "ReportsFixture.h"
+#include "StatFixture.h"
+#include "StatOracle.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -50,7 +52,7 @@ QString cell(const TVlastni& w, int r, int c)
 
 TEST(Vlastni, ComputesTheChosenNumbers)
 {
-    St10Period period(GeneratedDraws(200));
+    St10Period period(oracle::RandomHistory(200, 7));
     TVlastni w;
     enter(w, { "5", "17", "", "40" });
     w.Button2Click();
@@ -72,7 +74,7 @@ TEST(Vlastni, ComputesTheChosenNumbers)
 
 TEST(Vlastni, NoNumberLeavesTheWindowCollapsed)
 {
-    St10Period period(GeneratedDraws(20));
+    St10Period period(oracle::RandomHistory(20, 7));
     TVlastni w;
     w.Button2Click();
     EXPECT_EQ(w.ChosenCount(), 0);
@@ -83,7 +85,7 @@ TEST(Vlastni, NoNumberLeavesTheWindowCollapsed)
 TEST(Vlastni, TheComputationRefusesBadNumbersItself)
 {
     // Alt+V runs the computation while a repeated or too large number is still in its edit.
-    St10Period period(GeneratedDraws(20));
+    St10Period period(oracle::RandomHistory(20, 7));
     for (const QStringList& numbers : { QStringList { "5", "5" }, QStringList { "5", "81" } }) {
         TVlastni w;
         enter(w, numbers);
@@ -98,7 +100,7 @@ TEST(Vlastni, TheComputationRefusesBadNumbersItself)
 
 TEST(Vlastni, LeavingAnEditChecksIt)
 {
-    St10Period period(GeneratedDraws(20));
+    St10Period period(oracle::RandomHistory(20, 7));
     TVlastni w;
     auto leave = [](QLineEdit* e) {
         QFocusEvent out(QEvent::FocusOut);
@@ -128,7 +130,7 @@ TEST(Vlastni, LeavingAnEditChecksIt)
 
 TEST(Vlastni, ClipboardInsertUsesTheComputedNumbers)
 {
-    St10Period period(GeneratedDraws(30));
+    St10Period period(oracle::RandomHistory(30, 7));
     TVlastni w;
     w.Vloitdoschrnky1Click();
     EXPECT_EQ(Prompts().texts().last(), NoComputationText);

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in game window for the shell's tests: it registers itself as the open game.
+// A stand-in game window for the tests: it registers itself as the open game while it lives.
 #include "common/Games.h"
 #include "platform/Furniture.h"
 
@@ -17,10 +17,11 @@ public:
     QWidget* Window() override { return &widget; }
     int PageIndex() const override { return page; }
     void ApplyMarkColours() override { }
-    TStatusBar* GameStatusBar() override { return nullptr; }
+    TStatusBar* GameStatusBar() override { return &statusBar; }
 
     QWidget widget;
     int page = 0;
+    TStatusBar statusBar { nullptr, { 200, 200 } };
 
 private:
     GameId id_;
