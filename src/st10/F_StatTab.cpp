@@ -253,10 +253,11 @@ TStatistika::TStatistika(QWidget* parent)
     // Page layout: left grid, the controls, right grid.
     auto* left = new QVBoxLayout;
     left->addWidget(Panel2);
-    left->addWidget(StringGrid1, 1);
+    // The grids take the widths of their columns; each half keeps its share of the page.
+    left->addWidget(StringGrid1, 1, Qt::AlignLeft);
     auto* right = new QVBoxLayout;
     right->addWidget(Panel5);
-    right->addWidget(StringGrid2, 1);
+    right->addWidget(StringGrid2, 1, Qt::AlignLeft);
     auto* middle = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*> { Panel1, Panel8, Panel9, Panel10, Panel3, Panel6 })
         middle->addWidget(w);
