@@ -32,6 +32,14 @@ int valueTextX(int x, int v)
     return digits <= 1 ? x - 2 : digits == 2 ? x - 4 : x - 7;
 }
 
+// With a labelling step the lowest and the highest level have texts of their own (the highest at
+// y 12); a level label that would stand on one of them is left out.
+bool overlapsEndLabel(int y, int lowY)
+{
+    constexpr int TextHeight = 9; // Arial 7 pt
+    return std::abs(y - lowY) < TextHeight || std::abs(y - 12) < TextHeight;
+}
+
 // A printf-style number with the system's decimal separator.
 QString formatMoney(const char* format, double v)
 {
@@ -169,10 +177,10 @@ ChartScene NumberChart(const NumberChartInput& in, NumberChartState* state)
     for (int k = 1; k <= st.top - st.lo; ++k) {
         const int y = 250 - Trunc(u * k);
         s.line({ 29, y }, { 31, y });
-        // With a step, lo and hi have their own texts; a level label repeating one is left out.
         const int level = st.lo + k - 1;
-        if (step == 1 || (level % step == 0 && level != st.lo && level != st.hi))
-            s.text({ 8, 246 - Trunc(u * k * 1.02) }, num(level));
+        const int labelY = 246 - Trunc(u * k * 1.02);
+        if (step == 1 || (level % step == 0 && !overlapsEndLabel(labelY, 246 - Trunc(u * 1.02))))
+            s.text({ 8, labelY }, num(level));
     }
 
     const std::vector<int> order = NumberChartOrder(in.kind, in.values);
@@ -306,10 +314,10 @@ ChartScene GapChart(const GapChartFrame& f, const GapChartInput& in, GapChartSta
     for (int k = 1; k <= in.hi - lo; ++k) {
         const int y = f.axisBottom - Trunc(u * k);
         s.line({ 29, y }, { 31, y });
-        // With a step, lo + 1 and hi have their own texts; a level label repeating one is left out.
         const int level = lo + k;
-        if (step == 1 || (level % step == 0 && level != lo + 1 && level != in.hi))
-            s.text({ 8, f.labelBase - Trunc(u * k * 1.02) }, num(level));
+        const int labelY = f.labelBase - Trunc(u * k * 1.02);
+        if (step == 1 || (level % step == 0 && !overlapsEndLabel(labelY, f.labelBase - Trunc(u * 1.02))))
+            s.text({ 8, labelY }, num(level));
     }
     const double spacing = 880.0 / c;
     for (int j = 1; j <= c; ++j) {

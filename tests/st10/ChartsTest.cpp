@@ -211,6 +211,25 @@ TEST(Charts, PanelGapChartSpanningFortyLevels)
     EXPECT_EQ(levelLabels(GapChart(PanelGapFrame(), in, nullptr)).count(QStringLiteral("40")), 1u);
 }
 
+TEST(Charts, LevelLabelsDoNotStandOnTheLowestAndHighestTexts)
+{
+    // 689..799 in 111 levels of 2 pixels: 690 would stand 3 pixels above the text of 689.
+    NumberChartInput in;
+    for (int n = 1; n <= 80; ++n)
+        in.values.push_back(n == 1 ? 689 : n == 2 ? 799 : 740);
+    const ChartScene s = NumberChart(in, nullptr);
+    std::vector<int> ys;
+    for (const ChartText* t : s.textsAt(8))
+        ys.push_back(t->topLeft.y());
+    std::sort(ys.begin(), ys.end());
+    for (size_t i = 1; i < ys.size(); ++i)
+        EXPECT_GE(ys[i] - ys[i - 1], 9) << ys[i];
+    const auto labels = levelLabels(s);
+    EXPECT_EQ(labels.count(QStringLiteral("689")), 1u);
+    EXPECT_EQ(labels.count(QStringLiteral("690")), 0u);
+    EXPECT_EQ(labels.count(QStringLiteral("705")), 1u);
+}
+
 namespace
 {
 WinChartInput winInput(std::vector<WinChartPoint> pts)
