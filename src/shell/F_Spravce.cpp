@@ -180,8 +180,10 @@ void TSpravce::LoadProgramFileList()
         ProgramFileEntry& e = entries_[k];
         const QFileInfo fi(ProgramFile(e.name));
         e.size = fi.isFile() && fi.isReadable() ? fi.size() : 0;
-        auto* item
-            = new QListWidgetItem(e.name + QString(25, QLatin1Char(' ')) + QString::number(k + 1), RxCheckListBox1);
+        // The item shows the name; it keeps its entry's number (a list as wide as ours would show
+        // a number written after the name).
+        auto* item = new QListWidgetItem(e.name, RxCheckListBox1);
+        item->setData(Qt::UserRole, static_cast<int>(k + 1));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
         item->setCheckState(Qt::Unchecked);
     }
@@ -194,7 +196,7 @@ ProgramFileEntry* TSpravce::EntryOfItem(int row)
     if (!item)
         return nullptr;
     bool ok = false;
-    const int k = item->text().mid(15).trimmed().toInt(&ok);
+    const int k = item->data(Qt::UserRole).toInt(&ok);
     if (!ok || k < 1 || k > static_cast<int>(entries_.size()))
         return nullptr;
     return &entries_[static_cast<size_t>(k - 1)];

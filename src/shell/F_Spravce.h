@@ -35,7 +35,7 @@ public:
     QProgressBar* Gauge1;
 
     const std::vector<ProgramFileEntry>& Entries() const { return entries_; }
-    /// The entry of list item row (by the number at the item's end), or nullptr.
+    /// The entry of list item row (by the entry number the item keeps), or nullptr.
     ProgramFileEntry* EntryOfItem(int row);
     qint64 SelectedTotal() const { return total_; }
 

@@ -151,6 +151,7 @@ TEST_F(FileManager, ListsDescribesAndSums)
     EXPECT_EQ(s.Label5->text(), "Vybráno: 0.");
     EXPECT_FALSE(s.Button3->isEnabled());
     s.RxCheckListBox1->setCurrentRow(rowOf(s, "Data.db"));
+    EXPECT_EQ(s.RxCheckListBox1->currentItem()->text(), "Data.db") << "the list shows names only";
     EXPECT_EQ(s.Edit1->text(), "Tabulka tažených čísel hra Šťastných 10.");
     EXPECT_TRUE(s.Label4->isHidden());
     EXPECT_EQ(s.Label3->text(), "Velikost: 4000 b.");
