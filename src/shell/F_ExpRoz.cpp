@@ -37,6 +37,8 @@ Texproz::Texproz(QWidget* parent)
     auto* v = new QVBoxLayout(Body);
     RxCheckListBox1 = new QListWidget(Body);
     RxCheckListBox1->setSortingEnabled(true);
+    // The record number after the spaces stays out of sight.
+    RxCheckListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->addWidget(RxCheckListBox1, 1);
     auto* h = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("&Vše"), Body);
