@@ -172,7 +172,7 @@ std::optional<DrawImportReport> TImport::Button2Click()
     const QStringList files = DrawFilesIn(folder);
     if (files.isEmpty()) {
         MessageDlg(
-            QStringLiteral("Ve zvoleném zdroji nejsou žádné soubory s tažnými čísly !!!"), MsgType::Warning, mbOK);
+            QStringLiteral("Ve zvoleném zdroji nejsou žádné soubory s taženými čísly !!!"), MsgType::Warning, mbOK);
         return std::nullopt;
     }
     if (!data || !data->Active() || g == GameId::None) {
