@@ -73,6 +73,27 @@ TEST(ChartWindows, ModeFortyFiveIsTheGapChartOfNumberFortyFive)
     EXPECT_EQ(w.Mode(), 7);
 }
 
+TEST(ChartWindows, GapChartsDoNotReadAStaleCache)
+{
+    St10Period period(oracle::RandomHistory(100, 7));
+    ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
+    FakeGameWindow game(GameId::St10);
+    Settings->Gr1 = 5;
+    {
+        TGrafy fresh(5);
+        TGrafCis panels;
+        ASSERT_GT(barCount(fresh.scene()), 0);
+        ASSERT_GT(barCount(panels.scene(1)), 0);
+    }
+    // A draw changed since the cache was written; without the draw table here it cannot be rebuilt.
+    Settings->Zmena = 1;
+    TGrafy stale(5);
+    TGrafCis panels;
+    EXPECT_EQ(barCount(stale.scene()), 0);
+    EXPECT_EQ(barCount(panels.scene(1)), 0);
+    EXPECT_EQ(Settings->Zmena, 1);
+}
+
 TEST(ChartWindows, GapChartWithoutStatisticsShowsTheFrame)
 {
     St10Period period(oracle::RandomHistory(50, 7));
