@@ -249,6 +249,9 @@ TStatistika::TStatistika(QWidget* parent)
     N13 = PopMenu1->addSeparator();
     Vloitdoschrnky1 = PopMenu1->addAction(QStringLiteral("&Vložit do schránky"));
     Vloitdoschrnky1->setShortcut(Qt::Key_F5);
+    // The grids carry the popup's items: F5 belongs to the grid that has the focus, not to the
+    // whole game window.
+    Vloitdoschrnky1->setShortcutContext(Qt::WidgetShortcut);
 
     // Page layout: left grid, the controls, right grid.
     auto* left = new QVBoxLayout;

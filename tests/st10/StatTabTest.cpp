@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,22 @@ TEST(StatTab, F5PutsTheShownPairsIntoTheClipboard)
     QTableWidget* given = nullptr;
     St10GridRowsToClipboard = [&](QTableWidget* grid) { given = grid; };
     QApplication::sendEvent(t.StringGrid1, &f5);
-    St10GridRowsToClipboard = nullptr;
     EXPECT_EQ(given, t.StringGrid1);
+
+    // Once the popup has been prepared, F5 typed elsewhere in the window (another tab, a list)
+    // still leaves the clipboard alone; in the grid it inserts once.
+    t.show();
+    QApplication::setActiveWindow(&t);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.StringGrid1->selectRow(0);
+    t.BuildChartPopup(t.StringGrid1);
+    int calls = 0;
+    St10GridRowsToClipboard = [&](QTableWidget*) { ++calls; };
+    t.ComboBox2->setFocus();
+    QTest::keyClick(t.ComboBox2, Qt::Key_F5);
+    EXPECT_EQ(calls, 0);
+    t.StringGrid1->setFocus();
+    QTest::keyClick(t.StringGrid1, Qt::Key_F5);
+    EXPECT_EQ(calls, 1);
+    St10GridRowsToClipboard = nullptr;
 }
