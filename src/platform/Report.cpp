@@ -1,5 +1,6 @@
 #include "platform/Report.h"
 
+#include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Prompter.h"
 
@@ -61,11 +62,11 @@ QString sysDataText(ReportSysData what, int page)
     case ReportSysData::PageCount:
         return {}; // filled once the page count is known
     case ReportSysData::Date:
-        return QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+        return FormatShortDate(QDate::currentDate());
     case ReportSysData::Time:
         return QTime::currentTime().toString(QStringLiteral("H:mm:ss"));
     case ReportSysData::DateTime:
-        return QDate::currentDate().toString(QStringLiteral("d.M.yyyy")) + QLatin1Char(' ')
+        return FormatShortDate(QDate::currentDate()) + QLatin1Char(' ')
             + QTime::currentTime().toString(QStringLiteral("H:mm:ss"));
     }
     return {};
