@@ -120,6 +120,12 @@ ClipboardRows KeepFiltered(const ClipboardRows& rows, const std::vector<bool>& m
     return kept;
 }
 
+QString FixedText(double v, int decimals)
+{
+    QString t = QString::number(v, 'f', decimals);
+    return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
 double ClipboardWinValue(const QString& text)
 {
     const QString t = text.trimmed();
@@ -162,7 +168,7 @@ void SortClipboard(ClipboardRows& rows, int key, bool descending, bool percent)
     });
     rows.clear();
     for (Keyed& k : keyed) {
-        k.row.WinText = QLocale().toString(k.win, 'f', percent ? 2 : 0);
+        k.row.WinText = FixedText(k.win, percent ? 2 : 0);
         rows.push_back(std::move(k.row));
     }
 }

@@ -70,6 +70,9 @@ std::vector<bool> MatchCountFilter(const ClipboardRows& rows, const std::array<b
 /// The rows kept by a filter: the matching ones, or with drop the others.
 ClipboardRows KeepFiltered(const ClipboardRows& rows, const std::vector<bool>& match, bool drop);
 
+/// A number with the given decimals and the locale's decimal separator, without group separators.
+QString FixedText(double v, int decimals);
+
 /// Sort keys: 1..10 a number column, 11 the count, 12 the win.
 enum ClipboardSortKey { SortByCount = 11, SortByWin = 12 };
 /// The win of a row as a number ("" or unreadable text: 0); accepts "," and "." as separator.

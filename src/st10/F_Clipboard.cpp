@@ -1,12 +1,16 @@
 #include "st10/F_Clipboard.h"
 
 #include "common/DbfExport.h"
+#include "shell/F_Chyba.h"
 #include "st10/DrawExport.h"
 #include "st10/F_DataM.h"
+#include "st10/F_Global.h"
 #include "st10/F_Main.h"
 #include "st10/F_StatTab.h"
 #include "st10/WindowRun.h"
 
+#include "platform/Dates.h"
+#include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -26,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -52,6 +57,14 @@ const QString RandomTitle = QStringLiteral("Náhodné plňení");
 const QString RandomRowsPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
 const QString RandomCountPrompt = QStringLiteral("Zadejte počet čísel(1-10) nebo Enter(náhodně): ");
 const QString SortingText = QStringLiteral("Probíhá třídění schránky ...");
+const QString WinsCaption = QStringLiteral("  Výhry  ");
+const QString WinsPreparingCaption = QStringLiteral("  Výhry - příprava dat ...  ");
+const QString WinMessage = QStringLiteral("Výhra je %1 násobek a to je %2 % úspěšnost.");
+const QString ViewingWinsText = QStringLiteral("Prohlížení denních výher ...");
+const QString CombinationWinsFile = QStringLiteral("Komvyhra.txt");
+const QString ClipboardWinsFile = QStringLiteral("Schrvyhra.txt");
+const QString MultiplesCaption = QStringLiteral("výhry násobků");
+const QString PercentCaption = QStringLiteral("výhry v procentech");
 const QString FilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
 
 // The filter edits in their order: Edit8, Edit9, Edit10, Edit13, Edit14, Edit15, Edit6, Edit7, Edit16, Edit17.
@@ -124,6 +137,9 @@ TClipboardTab::TClipboardTab(TST10* window, QVBoxLayout* side, QVBoxLayout* tool
     g->installEventFilter(this);
     SetGridRows({});
     connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint& pos) {
+        // The same check as the main menu's (the setting UkazPrehled); that menu is built after the tab.
+        if (w_->Ukldatinevherndatumy1 && !winsMenu_->actions().contains(w_->Ukldatinevherndatumy1))
+            winsMenu_->addAction(w_->Ukldatinevherndatumy1);
         PMenuPopup();
         PMenu->exec(g->viewport()->mapToGlobal(pos));
     });
@@ -180,8 +196,9 @@ void TClipboardTab::buildControls(QVBoxLayout* side, QVBoxLayout* tools)
         CountLabels[size_t(i)] = new QLabel(QStringLiteral("0"), GroupBox4);
         CountLabels[size_t(i)]->setObjectName(QStringLiteral("Label%1").arg(CountLabelNumbers[i]));
         CountLabels[size_t(i)]->setAlignment(Qt::AlignCenter);
-        st->addWidget(cap, (i / 5) * 2, i % 5);
-        st->addWidget(CountLabels[size_t(i)], (i / 5) * 2 + 1, i % 5);
+        cap->setText(cap->text() + QLatin1Char(':'));
+        st->addWidget(cap, 0, 2 * i);
+        st->addWidget(CountLabels[size_t(i)], 0, 2 * i + 1);
     }
 
     GroupBox5 = new QGroupBox(QStringLiteral("  Čísla ve schránce "), page);
@@ -244,13 +261,52 @@ void TClipboardTab::buildControls(QVBoxLayout* side, QVBoxLayout* tools)
     so->addWidget(small(Button14), 3, 3, 1, 3);
     connect(Button14, &QPushButton::clicked, this, &TClipboardTab::Button14Click);
 
-    for (QGroupBox* b : { GroupBox4, GroupBox5, GroupBox6, GroupBox7 })
+    // The tab's many small controls: the dialog font of the original's size.
+    QFont small8 = page->font();
+    small8.setPointSize(8);
+    for (QGroupBox* b : { GroupBox4, GroupBox5, GroupBox6, GroupBox7, w_->GroupBox9 }) {
         b->layout()->setContentsMargins(4, 0, 4, 2);
-    side->addWidget(GroupBox4);
+        b->layout()->setSpacing(1);
+        b->setFont(small8);
+    }
+
+    GroupBox8 = new QGroupBox(WinsCaption, page);
+    auto* wg = new QGridLayout(GroupBox8);
+    wg->setContentsMargins(4, 0, 4, 2);
+    wg->setSpacing(1);
+    Edit1 = new QLineEdit(GroupBox8);
+    Edit2 = new QLineEdit(GroupBox8);
+    for (QLineEdit* e : { Edit1, Edit2 }) {
+        e->setReadOnly(true);
+        e->setFixedWidth(70);
+    }
+    wg->addWidget(small(Edit1), 0, 0, 1, 2);
+    wg->addWidget(new QLabel(QStringLiteral("násobek"), GroupBox8), 0, 2);
+    wg->addWidget(small(Edit2), 1, 0, 1, 2);
+    wg->addWidget(new QLabel(QStringLiteral("% úspěšnost"), GroupBox8), 1, 2);
+    PB3 = new QProgressBar(GroupBox8);
+    PB3->setTextVisible(false);
+    PB3->setVisible(false);
+    wg->addWidget(PB3, 0, 0, 2, 3);
+    wg->addWidget(new QLabel(QStringLiteral("Výhry:"), GroupBox8), 2, 0);
+    RadioButton5 = new QRadioButton(QStringLiteral("v násobku"), GroupBox8);
+    RadioButton6 = new QRadioButton(QStringLiteral("v %"), GroupBox8);
+    RadioButton5->setChecked(true);
+    auto* unit = new QButtonGroup(this);
+    unit->addButton(RadioButton5);
+    unit->addButton(RadioButton6);
+    wg->addWidget(RadioButton5, 2, 1);
+    wg->addWidget(RadioButton6, 2, 2);
+    Button12 = new QPushButton(QStringLiteral("Přepočítat"), GroupBox8);
+    wg->addWidget(small(Button12), 3, 0, 1, 3);
+    connect(Button12, &QPushButton::clicked, this, &TClipboardTab::Button12Click);
+    GroupBox8->setFont(small8);
+    side->addWidget(GroupBox8);
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     for (QGroupBox* b : { GroupBox5, GroupBox6, GroupBox7 })
         row->addWidget(b);
+    tools->addWidget(GroupBox4);
     tools->addLayout(row);
 }
 
@@ -275,8 +331,10 @@ void TClipboardTab::buildMenu()
     Vhrakombinace1 = item(PMenu, QStringLiteral("Výhra kombinace"), QKeySequence(Qt::Key_V));
     QMenu* wins = PMenu->addMenu(QStringLiteral("Ukaž denní přehled výher"));
     Pehledvher1 = wins->menuAction();
-    wins->addAction(QStringLiteral("Kombinace"));
-    wins->addAction(QStringLiteral("Schránky"));
+    Kombinace1 = wins->addAction(QStringLiteral("Kombinace"));
+    Schrnky1 = wins->addAction(QStringLiteral("Schránky"));
+    wins->addSeparator();
+    winsMenu_ = wins;
     PMenu->addSeparator();
     a1 = item(PMenu, QStringLiteral("Vyprázdnit schránku       Ctrl + Del"));
     PMenu->addSeparator();
@@ -300,6 +358,9 @@ void TClipboardTab::buildMenu()
     connect(souboruTXT1, &QAction::triggered, this, [this] { ExportClipboard(1); });
     connect(souboruDBF1, &QAction::triggered, this, [this] { ExportClipboard(2); });
     connect(Tiskschrnky1, &QAction::triggered, w_, &TST10::Tiskschrnky1Click);
+    connect(Vhrakombinace1, &QAction::triggered, this, &TClipboardTab::Vhrakombinace1Click);
+    connect(Kombinace1, &QAction::triggered, this, &TClipboardTab::Kombinace1Click);
+    connect(Schrnky1, &QAction::triggered, this, &TClipboardTab::Schrnky1Click);
     PMenuPopup();
 }
 
@@ -466,6 +527,7 @@ void TClipboardTab::a1Click()
             PRSR();
         }
     }
+    clearWinFields();
     SetScreenCursor(crDefault);
 }
 
@@ -477,9 +539,8 @@ void TClipboardTab::PMenuPopup()
         a->setEnabled(holds);
     Naplnitnhodn1->setEnabled(true);
     Nahrtschrnku1->setEnabled(true);
-    // Windows that are not part of the program yet: manual entry, wins, betting.
-    for (QAction* a :
-        { Zadnnovchsel1, Zmnavybranhodku1, Vhrakombinace1, Pehledvher1, Vsaditkombinaci1, Vsaditcelouschrnku1 })
+    // Windows that are not part of the program yet: the manual entry and the bet dialog.
+    for (QAction* a : { Zadnnovchsel1, Zmnavybranhodku1, Vsaditkombinaci1, Vsaditcelouschrnku1 })
         a->setEnabled(false);
 }
 
@@ -653,6 +714,8 @@ void TClipboardTab::Vymazndku1Click()
     SetGridRows(rows);
     w_->StringGrid3->setCurrentCell(std::min(r, GridRowCount() - 1), 0);
     PRSR();
+    if (CellText(w_->StringGrid3, std::max(SelectedRow(), 0), 0).isEmpty())
+        clearWinFields();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -806,8 +869,7 @@ void TClipboardTab::Button14Click()
     HourGlass busy;
     w_->StatusBar->showNow(0, SortingText);
     ClipboardRows rows = shownRows();
-    // The win unit "v %" belongs to the win tools, which are not part of the program yet.
-    SortClipboard(rows, key, CheckBox14->isChecked(), false);
+    SortClipboard(rows, key, CheckBox14->isChecked(), RadioButton6->isChecked());
     SetGridRows(rows);
     PRSR();
     w_->StringGrid3->setFocus();
@@ -934,4 +996,201 @@ void TClipboardTab::ExportClipboard(int mode)
         out.Post();
     }
     out.Close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wins over the draw history
+
+namespace
+{
+/// A cache rebuild's progress in the clipboard tab's gauge.
+class WinGaugeProgress : public Progress
+{
+public:
+    explicit WinGaugeProgress(QProgressBar* bar)
+        : bar_(bar)
+    {
+    }
+    void setMaximum(int m) override
+    {
+        bar_->setMaximum(std::max(m, 1));
+        bar_->setVisible(true);
+        bar_->repaint();
+    }
+    void setPosition(int p) override
+    {
+        bar_->setValue(std::min(p, bar_->maximum()));
+        bar_->repaint();
+    }
+
+private:
+    QProgressBar* bar_;
+};
+} // namespace
+
+void TClipboardTab::setWinFieldsVisible(bool on)
+{
+    PB3->setVisible(!on);
+    for (QWidget* wd : std::initializer_list<QWidget*> { Edit1, Edit2, Button12 })
+        wd->setVisible(on);
+}
+
+void TClipboardTab::clearWinFields()
+{
+    Edit1->clear();
+    Edit2->clear();
+}
+
+void TClipboardTab::startWinGauge(int maximum)
+{
+    setWinFieldsVisible(false);
+    PB3->setMaximum(std::max(maximum, 1));
+    PB3->setValue(0);
+}
+
+std::optional<std::pair<DrawList, PrizeMatrix>> TClipboardTab::winInputs(bool gauge)
+{
+    StatOutcome outcome = StatOutcome::NotRun;
+    std::optional<DrawList> draws;
+    if (gauge) {
+        GroupBox8->setTitle(WinsPreparingCaption);
+        WinGaugeProgress progress(PB3);
+        draws = PeriodDraws(progress, outcome);
+        GroupBox8->setTitle(WinsCaption);
+        setWinFieldsVisible(true);
+    } else {
+        draws = PeriodDraws(NoProgress(), outcome);
+    }
+    if (!draws || !DataM)
+        return std::nullopt;
+    std::optional<PrizeMatrix> prizes;
+    try {
+        prizes = LoadPrizeMatrix(DataM->Tabulka);
+    } catch (const KvelorError&) {
+        return std::nullopt;
+    }
+    if (!prizes)
+        return std::nullopt;
+    return std::make_pair(std::move(*draws), *prizes);
+}
+
+std::optional<std::pair<DrawList, PrizeMatrix>> TClipboardTab::startWinRun()
+{
+    if (IsEmpty()) {
+        clearWinFields();
+        return std::nullopt;
+    }
+    auto inputs = winInputs(true);
+    if (inputs) {
+        SetScreenCursor(crHourGlass);
+        startWinGauge(int(inputs->first.size()));
+    }
+    return inputs;
+}
+
+void TClipboardTab::Button12Click()
+{
+    auto restore = qScopeGuard([this] {
+        setWinFieldsVisible(true);
+        SetScreenCursor(crDefault);
+    });
+    const auto inputs = startWinRun();
+    if (!inputs)
+        return;
+    const auto& [draws, prizes] = *inputs;
+    ClipboardRows rows = GridRows();
+    std::vector<int64_t> wins(rows.size(), 0);
+    int64_t total = 0;
+    for (size_t k = 0; k < draws.size(); ++k) {
+        PB3->setValue(int(k + 1));
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const int64_t m = RowWinInDraw(rows[r], draws[k], prizes);
+            wins[r] += m;
+            total += m;
+        }
+    }
+    const int64_t days = int64_t(draws.size());
+    const bool percent = RadioButton6->isChecked();
+    for (size_t r = 0; r < rows.size(); ++r)
+        rows[r].WinText = percent ? WinPercentText(wins[r], days) : QString::number(wins[r]);
+    SortButtons[11]->setText(percent ? PercentCaption : MultiplesCaption);
+    Edit1->setText(QString::number(total));
+    Edit2->setText(WinPercentText(total, int64_t(rows.size()) * days));
+    SetGridRows(rows);
+    PRSR();
+    w_->StringGrid3->setFocus();
+}
+
+void TClipboardTab::Vhrakombinace1Click()
+{
+    const int r = SelectedRow();
+    if (IsEmpty() || r < 0)
+        return;
+    const ClipboardRecord row = ReadRow(w_->StringGrid3, r);
+    const auto inputs = winInputs(false);
+    if (!inputs)
+        return;
+    int64_t sum = 0;
+    {
+        HourGlass busy;
+        sum = ClipboardRowWins({ row }, inputs->first, inputs->second)[0];
+    }
+    MessageDlg(WinMessage.arg(sum).arg(WinPercentText(sum, int64_t(inputs->first.size()))), MsgType::Information, mbOK);
+}
+
+void TClipboardTab::Kombinace1Click()
+{
+    const int r = SelectedRow();
+    if (IsEmpty() || r < 0)
+        return;
+    const ClipboardRecord row = ReadRow(w_->StringGrid3, r);
+    const QString file = ProgramFile(CombinationWinsFile);
+    WriteFileAtomically(file, {});
+    const auto inputs = winInputs(false);
+    if (!inputs)
+        return;
+    const bool all = w_->Ukldatinevherndatumy1->isChecked();
+    QString text;
+    {
+        HourGlass busy;
+        for (const DrawRecord& d : inputs->first) {
+            const int64_t m = RowWinInDraw(row, d, inputs->second);
+            if (all || m >= 1)
+                text += CombinationWinLine(DaysToDate(d.datum), m) + QStringLiteral("\r\n");
+        }
+        w_->StatusBar->showNow(0, ViewingWinsText);
+        WriteFileAtomically(file, text.toUtf8());
+    }
+    ShowTextReport(file, CombinationWinsTitle);
+    w_->StatusBar->setPanelText(0, GameName(GameId::St10));
+}
+
+void TClipboardTab::Schrnky1Click()
+{
+    auto restore = qScopeGuard([this] {
+        setWinFieldsVisible(true);
+        SetScreenCursor(crDefault);
+    });
+    const auto inputs = startWinRun();
+    if (!inputs)
+        return;
+    const auto& [draws, prizes] = *inputs;
+    const ClipboardRows rows = GridRows();
+    const QString file = ProgramFile(ClipboardWinsFile);
+    const bool all = w_->Ukldatinevherndatumy1->isChecked();
+    QString text;
+    for (size_t k = 0; k < draws.size(); ++k) {
+        PB3->setValue(int(k + 1));
+        int64_t w = 0;
+        for (const ClipboardRecord& row : rows)
+            w += RowWinInDraw(row, draws[k], prizes);
+        if (all || w > 0)
+            text += ClipboardWinLine(DaysToDate(draws[k].datum), w, int(rows.size())) + QStringLiteral("\r\n");
+    }
+    w_->StatusBar->showNow(0, ViewingWinsText);
+    WriteFileAtomically(file, text.toUtf8());
+    setWinFieldsVisible(true);
+    SetScreenCursor(crDefault);
+    ShowTextReport(file, ClipboardWinsTitle);
+    w_->StatusBar->setPanelText(0, GameName(GameId::St10));
 }

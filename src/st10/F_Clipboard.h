@@ -4,11 +4,13 @@
 // clipboard files and exports. The main window owns one; it installs the clipboard hooks of the
 // Statistika tab and of the own analysis while it lives.
 #include "st10/ClipboardLogic.h"
+#include "st10/ClipboardWins.h"
 #include "st10/F_Vlastni.h"
 
 #include <QObject>
 
 #include <array>
+#include <optional>
 #include <random>
 
 class QAction;
@@ -17,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -55,11 +58,18 @@ public:
     QCheckBox* CheckBox14; // "Sestupně"
     QPushButton* Button14;
 
+    // Group "  Výhry  ": the clipboard's total win in multiples and in percent
+    QGroupBox* GroupBox8;
+    QLineEdit *Edit1, *Edit2;
+    QProgressBar* PB3;
+    QRadioButton *RadioButton5, *RadioButton6; // "v násobku", "v %"
+    QPushButton* Button12; // "Přepočítat"
+
     // Popup menu of the grid
     QMenu* PMenu;
     QAction *Zadnnovchsel1, *Zmnavybranhodku1, *Vymazndku1, *Naplnitnhodn1, *Vhrakombinace1, *Pehledvher1;
     QAction *a1, *Uloitschrnku1, *Nahrtschrnku1, *ExportschrnkydoTXTneboDBF1, *souboruTXT1, *souboruDBF1;
-    QAction *Vsaditkombinaci1, *Vsaditcelouschrnku1, *Tiskschrnky1;
+    QAction *Vsaditkombinaci1, *Vsaditcelouschrnku1, *Tiskschrnky1, *Kombinace1, *Schrnky1;
 
     /// The clipboard's random generator (seeded from the clock).
     std::mt19937 Rng;
@@ -114,6 +124,10 @@ public slots:
     void Uloitschrnku1Click();
     void Nahrtschrnku1Click();
     void ExportClipboard(int mode);
+    void Button12Click();
+    void Vhrakombinace1Click();
+    void Kombinace1Click();
+    void Schrnky1Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -131,7 +145,20 @@ private:
     /// Writes rows into the grid after the first p and cuts it to the capacity.
     void putRows(int p, const ClipboardRows& rows);
 
+    /// The period's draws and the prize multiples; nothing (and no message) when the period has no
+    /// draws or the prize table no row. With the gauge, a cache rebuild shows its progress there.
+    std::optional<std::pair<DrawList, PrizeMatrix>> winInputs(bool gauge);
+    /// The common start of the recount and the clipboard overview: nothing when the clipboard is
+    /// empty (the totals cleared) or there is nothing to score; otherwise the inputs, the gauge running.
+    std::optional<std::pair<DrawList, PrizeMatrix>> startWinRun();
+    /// The two total fields and the button, or in their place the gauge.
+    void setWinFieldsVisible(bool on);
+    /// Hides the fields and starts the gauge at 0 of maximum.
+    void startWinGauge(int maximum);
+    void clearWinFields();
+
     TST10* w_;
+    QMenu* winsMenu_ = nullptr;
 };
 
 /// The message of a full clipboard.
