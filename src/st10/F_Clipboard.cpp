@@ -478,6 +478,8 @@ void TClipboardTab::StavSchr()
         Label59->setText(t);
         Label60->setText(t);
     }
+    // The popup's letter keys act on the grid by the same rules as its items.
+    PMenuPopup();
 }
 
 void TClipboardTab::TallyClipboardRows()
