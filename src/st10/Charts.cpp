@@ -301,9 +301,11 @@ ChartScene GapChart(const GapChartFrame& f, const GapChartInput& in, GapChartSta
             *state = st;
         return s;
     }
-    const int step = LevelStep(in.hi - lo);
+    // A number never drawn (or drawn no closer than the scale top) has no lowest gap: its scale
+    // starts at 0, and the labels are spaced for the levels actually drawn.
     if (in.hi - lo < 1)
         lo = 0;
+    const int step = LevelStep(in.hi - lo);
     const double u = double(f.plotHeight) / (in.hi - lo);
     if (step != 1) {
         s.text({ 8, f.labelBase - Trunc(u * 1.02) }, num(lo + 1));

@@ -181,6 +181,11 @@ TEST(Charts, GapChartOfANumberNeverDrawnHasOneFullBar)
         ASSERT_EQ(b.size(), 1u);
         EXPECT_EQ(b[0].a, QPoint(f->barX0 + 880, f->barBottom));
         EXPECT_EQ(b[0].b.y(), f->barTopBase - f->plotHeight);
+        // Its 40 levels from 0 are labelled as any span of 40: 1, 40 and the multiples of 5.
+        std::multiset<QString> expected { QStringLiteral("1"), QStringLiteral("40") };
+        for (int v = 5; v < 40; v += 5)
+            expected.insert(QString::number(v));
+        EXPECT_EQ(levelLabels(s), expected);
     }
 }
 
