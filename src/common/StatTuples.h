@@ -52,7 +52,7 @@ NumberOccurrences IndexOccurrences(const DrawList& draws, int maxNumber, int per
 
 /// Adds the k-subsets of each draw whose first number lies in firstFrom..firstTo into tallies, which
 /// holds the subsets from index.firstWith(firstFrom) on. Draw numbers must be ascending and in
-/// 1..n (as a validated cache guarantees). Calls on disjoint first numbers may run in parallel.
+/// 1..n (as a validated cache guarantees).
 template <class T>
 void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const CombinationIndex& index, int perDraw,
     int firstFrom, int firstTo, TupleTally<T>* tallies);

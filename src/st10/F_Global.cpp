@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 
 QString ZonesText(int size)
 {
@@ -392,15 +391,7 @@ StatOutcome ComputeQuadruples(Progress& progress, bool withNeverDrawn)
         const int64_t begin = index.firstWith(a1);
         const int64_t end = index.firstWith(a2 + 1);
         slice.assign(static_cast<size_t>(end - begin), CompactTally {});
-        // The two first numbers fill disjoint halves of the slice: one is counted on a second thread.
-        if (a2 > a1) {
-            CompactTally* second = slice.data() + (index.firstWith(a2) - begin);
-            std::thread other([&] { CountTuples(*draws, occ, index, St10PerDraw, a2, a2, second); });
-            CountTuples(*draws, occ, index, St10PerDraw, a1, a1, slice.data());
-            other.join();
-        } else {
-            CountTuples(*draws, occ, index, St10PerDraw, a1, a1, slice.data());
-        }
+        CountTuples(*draws, occ, index, St10PerDraw, a1, a2, slice);
         progress.setPosition(dni * (pass + 1));
         progress.setActivity(WritingDataText);
         out.clear();
