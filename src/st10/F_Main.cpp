@@ -767,7 +767,7 @@ void TST10::Databzerozpis1Click()
 bool TST10::StatisticsFilesReady() const
 {
     return QFile::exists(ProgramFile(QString::fromUtf8(Game(GameId::St10).drawCache)))
-        && QFile::exists(ProgramFile(SingleNumberStatsFile)) && Settings && Settings->Zmena != 1;
+        && QFile::exists(ProgramFile(NumberStatsFile)) && Settings && Settings->Zmena != 1;
 }
 
 void TST10::Grafvcesel1Click()

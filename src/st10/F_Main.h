@@ -228,9 +228,6 @@ private:
     std::vector<QAction*> blockedActions_;
 };
 
-/// The single-number statistics file the charts need.
-inline const QString SingleNumberStatsFile = QStringLiteral("1cn.dat");
-
 /// The Šťastných 10 main window; set while it exists.
 inline TST10* ST10 = nullptr;
 

@@ -9,6 +9,7 @@
 #include "st10/DrawEntry.h"
 #include "st10/DrawExport.h"
 #include "st10/F_DataM.h"
+#include "st10/F_Global.h"
 #include "st10/F_Grafy.h"
 #include "st10/F_Main.h"
 
@@ -316,7 +317,7 @@ void TST10::Grafsla1Click()
 {
     // The key G reaches here without the popup: the caption must name the selected cell too.
     PMenuDataPopup();
-    if (!QFile::exists(ProgramFile(SingleNumberStatsFile))) {
+    if (!QFile::exists(ProgramFile(NumberStatsFile))) {
         MessageDlg(MissingStatisticsFileText, MsgType::Error, mbOK);
         return;
     }
