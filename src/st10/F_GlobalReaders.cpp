@@ -271,23 +271,26 @@ StatGrid CombinationsOfNumber(int k, int x, Progress& progress)
             const auto& c = (*draws)[i].c;
             if (std::find(c.begin(), c.begin() + St10PerDraw, x) == c.begin() + St10PerDraw)
                 continue;
-            auto add = [&](std::array<int, 3> combination) {
-                std::sort(combination.begin(), combination.begin() + k);
+            auto add = [&](const std::array<int, 3>& combination) {
                 Tally& t = found[combination];
                 if (t.count++ == 0)
                     t.newest = static_cast<qint64>(i);
             };
+            // The draw's numbers are ascending, so y < z and x only has to be put in its place.
             for (int p = 0; p < St10PerDraw; ++p) {
                 const int y = c[static_cast<size_t>(p)];
                 if (y == x)
                     continue;
                 if (k == 2) {
-                    add({ x, y, 0 });
+                    add(x < y ? std::array { x, y, 0 } : std::array { y, x, 0 });
                     continue;
                 }
-                for (int q = p + 1; q < St10PerDraw; ++q)
-                    if (c[static_cast<size_t>(q)] != x)
-                        add({ x, y, c[static_cast<size_t>(q)] });
+                for (int q = p + 1; q < St10PerDraw; ++q) {
+                    const int z = c[static_cast<size_t>(q)];
+                    if (z == x)
+                        continue;
+                    add(x < y ? std::array { x, y, z } : x < z ? std::array { y, x, z } : std::array { y, z, x });
+                }
             }
             progress.setPosition(static_cast<int>(i) + 1);
         }
