@@ -308,7 +308,7 @@ void TGlobal::run()
         return;
     // The Statistika tab shows the new results of its active panel.
     if (ST10 && ST10->Statistika)
-        ST10->Statistika->ComboBox2Change();
+        ST10->Statistika->ReloadActivePanel();
     if (CheckBox5->isChecked()) {
         if (ST10)
             ST10->Statistika1Click();

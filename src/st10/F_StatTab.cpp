@@ -927,6 +927,13 @@ void TStatistika::SaveSettings(TSInit& s)
     save(Panels[1], s.Co2, s.C22, s.C24, s.C28, s.C27, s.C23, s.C82V, s.P32V);
 }
 
+void TStatistika::ReloadActivePanel()
+{
+    if (ComboBox2->currentIndex() < 0 && Panels[ActivePanel].typeItem >= 0)
+        RestorePanelState(ActivePanel);
+    ComboBox2Change();
+}
+
 void TStatistika::StartUp()
 {
     StartingUp = true;

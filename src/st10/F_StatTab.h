@@ -71,6 +71,9 @@ public:
     void SaveSettings(TSInit& s);
     /// At window start: the saved panel made active with its type, silently.
     void StartUp();
+    /// After a global analysis: reloads the active panel's statistic; a type that missing files
+    /// had cleared from the type list comes back from the panel's saved state.
+    void ReloadActivePanel();
 
 public slots:
     void ComboBox2Change();

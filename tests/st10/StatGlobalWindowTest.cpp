@@ -111,13 +111,16 @@ TEST_F(StatGlobalWindow, RunReloadsTheStatistikaPanel)
     TStatistika* tab = ST10->Statistika;
     ASSERT_TRUE(tab);
     tab->ComboBox2->setCurrentIndex(stPairs);
+    tab->SavePanelState(tab->ActivePanel);
     TGlobal& w = Open();
-    tab->ComboBox2Change(); // the files are missing: silent while this window is open
+    tab->ComboBox2Change(); // the files are missing: silent while this window is open, the type cleared
     EXPECT_FALSE(tab->Button1->isEnabled());
+    EXPECT_EQ(tab->ComboBox2->currentIndex(), -1);
     EXPECT_TRUE(Prompts().texts().isEmpty());
-    tab->ComboBox2->setCurrentIndex(stPairs);
     w.CheckBox2->setChecked(true);
     w.Button2Click();
+    // The panel's saved type comes back with the files the run wrote.
+    EXPECT_EQ(tab->ComboBox2->currentIndex(), stPairs);
     EXPECT_TRUE(tab->Button1->isEnabled());
     EXPECT_EQ(tab->ComboBox4->count(), CountStatRecords(stPairs).items.size());
 }
