@@ -11,6 +11,8 @@
 
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -186,15 +188,28 @@ TEST_F(StatReaders, PairsAndTriplesOfANumber)
     // Against the full pair counts over a longer history.
     const DrawList many = oracle::RandomHistory(120, 7);
     UseDraws(many);
-    const auto files = oracle::Pairs(many, 120, false);
-    std::vector<QStringList> expected;
-    for (qsizetype off = 0; off < files.records.size(); off += 6) {
-        const TupleStatRecord r = DecodeTupleStat(files.records.constData() + off, 2);
-        if (r.n[0] == 33 || r.n[1] == 33)
-            expected.push_back(
-                { QString::number(r.n[0]), QString::number(r.n[1]), QString::number(r.cet), QString::number(r.nep) });
+    // The rows of the oracle's file of k numbers that hold x, in the file's order.
+    auto holding = [&](int k, int x) {
+        const QByteArray records
+            = k == 2 ? oracle::Pairs(many, 120, false).records : oracle::Triples(many, 120, false).records;
+        std::vector<QStringList> rows;
+        for (qsizetype off = 0; off < records.size(); off += TupleRecordSize(k)) {
+            const TupleStatRecord r = DecodeTupleStat(records.constData() + off, k);
+            if (std::find(r.n.begin(), r.n.begin() + k, x) == r.n.begin() + k)
+                continue;
+            QStringList row;
+            for (int j = 0; j < k; ++j)
+                row << QString::number(r.n[static_cast<size_t>(j)]);
+            rows.push_back(row << QString::number(r.cet) << QString::number(r.nep));
+        }
+        return rows;
+    };
+    // x first, in the middle and last of its combinations.
+    for (int x : { 1, 33, 80 }) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(PairsOfNumber(x).rows, holding(2, x));
+        EXPECT_EQ(TriplesOfNumber(x).rows, holding(3, x));
     }
-    EXPECT_EQ(PairsOfNumber(33).rows, expected);
     // A number never drawn leaves one empty row.
     EXPECT_EQ(PairsOfNumber(81).rows.size(), 1u);
 }
