@@ -267,8 +267,11 @@ DrawList ReadDrawTable(TTable& data)
         DrawRecord& r = rows[static_cast<size_t>(i)];
         const QDate date = data.ValueAt(i, datum).toDate();
         r.datum = date.isValid() ? DateToDays(date) : 0;
-        for (int k = 0; k < St10PerDraw; ++k)
-            r.c[static_cast<size_t>(k)] = static_cast<uint8_t>(data.ValueAt(i, c[static_cast<size_t>(k)]).toInt());
+        // A value beyond a byte would wrap into a plausible number: 0 marks the draw bad instead.
+        for (int k = 0; k < St10PerDraw; ++k) {
+            const int v = data.ValueAt(i, c[static_cast<size_t>(k)]).toInt();
+            r.c[static_cast<size_t>(k)] = static_cast<uint8_t>(v >= 0 && v <= 255 ? v : 0);
+        }
         r.sum[0] = static_cast<int16_t>(data.ValueAt(i, suma).toInt());
     }
     // Newest first whatever the active order.

@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -136,6 +138,27 @@ TEST_F(StatDrawCache, StartUpDeletesACacheOfAnotherSize)
         CheckDrawDataFile();
         EXPECT_EQ(QFile::exists(ProgramFile(DrawDataFile)), c.kept) << c.bytes;
     }
+}
+
+TEST_F(StatDrawCache, NumberBeyondAByteInTheTableIsRefusedNotWrapped)
+{
+    const DrawList draws = StoreDraws(3, 4);
+    // 256 + a number the newest draw lacks would wrap into a valid draw.
+    int missing = 1;
+    while (std::find(draws[0].c.begin(), draws[0].c.end(), missing) != draws[0].c.end())
+        ++missing;
+    table.First();
+    ASSERT_EQ(table.FieldByName(QStringLiteral("Datum")).AsDate(), QDate(2001, 3, 3));
+    table.Edit();
+    table.FieldByName(QStringLiteral("C20")).SetAsInteger(256 + missing);
+    table.Post();
+    Period("01.01.2001", "31.12.2001");
+    PrepareDrawDataFile(table);
+    ASSERT_EQ(settings.Dni, 3);
+    EXPECT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Failed);
+    EXPECT_EQ(settings.Zmena, 1);
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_TRUE(Prompts().texts()[0].contains(QStringLiteral("(tah 1)")));
 }
 
 TEST_F(StatDrawCache, ReadDrawTableGivesEveryRowNewestFirst)
