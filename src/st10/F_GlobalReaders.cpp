@@ -207,9 +207,16 @@ StatGrid ReadNumberStats()
     StatGrid g { { QStringLiteral("Čís"), QStringLiteral("Čet"), QStringLiteral("Nep"), QStringLiteral("Zas"),
                      QStringLiteral("Rozdíl"), QStringLiteral("Body") },
         { 20, 30, 28, 28, 35, 35 }, {} };
-    if (const auto data = ResultFile(NumberStatsFile))
-        for (const NumberStatRecord& r : DecodeNumberStats(*data))
-            g.rows.push_back({ Num(r.number), Num(r.cet), Num(r.nep), Num(r.zas), Num(r.rozdil), Num(r.body) });
+    const auto data = ResultFile(NumberStatsFile);
+    if (!data)
+        return g;
+    // The 80 records in number order, or nothing: a damaged file is not shown in part.
+    const std::vector<NumberStatRecord> stats = DecodeNumberStats(data->left(St10Numbers * NumberStatRecordSize));
+    for (int n = 0; n < St10Numbers; ++n)
+        if (n >= static_cast<int>(stats.size()) || stats[static_cast<size_t>(n)].number != n + 1)
+            return g;
+    for (const NumberStatRecord& r : stats)
+        g.rows.push_back({ Num(r.number), Num(r.cet), Num(r.nep), Num(r.zas), Num(r.rozdil), Num(r.body) });
     return g;
 }
 

@@ -246,6 +246,30 @@ TEST_F(StatReaders, SortsAreStableAndFollowTheOrderLists)
     EXPECT_EQ(quads, before);
 }
 
+TEST_F(StatReaders, DamagedNumberFileShowsNothing)
+{
+    UseDraws(oracle::RandomHistory(30, 9));
+    ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
+    const QByteArray good = File(NumberStatsFile);
+    QByteArray renumbered = good;
+    renumbered[5 * NumberStatRecordSize] = 7; // record 6 says number 7
+    const struct {
+        const char* what;
+        QByteArray data;
+        size_t rows;
+    } cases[] = {
+        { "whole", good, 80 },
+        { "a trailing partial record is ignored", good + QByteArray(5, '\x01'), 80 },
+        { "cut short", good.left(33 * NumberStatRecordSize), 0 },
+        { "out of number order", renumbered, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileAtomically(ProgramFile(NumberStatsFile), c.data);
+        EXPECT_EQ(ReadNumberStats().rows.size(), c.rows);
+    }
+}
+
 TEST_F(StatReaders, GridFilledAndSortedInPlace)
 {
     UseDraws(oracle::RandomHistory(30, 8));
