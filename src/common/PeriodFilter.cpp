@@ -38,7 +38,7 @@ void ApplyDrawDateFilter()
             continue;
         const QString d1 = PeriodStart(*Settings, g);
         const QString d2 = PeriodEnd(*Settings, g);
-        draws->DisableControls();
+        ControlsDisabledScope frozen(*draws);
         try {
             draws->SetFiltered(false);
             // The settings' "dd.mm.yyyy" texts go into the filter as they stand; the parser reads them.
@@ -50,7 +50,6 @@ void ApplyDrawDateFilter()
         } catch (const std::exception&) {
             // A period the filter cannot read leaves the table as far as it got and the status bar as it was.
         }
-        draws->EnableControls();
     }
 }
 

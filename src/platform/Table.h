@@ -320,6 +320,20 @@ private:
     mutable qint64 rowCacheId_ = 0;
 };
 
+/// Keeps a table's bound controls from following it for the life of the scope, also when an
+/// exception leaves it.
+class ControlsDisabledScope
+{
+public:
+    explicit ControlsDisabledScope(TTable& table) : table_(table) { table_.DisableControls(); }
+    ~ControlsDisabledScope() { table_.EnableControls(); }
+    ControlsDisabledScope(const ControlsDisabledScope&) = delete;
+    ControlsDisabledScope& operator=(const ControlsDisabledScope&) = delete;
+
+private:
+    TTable& table_;
+};
+
 /// Groups the table writes of one user operation. Writes made while a scope exists (on any table,
 /// in any function) join one transaction per table file; leaving the outermost scope normally
 /// commits them all, an exception leaving any scope rolls them all back and re-reads every data set
