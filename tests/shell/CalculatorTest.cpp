@@ -1,8 +1,8 @@
-#include "DialogGame.h"
 #include "common/Combinations.h"
 #include "shell/CalcEngine.h"
 #include "shell/F_Calc.h"
 #include "shell/F_Kombinace.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>

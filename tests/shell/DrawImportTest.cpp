@@ -1,7 +1,7 @@
 #include "common/DrawImport.h"
-#include "DialogGame.h"
 #include "GameTablesFixture.h"
 #include "platform/Dbf.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

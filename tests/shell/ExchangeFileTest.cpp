@@ -1,9 +1,9 @@
 #include "common/ExchangeFile.h"
-#include "DialogGame.h"
 #include "GameTablesFixture.h"
 #include "common/SystemsExchange.h"
 #include "shell/F_ExpRoz.h"
 #include "shell/F_ImpRoz.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,9 @@
-#include "DialogGame.h"
+#include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "shell/F_Spravce.h"
 #include "shell/FileCopy.h"
 #include "shell/ProgramFileList.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,4 +1,3 @@
-#include "DialogGame.h"
 #include "GameTablesFixture.h"
 #include "common/PeriodFilter.h"
 #include "shell/F_Hledani.h"
@@ -7,6 +6,7 @@
 #include "shell/F_Pocdni.h"
 #include "shell/F_zaloha.h"
 #include "shell/ListPozice.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,9 @@
-#include "DialogGame.h"
+#include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "shell/F_Chyba.h"
 #include "shell/Inforamce.h"
 #include "shell/MbHint.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

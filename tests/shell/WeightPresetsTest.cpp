@@ -1,6 +1,6 @@
-#include "DialogGame.h"
 #include "platform/Registry.h"
 #include "shell/F_NBody.h"
+#include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

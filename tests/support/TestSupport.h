@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <ostream>
+
 /// The scripted prompter of the running test.
 ScriptedPrompter& Prompts();
 
@@ -13,3 +15,9 @@ QString TestHome();
 
 /// Path of a fixture file under tests/fixtures.
 QString FixturePath(const QString& name);
+
+/// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
