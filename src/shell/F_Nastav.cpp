@@ -248,8 +248,15 @@ void TNastav::paintMark(int mark)
 {
     // The radio buttons themselves show the mark colours.
     const auto i = static_cast<size_t>(mark - 1);
-    radios_[i]->setStyleSheet(QStringLiteral("QRadioButton { background-color: %1; color: %2; padding: 2px; }")
-                                  .arg(ToQColor(MarkBack[i]).name(), ToQColor(MarkFont[i]).name()));
+    // The indicator keeps its own white face, so the checked mark shows on every mark colour.
+    radios_[i]->setStyleSheet(
+        QStringLiteral("QRadioButton { background-color: %1; color: %2; padding: 2px; }"
+                       "QRadioButton::indicator { width: 10px; height: 10px; border: 1px solid black;"
+                       " border-radius: 6px; background: white; }"
+                       "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5,"
+                       " radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 black, stop: 0.45 black, stop: 0.55 white,"
+                       " stop: 1 white); }")
+            .arg(ToQColor(MarkBack[i]).name(), ToQColor(MarkFont[i]).name()));
 }
 
 int TNastav::checkedMark() const
