@@ -24,6 +24,16 @@ namespace
 class StatEngine : public StatFixture
 {
 protected:
+    /// One random draw repeated on n consecutive days, newest first.
+    static DrawList SameDrawRepeated(int n, unsigned seed)
+    {
+        DrawList same = oracle::RandomHistory(1, seed);
+        for (int i = 1; i < n; ++i) {
+            same.push_back(same[0]);
+            same.back().datum = same[0].datum - i;
+        }
+        return same;
+    }
     /// Runs every statistic and compares each file with the oracle.
     void ExpectOracleFiles(bool nepadly)
     {
@@ -77,12 +87,7 @@ TEST_F(StatEngine, NumbersConfinedToPartOfRangeMatchOracle)
 TEST_F(StatEngine, CountsBeyondOneByteAreKept)
 {
     // The same 20 numbers in 300 draws: every triple and quadruple is drawn 300 times.
-    DrawList same = oracle::RandomHistory(1, 12);
-    for (int i = 1; i < 300; ++i) {
-        same.push_back(same[0]);
-        same.back().datum = same[0].datum - i;
-    }
-    UseDraws(same);
+    UseDraws(SameDrawRepeated(300, 12));
     ExpectOracleFiles(false);
     const QByteArray quads = File(QuadrupleStatsFile);
     ASSERT_EQ(quads.size(), 4845 * 8);
@@ -92,12 +97,7 @@ TEST_F(StatEngine, CountsBeyondOneByteAreKept)
 
 TEST_F(StatEngine, PairCountsAboveNineHundredNinetyNineKeepTheirClass)
 {
-    DrawList same = oracle::RandomHistory(1, 13);
-    for (int i = 1; i < 1001; ++i) {
-        same.push_back(same[0]);
-        same.back().datum = same[0].datum - i;
-    }
-    UseDraws(same);
+    UseDraws(SameDrawRepeated(1001, 13));
     ASSERT_EQ(ComputeGlobalAnalysis(gaPairs), StatOutcome::Done);
     EXPECT_EQ(File(PairClassesFile), QByteArray("1001             190\r\n"));
 }
