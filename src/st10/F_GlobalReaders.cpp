@@ -5,10 +5,10 @@
 #include "common/StatFiles.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
+#include "st10/StatPanels.h"
 
 #include <QFile>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -20,16 +20,6 @@ namespace
 QString Num(qint64 v)
 {
     return QString::number(v);
-}
-
-/// The numbers of a class item ("  3             190 x", "opak.  2 č.    5 x"); empty for "Vše".
-std::vector<qint64> ItemNumbers(const QString& item)
-{
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    std::vector<qint64> out;
-    for (auto it = number.globalMatch(item); it.hasNext();)
-        out.push_back(it.next().captured().toLongLong());
-    return out;
 }
 
 QString ClassFileOf(int type)
@@ -109,9 +99,7 @@ StatClasses CountStatRecords(int type)
     c.exists = true;
     for (const QString& line : ReadClassLines(*data)) {
         c.items << line + QStringLiteral(" x");
-        const std::vector<qint64> n = ItemNumbers(line);
-        if (n.size() >= 2)
-            c.total += n[1];
+        c.total += ParseClassItem(line).count.value_or(0);
     }
     if (type == stPairs || type == stSums || type == stRepeats)
         c.items << AllClassesItem;
@@ -149,9 +137,9 @@ StatGrid ReadTuplePage(
     const bool open = file.open(QIODevice::ReadOnly);
     const qint64 records = open ? file.size() / recordSize : 0;
     const bool all = k == 2 && item == AllClassesItem;
-    const std::vector<qint64> numbers = ItemNumbers(item);
-    const qint64 frequency = numbers.empty() ? -1 : numbers[0];
-    const qint64 inClass = numbers.size() >= 2 ? numbers[1] : 0;
+    const ClassItem parsed = ParseClassItem(item);
+    const qint64 frequency = parsed.cls.value_or(-1);
+    const qint64 inClass = parsed.count.value_or(0);
     qint64 rows = std::min<qint64>(pageSize, inClass);
     if (rows <= 0)
         rows = pageSize > 0 ? pageSize : 15;
@@ -160,7 +148,7 @@ StatGrid ReadTuplePage(
         rows = records;
         paging.pageCount = 1;
     } else {
-        paging.pageCount = static_cast<int>(std::min<qint64>(inClass / rows + 1, INT32_MAX));
+        paging.pageCount = PageCountOf(inClass, rows);
         controls.pageCountText = paging.pageCount > MaxStatPages ? Num(MaxStatPages) : Num(paging.pageCount);
     }
     const int page = paging.pageNo;
@@ -240,10 +228,10 @@ StatGrid ReadAreaStats(int size)
 StatGrid ReadSumStats(const QString& classItem)
 {
     StatGrid g { { QStringLiteral("Součet"), QStringLiteral("Četnost") }, { 40, 40 }, {} };
-    const std::vector<qint64> numbers = ItemNumbers(classItem);
+    const std::optional<long long> cls = ParseClassItem(classItem).cls;
     if (const auto data = ResultFile(SumStatsFile))
         for (const SumRecord& s : DecodeSums(*data))
-            if (numbers.empty() || s.count == numbers[0])
+            if (!cls || s.count == *cls)
                 g.rows.push_back({ Num(s.sum), Num(s.count) });
     return g;
 }
@@ -251,10 +239,10 @@ StatGrid ReadSumStats(const QString& classItem)
 StatGrid ReadRepeatStats(const QString& classItem)
 {
     StatGrid g { { QStringLiteral("Datum"), QStringLiteral("P"), QStringLiteral("Čísla") }, { 58, 18, 100 }, {} };
-    const std::vector<qint64> numbers = ItemNumbers(classItem);
+    const std::optional<long long> cls = ParseClassItem(classItem).cls;
     if (const auto data = ResultFile(RepeatStatsFile))
         for (const RepeatRecord& r : DecodeRepeats(*data))
-            if (numbers.empty() || r.p == numbers[0])
+            if (!cls || r.p == *cls)
                 g.rows.push_back({ FormatShortDate(DaysToDate(r.datum)), Num(r.p), r.cisla });
     return g;
 }
