@@ -2,6 +2,7 @@
 
 #include "common/ByteRecords.h"
 #include "common/DrawCache.h"
+#include "common/PeriodFilter.h"
 #include "common/StatFiles.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
@@ -20,19 +21,9 @@ constexpr int ShortStatRecordSize = 10; // Sportka and 5 ze 40: number at 0, Roz
 
 uint8_t* rebuildFlag(GameId game)
 {
-    if (!Settings)
+    if (!Settings || game == GameId::None)
         return nullptr;
-    switch (game) {
-    case GameId::St10:
-        return &Settings->Zmena;
-    case GameId::Sportka:
-        return &Settings->ZmenaS;
-    case GameId::Ze40:
-        return &Settings->ZmenaZ;
-    case GameId::None:
-        break;
-    }
-    return nullptr;
+    return &DrawCacheStale(*Settings, game);
 }
 
 void markStale(GameId game)

@@ -660,9 +660,7 @@ void TST10::Importdat1Click()
 {
     SetScreenCursor(crHourGlass);
     {
-        TTable& draws = Draws();
-        draws.DisableControls();
-        auto resume = qScopeGuard([&draws] { draws.EnableControls(); });
+        ControlsDisabledScope frozen(Draws());
         ShowDrawImport();
         ComboBox1Change();
     }
@@ -787,11 +785,12 @@ void TST10::Tiskschrnky1Click()
 void TST10::Run1Click()
 {
     SetScreenCursor(crHourGlass);
-    DataM->Data.DisableControls();
-    ShowVlastni();
-    if (PageControl1->currentWidget() == TS0)
-        ComboBox1Change();
-    DataM->Data.EnableControls();
+    {
+        ControlsDisabledScope frozen(DataM->Data);
+        ShowVlastni();
+        if (PageControl1->currentWidget() == TS0)
+            ComboBox1Change();
+    }
     SetScreenCursor(crDefault);
 }
 void TST10::Szense1Click()
