@@ -139,12 +139,3 @@ void BM_FilterToAnalysisPeriod(benchmark::State& state)
 BENCHMARK(BM_FilterToAnalysisPeriod)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
