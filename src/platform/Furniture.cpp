@@ -4,7 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-TMSOfficeCaption::TMSOfficeCaption(QWidget* parent) : QWidget(parent)
+TMSOfficeCaption::TMSOfficeCaption(QWidget* parent)
+    : QWidget(parent)
 {
     setFixedHeight(22);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -38,7 +39,8 @@ void TMSOfficeCaption::paintEvent(QPaintEvent*)
     p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, caption_);
 }
 
-TStatusBar::TStatusBar(QWidget* parent, std::vector<int> widths) : QStatusBar(parent)
+TStatusBar::TStatusBar(QWidget* parent, std::vector<int> widths)
+    : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
     for (size_t i = 0; i < widths.size(); ++i) {
@@ -84,6 +86,7 @@ void TLabelEffect::paintEvent(QPaintEvent*)
     p.drawText(r, static_cast<int>(alignment()), text());
 }
 
-QString HintText(const QString& hint) { return QString(hint).replace(QLatin1Char('@'), QLatin1Char('\n')); }
-
-void SetHint(QWidget* w, const QString& hint) { w->setToolTip(HintText(hint)); }
+void SetHint(QWidget* w, const QString& hint)
+{
+    w->setToolTip(hint);
+}

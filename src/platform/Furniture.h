@@ -1,6 +1,6 @@
 #pragma once
 // Window furniture shared by every window: the gradient caption strip, the status bar with
-// numbered panels, the 3-D label, and "@"-separated multi-line hints.
+// numbered panels, the 3-D label, and hints (kept as written).
 #include "platform/Colors.h"
 
 #include <QLabel>
@@ -10,7 +10,8 @@
 #include <vector>
 
 /// A gradient caption strip at the top of a window; its colour shows the game.
-class TMSOfficeCaption : public QWidget {
+class TMSOfficeCaption : public QWidget
+{
     Q_OBJECT
 public:
     explicit TMSOfficeCaption(QWidget* parent = nullptr);
@@ -18,7 +19,7 @@ public:
     QString caption() const { return caption_; }
     void setColour(TColor c);
     TColor colour() const { return colour_; }
-    QSize sizeHint() const override { return {200, 22}; }
+    QSize sizeHint() const override { return { 200, 22 }; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,10 +30,11 @@ private:
 };
 
 /// A status bar with numbered panels of given widths (the last one stretches).
-class TStatusBar : public QStatusBar {
+class TStatusBar : public QStatusBar
+{
     Q_OBJECT
 public:
-    explicit TStatusBar(QWidget* parent = nullptr, std::vector<int> widths = {500});
+    explicit TStatusBar(QWidget* parent = nullptr, std::vector<int> widths = { 500 });
     void setPanelText(int i, const QString& text);
     QString panelText(int i) const;
     int panelCount() const { return static_cast<int>(panels_.size()); }
@@ -44,7 +46,8 @@ private:
 };
 
 /// A label painted with a 3-D shadow.
-class TLabelEffect : public QLabel {
+class TLabelEffect : public QLabel
+{
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -57,7 +60,6 @@ private:
     QColor shadow_ = Qt::gray;
 };
 
-/// A hint text with "@" as the line break, as a tooltip.
-QString HintText(const QString& hint);
-/// Sets w's tooltip from a hint with "@" line breaks.
+/// Sets w's hint as written, "@" separators included; the program's hint component (THHint)
+/// decides when it is shown whether they become line breaks.
 void SetHint(QWidget* w, const QString& hint);

@@ -280,28 +280,48 @@ void TClipboardTab::buildControls(QVBoxLayout* side, QVBoxLayout* tools)
         e->setReadOnly(true);
         e->setFixedWidth(70);
     }
-    wg->addWidget(small(Edit1), 0, 0, 1, 2);
-    wg->addWidget(new QLabel(QStringLiteral("násobek"), GroupBox8), 0, 2);
-    wg->addWidget(small(Edit2), 1, 0, 1, 2);
-    wg->addWidget(new QLabel(QStringLiteral("% úspěšnost"), GroupBox8), 1, 2);
+    // One row per edit with its label, the unit choice on a row of its own: nothing overlaps
+    // in the narrow side column.
+    auto beside = [this](const QString& text) {
+        auto* l = new QLabel(text, GroupBox8);
+        l->setIndent(4);
+        return l;
+    };
+    wg->addWidget(small(Edit1), 0, 0);
+    wg->addWidget(beside(QStringLiteral("násobek")), 0, 1);
+    wg->addWidget(small(Edit2), 1, 0);
+    wg->addWidget(beside(QStringLiteral("% úspěšnost")), 1, 1);
+    wg->setColumnStretch(1, 1);
     PB3 = new QProgressBar(GroupBox8);
     PB3->setTextVisible(false);
     PB3->setVisible(false);
-    wg->addWidget(PB3, 0, 0, 2, 3);
-    wg->addWidget(new QLabel(QStringLiteral("Výhry:"), GroupBox8), 2, 0);
+    wg->addWidget(PB3, 0, 0, 2, 2);
+    auto* units = new QHBoxLayout;
+    units->setSpacing(6);
+    units->addWidget(new QLabel(QStringLiteral("Výhry:"), GroupBox8));
     RadioButton5 = new QRadioButton(QStringLiteral("v násobku"), GroupBox8);
     RadioButton6 = new QRadioButton(QStringLiteral("v %"), GroupBox8);
     RadioButton5->setChecked(true);
     auto* unit = new QButtonGroup(this);
     unit->addButton(RadioButton5);
     unit->addButton(RadioButton6);
-    wg->addWidget(RadioButton5, 2, 1);
-    wg->addWidget(RadioButton6, 2, 2);
+    units->addWidget(RadioButton5);
+    units->addWidget(RadioButton6);
+    units->addStretch(1);
+    wg->addLayout(units, 2, 0, 1, 2);
     Button12 = new QPushButton(QStringLiteral("Přepočítat"), GroupBox8);
-    wg->addWidget(small(Button12), 3, 0, 1, 3);
+    wg->addWidget(small(Button12), 3, 0, 1, 2);
     connect(Button12, &QPushButton::clicked, this, &TClipboardTab::Button12Click);
     GroupBox8->setFont(small8);
     side->addWidget(GroupBox8);
+    // The fixed window leaves the side column little height: compact rows keep every text whole.
+    side->setSpacing(2);
+    for (QWidget* wd : std::initializer_list<QWidget*> { w_->ComboBox9, w_->Button13, w_->Button17 })
+        small(wd);
+    for (QGroupBox* b : { GroupBox5, GroupBox6, GroupBox7, GroupBox8 })
+        for (QAbstractButton* c : b->findChildren<QAbstractButton*>())
+            if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))
+                c->setFixedHeight(16);
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     for (QGroupBox* b : { GroupBox5, GroupBox6, GroupBox7 })

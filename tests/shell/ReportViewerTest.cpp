@@ -1,4 +1,5 @@
 #include "platform/Errors.h"
+#include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
 #include "shell/F_Chyba.h"
 #include "shell/Inforamce.h"
@@ -6,8 +7,11 @@
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +115,27 @@ TEST(Hints, SeparatorBecomesLineBreak)
     h.Active = true;
     h.Separator = QLatin1Char('#');
     EXPECT_EQ(h.ShowHint("a#b@c"), "a\nb@c");
+}
+
+TEST(Hints, WidgetKeepsTheHintAndTheComponentShowsIt)
+{
+    QWidget w;
+    SetHint(&w, QStringLiteral("Dvojitý klik myší@zvýšení vkladu"));
+    EXPECT_EQ(w.toolTip(), "Dvojitý klik myší@zvýšení vkladu");
+    auto tipShown = [&w] {
+        QToolTip::hideText();
+        QHelpEvent e(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+        QApplication::sendEvent(&w, &e);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipShown(), "Dvojitý klik myší@zvýšení vkladu"); // no hint component: as written
+    {
+        THHint h;
+        EXPECT_EQ(tipShown(), "Dvojitý klik myší\nzvýšení vkladu");
+        h.Active = false;
+        EXPECT_EQ(tipShown(), "Dvojitý klik myší@zvýšení vkladu");
+    }
+    QToolTip::hideText();
 }
 
 TEST(AboutBox, TransitionsStartAfter100msThenEvery5s)

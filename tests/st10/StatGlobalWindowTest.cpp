@@ -97,7 +97,7 @@ TEST_F(StatGlobalWindow, RunComputesStampsAndUnchecksTheChosenStatistics)
         EXPECT_EQ(Settings->Do[static_cast<size_t>(k)], QStringLiteral("31.12.2000")) << k;
     }
     EXPECT_TRUE(Settings->Od[3].isEmpty());
-    EXPECT_EQ(w.CheckBox2->toolTip(), HintText(QStringLiteral("Spočítáno v rozmezí@od 01.01.2000@do 31.12.2000")));
+    EXPECT_EQ(w.CheckBox2->toolTip(), QStringLiteral("Spočítáno v rozmezí@od 01.01.2000@do 31.12.2000"));
     EXPECT_TRUE(w.isVisible()); // results not shown automatically
     EXPECT_TRUE(w.Label1->text().isEmpty());
     // The choice of the run is remembered.
