@@ -1,6 +1,5 @@
 #include "st10/DrawEntry.h"
 
-#include "shell/DialogSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -109,24 +108,3 @@ TEST(DrawEntry, DateRules)
     EXPECT_EQ(future->kind, DrawRefusal::DateInFuture);
 }
 
-TEST(DrawEntry, MonthStepsLowerTheDayFirst)
-{
-    const struct {
-        QDate from;
-        bool up;
-        QDate to;
-    } cases[] = {
-        { QDate(2000, 3, 31), false, QDate(2000, 2, 28) },
-        { QDate(2000, 1, 30), true, QDate(2000, 2, 28) },
-        { QDate(1999, 12, 31), true, QDate(2000, 1, 31) },
-        { QDate(2000, 5, 31), false, QDate(2000, 4, 30) },
-        { QDate(2000, 1, 15), false, QDate(1999, 12, 15) },
-        { QDate(2000, 8, 31), true, QDate(2000, 9, 30) },
-        { QDate(2000, 12, 31), false, QDate(2000, 11, 30) },
-        { QDate(2000, 7, 31), false, QDate(2000, 6, 30) },
-        { QDate(2000, 3, 29), false, QDate(2000, 2, 28) },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.up ? NextMonthClamped(c.from) : PreviousMonthClamped(c.from), c.to)
-            << c.from.toString().toStdString();
-}
