@@ -1,6 +1,5 @@
 #include "st10/DrawEntry.h"
 
-
 #include <gtest/gtest.h>
 
 #include <numeric>
