@@ -57,6 +57,38 @@ TableLayout drawLayout(GameId game)
     return l;
 }
 
+// The players of every game: the name, then the cash and fictive deposits, balances and counters.
+TableLayout playerLayout(const QString& file, const QString& messageName)
+{
+    TableLayout t;
+    t.file = file;
+    t.messageName = messageName;
+    t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, 30 } };
+    for (const char* n : { "FondP", "Stav", "PocetS", "PocetV", "FondF", "StavF", "PocetFS", "PocetFV" })
+        t.fields.push_back({ QString::fromLatin1(n), FieldType::Long });
+    t.indexes = { { QStringLiteral("Jmeno"), QStringLiteral("Jmeno"), ixPrimary } };
+    return t;
+}
+
+// The bets of Sportka and 5 ze 40: up to 14 numbers, the win typed by hand and its mark.
+TableLayout lotteryBetLayout(const QString& file, const QString& messageName)
+{
+    TableLayout t;
+    t.file = file;
+    t.messageName = messageName;
+    t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, 30 }, { QStringLiteral("Cislo"), FieldType::Long },
+        { QStringLiteral("Datum"), FieldType::Date } };
+    add(t.fields, numbered(QStringLiteral("C"), 1, 14, FieldType::Short));
+    add(t.fields,
+        { { QStringLiteral("Sazka"), FieldType::Alpha, 10 }, { QStringLiteral("Vyhra"), FieldType::Number },
+            { QStringLiteral("VyhraOk"), FieldType::Alpha, 1 }, { QStringLiteral("System"), FieldType::Short },
+            { QStringLiteral("Losovat"), FieldType::Short }, { QStringLiteral("Sance"), FieldType::Alpha, 1 },
+            { QStringLiteral("Tisk"), FieldType::Alpha, 1 }, { QStringLiteral("Pocet"), FieldType::Short },
+            { QStringLiteral("Projeto"), FieldType::Logical } });
+    t.indexes = { { QStringLiteral("Cislo"), QStringLiteral("Jmeno;Cislo"), ixPrimary } };
+    return t;
+}
+
 } // namespace
 
 const TableLayout& DrawTableLayout(GameId game)
@@ -83,7 +115,8 @@ const TableLayout& St10BetTableLayout()
                 { QStringLiteral("Sance"), FieldType::Alpha, 1 }, { QStringLiteral("Tisk"), FieldType::Alpha, 1 },
                 { QStringLiteral("Pocet"), FieldType::Short }, { QStringLiteral("Projeto"), FieldType::Logical },
                 { QStringLiteral("VyhraSance"), FieldType::Long }, { QStringLiteral("SazkaF"), FieldType::Long },
-                { QStringLiteral("SazkaH"), FieldType::Long } });
+                { QStringLiteral("SazkaH"), FieldType::Long }, { BookedDaysField, FieldType::Long },
+                { SancePriceField, FieldType::Long } });
         t.indexes = { { QStringLiteral("Cislo"), QStringLiteral("Jmeno;Cislo"), ixPrimary } };
         return t;
     }();
@@ -92,16 +125,31 @@ const TableLayout& St10BetTableLayout()
 
 const TableLayout& St10PlayerTableLayout()
 {
-    static const TableLayout l = [] {
-        TableLayout t;
-        t.file = PlayerTableFile;
-        t.messageName = QStringLiteral("Hraci.DB");
-        t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, 30 } };
-        for (const char* n : { "FondP", "Stav", "PocetS", "PocetV", "FondF", "StavF", "PocetFS", "PocetFV" })
-            t.fields.push_back({ QString::fromLatin1(n), FieldType::Long });
-        t.indexes = { { QStringLiteral("Jmeno"), QStringLiteral("Jmeno"), ixPrimary } };
-        return t;
-    }();
+    static const TableLayout l = playerLayout(PlayerTableFile, QStringLiteral("Hraci.DB"));
+    return l;
+}
+
+const TableLayout& SportkaBetTableLayout()
+{
+    static const TableLayout l = lotteryBetLayout(SportkaBetTableFile, QStringLiteral("SazkaS.DB"));
+    return l;
+}
+
+const TableLayout& SportkaPlayerTableLayout()
+{
+    static const TableLayout l = playerLayout(SportkaPlayerTableFile, QStringLiteral("SHraci.DB"));
+    return l;
+}
+
+const TableLayout& Ze40BetTableLayout()
+{
+    static const TableLayout l = lotteryBetLayout(Ze40BetTableFile, QStringLiteral("ZSazka.DB"));
+    return l;
+}
+
+const TableLayout& Ze40PlayerTableLayout()
+{
+    static const TableLayout l = playerLayout(Ze40PlayerTableFile, QStringLiteral("ZHraci.DB"));
     return l;
 }
 

@@ -20,6 +20,10 @@ struct TableLayout {
 
 // File names of the tables.
 inline const QString BetTableFile = QStringLiteral("Sazka.db");
+inline const QString SportkaBetTableFile = QStringLiteral("SazkaS.db");
+inline const QString SportkaPlayerTableFile = QStringLiteral("SHraci.db");
+inline const QString Ze40BetTableFile = QStringLiteral("ZSazka.db");
+inline const QString Ze40PlayerTableFile = QStringLiteral("ZHraci.db");
 inline const QString OldBetTableFile = QStringLiteral("OldSazka.db");
 inline const QString PlayerTableFile = QStringLiteral("Hraci.db");
 inline const QString PrizeTableFile = QStringLiteral("Tabulka.db");
@@ -40,6 +44,24 @@ constexpr int OldBetFieldCount = 21;
 const TableLayout& St10PlayerTableLayout();
 const TableLayout& PrizeTableLayout();
 const TableLayout& St10SystemTableLayout();
+
+// Work fields of the Šťastných 10 bet table, added after the stored fields.
+/// The draw days of the bet already booked into the player's fund: bit k - 1 for draw day k (at
+/// most 12 days). Blank on a bet that no evaluation has touched; such a bet counts its first
+/// `Pocet` drawn days as booked.
+inline const QString BookedDaysField = QStringLiteral("Zauctovano");
+/// The Šance price of one draw day paid when the bet was booked; blank on a bet booked without it,
+/// which then takes the current setting.
+inline const QString SancePriceField = QStringLiteral("CenaSance");
+
+// Sportka: the bets "SazkaS.db" (primary index "Cislo" on Jmeno;Cislo) and the players
+// "SHraci.db" (primary index "Jmeno").
+const TableLayout& SportkaBetTableLayout();
+const TableLayout& SportkaPlayerTableLayout();
+
+// 5 ze 40: the bets "ZSazka.db" and the players "ZHraci.db", laid out as Sportka's.
+const TableLayout& Ze40BetTableLayout();
+const TableLayout& Ze40PlayerTableLayout();
 
 // Shared by all games.
 const TableLayout& SavedSystemTableLayout();
