@@ -1,91 +1,20 @@
 #pragma once
-// The Šťastných 10 number clipboard without its window: the five stored versions with their push,
-// and the row operations of the tab (duplicate check, filters, sort, random rows, tally, text export).
-#include "common/ClipboardFile.h"
+// The Šťastných 10 entry points of the shared clipboard logic (common/ClipboardStore.h): its sort
+// keys, random rows of 1..10 numbers and the text export.
+#include "common/ClipboardStore.h"
 
 #include <QString>
 
-#include <array>
 #include <random>
-#include <vector>
-
-using ClipboardRows = std::vector<ClipboardRecord>;
-
-/// True when a row holds a number (its first number cell is not empty).
-inline bool HoldsNumber(const ClipboardRecord& r)
-{
-    return r.Numbers[0] != 0;
-}
-/// The clipboard is empty when it has no row or its first row holds no number.
-inline bool IsClipboardEmpty(const ClipboardRows& rows)
-{
-    return rows.empty() || !HoldsNumber(rows.front());
-}
-
-/// The current version (0), four earlier ones (1 newest .. 4 oldest) and the push's work buffer (5).
-/// A version with no rows has never been stored; the empty clipboard is stored as one empty marker.
-class ClipboardVersions
-{
-public:
-    static constexpr int Kept = 5;
-
-    int ShownVersion = 0;
-
-    int count(int v) const { return v >= 0 && v <= Kept ? int(rows_[size_t(v)].size()) : 0; }
-    const ClipboardRows& rows(int v) const { return rows_[size_t(v)]; }
-
-    /// Forgets every version.
-    void clear();
-    /// The push: moves the history one step back from the version shown (Presun); version 0 keeps
-    /// its rows until the caller overwrites them; afterwards ShownVersion is 0.
-    void push();
-    /// Sets version 0 to rows (the empty marker when they hold no number), at most 5000 of them,
-    /// win texts cut to 8 characters.
-    void setCurrent(const ClipboardRows& rows);
-    /// The store step of a change: push, then rows become version 0.
-    void store(const ClipboardRows& rows)
-    {
-        push();
-        setCurrent(rows);
-    }
-
-    bool canShowOlder() const { return count(ShownVersion + 1) > 0; }
-    bool canShowNewer() const { return ShownVersion > 0; }
-    /// Moves ShownVersion one step; false (and no move) when that version has no rows.
-    bool showOlder();
-    bool showNewer();
-
-private:
-    std::array<ClipboardRows, Kept + 1> rows_;
-};
-
-/// The row holding exactly the combination numbers[0..count-1] (ascending): index, or -1.
-int FindSameCombination(const ClipboardRows& rows, const std::array<uint8_t, 10>& numbers, int count);
-
-/// Marks of the number filter: a row matches when it holds one of the values, or with together
-/// when it holds all of them.
-std::vector<bool> MatchNumberFilter(const ClipboardRows& rows, const std::vector<int>& values, bool together);
-/// Marks of the count filter: a row matches when its count is ticked (counts[k - 1] for k numbers).
-std::vector<bool> MatchCountFilter(const ClipboardRows& rows, const std::array<bool, 10>& counts);
-/// The rows kept by a filter: the matching ones, or with drop the others.
-ClipboardRows KeepFiltered(const ClipboardRows& rows, const std::vector<bool>& match, bool drop);
-
-/// A number with the given decimals and the locale's decimal separator, without group separators.
-QString FixedText(double v, int decimals);
 
 /// Sort keys: 1..10 a number column, 11 the count, 12 the win.
 enum ClipboardSortKey { SortByCount = 11, SortByWin = 12 };
-/// The win of a row as a number ("" or unreadable text: 0); accepts "," and "." as separator.
-double ClipboardWinValue(const QString& text);
 /// Stable sort of the rows by key, ascending or descending. A number key k compares columns k-1..9
 /// (empty = 0). The win column is rewritten from its value: no decimals, or two with percent.
 void SortClipboard(ClipboardRows& rows, int key, bool descending, bool percent);
 
 /// A row of count distinct random numbers of 1..80, ascending; count 0 draws the count from 1..10.
 ClipboardRecord RandomClipboardRow(int count, std::mt19937& rng);
-
-/// How many rows hold 1, 2, ... 10 numbers.
-std::array<int, 10> TallyClipboardCounts(const ClipboardRows& rows);
 
 /// The text export: its header line and one row's line (without line end).
 inline const QString ClipboardExportHeader = QStringLiteral("Pozice schránky 1 až 10; Počet; Výhra; kombinace");

@@ -917,7 +917,7 @@ void TClipboardTab::Uloitschrnku1Click()
     if (chosen.isEmpty())
         return;
     HourGlass busy;
-    WriteClipboardFile(WithDefaultExtension(chosen, request.defaultExt), version);
+    WriteClipboardFile(WithDefaultExtension(chosen, request.defaultExt), St10ClipboardShape, version);
 }
 
 void TClipboardTab::Nahrtschrnku1Click()
@@ -933,7 +933,7 @@ void TClipboardTab::Nahrtschrnku1Click()
     {
         HourGlass busy;
         w_->repaint();
-        content = ReadClipboardFile(chosen, MaxNumber);
+        content = ReadClipboardFile(chosen, St10ClipboardShape);
     }
     if (!content.ok()) {
         // A damaged file is refused whole.

@@ -35,7 +35,7 @@ public:
     TClipboardTab(TST10* window, QVBoxLayout* side, QVBoxLayout* tools);
     ~TClipboardTab() override;
 
-    ClipboardVersions Versions;
+    ClipboardVersions Versions { St10ClipboardShape };
 
     // Group "  Stav   ": rows holding 1..10 numbers (Label45, Label34, Label46..Label53).
     QGroupBox* GroupBox4;

@@ -35,7 +35,7 @@ std::vector<int> Firsts(const ClipboardRows& rows)
 
 TEST(ClipboardVersions, StoresKeepFiveVersions)
 {
-    ClipboardVersions v;
+    ClipboardVersions v { St10ClipboardShape };
     v.store(Tagged(1));
     EXPECT_FALSE(v.canShowOlder()) << "one change leaves version 1 without rows";
     v.store(Tagged(2));
@@ -63,7 +63,7 @@ TEST(ClipboardVersions, ChangeWhileAnEarlierVersionIsShown)
         { 4, { 99, 14, 10, 11, 12 } },
     };
     for (const Case& k : cases) {
-        ClipboardVersions v;
+        ClipboardVersions v { St10ClipboardShape };
         for (int t = 14; t >= 10; --t)
             v.store(Tagged(t));
         for (int i = 0; i < k.shown; ++i)
@@ -78,7 +78,7 @@ TEST(ClipboardVersions, ChangeWhileAnEarlierVersionIsShown)
 
 TEST(ClipboardVersions, BrowsingStopsAtTheEnds)
 {
-    ClipboardVersions v;
+    ClipboardVersions v { St10ClipboardShape };
     EXPECT_FALSE(v.showNewer());
     v.store(Tagged(1));
     v.store(Tagged(2));
@@ -91,7 +91,7 @@ TEST(ClipboardVersions, BrowsingStopsAtTheEnds)
 
 TEST(ClipboardVersions, EmptyClipboardIsStoredAsTheMarker)
 {
-    ClipboardVersions v;
+    ClipboardVersions v { St10ClipboardShape };
     v.store({ ClipboardRecord {} });
     ASSERT_EQ(v.count(0), 1);
     EXPECT_TRUE(v.rows(0)[0].IsEmptyMarker());

@@ -326,7 +326,7 @@ TEST_F(ClipboardTab, DamagedFileIsRefusedWithAMessage)
     change({ Row({ 3 }) });
     const QString file = UserFolder() + "/zla.ch1";
     QByteArray bytes;
-    EncodeClipboardRecord(bytes, Row({ 4, 5 }));
+    EncodeClipboardRecord(St10ClipboardShape, bytes, Row({ 4, 5 }));
     bytes[1] = char(99);
     WriteFileAtomically(file, bytes);
     Prompts().files = { file };
@@ -341,7 +341,7 @@ TEST_F(ClipboardTab, LoadCutsToTheCapacity)
 {
     Settings->Schranka = 1000;
     const QString file = UserFolder() + "/velka.ch1";
-    WriteClipboardFile(file, ClipboardRows(1500, Row({ 8, 9 })));
+    WriteClipboardFile(file, St10ClipboardShape, ClipboardRows(1500, Row({ 8, 9 })));
     Prompts().files = { file };
     tab->Nahrtschrnku1Click();
     EXPECT_EQ(ST10->StringGrid3->rowCount(), 1000);
