@@ -1,69 +1,180 @@
 #include "platform/Registry.h"
 
+#include "platform/Cp1250.h"
+
 #include <QDir>
-#include <QSettings>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
-#include <memory>
+#include <filesystem>
 
-namespace {
-// One settings object per registry file; tests switch files through the environment.
-QSettings& Store()
+namespace
 {
-    static std::unique_ptr<QSettings> store;
-    const QString file = RegistryFile();
-    if (!store || store->fileName() != file) {
-        if (store)
-            store->sync();
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        store = std::make_unique<QSettings>(file, QSettings::IniFormat);
+
+QStringList KeyParts(const QString& key)
+{
+    return key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+// What the file was like when it was last read or written.
+struct FileStamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time {};
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const QString& file)
+{
+    const std::filesystem::path path(QFile::encodeName(file).toStdString());
+    std::error_code error;
+    FileStamp s;
+    s.time = std::filesystem::last_write_time(path, error);
+    if (!error)
+        s.size = std::filesystem::file_size(path, error);
+    if (error)
+        return {};
+    s.exists = true;
+    return s;
+}
+
+// The registry in memory, kept in step with its file: changes are written when a key is closed
+// or flushed, and a file mended by hand is read again while no change of ours waits.
+class Store
+{
+public:
+    static Store& Get()
+    {
+        static Store store;
+        const QString file = RegistryFile();
+        if (file != store.file_) {
+            // Tests switch files; what could not be written to the old one is given up.
+            store.file_ = file;
+            store.load();
+        } else if (!store.dirty_ && StampOf(file) != store.stamp_) {
+            store.load();
+        }
+        return store;
     }
-    return *store;
-}
 
-QString Hex(const QString& s) { return QString::fromLatin1(s.toUtf8().toHex()); }
+    RegistryNode* find(const QString& key)
+    {
+        const QStringList parts = KeyParts(key);
+        RegistryNode* node = parts.isEmpty() ? nullptr : &root_;
+        for (const QString& p : parts)
+            if (!(node = node->findKey(p)))
+                break;
+        return node;
+    }
 
-// Group of a key: the lower-cased path, one hex-encoded group per component.
-QString Group(const QString& key)
+    RegistryNode& create(const QString& key)
+    {
+        RegistryNode* node = &root_;
+        for (const QString& p : KeyParts(key)) {
+            if (!node->findKey(p))
+                dirty_ = true;
+            node = &node->key(p);
+        }
+        return *node;
+    }
+
+    bool remove(const QString& key)
+    {
+        QStringList parts = KeyParts(key);
+        if (parts.isEmpty())
+            return false;
+        const QString last = parts.takeLast();
+        RegistryNode* parent = parts.isEmpty() ? &root_ : find(parts.join(QLatin1Char('\\')));
+        RegistryNode* node = parent ? parent->findKey(last) : nullptr;
+        if (!node)
+            return false;
+        std::erase_if(parent->keys, [node](const auto& k) { return k.get() == node; });
+        dirty_ = true;
+        return true;
+    }
+
+    void changed() { dirty_ = true; }
+
+    /// Writes pending changes; throws RegistryError when the file cannot be written.
+    void save()
+    {
+        if (!dirty_)
+            return;
+        // A file that exists but cannot be read is not replaced by what little we hold.
+        if (unreadable_)
+            throw RegistryError(
+                QStringLiteral("Soubor registru %1 nelze přečíst").arg(QDir::toNativeSeparators(file_)));
+        QDir().mkpath(QFileInfo(file_).absolutePath());
+        QSaveFile f(file_);
+        if (!f.open(QIODevice::WriteOnly) || f.write(FormatRegistryIni(root_)) < 0 || !f.commit())
+            throw RegistryError(QStringLiteral("Nelze zapsat registr %1").arg(QDir::toNativeSeparators(file_)));
+        dirty_ = false;
+        stamp_ = StampOf(file_);
+    }
+
+    void saveQuietly()
+    {
+        try {
+            save();
+        } catch (const RegistryError&) {
+            // Kept pending; the next flush reports it.
+        }
+    }
+
+private:
+    void load()
+    {
+        root_ = RegistryNode {};
+        dirty_ = false;
+        unreadable_ = false;
+        stamp_ = StampOf(file_);
+        QFile f(file_);
+        if (!f.exists())
+            return;
+        if (f.open(QIODevice::ReadOnly))
+            root_ = ParseRegistryIni(DecodeTextFile(f.readAll()));
+        else
+            unreadable_ = true;
+    }
+
+    QString file_;
+    RegistryNode root_;
+    bool dirty_ = false;
+    bool unreadable_ = false;
+    FileStamp stamp_;
+};
+
+RegistryError DamagedValue(const RegistryValue& v)
 {
-    QStringList parts;
-    for (const QString& p : key.split(QLatin1Char('\\'), Qt::SkipEmptyParts))
-        parts << QStringLiteral("k") + Hex(p.toLower());
-    return parts.join(QLatin1Char('/'));
+    return RegistryError(QStringLiteral("Hodnota „%1“ v registru je poškozená: %2").arg(v.name, v.text));
 }
 
-QString EntryName(const QString& name) { return QStringLiteral("v") + Hex(name.toLower()); }
-const QString KeyMarker = QStringLiteral("_key");
-const QString OrderEntry = QStringLiteral("_order");
 } // namespace
 
 QString RegistryFile()
 {
     QString f = qEnvironmentVariable("KVELOR_REGISTRY");
     if (f.isEmpty())
-        f = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Kvelor/registry.ini");
+        f = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/Kvelor/registry.ini");
     return QFileInfo(f).absoluteFilePath();
 }
 
-RegistryKey::~RegistryKey() { CloseKey(); }
+RegistryKey::~RegistryKey()
+{
+    CloseKey();
+}
 
 bool RegistryKey::OpenKey(const QString& key, bool canCreate)
 {
     CloseKey();
-    QSettings& s = Store();
-    const QString g = Group(key);
-    if (!s.contains(g + QLatin1Char('/') + KeyMarker)) {
-        if (!canCreate)
+    Store& s = Store::Get();
+    if (!s.find(key)) {
+        if (!canCreate || KeyParts(key).isEmpty())
             return false;
-        // Create every level so that parents list their subkeys.
-        QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-        QString partial;
-        for (const QString& p : parts) {
-            partial += (partial.isEmpty() ? QString() : QStringLiteral("\\")) + p;
-            const QString pg = Group(partial);
-            if (!s.contains(pg + QLatin1Char('/') + KeyMarker))
-                s.setValue(pg + QLatin1Char('/') + KeyMarker, Hex(p));
-        }
+        s.create(key);
     }
     path_ = key;
     return true;
@@ -71,174 +182,181 @@ bool RegistryKey::OpenKey(const QString& key, bool canCreate)
 
 bool RegistryKey::KeyExists(const QString& key) const
 {
-    return Store().contains(Group(key) + QLatin1Char('/') + KeyMarker);
+    return Store::Get().find(key) != nullptr;
 }
 
 bool RegistryKey::DeleteKey(const QString& key)
 {
-    QSettings& s = Store();
-    if (!KeyExists(key))
-        return false;
-    s.remove(Group(key));
-    return true;
+    return Store::Get().remove(key);
 }
 
 void RegistryKey::CloseKey()
 {
     if (!path_.isEmpty())
-        Store().sync();
+        Store::Get().saveQuietly();
     path_.clear();
 }
 
-std::optional<std::pair<char, QByteArray>> RegistryKey::read(const QString& name) const
+const RegistryValue* RegistryKey::read(const QString& name) const
 {
     if (path_.isEmpty())
-        return std::nullopt;
-    const QVariant v = Store().value(Group(path_) + QLatin1Char('/') + EntryName(name));
-    if (!v.isValid())
-        return std::nullopt;
-    // "<type>:<name hex>:<data hex>"
-    const QStringList parts = v.toString().split(QLatin1Char(':'));
-    if (parts.size() != 3 || parts[0].size() != 1)
-        return std::nullopt;
-    return std::make_pair(parts[0].at(0).toLatin1(), QByteArray::fromHex(parts[2].toLatin1()));
+        return nullptr;
+    const RegistryNode* node = Store::Get().find(path_);
+    return node ? node->findValue(name) : nullptr;
 }
 
-void RegistryKey::write(const QString& name, char type, const QByteArray& data)
+void RegistryKey::write(const QString& name, RegistryValue value)
 {
     if (path_.isEmpty())
         throw RegistryError(QStringLiteral("Klíč registru není otevřen"));
-    QSettings& s = Store();
-    const QString g = Group(path_);
-    const QString entry = EntryName(name);
-    const QString full = g + QLatin1Char('/') + entry;
-    QString storedName = Hex(name);
-    if (s.contains(full)) {
+    Store& s = Store::Get();
+    RegistryNode& node = s.create(path_);
+    if (RegistryValue* old = node.findValue(name)) {
         // An existing value keeps the spelling it was created with, as the registry does.
-        const QStringList parts = s.value(full).toString().split(QLatin1Char(':'));
-        if (parts.size() == 3)
-            storedName = parts[1];
+        value.name = old->name;
+        *old = std::move(value);
     } else {
-        QStringList order = s.value(g + QLatin1Char('/') + OrderEntry).toString().split(QLatin1Char('.'), Qt::SkipEmptyParts);
-        order << entry;
-        s.setValue(g + QLatin1Char('/') + OrderEntry, order.join(QLatin1Char('.')));
+        value.name = name;
+        node.values.push_back(std::move(value));
     }
-    s.setValue(full, QString(QLatin1Char(type)) + QLatin1Char(':') + storedName + QLatin1Char(':') + QString::fromLatin1(data.toHex()));
+    s.changed();
 }
 
-bool RegistryKey::ValueExists(const QString& name) const { return read(name).has_value(); }
+bool RegistryKey::ValueExists(const QString& name) const
+{
+    return read(name) != nullptr;
+}
 
 bool RegistryKey::DeleteValue(const QString& name)
 {
-    if (!ValueExists(name))
+    if (path_.isEmpty())
         return false;
-    QSettings& s = Store();
-    const QString g = Group(path_);
-    const QString entry = EntryName(name);
-    s.remove(g + QLatin1Char('/') + entry);
-    QStringList order = s.value(g + QLatin1Char('/') + OrderEntry).toString().split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    order.removeAll(entry);
-    s.setValue(g + QLatin1Char('/') + OrderEntry, order.join(QLatin1Char('.')));
+    Store& s = Store::Get();
+    RegistryNode* node = s.find(path_);
+    const RegistryValue* v = node ? node->findValue(name) : nullptr;
+    if (!v)
+        return false;
+    std::erase_if(node->values, [v](const RegistryValue& x) { return &x == v; });
+    s.changed();
     return true;
 }
 
 QStringList RegistryKey::GetValueNames() const
 {
     QStringList names;
-    if (path_.isEmpty())
-        return names;
-    QSettings& s = Store();
-    const QString g = Group(path_);
-    const QStringList order = s.value(g + QLatin1Char('/') + OrderEntry).toString().split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    for (const QString& entry : order) {
-        const QStringList parts = s.value(g + QLatin1Char('/') + entry).toString().split(QLatin1Char(':'));
-        if (parts.size() == 3)
-            names << QString::fromUtf8(QByteArray::fromHex(parts[1].toLatin1()));
-    }
+    const RegistryNode* node = path_.isEmpty() ? nullptr : Store::Get().find(path_);
+    if (node)
+        for (const RegistryValue& v : node->values)
+            names << v.name;
     return names;
 }
 
 QStringList RegistryKey::GetKeyNames() const
 {
     QStringList names;
-    if (path_.isEmpty())
-        return names;
-    QSettings& s = Store();
-    s.beginGroup(Group(path_));
-    const QStringList groups = s.childGroups();
-    for (const QString& g : groups) {
-        const QString marker = s.value(g + QLatin1Char('/') + KeyMarker).toString();
-        if (!marker.isEmpty())
-            names << QString::fromUtf8(QByteArray::fromHex(marker.toLatin1()));
-    }
-    s.endGroup();
+    const RegistryNode* node = path_.isEmpty() ? nullptr : Store::Get().find(path_);
+    if (node)
+        for (const auto& k : node->keys)
+            names << k->name;
     return names;
 }
 
 std::optional<QByteArray> RegistryKey::ReadRaw(const QString& name) const
 {
-    auto v = read(name);
+    const RegistryValue* v = read(name);
     if (!v)
         return std::nullopt;
-    return v->second;
+    switch (v->kind) {
+    case RegistryValue::Kind::Text:
+        return v->text.toUtf8();
+    case RegistryValue::Kind::Damaged:
+        throw DamagedValue(*v);
+    case RegistryValue::Kind::Integer:
+    case RegistryValue::Kind::Binary:
+        break;
+    }
+    return v->bytes;
+}
+
+std::optional<QByteArray> RegistryKey::ReadBinary(const QString& name) const
+{
+    const RegistryValue* v = read(name);
+    if (!v)
+        return std::nullopt;
+    if (v->kind == RegistryValue::Kind::Damaged)
+        throw DamagedValue(*v);
+    if (v->kind == RegistryValue::Kind::Text)
+        throw RegistryError(QStringLiteral("Hodnota „%1“ v registru je text, ne číslo").arg(v->name));
+    return v->bytes;
 }
 
 int RegistryKey::ReadBinaryData(const QString& name, void* buf, int size) const
 {
-    auto v = read(name);
-    if (!v)
+    const auto data = ReadBinary(name);
+    if (!data)
         return -1;
-    if (v->second.size() > size)
+    if (data->size() > size)
         throw RegistryError(QStringLiteral("Hodnota %1 je delší než %2 bajtů").arg(name).arg(size));
-    memcpy(buf, v->second.constData(), static_cast<size_t>(v->second.size()));
-    return static_cast<int>(v->second.size());
+    memcpy(buf, data->constData(), static_cast<size_t>(data->size()));
+    return static_cast<int>(data->size());
 }
 
 std::optional<quint32> RegistryKey::ReadUnsigned(const QString& name, int size) const
 {
-    auto v = read(name);
-    if (!v || v->second.size() > size || v->second.size() > 4)
+    const RegistryValue* v = read(name);
+    if (!v || (v->kind != RegistryValue::Kind::Integer && v->kind != RegistryValue::Kind::Binary))
+        return std::nullopt;
+    if (v->bytes.size() > size || v->bytes.size() > 4)
         return std::nullopt;
     quint32 r = 0;
-    for (int i = 0; i < v->second.size(); ++i)
-        r |= quint32(quint8(v->second[i])) << (8 * i);
+    for (int i = 0; i < v->bytes.size(); ++i)
+        r |= quint32(quint8(v->bytes[i])) << (8 * i);
     return r;
 }
 
 std::optional<QString> RegistryKey::ReadString(const QString& name) const
 {
-    auto v = read(name);
+    const RegistryValue* v = read(name);
     if (!v)
         return std::nullopt;
-    QByteArray d = v->second;
-    const int zero = d.indexOf('\0');
+    QString text = v->kind == RegistryValue::Kind::Text || v->kind == RegistryValue::Kind::Damaged
+        ? v->text
+        : QString::fromUtf8(v->bytes);
+    const qsizetype zero = text.indexOf(QChar(0));
     if (zero >= 0)
-        d.truncate(zero);
-    return QString::fromUtf8(d);
+        text.truncate(zero);
+    return text;
 }
 
 void RegistryKey::WriteBinaryData(const QString& name, const void* buf, int size)
 {
-    write(name, 'b', QByteArray(static_cast<const char*>(buf), size));
+    RegistryValue v;
+    v.kind = RegistryValue::Kind::Binary;
+    v.bytes = QByteArray(static_cast<const char*>(buf), size);
+    write(name, std::move(v));
 }
 
 void RegistryKey::WriteInteger(const QString& name, qint64 value, int size)
 {
-    QByteArray d(size, '\0');
+    if (size < 1 || size > 8)
+        throw RegistryError(QStringLiteral("Hodnota %1 nemůže mít %2 bajtů").arg(name).arg(size));
+    RegistryValue v;
+    v.kind = RegistryValue::Kind::Integer;
+    v.negative = value < 0;
+    v.bytes.resize(size);
     for (int i = 0; i < size; ++i)
-        d[i] = char((quint64(value) >> (8 * i)) & 0xFF);
-    write(name, 'b', d);
+        v.bytes[i] = char((quint64(value) >> (8 * i)) & 0xFF);
+    write(name, std::move(v));
 }
 
 void RegistryKey::WriteString(const QString& name, const QString& text, int size)
 {
-    write(name, 's', text.left(size).toUtf8());
+    RegistryValue v;
+    v.text = text.left(size);
+    write(name, std::move(v));
 }
 
 void RegistryKey::Flush()
 {
-    QSettings& s = Store();
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        throw RegistryError(QStringLiteral("Nelze zapsat registr %1").arg(QDir::toNativeSeparators(s.fileName())));
+    Store::Get().save();
 }

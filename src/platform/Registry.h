@@ -1,8 +1,10 @@
 #pragma once
 // Stand-in for the HKEY_LOCAL_MACHINE registry: keys and sized binary and text values,
-// persisted in one INI file ($KVELOR_REGISTRY, else Kvelor/registry.ini in the config folder).
-// Key and value names compare without regard to letter case.
+// persisted in one INI file ($KVELOR_REGISTRY, else Kvelor/registry.ini in the config folder)
+// that a person can read and mend (RegistryIni.h). Key and value names compare without regard
+// to letter case and keep the spelling they were created with.
 #include "platform/Errors.h"
+#include "platform/RegistryIni.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,12 +12,14 @@
 
 #include <optional>
 
-class RegistryError : public KvelorError {
+class RegistryError : public KvelorError
+{
 public:
     using KvelorError::KvelorError;
 };
 
-class RegistryKey {
+class RegistryKey
+{
 public:
     RegistryKey() = default;
     ~RegistryKey();
@@ -39,18 +43,23 @@ public:
     QStringList GetValueNames() const;
     QStringList GetKeyNames() const;
 
-    /// The stored bytes of a value, or nothing when it is missing.
+    /// The stored bytes of a value (a text as UTF-8), or nothing when it is missing. Throws
+    /// RegistryError when the file holds a number that does not parse.
     std::optional<QByteArray> ReadRaw(const QString& name) const;
-    /// Copies a value into buf; returns the count copied, -1 when missing. Throws RegistryError
-    /// when the stored value is longer than size.
+    /// The bytes of a number or binary value, or nothing when it is missing. Throws RegistryError
+    /// when the value is a text or does not parse.
+    std::optional<QByteArray> ReadBinary(const QString& name) const;
+    /// Copies a number or binary value into buf; returns the count copied, -1 when missing.
+    /// Throws RegistryError when the value is longer than size, a text, or does not parse.
     int ReadBinaryData(const QString& name, void* buf, int size) const;
-    /// An integer stored in at most size bytes, little-endian; nothing when missing or longer.
+    /// An integer stored in at most size bytes, little-endian; nothing when missing, longer or
+    /// not a number.
     std::optional<quint32> ReadUnsigned(const QString& name, int size) const;
     /// A text value read up to its first zero byte; nothing when missing.
     std::optional<QString> ReadString(const QString& name) const;
 
     void WriteBinaryData(const QString& name, const void* buf, int size);
-    /// Writes the low size bytes of value (1, 2 or 4), least significant first.
+    /// Writes the low size bytes of value (1 to 8), least significant first.
     void WriteInteger(const QString& name, qint64 value, int size);
     /// Writes at most size characters of text as a REG_SZ value.
     void WriteString(const QString& name, const QString& text, int size);
@@ -58,8 +67,8 @@ public:
     void Flush();
 
 private:
-    void write(const QString& name, char type, const QByteArray& data);
-    std::optional<std::pair<char, QByteArray>> read(const QString& name) const;
+    void write(const QString& name, RegistryValue value);
+    const RegistryValue* read(const QString& name) const;
     QString path_;
 };
 

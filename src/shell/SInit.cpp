@@ -46,7 +46,7 @@ void ReadValue(const RegistryKey& key, const Value& v)
             **text = s->left(std::min(v.size, TextBufferChars));
         return;
     }
-    const auto raw = key.ReadRaw(v.name);
+    const auto raw = key.ReadBinary(v.name);
     if (!raw)
         return; // a missing value leaves the field as it was
     if (raw->size() > v.size)

@@ -2,7 +2,14 @@
 
 #include "support/TestSupport.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 TEST(Registry, ValuesKeepTheirSizesAndCaseInsensitiveNames)
 {
@@ -35,9 +42,258 @@ TEST(Registry, ValueNamesKeepSpellingAndOrderAndKeysList)
     k.WriteInteger(QStringLiteral("Standardní nastavení"), 1, 1);
     k.WriteInteger(QStringLiteral("Můj výběr"), 2, 1);
     k.WriteInteger(QStringLiteral("standardní NASTAVENÍ"), 3, 1);
-    EXPECT_EQ(k.GetValueNames(), QStringList({QStringLiteral("Standardní nastavení"), QStringLiteral("Můj výběr")}));
+    EXPECT_EQ(k.GetValueNames(), QStringList({ QStringLiteral("Standardní nastavení"), QStringLiteral("Můj výběr") }));
     EXPECT_TRUE(k.DeleteValue(QStringLiteral("můj výběr")));
     EXPECT_EQ(k.GetValueNames().size(), 1);
     ASSERT_TRUE(k.OpenKey(QStringLiteral("Software\\Maker\\Program\\St10"), false));
-    EXPECT_EQ(k.GetKeyNames(), QStringList({QStringLiteral("Nastaveni")}));
+    EXPECT_EQ(k.GetKeyNames(), QStringList({ QStringLiteral("Nastaveni") }));
+}
+
+namespace
+{
+
+const QString GameKey = QStringLiteral("Software\\Torvy, s.r.o.\\Kvelor\\St10");
+
+QString FileText()
+{
+    QFile f(RegistryFile());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void WriteFileText(const QString& text)
+{
+    QFile f(RegistryFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+// Continues on a copy of the registry file, so that everything read afterwards comes from the
+// file's text and nothing from memory.
+void ReopenFromCopy()
+{
+    const QString copy = TestHome() + QStringLiteral("/copy-%1.ini").arg(QDateTime::currentMSecsSinceEpoch());
+    ASSERT_TRUE(QFile::copy(RegistryFile(), copy));
+    qputenv("KVELOR_REGISTRY", copy.toUtf8());
+}
+
+} // namespace
+
+TEST(RegistryFile, EveryTypeAndSizeSurvivesTheFile)
+{
+    struct Number {
+        const char* name;
+        qint64 value;
+        int size;
+        const char* line; // as the file shows it
+        quint64 bits; // the stored bytes, least significant first
+    };
+    const Number numbers[] = {
+        { "Zmena", 1, 1, "Zmena=b1:1", 0x01 },
+        { "Sance", 255, 1, "Sance=b1:255", 0xFF },
+        { "Minus1", -1, 1, "Minus1=b1:-1", 0xFF },
+        { "Dni", 2500, 2, "Dni=b2:2500", 0x09C4 },
+        { "Cut", 0x12345, 2, "Cut=b2:9029", 0x2345 },
+        { "Co1", -1, 4, "Co1=b4:-1", 0xFFFFFFFF },
+        { "Graf3", 0x00FFFFFF, 4, "Graf3=b4:16777215", 0x00FFFFFF },
+        { "Big", 0xFFFFFFFF, 4, "Big=b4:4294967295", 0xFFFFFFFF },
+        { "Low", -2147483648LL, 4, "Low=b4:-2147483648", 0x80000000 },
+        { "Three", 0x123456, 3, "Three=b3:1193046", 0x123456 },
+        { "Eight", -5, 8, "Eight=b8:-5", 0xFFFFFFFFFFFFFFFBULL },
+        { "Max8", std::numeric_limits<qint64>::max(), 8, "Max8=b8:9223372036854775807", 0x7FFFFFFFFFFFFFFFULL },
+    };
+    const QByteArray blob = QByteArray::fromHex("000aff10");
+    {
+        RegistryKey k;
+        ASSERT_TRUE(k.CreateKey(GameKey));
+        for (const Number& n : numbers)
+            k.WriteInteger(QString::fromLatin1(n.name), n.value, n.size);
+        k.WriteBinaryData(QStringLiteral("Blob"), blob.constData(), int(blob.size()));
+        k.WriteBinaryData(QStringLiteral("Empty"), "", 0);
+        k.WriteString(QStringLiteral("D1"), QStringLiteral("01.03.2015"), 12);
+        k.WriteString(QStringLiteral("Kdo"), QString(), 20);
+        k.Flush();
+    }
+    const QStringList lines = FileText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.front(), QStringLiteral("[Software/Torvy, s.r.o./Kvelor/St10]"));
+    for (const Number& n : numbers)
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(n.line))) << n.line;
+    for (const char* line : { "Blob=hex:000aff10", "Empty=hex:", "D1=01.03.2015", "Kdo=" })
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+
+    ReopenFromCopy();
+    RegistryKey k;
+    ASSERT_TRUE(k.OpenKey(GameKey, false));
+    for (const Number& n : numbers) {
+        QByteArray expected(n.size, '\0');
+        for (int i = 0; i < n.size; ++i)
+            expected[i] = char((n.bits >> (8 * i)) & 0xFF);
+        EXPECT_EQ(k.ReadRaw(QString::fromLatin1(n.name)), expected) << n.name;
+    }
+    EXPECT_EQ(*k.ReadUnsigned(QStringLiteral("Dni"), 2), 2500u);
+    EXPECT_FALSE(k.ReadUnsigned(QStringLiteral("Dni"), 1)) << "2 bytes do not fit 1";
+    EXPECT_EQ(k.ReadBinary(QStringLiteral("Blob")), blob);
+    EXPECT_EQ(k.ReadBinary(QStringLiteral("Empty")), QByteArray());
+    EXPECT_EQ(k.ReadString(QStringLiteral("D1")), QStringLiteral("01.03.2015"));
+    EXPECT_EQ(k.ReadString(QStringLiteral("Kdo")), QString());
+    EXPECT_THROW(k.ReadBinary(QStringLiteral("D1")), RegistryError) << "a text is no number";
+    EXPECT_FALSE(k.ReadUnsigned(QStringLiteral("D1"), 4));
+    QStringList names;
+    for (const Number& n : numbers)
+        names << QString::fromLatin1(n.name);
+    names << "Blob"
+          << "Empty"
+          << "D1"
+          << "Kdo";
+    EXPECT_EQ(k.GetValueNames(), names) << "the order of writing survives the file";
+
+    // Written again from what was read, the file shows every value as before.
+    k.WriteInteger(QStringLiteral("Page"), 3, 1);
+    k.Flush();
+    const QStringList again = FileText().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        EXPECT_TRUE(again.contains(line)) << line.toStdString();
+    EXPECT_TRUE(again.contains(QStringLiteral("Page=b1:3")));
+}
+
+TEST(RegistryFile, NamesMatchInAnyCaseAndKeepTheirFirstSpelling)
+{
+    {
+        RegistryKey k;
+        ASSERT_TRUE(k.CreateKey(QStringLiteral("Software\\Torvy, s.r.o.\\Kvelor\\5Ze40")));
+        k.WriteInteger(QStringLiteral("Dni"), 10, 2);
+        k.WriteString(QStringLiteral("Posledni"), QStringLiteral("Můj výběr"), 30);
+        k.WriteInteger(QStringLiteral("Standardní nastavení"), 7, 1);
+        ASSERT_TRUE(k.OpenKey(QStringLiteral("software\\TORVY, S.R.O.\\kvelor\\5ze40"), true));
+        k.WriteInteger(QStringLiteral("DNI"), 20, 2);
+        k.WriteInteger(QStringLiteral("STANDARDNÍ NASTAVENÍ"), 8, 1);
+        k.Flush();
+    }
+    const QString text = FileText();
+    EXPECT_EQ(text.count(QLatin1Char('[')), 1) << qPrintable(text);
+    EXPECT_TRUE(text.contains("[Software/Torvy, s.r.o./Kvelor/5Ze40]\n"));
+    EXPECT_TRUE(text.contains("\nDni=b2:20\n"));
+    EXPECT_TRUE(text.contains("\nStandardní nastavení=b1:8\n"));
+
+    ReopenFromCopy();
+    RegistryKey k;
+    ASSERT_TRUE(k.OpenKey(QStringLiteral("SOFTWARE\\torvy, s.r.o.\\KVELOR\\5zE40"), false));
+    EXPECT_EQ(*k.ReadUnsigned(QStringLiteral("dNi"), 2), 20u);
+    EXPECT_EQ(*k.ReadString(QStringLiteral("POSLEDNI")), QStringLiteral("Můj výběr"));
+    EXPECT_EQ(*k.ReadUnsigned(QStringLiteral("standardní nastavení"), 1), 8u);
+    EXPECT_EQ(k.GetValueNames(), QStringList({ "Dni", "Posledni", "Standardní nastavení" }));
+    ASSERT_TRUE(k.OpenKey(QStringLiteral("Software\\Torvy, s.r.o.\\Kvelor"), false));
+    EXPECT_EQ(k.GetKeyNames(), QStringList({ "5Ze40" }));
+}
+
+TEST(RegistryFile, TextsWithCharactersIniCannotHoldComeBackWhole)
+{
+    const QString texts[] = {
+        QStringLiteral("a=b; c \"uvozovky\" \\ zpětné lomítko"),
+        QStringLiteral("Příliš žluťoučký kůň\núpěl ďábelské ódy"),
+        QStringLiteral("řádek\r\nDni=b2:1\n[Software]"),
+        QStringLiteral("b2:2500"),
+        QStringLiteral("HEX:0a"),
+        QStringLiteral("  mezery na okrajích  "),
+        QStringLiteral("\ttabulátor\t"),
+        QStringLiteral(";jen poznámka?"),
+        QStringLiteral("\"celá v uvozovkách\""),
+        QStringLiteral("http://www.torvy.cz/rozpisy.htm"),
+        QStringLiteral("\x01\x02"
+                       "3 řídicí znaky"),
+        QStringLiteral("%20 není mezera"),
+    };
+    // Names with characters that INI cannot hold unescaped.
+    const QString names[]
+        = { QStringLiteral("Text"), QStringLiteral("a=b"), QStringLiteral("[x]"), QStringLiteral(";c"),
+              QStringLiteral(" okraj "), QStringLiteral("50%"), QStringLiteral("zpět\\"), QStringLiteral("#1"),
+              QStringLiteral("řádek\nnový"), QStringLiteral("\"q\""), QStringLiteral("a/b"), QStringLiteral("Příliš") };
+    const QString oddKey = GameKey + QStringLiteral("\\[Sekce] a=b;c%d/e");
+    {
+        RegistryKey k;
+        ASSERT_TRUE(k.CreateKey(oddKey));
+        for (size_t i = 0; i < std::size(texts); ++i)
+            k.WriteString(names[i], texts[i], 100);
+        k.Flush();
+    }
+    const QString text = FileText();
+    // One line per value plus the section line: no text broke a line or began a section.
+    EXPECT_EQ(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), int(std::size(texts)) + 1) << qPrintable(text);
+    // Letters stay letters, a line break is Qt's escape, and only what would mislead is quoted.
+    EXPECT_TRUE(text.contains("=Příliš žluťoučký kůň\\núpěl ďábelské ódy\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("=http://www.torvy.cz/rozpisy.htm\n"));
+    EXPECT_TRUE(text.contains("=\"b2:2500\"\n"));
+
+    ReopenFromCopy();
+    RegistryKey k;
+    ASSERT_TRUE(k.OpenKey(oddKey, false));
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(k.ReadString(names[i]), texts[i]) << names[i].toStdString();
+    EXPECT_EQ(k.GetValueNames(), QStringList(std::begin(names), std::end(names)));
+    ASSERT_TRUE(k.OpenKey(GameKey, false));
+    EXPECT_EQ(k.GetKeyNames(), QStringList({ "[Sekce] a=b;c%d/e" }));
+}
+
+TEST(RegistryFile, AFileMendedByHandIsReadAndItsDamageKept)
+{
+    {
+        RegistryKey k;
+        ASSERT_TRUE(k.CreateKey(GameKey));
+        k.WriteInteger(QStringLiteral("Dni"), 5, 2);
+    }
+    // As a person might leave it: comments, Windows line ends, spaces, another letter case,
+    // a section given twice, escaped names and two numbers that do not parse.
+    WriteFileText(QStringLiteral("; nastavení Kvelor\r\n"
+                                 "[software/torvy, s.r.o./KVELOR/st10]\r\n"
+                                 "  Dni = b2:2500   \r\n"
+                                 "D1 = 01.03.2015 ; upraveno\r\n"
+                                 "Top1=b1:300\r\n"
+                                 "Left1=b2:abc\r\n"
+                                 "# poznámka\r\n"
+                                 "bez rovnítka\r\n"
+                                 "[Software/Torvy, s.r.o./Kvelor/St10]\r\n"
+                                 "dni=b2:2600\r\n"
+                                 "a%3Db=\"x;y\"\r\n"
+                                 "Kdo = \"Jan Novák \" \r\n"));
+    RegistryKey k;
+    ASSERT_TRUE(k.OpenKey(GameKey, false));
+    EXPECT_EQ(*k.ReadUnsigned(QStringLiteral("DNI"), 2), 2600u) << "a name given twice keeps its last value";
+    EXPECT_EQ(*k.ReadString(QStringLiteral("D1")), QStringLiteral("01.03.2015"));
+    EXPECT_EQ(*k.ReadString(QStringLiteral("a=b")), QStringLiteral("x;y"));
+    EXPECT_EQ(*k.ReadString(QStringLiteral("Kdo")), QStringLiteral("Jan Novák "));
+    for (const char* damaged : { "Top1", "Left1" }) {
+        const QString name = QString::fromLatin1(damaged);
+        EXPECT_TRUE(k.ValueExists(name));
+        EXPECT_THROW(k.ReadBinary(name), RegistryError) << damaged;
+        EXPECT_THROW(k.ReadRaw(name), RegistryError) << damaged;
+        EXPECT_FALSE(k.ReadUnsigned(name, 4)) << damaged;
+    }
+    try {
+        k.ReadBinary(QStringLiteral("top1"));
+        ADD_FAILURE() << "a damaged number reads without error";
+    } catch (const RegistryError& e) {
+        EXPECT_TRUE(ErrorText(e).contains(QStringLiteral("„Top1“"))) << ErrorText(e).toStdString();
+        EXPECT_TRUE(ErrorText(e).contains(QStringLiteral("b1:300")));
+    }
+    EXPECT_EQ(k.GetValueNames(), QStringList({ "Dni", "D1", "Top1", "Left1", "a=b", "Kdo" }));
+
+    // Writing another value keeps what could not be read, as it was written.
+    k.WriteInteger(QStringLiteral("Page"), 2, 1);
+    k.Flush();
+    const QString text = FileText();
+    EXPECT_TRUE(text.contains("\nTop1=b1:300\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("\nLeft1=b2:abc\n"));
+    EXPECT_TRUE(text.contains("\nDni=b2:2600\n"));
+    EXPECT_TRUE(text.contains("\nPage=b1:2\n"));
+    EXPECT_TRUE(text.startsWith("[software/torvy, s.r.o./KVELOR/st10]\n"));
+}
+
+TEST(RegistryFile, AnUnreadableFileIsNotReplaced)
+{
+    // A folder in place of the file: it exists but cannot be read as a file.
+    ASSERT_TRUE(QDir().mkpath(RegistryFile()));
+    RegistryKey k;
+    ASSERT_TRUE(k.CreateKey(GameKey));
+    k.WriteInteger(QStringLiteral("Dni"), 5, 2);
+    EXPECT_THROW(k.Flush(), RegistryError);
+    EXPECT_TRUE(QFileInfo(RegistryFile()).isDir());
 }

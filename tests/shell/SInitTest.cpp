@@ -412,6 +412,56 @@ TEST(SInit, BadValueStopsReadingWithWarning)
     EXPECT_TRUE(s->IsLoaded());
 }
 
+// A settings file mended by hand: a number stored wider than its field, or a text where a
+// number belongs, stops reading with the warning that names the value.
+TEST(SInit, HandMendedFileWithWrongSizeOrTypeWarns)
+{
+    struct Case {
+        const char* line;
+        const char* named;
+    } cases[] = {
+        { "Dni=b4:2500", "Dni" },
+        { "Top1=b2:12", "Top1" },
+        { "Vyhra=5000", "Vyhra" },
+        { "Co1=b8:-1", "Co1" },
+        { "Sance=b1:999", "Sance" },
+    };
+    for (const Case& c : cases) {
+        Prompts().messages.clear();
+        QFile f(RegistryFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("[Software/Torvy, s.r.o./Kvelor]\nFirst1=b1:1\n\n"
+                               "[Software/Torvy, s.r.o./Kvelor/St10]\nD1=01.01.2020\n%1\nP32V=b1:1\n")
+                    .arg(QString::fromLatin1(c.line))
+                    .toUtf8());
+        f.close();
+        FakeGameWindow w(GameId::St10);
+        auto s = Load();
+        ASSERT_EQ(Prompts().messages.size(), 1u) << c.line;
+        EXPECT_TRUE(Prompts().messages[0].text.startsWith("Nastala chyba při čtení inicializačních údajů\r")) << c.line;
+        EXPECT_TRUE(Prompts().messages[0].text.contains(QString::fromLatin1(c.named))) << c.line;
+        EXPECT_EQ(s->D1, "01.01.2020") << c.line;
+        EXPECT_EQ(s->P32V, 0) << c.line << ": reading stopped at the bad value";
+    }
+    // The same values at their own sizes read without a word.
+    Prompts().messages.clear();
+    QFile f(RegistryFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Software/Torvy, s.r.o./Kvelor]\nFirst1=b1:1\n\n"
+            "[software/torvy, s.r.o./kvelor/st10]\nDNI=b2:2500\nTop1=b1:12\nVyhra=b4:5000\nCo1=b4:-1\n"
+            "Sance=b1:99\nPanel=b4:1\n");
+    f.close();
+    FakeGameWindow w(GameId::St10);
+    auto s = Load();
+    EXPECT_TRUE(Prompts().messages.empty());
+    EXPECT_EQ(s->Dni, 2500);
+    EXPECT_EQ(s->Top1, 12);
+    EXPECT_EQ(s->Vyhra, 5000);
+    EXPECT_EQ(s->Co1, -1);
+    EXPECT_EQ(s->Sance, 99);
+    EXPECT_EQ(s->Panel, 1);
+}
+
 TEST(SInit, FailedSaveWarnsAndFreesTheObject)
 {
     FakeGameWindow w(GameId::St10);

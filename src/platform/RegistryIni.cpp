@@ -1,0 +1,388 @@
+#include "platform/RegistryIni.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+
+const QLatin1Char KeySeparator('/');
+const QLatin1String IntegerPrefix("b");
+const QLatin1String BinaryPrefix("hex:");
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int HexValue(QChar c)
+{
+    const char16_t ch = c.unicode();
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return -1;
+}
+
+// A text that would read back as a number or hex value ("b2:25", "hex:0a") must be quoted.
+bool LooksTyped(const QString& text)
+{
+    static const QRegularExpression prefix(QStringLiteral("^(b\\d+|hex):"), QRegularExpression::CaseInsensitiveOption);
+    return prefix.match(text).hasMatch();
+}
+
+// Names keep every character INI can hold; the others become Qt's "%XX" key escapes.
+QString EscapedName(const QString& name, bool keyPart)
+{
+    QString out;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t ch = name.at(i).unicode();
+        const bool edgeSpace = ch == ' ' && (i == 0 || i == name.size() - 1);
+        const bool special = ch < 0x20 || ch == 0x7F || ch == '%' || ch == '=' || ch == ';' || ch == '#' || ch == '['
+            || ch == ']' || ch == '"' || ch == '\\' || (keyPart && ch == '/');
+        if (edgeSpace || special)
+            out += QLatin1Char('%') + QString::number(ch, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            out += QChar(ch);
+    }
+    return out;
+}
+
+QString UnescapedName(QStringView s)
+{
+    QString out;
+    auto hexAt = [&](qsizetype from, int digits) {
+        int v = 0;
+        for (int k = 0; k < digits; ++k) {
+            const int d = from + k < s.size() ? HexValue(s[from + k]) : -1;
+            if (d < 0)
+                return -1;
+            v = v * 16 + d;
+        }
+        return v;
+    };
+    for (qsizetype i = 0; i < s.size();) {
+        if (s[i] == QLatin1Char('%')) {
+            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('U')) {
+                if (const int v = hexAt(i + 2, 4); v >= 0) {
+                    out += QChar(char16_t(v));
+                    i += 6;
+                    continue;
+                }
+            }
+            if (const int v = hexAt(i + 1, 2); v >= 0) {
+                out += QChar(char16_t(v));
+                i += 3;
+                continue;
+            }
+        }
+        out += s[i++];
+    }
+    return out;
+}
+
+// Qt's escapes of an INI text: backslash codes for control characters, quotes and backslashes,
+// and double quotes around a text with ";" or "=" or spaces at an end.
+QString EscapedText(const QString& text, bool mayQuote)
+{
+    QString out;
+    bool needsQuotes = false;
+    bool escapeNextIfHex = false;
+    for (const QChar c : text) {
+        const char16_t ch = c.unicode();
+        if (ch == ';' || ch == '=')
+            needsQuotes = true;
+        if (escapeNextIfHex && HexValue(c) >= 0) {
+            out += QStringLiteral("\\x") + QString::number(ch, 16);
+            continue;
+        }
+        escapeNextIfHex = false;
+        switch (ch) {
+        case '\0':
+            out += QStringLiteral("\\0");
+            escapeNextIfHex = true;
+            break;
+        case '\a':
+            out += QStringLiteral("\\a");
+            break;
+        case '\b':
+            out += QStringLiteral("\\b");
+            break;
+        case '\f':
+            out += QStringLiteral("\\f");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
+        case '\v':
+            out += QStringLiteral("\\v");
+            break;
+        case '"':
+        case '\\':
+            out += QLatin1Char('\\');
+            out += c;
+            break;
+        default:
+            if (ch < 0x20) {
+                out += QStringLiteral("\\x") + QString::number(ch, 16);
+                escapeNextIfHex = true;
+            } else {
+                out += c;
+            }
+        }
+    }
+    if (mayQuote
+        && (needsQuotes || text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')) || LooksTyped(text)))
+        return QLatin1Char('"') + out + QLatin1Char('"');
+    return out;
+}
+
+// Reads an INI text as Qt does: quotes keep spaces and ";", backslash escapes, an unquoted ";"
+// starts a comment. quoted tells whether any part stood in quotes.
+QString UnescapedText(QStringView v, bool* quoted)
+{
+    QString out;
+    qsizetype i = 0;
+    bool inQuotes = false;
+    *quoted = false;
+    auto skipSpaces = [&] {
+        while (i < v.size() && (v[i] == QLatin1Char(' ') || v[i] == QLatin1Char('\t')))
+            ++i;
+    };
+    skipSpaces();
+    qsizetype chopLimit = 0;
+    while (i < v.size()) {
+        const QChar c = v[i];
+        if (c == QLatin1Char('\\')) {
+            if (++i >= v.size())
+                break;
+            const char16_t e = v[i++].unicode();
+            static const char codes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' },
+                { 't', '\t' }, { 'v', '\v' }, { '"', '"' }, { '?', '?' }, { '\'', '\'' }, { '\\', '\\' } };
+            bool done = false;
+            for (const auto& code : codes) {
+                if (e == char16_t(code[0])) {
+                    out += QLatin1Char(code[1]);
+                    done = true;
+                    break;
+                }
+            }
+            if (!done && e == 'x' && i < v.size() && HexValue(v[i]) >= 0) {
+                uint value = 0;
+                while (i < v.size() && HexValue(v[i]) >= 0)
+                    value = (value * 16 + uint(HexValue(v[i++]))) & 0xFFFF;
+                out += QChar(char16_t(value));
+            } else if (!done && e >= '0' && e <= '7') {
+                uint value = e - '0';
+                while (i < v.size() && v[i] >= QLatin1Char('0') && v[i] <= QLatin1Char('7'))
+                    value = (value * 8 + (v[i++].unicode() - '0')) & 0xFFFF;
+                out += QChar(char16_t(value));
+            }
+            chopLimit = out.size();
+        } else if (c == QLatin1Char('"')) {
+            ++i;
+            *quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipSpaces();
+            chopLimit = out.size();
+        } else if (c == QLatin1Char(';') && !inQuotes) {
+            break; // a comment
+        } else {
+            qsizetype j = i + 1;
+            while (j < v.size() && v[j] != QLatin1Char('\\') && v[j] != QLatin1Char('"')
+                && (inQuotes || v[j] != QLatin1Char(';')))
+                ++j;
+            out += v.mid(i, j - i);
+            i = j;
+        }
+    }
+    if (!*quoted) {
+        qsizetype end = out.size();
+        while (end > chopLimit && (out[end - 1] == QLatin1Char(' ') || out[end - 1] == QLatin1Char('\t')))
+            --end;
+        out.truncate(end);
+    }
+    return out;
+}
+
+// "b<size>:<decimal>" or "hex:<digits>"; Damaged when the prefix is there but the rest is not.
+RegistryValue TypedValue(const QString& text)
+{
+    static const QRegularExpression integer(
+        QStringLiteral("^b(\\d+):([-+]?\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression binary(
+        QStringLiteral("^hex:((?:[0-9a-f]{2})*)$"), QRegularExpression::CaseInsensitiveOption);
+    RegistryValue v;
+    v.kind = RegistryValue::Kind::Damaged;
+    v.text = text;
+    if (const auto m = binary.match(text); m.hasMatch()) {
+        v.kind = RegistryValue::Kind::Binary;
+        v.bytes = QByteArray::fromHex(m.captured(1).toLatin1());
+        v.text.clear();
+        return v;
+    }
+    const auto m = integer.match(text);
+    if (!m.hasMatch())
+        return v;
+    bool ok = false;
+    const int size = m.captured(1).toInt(&ok);
+    if (!ok || size < 1 || size > 8)
+        return v;
+    const int bits = 8 * size;
+    const QString digits = m.captured(2);
+    quint64 bitsValue = 0;
+    if (digits.startsWith(QLatin1Char('-'))) {
+        const qint64 s = digits.toLongLong(&ok);
+        if (!ok || (bits < 64 && s < -(qint64(1) << (bits - 1))))
+            return v;
+        bitsValue = quint64(s);
+        v.negative = s < 0;
+    } else {
+        bitsValue = digits.toULongLong(&ok);
+        if (!ok || (bits < 64 && bitsValue >> bits != 0))
+            return v;
+    }
+    v.kind = RegistryValue::Kind::Integer;
+    v.text.clear();
+    v.bytes.resize(size);
+    for (int i = 0; i < size; ++i)
+        v.bytes[i] = char((bitsValue >> (8 * i)) & 0xFF);
+    return v;
+}
+
+QString IntegerText(const RegistryValue& v)
+{
+    quint64 u = 0;
+    const int bits = int(v.bytes.size()) * 8;
+    for (int i = 0; i < v.bytes.size(); ++i)
+        u |= quint64(quint8(v.bytes[i])) << (8 * i);
+    QString number = QString::number(u);
+    if (v.negative && bits > 0 && (u >> (bits - 1)) & 1)
+        number = QString::number(bits == 64 ? qint64(u) : qint64(u) - (qint64(1) << bits));
+    return IntegerPrefix + QString::number(v.bytes.size()) + QLatin1Char(':') + number;
+}
+
+QString ValueText(const RegistryValue& v)
+{
+    switch (v.kind) {
+    case RegistryValue::Kind::Integer:
+        return IntegerText(v);
+    case RegistryValue::Kind::Binary:
+        return BinaryPrefix + QString::fromLatin1(v.bytes.toHex());
+    case RegistryValue::Kind::Damaged:
+        return EscapedText(v.text, false);
+    case RegistryValue::Kind::Text:
+        break;
+    }
+    return EscapedText(v.text, true);
+}
+
+void AppendValues(QString& out, const RegistryNode& node)
+{
+    for (const RegistryValue& v : node.values)
+        out += EscapedName(v.name, false) + QLatin1Char('=') + ValueText(v) + QLatin1Char('\n');
+}
+
+void AppendKey(QString& out, const RegistryNode& node, const QString& parentPath)
+{
+    const QString path = (parentPath.isEmpty() ? QString() : parentPath + KeySeparator) + EscapedName(node.name, true);
+    // A key without values shows only through its subkeys, unless it has none.
+    if (!node.values.empty() || node.keys.empty()) {
+        if (!out.isEmpty())
+            out += QLatin1Char('\n');
+        out += QLatin1Char('[') + path + QStringLiteral("]\n");
+        AppendValues(out, node);
+    }
+    for (const auto& k : node.keys)
+        AppendKey(out, *k, path);
+}
+
+} // namespace
+
+RegistryValue* RegistryNode::findValue(const QString& valueName)
+{
+    for (RegistryValue& v : values)
+        if (SameName(v.name, valueName))
+            return &v;
+    return nullptr;
+}
+
+const RegistryValue* RegistryNode::findValue(const QString& valueName) const
+{
+    return const_cast<RegistryNode*>(this)->findValue(valueName);
+}
+
+RegistryNode* RegistryNode::findKey(const QString& keyName) const
+{
+    for (const auto& k : keys)
+        if (SameName(k->name, keyName))
+            return k.get();
+    return nullptr;
+}
+
+RegistryNode& RegistryNode::key(const QString& keyName)
+{
+    if (RegistryNode* k = findKey(keyName))
+        return *k;
+    keys.push_back(std::make_unique<RegistryNode>());
+    keys.back()->name = keyName;
+    return *keys.back();
+}
+
+RegistryNode ParseRegistryIni(const QString& text)
+{
+    RegistryNode root;
+    RegistryNode* current = &root;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            const qsizetype close = line.lastIndexOf(QLatin1Char(']'));
+            if (close < 0)
+                continue;
+            current = &root;
+            for (QStringView part : line.mid(1, close - 1).split(KeySeparator, Qt::SkipEmptyParts)) {
+                const QString name = UnescapedName(part.trimmed());
+                if (!name.isEmpty())
+                    current = &current->key(name);
+            }
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        RegistryValue value;
+        bool quoted = false;
+        value.text = UnescapedText(line.mid(eq + 1), &quoted);
+        if (!quoted && LooksTyped(value.text))
+            value = TypedValue(value.text);
+        value.name = UnescapedName(line.left(eq).trimmed());
+        // A name given twice keeps its first spelling and its last value.
+        if (RegistryValue* old = current->findValue(value.name)) {
+            value.name = old->name;
+            *old = std::move(value);
+        } else {
+            current->values.push_back(std::move(value));
+        }
+    }
+    return root;
+}
+
+QByteArray FormatRegistryIni(const RegistryNode& root)
+{
+    QString out;
+    AppendValues(out, root);
+    for (const auto& k : root.keys)
+        AppendKey(out, *k, QString());
+    return out.toUtf8();
+}
