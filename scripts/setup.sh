@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing. An argument names
+# another package list (scripts/packages-fuzz.txt for the fuzz targets).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+list="${1:-$here/packages.txt}"
 missing=()
 while read -r pkg || [ -n "$pkg" ]; do
   pkg="${pkg%%#*}"
@@ -10,7 +12,7 @@ while read -r pkg || [ -n "$pkg" ]; do
   # "ii": installed. A removed package whose configuration is left ("rc") still answers dpkg -s.
   status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$pkg" 2>/dev/null || true)"
   [ "${status:0:2}" = "ii" ] || missing+=("$pkg")
-done < "$here/packages.txt"
+done < "$list"
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo=()

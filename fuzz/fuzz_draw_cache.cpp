@@ -1,0 +1,122 @@
+// Draw caches ("Data.dat", "DataS.dat", "DataZ.dat") read back by the statistics and the charts.
+// The first byte picks the game, the rest is the cache file.
+#include "FuzzSupport.h"
+
+#include "common/ByteRecords.h"
+#include "common/DrawCache.h"
+#include "common/StatFiles.h"
+#include "platform/ProgramFolder.h"
+#include "shell/SInit.h"
+#include "st10/ChartData.h"
+#include "st10/F_Global.h"
+
+#include <algorithm>
+
+namespace
+{
+// The single-number statistics of Sportka and 5 ze 40 the gap chart reads beside their caches:
+// records of 10 bytes, the number at 0 and Rozdíl at 4.
+void WriteShortNumberStats(const QString& name, int count)
+{
+    QByteArray out;
+    for (int n = 1; n <= count; ++n) {
+        ByteWriter w(out);
+        w.u8(static_cast<unsigned>(n));
+        w.zeros(3);
+        w.u8(static_cast<unsigned>(n % 7));
+        w.zeros(5);
+    }
+    WriteFileAtomically(ProgramFile(name), out);
+}
+
+// Every check of an accepted draw the statistics rely on.
+void CheckPeriodDraws(const DrawList& draws)
+{
+    FUZZ_CHECK(static_cast<int>(draws.size()) == Settings->Dni);
+    for (const DrawRecord& d : draws)
+        for (int i = 0; i < St10PerDraw; ++i) {
+            const int n = d.c[static_cast<size_t>(i)];
+            FUZZ_CHECK(n >= 1 && n <= St10Numbers);
+            FUZZ_CHECK(i == 0 || d.c[static_cast<size_t>(i - 1)] < n);
+        }
+}
+
+void St10Cache(const QByteArray& cache, uint8_t choice)
+{
+    WriteFileAtomically(ProgramFile(DrawDataFile), cache);
+    Settings->Dni = static_cast<int32_t>(cache.size() / St10CacheLayout.recordSize);
+    Settings->Zmena = 0;
+    StatOutcome outcome;
+    const std::optional<DrawList> draws = PeriodDraws(NoProgress(), outcome);
+    if (!draws)
+        return;
+    CheckPeriodDraws(*draws);
+    // The statistics over an accepted cache; each reads it again through the same rule.
+    for (const uint8_t mode : { gaNumbers, gaSums, gaRepeats, gaPairs }) {
+        Settings->Zmena = 0;
+        FUZZ_CHECK(ComputeGlobalAnalysis(mode) == StatOutcome::Done);
+    }
+    Settings->Zmena = 0;
+    FUZZ_CHECK(ComputeAreaOccurrence(ZoneSizes[choice % ZoneSizes.size()]) == StatOutcome::Done);
+    const int x = choice % St10Numbers + 1;
+    Settings->Zmena = 0;
+    PairsOfNumber(x);
+    Settings->Zmena = 0;
+    TriplesOfNumber(x);
+    Settings->Zmena = 0;
+    FUZZ_CHECK(LoadGapChartData(GameId::St10, x, choice & 1).has_value());
+}
+
+// The other games' caches are read only by the gap charts so far.
+void OtherCache(GameId g, const QByteArray& cache, uint8_t choice)
+{
+    WriteFileAtomically(ProgramFile(QString::fromLatin1(Game(g).drawCache)), cache);
+    if (g == GameId::Sportka)
+        Settings->ZmenaS = 0;
+    else
+        Settings->ZmenaZ = 0;
+    const int x = choice % Game(g).maxNumber + 1;
+    if (const std::optional<GapChartData> d = LoadGapChartData(g, x, choice & 1)) {
+        const qsizetype records = cache.size() / CacheLayout(g).recordSize;
+        int total = 0;
+        for (const int gap : d->gaps) {
+            FUZZ_CHECK(gap >= 0);
+            total += gap;
+        }
+        FUZZ_CHECK(total <= records);
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzInit();
+    Settings = new TSInit;
+    Settings->D1 = QStringLiteral("01.01.1900");
+    Settings->D2 = QStringLiteral("31.12.9999");
+    Settings->VypC = 30;
+    Settings->VypN = 45;
+    Settings->VypR = 25;
+    WriteShortNumberStats(SportkaNumberStatsFile, 49);
+    WriteShortNumberStats(Ze40NumberStatsFile, 40);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const QByteArray cache = FuzzBytes(data + 2, size - 2);
+    switch (data[0] % 3) {
+    case 0:
+        St10Cache(cache, data[1]);
+        break;
+    case 1:
+        OtherCache(GameId::Sportka, cache, data[1]);
+        break;
+    default:
+        OtherCache(GameId::Ze40, cache, data[1]);
+    }
+    ClearFuzzMessages();
+    return 0;
+}
