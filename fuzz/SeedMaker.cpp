@@ -18,6 +18,7 @@
 #include "st10/ChartData.h"
 #include "st10/DrawExport.h"
 #include "st10/F_Global.h"
+#include "st10/StakePlan.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,23 +100,42 @@ std::vector<int> DrawNumbers(GameId g, const DrawRecord& d)
 
 void ClipboardSeeds()
 {
-    for (const auto& [name, max, count] :
-        { std::tuple { "st10.ch1", 80, 10 }, { "sportka.ch1", 49, 6 }, { "ze40.ch1", 40, 5 } }) {
+    for (const auto& [game, name] :
+        { std::pair { GameId::St10, "st10.ch1" }, { GameId::Sportka, "sportka.ch3" }, { GameId::Ze40, "ze40.ch2" } }) {
+        const ClipboardShape& shape = ClipboardShapeOf(game);
         std::vector<ClipboardRecord> rows;
         for (int r = 0; r < 12; ++r) {
-            const std::vector<int> n = Numbers(1 + (r + count) % 10, max);
-            rows.push_back(MakeClipboardRecord(n,
+            if (shape.fixedCount) {
+                rows.push_back(MakeSumRecord(
+                    Numbers(shape.numbers, shape.topNumber), r % 2 ? QString() : QString(QChar('0' + r % 4))));
+                continue;
+            }
+            rows.push_back(MakeClipboardRecord(Numbers(1 + r % 10, shape.topNumber),
                 r % 3 == 0       ? QStringLiteral("1 000 Kč")
                     : r % 3 == 1 ? QString()
                                  : QStringLiteral("Výhra")));
         }
         const QString path = ProgramFile(QString::fromLatin1(name));
-        WriteClipboardFile(path, rows);
+        WriteClipboardFile(path, shape, rows);
         SeedFile(QStringLiteral("clipboard"), QString::fromLatin1(name), path);
     }
     const QString empty = ProgramFile(QStringLiteral("empty.ch1"));
-    WriteClipboardFile(empty, { EmptyClipboardMarker() });
+    WriteClipboardFile(empty, St10ClipboardShape, { EmptyClipboardMarker() });
     SeedFile(QStringLiteral("clipboard"), QStringLiteral("empty.ch1"), empty);
+}
+
+// Stake plans as the window saves them: a computed plan, and one with real wins entered.
+void StakePlanSeeds()
+{
+    bool overflow = false;
+    StakePlan plan = ComputeStakePlan(3, 45, 1.5L, 12, 20, &overflow);
+    SaveStakePlan(ProgramFile(QStringLiteral("plan.kvs")), plan);
+    SeedFile(QStringLiteral("stake_plan"), QStringLiteral("plan.kvs"), ProgramFile(QStringLiteral("plan.kvs")));
+    plan.rows[2].realWin = 900;
+    plan.rows[2].date = Newest;
+    RecalculatePlan(plan, 2);
+    SaveStakePlan(ProgramFile(QStringLiteral("won.kvs")), plan);
+    SeedFile(QStringLiteral("stake_plan"), QStringLiteral("won.kvs"), ProgramFile(QStringLiteral("won.kvs")));
 }
 
 // A system of game g: columns over numbers, each column the rows' codes shifted by the column.
@@ -365,6 +385,7 @@ int main(int argc, char** argv)
     out = QString::fromLocal8Bit(argv[1]);
     FuzzInit();
     ClipboardSeeds();
+    StakePlanSeeds();
     ExchangeSeeds();
     DrawImportSeeds();
     TextSeeds(QString::fromLocal8Bit(argv[2]));

@@ -179,7 +179,9 @@ std::optional<StakePlan> DecodeStakePlan(const QByteArray& bytes, QString* why)
         const double date = r.f64(4);
         if (!std::isfinite(date))
             return refuse(QStringLiteral("chybné datum"));
-        if (date != 0) {
+        // The writer keeps 0 for a day without a date; a time within that day is no date either,
+        // so that a plan read and saved again keeps its rows.
+        if (std::trunc(date) != 0) {
             row.date = DaysToDate(date);
             if (!row.date.isValid())
                 return refuse(QStringLiteral("chybné datum"));

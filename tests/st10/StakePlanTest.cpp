@@ -152,4 +152,20 @@ TEST(StakePlanFile, RoundTripAndDamagedFilesAreRefusedWhole)
         EXPECT_FALSE(why.isEmpty()) << d.what;
     }
 }
+TEST(StakePlanFile, ATimeOnDayZeroIsNoDateAndStaysSoWhenSaved)
+{
+    StakePlan p = ComputeStakePlan(3, 45, 1.5L, 3, 20);
+    p.rows[1].date = QDate(2024, 3, 2);
+    QByteArray bytes = EncodeStakePlan(p);
+    for (const double day : { 0.5, -0.25, 4.05e-312 }) {
+        std::memcpy(bytes.data() + 72 + 4, &day, 8);
+        const std::optional<StakePlan> read = DecodeStakePlan(bytes);
+        ASSERT_TRUE(read) << day;
+        EXPECT_FALSE(read->rows[0].date.isValid()) << day;
+        EXPECT_EQ(read->rows[1].date, QDate(2024, 3, 2)) << day;
+        const std::optional<StakePlan> again = DecodeStakePlan(EncodeStakePlan(*read));
+        ASSERT_TRUE(again) << day;
+        EXPECT_FALSE(again->rows[0].date.isValid()) << day;
+    }
+}
 } // namespace
