@@ -29,6 +29,27 @@ inline constexpr DrawCacheLayout Ze40CacheLayout { 16, 5, 1, { 14, 0 } };
 
 const DrawCacheLayout& CacheLayout(GameId game);
 
+/// Where the draws of one cache record lie: `draws` draws of perDraw numbers, the g-th beginning at
+/// g × stride. A draw whose first number is 0 did not take place. A single int means one draw.
+struct DrawShape {
+    int perDraw;
+    int draws = 1;
+    int stride = 0;
+    constexpr DrawShape(int perDraw, int draws = 1, int stride = 0)
+        : perDraw(perDraw)
+        , draws(draws)
+        , stride(stride)
+    {
+    }
+    /// Position of number j of draw g in the record.
+    constexpr int at(int g, int j) const { return g * stride + j; }
+    /// One past the last position of the draw that holds position p.
+    constexpr int endOf(int p) const { return stride > 0 ? (p / stride) * stride + perDraw : perDraw; }
+};
+
+/// Sportka: draw I in C1..C6 (additional number C7), draw II in C8..C13 (C14).
+inline constexpr DrawShape SportkaDrawShape { 6, 2, 7 };
+
 /// One draw as the caches hold it; numbers past the layout's count are 0.
 struct DrawRecord {
     double datum = 0; // day number, 30.12.1899 = 0

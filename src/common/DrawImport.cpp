@@ -469,3 +469,28 @@ QString DrawImportSummary(const DrawImportReport& r)
         s += QStringLiteral("\nNerozpoznané soubory: %1").arg(r.unrecognised.join(QStringLiteral(", ")));
     return s;
 }
+
+DrawList DrawRecordsOf(const std::vector<DrawRow>& rows)
+{
+    DrawList draws;
+    draws.reserve(rows.size());
+    for (const DrawRow& row : rows) {
+        DrawRecord d;
+        d.datum = DateToDays(row.date);
+        for (const auto& [name, value] : row.fields) {
+            if (name == QLatin1String("Suma") || name == QLatin1String("Sum1"))
+                d.sum[0] = static_cast<int16_t>(value.toInt());
+            else if (name == QLatin1String("Sum2"))
+                d.sum[1] = static_cast<int16_t>(value.toInt());
+            else if (name.startsWith(QLatin1Char('C'))) {
+                const int k = name.mid(1).toInt();
+                if (k >= 1 && k <= static_cast<int>(d.c.size()))
+                    d.c[static_cast<size_t>(k - 1)] = static_cast<uint8_t>(value.toInt());
+            }
+        }
+        draws.push_back(d);
+    }
+    std::stable_sort(
+        draws.begin(), draws.end(), [](const DrawRecord& a, const DrawRecord& b) { return a.datum > b.datum; });
+    return draws;
+}

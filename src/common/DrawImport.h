@@ -3,6 +3,7 @@
 // own text export of its Data tab, its own dBase export, and the lottery operator's semicolon-
 // separated draw history. Each draw is checked as the draw entry form checks it; a draw whose
 // date is stored already is counted and skipped.
+#include "common/DrawCache.h"
 #include "common/Games.h"
 #include "platform/Progress.h"
 
@@ -42,6 +43,10 @@ struct DrawImportReport {
 /// draw II is missing); 5 ze 40 its five. week 0 means none. Returns the reason of a refusal.
 std::optional<DrawRow> MakeDrawRow(
     GameId g, const QDate& date, const std::vector<int>& numbers, int week, QString* refusal);
+
+/// The draws of rows as the draw caches hold them, newest first: the numbers of the fields C1..,
+/// the sums of Suma (Šťastných 10, 5 ze 40) or Sum1 and Sum2 (Sportka).
+DrawList DrawRecordsOf(const std::vector<DrawRow>& rows);
 
 /// The header line of a game's text export of its Data tab.
 QString DrawExportHeader(GameId g);

@@ -171,14 +171,27 @@ void AppendLine(QByteArray& out, const QString& line)
 }
 } // namespace
 
-QByteArray EncodeTupleClasses(const std::map<int64_t, int64_t>& classes, int64_t neverDrawn, bool withNeverDrawn)
+QByteArray EncodeTupleClasses(
+    const std::map<int64_t, int64_t>& classes, int64_t neverDrawn, bool withNeverDrawn, int classWidth, int countWidth)
 {
     QByteArray out;
     if (withNeverDrawn && neverDrawn > 0)
-        AppendLine(out, QString::asprintf("%3d %15lld", 0, static_cast<long long>(neverDrawn)));
+        AppendLine(out, QString::asprintf("%*d %*lld", classWidth, 0, countWidth, static_cast<long long>(neverDrawn)));
     for (const auto& [k, n] : classes)
-        AppendLine(out, QString::asprintf("%3lld %15lld", static_cast<long long>(k), static_cast<long long>(n)));
+        AppendLine(out,
+            QString::asprintf(
+                "%*lld %*lld", classWidth, static_cast<long long>(k), countWidth, static_cast<long long>(n)));
     return out;
+}
+
+void AppendCombinationStat(QByteArray& out, const uint8_t* numbers, int k, int cet, int nep)
+{
+    out.append(reinterpret_cast<const char*>(numbers), k);
+    ByteWriter w(out);
+    if (k % 2 != 0)
+        w.u8(0);
+    w.i16(Saturated16(cet));
+    w.i16(Saturated16(nep));
 }
 
 QByteArray EncodeSumClasses(const std::map<int64_t, int64_t>& classes)

@@ -87,12 +87,22 @@ std::optional<std::vector<ZoneRecord>> DecodeZoneSlots(const QByteArray& data);
 void MergeZoneRecords(std::vector<ZoneRecord>& zoneSlots, const std::vector<ZoneRecord>& records);
 
 /// Class text files: one line per class, CR LF.
-/// Tuple classes: "%3d %15d" (frequency, combinations); the never-drawn line first when asked for.
-QByteArray EncodeTupleClasses(const std::map<int64_t, int64_t>& classes, int64_t neverDrawn, bool withNeverDrawn);
+/// Tuple classes: "%3d %15d" (frequency, combinations), or the widths given; the never-drawn line
+/// first when asked for.
+QByteArray EncodeTupleClasses(const std::map<int64_t, int64_t>& classes, int64_t neverDrawn, bool withNeverDrawn,
+    int classWidth = 3, int countWidth = 15);
 /// Sum classes: "%3d %14d" (frequency, sums).
 QByteArray EncodeSumClasses(const std::map<int64_t, int64_t>& classes);
 /// Repeat classes: "opak. %2d č.  %3d" (repeat count, draws).
 QByteArray EncodeRepeatClasses(const std::vector<int64_t>& perRepeatCount);
+
+/// Records of the combination files of a game whose counts and ages are both 16-bit: the numbers one
+/// byte each, a zero byte when their count is odd, Čet (i16), Nep (i16); values held to 16 bits.
+constexpr int CombinationRecordSize(int k)
+{
+    return (k + 1) / 2 * 2 + 4;
+}
+void AppendCombinationStat(QByteArray& out, const uint8_t* numbers, int k, int cet, int nep);
 
 /// The lines of a class text file, without their line ends.
 QStringList ReadClassLines(const QByteArray& data);

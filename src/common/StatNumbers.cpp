@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<NumberStat> ComputeNumberStats(const DrawList& draws, int maxNumber, int perDraw)
+std::vector<NumberStat> ComputeNumberStats(const DrawList& draws, int maxNumber, const DrawShape& shape)
 {
     struct Work {
         int first = -5; // draws before the newest occurrence; −5 = not seen
@@ -12,38 +12,46 @@ std::vector<NumberStat> ComputeNumberStats(const DrawList& draws, int maxNumber,
         int maxGap = -5;
         int run = 0;
         int prevDraw = 0;
+        int raisedOn = 0; // the record whose draw last lengthened the longest run
     };
     std::vector<Work> work(static_cast<size_t>(maxNumber));
     std::vector<NumberStat> stats(static_cast<size_t>(maxNumber));
     const int count = static_cast<int>(draws.size());
     for (int i = 1; i <= count; ++i) {
         const DrawRecord& d = draws[static_cast<size_t>(i - 1)];
-        for (int p = 0; p < perDraw; ++p) {
-            const int n = d.c[static_cast<size_t>(p)];
-            if (n < 1 || n > maxNumber)
-                continue;
-            Work& w = work[static_cast<size_t>(n - 1)];
-            NumberStat& s = stats[static_cast<size_t>(n - 1)];
-            ++s.cet;
-            if (w.first == -5)
-                w.first = i - 1;
-            // The gap before the newest occurrence counts the draws strictly between it and draw 1.
-            const int gap = i == 1 ? 0 : i - w.last - 1;
-            if (gap < w.minGap)
-                w.minGap = gap;
-            if (gap >= w.maxGap)
-                w.maxGap = gap;
-            s.sumGap += gap;
-            // An occurrence in draw 1 continues a run (prevDraw starts at 0).
-            if (w.prevDraw == i - 1) {
-                ++w.run;
-                s.zas = std::max(s.zas, w.run);
-            } else {
-                w.run = 0;
+        for (int g = 0; g < shape.draws; ++g)
+            for (int j = 0; j < shape.perDraw; ++j) {
+                const int n = d.c[static_cast<size_t>(shape.at(g, j))];
+                if (n < 1 || n > maxNumber)
+                    continue;
+                Work& w = work[static_cast<size_t>(n - 1)];
+                NumberStat& s = stats[static_cast<size_t>(n - 1)];
+                ++s.cet;
+                if (w.first == -5)
+                    w.first = i - 1;
+                // The gap before the newest occurrence counts the draws strictly between it and draw 1;
+                // an earlier draw of the same record leaves no gap.
+                int gap = i == 1 ? 0 : i - w.last - 1;
+                if (g > 0 && gap < 0)
+                    gap = 0;
+                if (gap < w.minGap)
+                    w.minGap = gap;
+                if (gap >= w.maxGap)
+                    w.maxGap = gap;
+                s.sumGap += gap;
+                // An occurrence in draw 1 continues a run (prevDraw starts at 0).
+                if (w.prevDraw == i - 1 || (g > 0 && w.prevDraw == i)) {
+                    ++w.run;
+                    if (w.run > s.zas && (g == 0 || w.raisedOn != i)) {
+                        s.zas = w.run;
+                        w.raisedOn = i;
+                    }
+                } else {
+                    w.run = 0;
+                }
+                w.prevDraw = i;
+                w.last = i;
             }
-            w.prevDraw = i;
-            w.last = i;
-        }
     }
     for (int n = 0; n < maxNumber; ++n) {
         Work& w = work[static_cast<size_t>(n)];

@@ -1,6 +1,6 @@
 #pragma once
 // Single-number statistics, the ranking of numbers and the points score, shared by the games
-// whose draws hold one set of numbers (Šťastných 10: 80 numbers, 20 a draw; 5 ze 40: 40, 5).
+// (Šťastných 10: 80 numbers, 20 a draw; Sportka: 49, two draws of 6 a day; 5 ze 40: 40, 5).
 #include "common/DrawCache.h"
 
 #include <cstdint>
@@ -16,9 +16,11 @@ struct NumberStat {
     int sumGap = 0; // every gap: before the newest occurrence, between occurrences, after the oldest
 };
 
-/// The measures of the numbers 1..maxNumber (index 0 = number 1) over draws, newest first, each draw
-/// holding its first perDraw numbers. Numbers outside 1..maxNumber are passed over.
-std::vector<NumberStat> ComputeNumberStats(const DrawList& draws, int maxNumber, int perDraw);
+/// The measures of the numbers 1..maxNumber (index 0 = number 1) over draw records, newest first,
+/// each holding the draws of shape. Numbers outside 1..maxNumber are passed over. A later draw of
+/// the same record sees a number of an earlier one as drawn the same day: the gap between them is
+/// 0 and the run goes on, but the longest run grows at most once a day.
+std::vector<NumberStat> ComputeNumberStats(const DrawList& draws, int maxNumber, const DrawShape& shape);
 
 /// Ranks of values (index 0 = number 1): the largest value ranks values.size() and equal values share
 /// the rank of the larger; reversed, the largest ranks 1. With zeroBeforeFirst the walk starts as if

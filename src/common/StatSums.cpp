@@ -45,9 +45,9 @@ RepeatStats ComputeRepeats(const DrawList& draws, int perDraw)
     return out;
 }
 
-std::vector<ZoneRecord> ComputeZones(const DrawList& draws, int maxNumber, int perDraw, int size)
+std::vector<ZoneRecord> ComputeZones(const DrawList& draws, int maxNumber, int perDraw, int size, int zoneCount)
 {
-    const int zones = maxNumber / size;
+    const int zones = zoneCount > 0 ? zoneCount : maxNumber / size;
     std::vector<int> counter(static_cast<size_t>(zones + 1), 0);
     for (const DrawRecord& d : draws)
         for (int p = 0; p < perDraw; ++p) {

@@ -23,5 +23,6 @@ struct RepeatStats {
 /// For each draw, its numbers that the next older draw holds too, in the draw's order.
 RepeatStats ComputeRepeats(const DrawList& draws, int perDraw);
 
-/// The drawn numbers of the period in each zone of size consecutive numbers: zones 1..maxNumber div size.
-std::vector<ZoneRecord> ComputeZones(const DrawList& draws, int maxNumber, int perDraw, int size);
+/// The drawn numbers of the period in each zone of size consecutive numbers: zones 1..zoneCount
+/// (maxNumber div size when 0); numbers past the last zone and 0 (no number) count nowhere.
+std::vector<ZoneRecord> ComputeZones(const DrawList& draws, int maxNumber, int perDraw, int size, int zoneCount = 0);

@@ -57,22 +57,24 @@ int64_t CombinationIndex::firstWith(int a) const
     return r;
 }
 
-NumberOccurrences IndexOccurrences(const DrawList& draws, int maxNumber, int perDraw)
+NumberOccurrences IndexOccurrences(const DrawList& draws, int maxNumber, const DrawShape& shape)
 {
     NumberOccurrences occ;
     occ.of.resize(static_cast<size_t>(maxNumber + 1));
     for (size_t i = 0; i < draws.size(); ++i)
-        for (int p = 0; p < perDraw; ++p) {
-            const int x = draws[i].c[static_cast<size_t>(p)];
-            if (x >= 1 && x <= maxNumber)
-                occ.of[static_cast<size_t>(x)].push_back({ static_cast<uint32_t>(i), static_cast<uint8_t>(p) });
-        }
+        for (int g = 0; g < shape.draws; ++g)
+            for (int j = 0; j < shape.perDraw; ++j) {
+                const int p = shape.at(g, j);
+                const int x = draws[i].c[static_cast<size_t>(p)];
+                if (x >= 1 && x <= maxNumber)
+                    occ.of[static_cast<size_t>(x)].push_back({ static_cast<uint32_t>(i), static_cast<uint8_t>(p) });
+            }
     return occ;
 }
 
 template <class T>
-void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const CombinationIndex& index, int perDraw,
-    int firstFrom, int firstTo, TupleTally<T>* t)
+void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const CombinationIndex& index,
+    const DrawShape& shape, int firstFrom, int firstTo, TupleTally<T>* t)
 {
     const int k = index.k();
     const int64_t start = index.firstWith(firstFrom);
@@ -87,8 +89,9 @@ void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const Comb
             const uint8_t* x = draws[it->draw].c.data();
             const T newest = static_cast<T>(std::min<uint32_t>(it->draw, newestLimit));
             const int p = it->pos;
+            const int drawEnd = shape.endOf(p);
             for (int j = 1; j < k; ++j)
-                for (int q = p + 1; q < perDraw; ++q)
+                for (int q = p + 1; q < drawEnd; ++q)
                     off[static_cast<size_t>(j)][static_cast<size_t>(q)] = index.offset(j, x[q]);
             auto tally = [&](int64_t i) {
                 TupleTally<T>& e = t[i];
@@ -103,19 +106,19 @@ void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const Comb
                 tally(o0);
                 break;
             case 2:
-                for (int q = p + 1; q < perDraw; ++q)
+                for (int q = p + 1; q < drawEnd; ++q)
                     tally(o0 + o1v[q]);
                 break;
             case 3:
-                for (int q = p + 1; q < perDraw; ++q)
-                    for (int r = q + 1; r < perDraw; ++r)
+                for (int q = p + 1; q < drawEnd; ++q)
+                    for (int r = q + 1; r < drawEnd; ++r)
                         tally(o0 + o1v[q] + o2v[r]);
                 break;
             default:
-                for (int q = p + 1; q < perDraw; ++q)
-                    for (int r = q + 1; r < perDraw; ++r) {
+                for (int q = p + 1; q < drawEnd; ++q)
+                    for (int r = q + 1; r < drawEnd; ++r) {
                         const int64_t base = o0 + o1v[q] + o2v[r];
-                        for (int s = r + 1; s < perDraw; ++s) {
+                        for (int s = r + 1; s < drawEnd; ++s) {
                             TupleTally<T>& e = t[base + o3v[s]];
                             ++e.count;
                             e.newest = newest;
@@ -128,6 +131,6 @@ void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const Comb
 }
 
 template void CountTuples<uint32_t>(
-    const DrawList&, const NumberOccurrences&, const CombinationIndex&, int, int, int, WideTally*);
+    const DrawList&, const NumberOccurrences&, const CombinationIndex&, const DrawShape&, int, int, WideTally*);
 template void CountTuples<uint16_t>(
-    const DrawList&, const NumberOccurrences&, const CombinationIndex&, int, int, int, CompactTally*);
+    const DrawList&, const NumberOccurrences&, const CombinationIndex&, const DrawShape&, int, int, CompactTally*);

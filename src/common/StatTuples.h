@@ -48,19 +48,20 @@ struct NumberOccurrences {
     };
     std::vector<std::vector<At>> of; // index = number
 };
-NumberOccurrences IndexOccurrences(const DrawList& draws, int maxNumber, int perDraw);
+NumberOccurrences IndexOccurrences(const DrawList& draws, int maxNumber, const DrawShape& shape);
 
 /// Adds the k-subsets of each draw whose first number lies in firstFrom..firstTo into tallies, which
-/// holds the subsets from index.firstWith(firstFrom) on. Draw numbers must be ascending and in
-/// 1..n (as a validated cache guarantees).
+/// holds the subsets from index.firstWith(firstFrom) on; the draws of one record count apart and
+/// share its index as their newest. Draw numbers must be ascending and in 1..n (as a validated
+/// cache guarantees).
 template <class T>
-void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const CombinationIndex& index, int perDraw,
-    int firstFrom, int firstTo, TupleTally<T>* tallies);
+void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const CombinationIndex& index,
+    const DrawShape& shape, int firstFrom, int firstTo, TupleTally<T>* tallies);
 template <class T>
-void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const CombinationIndex& index, int perDraw,
-    int firstFrom, int firstTo, std::vector<TupleTally<T>>& tallies)
+void CountTuples(const DrawList& draws, const NumberOccurrences& occ, const CombinationIndex& index,
+    const DrawShape& shape, int firstFrom, int firstTo, std::vector<TupleTally<T>>& tallies)
 {
-    CountTuples(draws, occ, index, perDraw, firstFrom, firstTo, tallies.data());
+    CountTuples(draws, occ, index, shape, firstFrom, firstTo, tallies.data());
 }
 
 /// Frequency classes: for each count, how many combinations (or sums) have it; grows with the data.

@@ -20,11 +20,6 @@
 #include <algorithm>
 #include <optional>
 
-QString ZonesText(int size)
-{
-    return QStringLiteral("výpočet výskytu v %1 ...").arg(size);
-}
-
 namespace
 {
 

@@ -2,6 +2,7 @@
 // The Šťastných 10 statistics engine: the draw cache "Data.dat" and the statistics of the global
 // analysis, each written to its result files in the program folder.
 #include "common/DrawCache.h"
+#include "common/StatRun.h"
 #include "platform/Progress.h"
 
 #include <QString>
@@ -32,15 +33,8 @@ inline const QString RepeatClassesFile = QStringLiteral("OpakC.dat");
 inline const QString ZoneStatsFile = QStringLiteral("Vysk.dat");
 
 // Activity texts of the computations.
-inline const QString PreparingDataText = QStringLiteral("příprava dat ...");
-inline const QString WritingDataText = QStringLiteral("zápis dat ...");
-inline const QString NumbersText = QStringLiteral("výpočet čísel ...");
-inline const QString PairsText = QStringLiteral("výpočet dvojic ...");
-inline const QString TriplesText = QStringLiteral("výpočet trojic ...");
-inline const QString QuadruplesText = QStringLiteral("výpočet čtveřic ...");
 inline const QString SumsText = QStringLiteral("výpočet četnosti součtu čísel ...");
 inline const QString RepeatsText = QStringLiteral("výpočet opakovaných čísel ...");
-QString ZonesText(int size); // "výpočet výskytu v 16 ..."
 
 inline const QString NoDrawsMessage = QStringLiteral("Nelze zadat rozmezí dní. Nejsou data !!!");
 inline const QString InterruptQuestion = QStringLiteral("Opravdu přerušit výpočet ?");
@@ -52,10 +46,6 @@ inline constexpr int St10PerDraw = 20;
 
 /// The modes of ComputeGlobalAnalysis.
 enum GlobalAnalysisMode : uint8_t { gaRepeats = 0, gaNumbers = 1, gaPairs = 2, gaTriples = 3, gaSums = 99 };
-
-/// How a statistic ended: Done wrote its files; NotRun found no period or draws (nothing written);
-/// Failed could not read the draw cache; Interrupted was stopped by the user (its files removed).
-enum class StatOutcome { Done, NotRun, Failed, Interrupted };
 
 /// Ranks by criterion 1 (Čet), 2 (Nep), 3 (Rozdíl, reversed) and 4 (Zas) of each number (index 0 =
 /// number 1), written by RankValues and read by the points score right after.

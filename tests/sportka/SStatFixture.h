@@ -1,0 +1,62 @@
+#pragma once
+// Settings of an open Sportka game whose draw cache "DataS.dat" is current for the draw days a test
+// gives, and the operator's real draw history as draw days.
+#include "common/DrawCache.h"
+#include "common/DrawImport.h"
+#include "platform/Dates.h"
+#include "platform/ProgramFolder.h"
+#include "shell/SInit.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+/// The points weights the tests' settings hold (Četnost 30, Nepadlo 45, Za sebou 0, Rozdíl 25),
+/// installed as the settings of the open game.
+inline void UseTestSettingsS(TSInit& s)
+{
+    s.VypC = 30;
+    s.VypN = 45;
+    s.VypZ = 0;
+    s.VypR = 25;
+    Settings = &s;
+}
+
+/// Writes draws (newest first) as the current Sportka draw cache of a period of that many days.
+inline void UseCurrentDrawCacheS(TSInit& s, const DrawList& draws)
+{
+    WriteDrawCache(ProgramFile(QStringLiteral("DataS.dat")), draws, SportkaCacheLayout);
+    s.DniS = static_cast<int32_t>(draws.size());
+    s.ZmenaS = 0;
+    s.D1S = FormatDate(DaysToDate(draws.back().datum));
+    s.D2S = FormatDate(DaysToDate(draws.front().datum));
+}
+
+/// The draw days of tests/fixtures/sportka-history.csv, newest first, as the draw table holds them.
+inline DrawList RealHistoryS()
+{
+    QFile f(FixturePath(QStringLiteral("sportka-history.csv")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const auto parsed = ParseDrawText(GameId::Sportka, QString::fromUtf8(f.readAll()), f.fileName());
+    if (!parsed || !parsed->refused.isEmpty())
+        return {};
+    return DrawRecordsOf(parsed->rows);
+}
+
+/// A draw day: the six numbers and the additional number of draw I, then of draw II (empty: none).
+inline DrawRecord DrawDayS(const QDate& date, std::array<int, 7> one, std::array<int, 7> two = {})
+{
+    DrawRecord d;
+    d.datum = DateToDays(date);
+    for (int k = 0; k < 7; ++k) {
+        d.c[static_cast<size_t>(k)] = static_cast<uint8_t>(one[static_cast<size_t>(k)]);
+        d.c[static_cast<size_t>(7 + k)] = static_cast<uint8_t>(two[static_cast<size_t>(k)]);
+    }
+    for (int k = 0; k < 6; ++k) {
+        d.sum[0] = static_cast<int16_t>(d.sum[0] + one[static_cast<size_t>(k)]);
+        d.sum[1] = static_cast<int16_t>(d.sum[1] + two[static_cast<size_t>(k)]);
+    }
+    return d;
+}
