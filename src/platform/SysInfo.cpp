@@ -6,6 +6,10 @@
 #include <QStorageInfo>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -72,10 +76,43 @@ QString TotalMemoryText()
     return QLocale().toString(TotalMemoryBytes() / 1048576) + QStringLiteral(" MB");
 }
 
-qint64 DriveTotalBytes(const QString& path)
+std::optional<DiskSpace> MountListSpace(const QString& path)
 {
     const QStorageInfo s(path);
-    return s.isValid() && s.isReady() ? s.bytesTotal() : 0;
+    if (!s.isValid() || !s.isReady() || s.bytesTotal() <= 0)
+        return std::nullopt;
+    return DiskSpace { s.bytesTotal(), std::max<qint64>(s.bytesAvailable(), 0) };
+}
+
+std::optional<DiskSpace> FileSystemSpace(const QString& path)
+{
+    std::error_code error;
+    const auto s = std::filesystem::space(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    constexpr auto unknown = static_cast<std::uintmax_t>(-1);
+    if (error || s.capacity == 0 || s.capacity == unknown || s.available == unknown)
+        return std::nullopt;
+    constexpr auto most = static_cast<std::uintmax_t>(std::numeric_limits<qint64>::max());
+    return DiskSpace { qint64(std::min(s.capacity, most)), qint64(std::min(s.available, most)) };
+}
+
+DiskSpaceLookups& ActiveDiskSpaceLookups()
+{
+    static DiskSpaceLookups lookups;
+    return lookups;
+}
+
+std::optional<DiskSpace> DriveSpace(const QString& path)
+{
+    const DiskSpaceLookups& l = ActiveDiskSpaceLookups();
+    if (auto s = l.mountList(path))
+        return s;
+    return l.fileSystem(path);
+}
+
+qint64 DriveTotalBytes(const QString& path)
+{
+    const auto s = DriveSpace(path);
+    return s ? s->total : 0;
 }
 
 QString OsName()

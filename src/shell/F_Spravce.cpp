@@ -6,6 +6,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "platform/SysInfo.h"
 #include "shell/DialogSupport.h"
 #include "shell/FileCopy.h"
 #include "shell/Inforamce.h"
@@ -19,8 +20,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStorageInfo>
 #include <QVBoxLayout>
+
+namespace
+{
+const QString LowDiskSpaceText = QStringLiteral("Málo místa na disku - nelze pokračovat v kopírování !!! ");
+} // namespace
 
 TSpravce::TSpravce(QWidget* parent)
     : QDialog(parent)
@@ -278,9 +283,10 @@ void TSpravce::CopySelectedFiles()
         MessageDlg(QStringLiteral("Nelze kopírovat do adresáře programu !!! "), MsgType::Error, mbOK);
         return;
     }
-    const QStorageInfo storage(folder);
-    if (!storage.isValid() || total_ >= storage.bytesAvailable()) {
-        MessageDlg(QStringLiteral("Málo místa na disku - nelze pokračovat v kopírování !!! "), MsgType::Error, mbOK);
+    // Where the free space cannot be learnt the copy goes ahead; a full disk then stops it below.
+    const auto space = DriveSpace(folder);
+    if (space && total_ >= space->available) {
+        MessageDlg(LowDiskSpaceText, MsgType::Error, mbOK);
         return;
     }
     std::vector<int> ticked;
@@ -291,6 +297,7 @@ void TSpravce::CopySelectedFiles()
         != mrOk)
         return;
     QStringList failed;
+    bool diskFull = false;
     int number = 0;
     for (int row : ticked) {
         ++number;
@@ -304,16 +311,23 @@ void TSpravce::CopySelectedFiles()
         QCoreApplication::processEvents();
         try {
             copyWithProgress(source, target + e->name);
+        } catch (const DiskFullError&) {
+            diskFull = true;
         } catch (const std::exception& ex) {
             failed << ErrorText(ex);
         }
         GroupBox2->hide();
         SetScreenCursor(crDefault);
+        if (diskFull)
+            break;
     }
     // A backup that silently missed a file would be trusted by the user; say what failed.
+    QString report = diskFull ? LowDiskSpaceText : QString();
     if (!failed.isEmpty())
-        MessageDlg(QStringLiteral("Některé soubory se nepodařilo zkopírovat:\n") + failed.join(QLatin1Char('\n')),
-            MsgType::Error, mbOK);
+        report += (report.isEmpty() ? QString() : QStringLiteral("\n"))
+            + QStringLiteral("Některé soubory se nepodařilo zkopírovat:\n") + failed.join(QLatin1Char('\n'));
+    if (!report.isEmpty())
+        MessageDlg(report, MsgType::Error, mbOK);
 }
 
 void TSpravce::DeleteSelectedFiles()

@@ -1,11 +1,34 @@
 #include "shell/FileCopy.h"
 
-#include "platform/Errors.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace
+{
+// A write that the system takes only in part is tried again for the rest, so that the error
+// that stopped it is known.
+bool WriteAll(QSaveFile& out, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 n = out.write(data, size);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Qt reports a full disk (ENOSPC) as a resource error.
+[[noreturn]] void ThrowWriteError(const QSaveFile& out, const QString& text)
+{
+    if (out.error() == QFileDevice::ResourceError)
+        throw DiskFullError(text);
+    throw InOutError(text);
+}
+} // namespace
 
 bool SamePath(const QString& a, const QString& b)
 {
@@ -26,7 +49,8 @@ void CopyFileBlocks(const QString& source, const QString& target, const std::fun
     if (!in.open(QIODevice::ReadOnly))
         throw InOutError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(source, in.errorString()));
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    // Unbuffered: each block reaches the system as it is written, and so does its error.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(target, out.errorString()));
     const qint64 total = in.size();
     qint64 done = 0;
@@ -37,12 +61,12 @@ void CopyFileBlocks(const QString& source, const QString& target, const std::fun
             throw InOutError(QStringLiteral("Chyba při čtení souboru %1: %2").arg(source, in.errorString()));
         if (got == 0)
             break;
-        if (out.write(block, got) != got)
-            throw InOutError(QStringLiteral("Error copying file"));
+        if (!WriteAll(out, block, got))
+            ThrowWriteError(out, QStringLiteral("Error copying file"));
         done += got;
         if (progress)
             progress(done, total);
     }
     if (!out.commit())
-        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(target, out.errorString()));
+        ThrowWriteError(out, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(target, out.errorString()));
 }

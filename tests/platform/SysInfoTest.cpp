@@ -1,5 +1,7 @@
 #include "platform/SysInfo.h"
 
+#include "support/DiskSpaceLookups.h"
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,42 @@ TEST(SysInfo, ThisMachine)
     EXPECT_FALSE(OsVersion().isEmpty());
     EXPECT_FALSE(OsName().contains('('));
     EXPECT_FALSE(OwnerName().isEmpty());
+}
+
+std::optional<DiskSpace> SmallDisk(const QString&)
+{
+    return DiskSpace { 1000, 10 };
+}
+
+TEST(SysInfo, DiskSpaceWhereTheMountListNamesNoMount)
+{
+    RestoreDiskSpaceLookups restore;
+    const QString folder = QDir::tempPath();
+    const auto direct = FileSystemSpace(folder);
+    ASSERT_TRUE(direct);
+    EXPECT_GT(direct->total, 0);
+    EXPECT_GE(direct->available, 0);
+    EXPECT_LE(direct->available, direct->total);
+    // Where the mount list knows the folder, both sources name the same volume.
+    if (const auto listed = MountListSpace(folder)) {
+        EXPECT_EQ(listed->total, direct->total);
+    }
+    EXPECT_FALSE(FileSystemSpace("/no/such/folder/at/all"));
+
+    // The mount list is asked first.
+    ActiveDiskSpaceLookups().mountList = SmallDisk;
+    EXPECT_EQ(DriveTotalBytes(folder), 1000);
+
+    // As in a chroot: the mount list knows nothing, the file system answers.
+    ActiveDiskSpaceLookups().mountList = NoDiskSpaceAnswer;
+    const auto fallback = DriveSpace(folder);
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(fallback->total, direct->total);
+    EXPECT_EQ(DriveTotalBytes(folder), direct->total);
+
+    ActiveDiskSpaceLookups().fileSystem = NoDiskSpaceAnswer;
+    EXPECT_FALSE(DriveSpace(folder));
+    EXPECT_EQ(DriveTotalBytes(folder), 0);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SysInfo.h"
 #include "shell/F_Spravce.h"
 #include "shell/FileCopy.h"
 #include "shell/ProgramFileList.h"
+#include "support/DiskSpaceLookups.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
 
 namespace
 {
@@ -224,6 +228,62 @@ TEST_F(FileManager, CopiesIntoAnotherFolderOnly)
     Prompts().answers = { mrOk };
     s.CopySelectedFiles();
     EXPECT_TRUE(Prompts().texts().back().startsWith("Některé soubory se nepodařilo zkopírovat:"));
+}
+
+std::optional<DiskSpace> AlmostFull(const QString&)
+{
+    return DiskSpace { 1 << 20, 5000 };
+}
+
+TEST_F(FileManager, FreeSpaceFromTheFileSystemOrNotKnownAtAll)
+{
+    RestoreDiskSpaceLookups restore;
+    TSpravce s;
+    for (const char* n : { "Data.db", "Sazka.db" })
+        s.RxCheckListBox1->item(rowOf(s, n))->setCheckState(Qt::Checked);
+    QTemporaryDir target;
+    s.DirectoryListBox1->SetDirectory(target.path());
+
+    // No mount listed for the folder: the file system's own figure still refuses 6000 bytes.
+    ActiveDiskSpaceLookups().mountList = NoDiskSpaceAnswer;
+    ActiveDiskSpaceLookups().fileSystem = AlmostFull;
+    s.CopySelectedFiles();
+    EXPECT_EQ(Prompts().texts().back(), "Málo místa na disku - nelze pokračovat v kopírování !!! ");
+    EXPECT_FALSE(QFile::exists(target.path() + "/Data.db"));
+
+    // Free space that nobody can tell does not stop the copy.
+    ActiveDiskSpaceLookups().fileSystem = NoDiskSpaceAnswer;
+    Prompts().answers = { mrOk };
+    s.CopySelectedFiles();
+    EXPECT_EQ(Prompts().texts().back(), "Opravdu zkopírovat 2 soubory do ardesáře " + target.path() + "/ ?");
+    EXPECT_EQ(QFileInfo(target.path() + "/Data.db").size(), 4000);
+    EXPECT_EQ(QFileInfo(target.path() + "/Sazka.db").size(), 2000);
+}
+
+// A disk that fills up during the copy stops it. Needs a small file system of its own, which only
+// a user allowed to mount gets; elsewhere the test is skipped.
+TEST_F(FileManager, AFullDiskStopsTheCopy)
+{
+    RestoreDiskSpaceLookups restore;
+    QTemporaryDir mountPoint;
+    if (mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0, "size=12k") != 0)
+        GTEST_SKIP() << "no permission to mount a small file system";
+    struct Unmount {
+        QString path;
+        ~Unmount() { umount2(QFile::encodeName(path).constData(), MNT_DETACH); }
+    } unmount { mountPoint.path() };
+    writeFile(ProgramFile("Data.db"), 100000);
+    TSpravce s;
+    for (const char* n : { "Data.db", "Sazka.db" })
+        s.RxCheckListBox1->item(rowOf(s, n))->setCheckState(Qt::Checked);
+    s.DirectoryListBox1->SetDirectory(mountPoint.path());
+    ActiveDiskSpaceLookups().mountList = NoDiskSpaceAnswer;
+    ActiveDiskSpaceLookups().fileSystem = NoDiskSpaceAnswer;
+    Prompts().answers = { mrOk };
+    s.CopySelectedFiles();
+    EXPECT_EQ(Prompts().texts().back(), "Málo místa na disku - nelze pokračovat v kopírování !!! ");
+    // Nothing half-written is left, and the copy did not go on to the next file.
+    EXPECT_TRUE(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(FileManager, NewFolderFromTheFolderList)
