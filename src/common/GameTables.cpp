@@ -64,8 +64,11 @@ TableLayout playerLayout(const QString& file, const QString& messageName)
     t.file = file;
     t.messageName = messageName;
     t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, 30 } };
-    for (const char* n : { "FondP", "Stav", "PocetS", "PocetV", "FondF", "StavF", "PocetFS", "PocetFV" })
-        t.fields.push_back({ QString::fromLatin1(n), FieldType::Long });
+    // The deposits and balances are money: 64-bit whole Kč.
+    for (const char* n : { "FondP", "Stav", "PocetS", "PocetV", "FondF", "StavF", "PocetFS", "PocetFV" }) {
+        const QString name = QString::fromLatin1(n);
+        t.fields.push_back({ name, name.startsWith(QLatin1String("Pocet")) ? FieldType::Long : FieldType::Money });
+    }
     t.indexes = { { QStringLiteral("Jmeno"), QStringLiteral("Jmeno"), ixPrimary } };
     return t;
 }
@@ -114,8 +117,8 @@ const TableLayout& St10BetTableLayout()
                 { QStringLiteral("Opakovat"), FieldType::Short }, { QStringLiteral("Losovat"), FieldType::Short },
                 { QStringLiteral("Sance"), FieldType::Alpha, 1 }, { QStringLiteral("Tisk"), FieldType::Alpha, 1 },
                 { QStringLiteral("Pocet"), FieldType::Short }, { QStringLiteral("Projeto"), FieldType::Logical },
-                { QStringLiteral("VyhraSance"), FieldType::Long }, { QStringLiteral("SazkaF"), FieldType::Long },
-                { QStringLiteral("SazkaH"), FieldType::Long }, { BookedDaysField, FieldType::Long },
+                { QStringLiteral("VyhraSance"), FieldType::Money }, { QStringLiteral("SazkaF"), FieldType::Money },
+                { QStringLiteral("SazkaH"), FieldType::Money }, { BookedDaysField, FieldType::Long },
                 { SancePriceField, FieldType::Long } });
         t.indexes = { { QStringLiteral("Cislo"), QStringLiteral("Jmeno;Cislo"), ixPrimary } };
         return t;

@@ -1,5 +1,7 @@
 #include "platform/DbGrid.h"
 
+#include "platform/Errors.h"
+
 #include <QFont>
 #include <QHeaderView>
 #include <QTimer>
@@ -80,6 +82,7 @@ QVariant TTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || f < 0 || !table_ || !table_->Active() || f >= table_->FieldCount() || index.row() >= rows_)
         return {};
     switch (role) {
+    case Qt::EditRole:
     case Qt::DisplayRole: {
         const QVariant v = table_->ValueAt(index.row(), f);
         return FieldText(table_->Layout()[f].type, v);
@@ -104,6 +107,38 @@ QVariant TTableModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags TTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (Editable && fieldOf(index.column()) >= 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int f = fieldOf(index.column());
+    if (!Editable || role != Qt::EditRole || f < 0 || !table_ || !table_->Active() || index.row() >= rows_)
+        return false;
+    TTable& t = *table_;
+    return Guarded([&] {
+        try {
+            t.SetRecNo(index.row() + 1);
+            t.Edit();
+            const QString text = value.toString().trimmed();
+            if (text.isEmpty())
+                t.Fields(f).Clear();
+            else
+                t.Fields(f).SetAsString(text);
+            t.Post();
+        } catch (...) {
+            if (t.State() == DataSetState::Edit)
+                t.Cancel();
+            throw;
+        }
+    });
 }
 
 QVariant TTableModel::headerData(int section, Qt::Orientation o, int role) const
@@ -155,6 +190,14 @@ void TDbGrid::SetCellColourHook(CellColourHook hook)
 {
     model_.ColourHook = std::move(hook);
     viewport()->update();
+}
+
+void TDbGrid::SetReadOnly(bool readOnly)
+{
+    model_.Editable = !readOnly;
+    setEditTriggers(readOnly
+            ? QAbstractItemView::NoEditTriggers
+            : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 }
 
 void TDbGrid::Refresh()

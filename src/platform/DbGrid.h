@@ -46,7 +46,12 @@ public:
     void SetColumns(std::vector<TColumn> c);
     const std::vector<TColumn>& Columns() const { return columns_; }
     CellColourHook ColourHook;
+    /// Whether cells take typed values: each edit of a cell is stored at once (Edit, Post); a
+    /// value the table refuses ends with the error box and the row keeps its stored values.
+    bool Editable = false;
 
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -81,6 +86,10 @@ public:
     /// Columns of the grid; without any, every field of the table is shown under its name.
     void SetColumns(std::vector<TColumn> columns);
     void SetCellColourHook(CellColourHook hook);
+    /// A read-only grid (the default) lets no cell be edited; otherwise typing or a double click
+    /// edits the cell.
+    void SetReadOnly(bool readOnly);
+    bool ReadOnly() const { return !model_.Editable; }
     /// Re-reads the table and shows its current row now.
     void Refresh();
     TTableModel& Model() { return model_; }

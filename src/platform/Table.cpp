@@ -51,6 +51,8 @@ DbfField toDbfField(const FieldDef& f)
         return { f.name, 'N', 6, 0 };
     case FieldType::Long:
         return { f.name, 'N', 11, 0 };
+    case FieldType::Money:
+        return { f.name, 'N', 20, 0 };
     case FieldType::Number:
         return { f.name, 'N', 20, 4 };
     case FieldType::Date:
@@ -162,11 +164,12 @@ int TField::AsInteger() const
     case FieldType::Short:
     case FieldType::Long:
         return static_cast<int>(v.toLongLong());
+    case FieldType::Money:
     case FieldType::Number: {
-        const double d = std::trunc(v.toDouble());
-        if (!(d >= double(INT_MIN) && d <= double(INT_MAX)))
+        const qint64 n = AsLargeInt();
+        if (n < INT_MIN || n > INT_MAX)
             throw KvelorError(QStringLiteral("Hodnota pole %1 je mimo rozsah celého čísla").arg(def_.name));
-        return static_cast<int>(d);
+        return static_cast<int>(n);
     }
     case FieldType::Logical:
         return v.toBool() ? 1 : 0;
@@ -181,6 +184,25 @@ int TField::AsInteger() const
     if (!ok)
         throw KvelorError(QStringLiteral("'%1' není platné celé číslo").arg(v.toString()));
     return n;
+}
+
+qint64 TField::AsLargeInt() const
+{
+    const QVariant& v = raw();
+    if (v.isNull())
+        return 0;
+    switch (def_.type) {
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::Money:
+        return v.toLongLong();
+    default: {
+        const double d = std::trunc(AsFloat());
+        if (!(d >= -9.2e18 && d <= 9.2e18)) // NaN too
+            throw KvelorError(QStringLiteral("Hodnota pole %1 je mimo rozsah celého čísla").arg(def_.name));
+        return static_cast<qint64>(d);
+    }
+    }
 }
 
 double TField::AsFloat() const

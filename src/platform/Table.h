@@ -35,8 +35,9 @@ class TableConnection;
 class TTable;
 
 /// The field types of the tables, declared in the SQLite schema under these names:
-/// ALPHA TEXT(n), SHORT, LONG, NUMBER, DATE (stored as "yyyy-mm-dd"), LOGICAL, MEMO TEXT.
-enum class FieldType { Alpha, Short, Long, Number, Date, Logical, Memo };
+/// ALPHA TEXT(n), SHORT, LONG, NUMBER, DATE (stored as "yyyy-mm-dd"), LOGICAL, MEMO TEXT, and
+/// MONEY: whole Kč in 64 bits, for the funds and wins that a 32-bit field would overflow.
+enum class FieldType { Alpha, Short, Long, Number, Date, Logical, Memo, Money };
 
 struct FieldDef {
     QString name;
@@ -81,6 +82,8 @@ public:
 
     bool IsNull() const;
     int AsInteger() const; // numbers truncate toward zero; text is parsed (throws when not a number)
+    /// A whole number in 64 bits (money); numbers truncate toward zero, text is parsed.
+    qint64 AsLargeInt() const;
     double AsFloat() const;
     bool AsBoolean() const;
     QString AsString() const; // dates as "d.M.yyyy", logicals "True"/"False", floats with the locale's separator
@@ -325,7 +328,11 @@ private:
 class ControlsDisabledScope
 {
 public:
-    explicit ControlsDisabledScope(TTable& table) : table_(table) { table_.DisableControls(); }
+    explicit ControlsDisabledScope(TTable& table)
+        : table_(table)
+    {
+        table_.DisableControls();
+    }
     ~ControlsDisabledScope() { table_.EnableControls(); }
     ControlsDisabledScope(const ControlsDisabledScope&) = delete;
     ControlsDisabledScope& operator=(const ControlsDisabledScope&) = delete;

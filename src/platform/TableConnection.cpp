@@ -331,6 +331,7 @@ QVariant ColumnValue(sqlite3_stmt* s, int col, FieldType type)
     switch (type) {
     case FieldType::Short:
     case FieldType::Long:
+    case FieldType::Money:
         if (st == SQLITE_FLOAT)
             return QVariant::fromValue<qint64>(static_cast<qint64>(sqlite3_column_double(s, col)));
         return QVariant::fromValue<qint64>(sqlite3_column_int64(s, col));
@@ -367,6 +368,8 @@ QString DeclaredType(const FieldDef& f)
         return QStringLiteral("SHORT");
     case FieldType::Long:
         return QStringLiteral("LONG");
+    case FieldType::Money:
+        return QStringLiteral("MONEY");
     case FieldType::Number:
         return QStringLiteral("NUMBER");
     case FieldType::Date:
@@ -393,6 +396,7 @@ bool ParseDeclaredType(const QString& decl, FieldType& type, int& size)
     static const std::pair<const char*, FieldType> plain[] = {
         { "SHORT", FieldType::Short },
         { "LONG", FieldType::Long },
+        { "MONEY", FieldType::Money },
         { "NUMBER", FieldType::Number },
         { "DATE", FieldType::Date },
         { "LOGICAL", FieldType::Logical },
@@ -443,9 +447,13 @@ QVariant ToFieldValue(const FieldDef& f, const QVariant& v)
     const bool isText = v.typeId() == QMetaType::QString;
     switch (f.type) {
     case FieldType::Short:
-    case FieldType::Long: {
-        const qint64 lo = f.type == FieldType::Short ? -32768 : INT32_MIN;
-        const qint64 hi = f.type == FieldType::Short ? 32767 : INT32_MAX;
+    case FieldType::Long:
+    case FieldType::Money: {
+        // Money keeps to the whole numbers a double holds exactly, so text and floats convert
+        // without loss.
+        constexpr qint64 moneyLimit = qint64(1) << 53;
+        const qint64 lo = f.type == FieldType::Short ? -32768 : f.type == FieldType::Long ? INT32_MIN : -moneyLimit;
+        const qint64 hi = f.type == FieldType::Short ? 32767 : f.type == FieldType::Long ? INT32_MAX : moneyLimit;
         auto outOfRange = [&](const QString& value) {
             throw KvelorError(QStringLiteral("Hodnota %1 je mimo rozsah pole %2").arg(value, f.name));
         };

@@ -12,23 +12,6 @@ namespace
 constexpr int DrawnPerDraw = 20;
 } // namespace
 
-std::optional<PrizeMatrix> LoadPrizeMatrix(TTable& prizeTable)
-{
-    PrizeMatrix m {};
-    bool any = false;
-    for (prizeTable.First(); !prizeTable.Eof(); prizeTable.Next()) {
-        any = true;
-        const double bet = std::trunc(prizeTable.FieldByName(QStringLiteral("Vsazeno")).AsFloat());
-        const double hit = std::trunc(prizeTable.FieldByName(QStringLiteral("Uhodnuto")).AsFloat());
-        if (bet < 1 || bet > 10 || hit < 0 || hit > 10)
-            continue;
-        m[size_t(bet)][size_t(hit)] = int32_t(prizeTable.FieldByName(QStringLiteral("Sazba")).AsInteger());
-    }
-    if (!any)
-        return std::nullopt;
-    return m;
-}
-
 int RowHits(const ClipboardRecord& row, const DrawRecord& draw)
 {
     const int count = std::min<int>(row.Count, 10);

@@ -3,6 +3,7 @@
 // stake of 1 on every draw day: the prize multiples, the hits and wins, the percentage texts and
 // the lines of the daily overviews.
 #include "common/DrawCache.h"
+#include "common/PrizeTable.h"
 #include "st10/ClipboardLogic.h"
 
 #include <QDate>
@@ -11,15 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-
-class TTable;
-
-/// The prize multiples by numbers bet (1..10) and numbers hit (0..10); 0 where no row pays.
-using PrizeMatrix = std::array<std::array<int32_t, 11>, 11>;
-
-/// Loads the prize table in its stored order, a later row replacing an earlier one for the same
-/// pair and pairs out of range passed over. Nothing when the table has no row.
-std::optional<PrizeMatrix> LoadPrizeMatrix(TTable& prizeTable);
 
 /// How many of the draw's 20 numbers are among the row's first Count numbers.
 int RowHits(const ClipboardRecord& row, const DrawRecord& draw);

@@ -5,6 +5,7 @@
 #include "common/TemplatePack.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
+#include "st10/WinEvaluation.h"
 
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
@@ -487,10 +488,8 @@ void TST10::RunDrawEntry(int mode)
         ComboBox1Change();
         Tag = 0;
         repaint();
-        if (DataState == 1) {
-            // The bets are evaluated against the new draws once the bets window is part of the program.
-            StatusBar->showNow(0, QStringLiteral("Kontrola výher ..."));
-        }
+        if (DataState == 1)
+            RunSt10BetEvaluation(EvaluationMode::OpenBets); // the open bets against the new draws
         StatusBar->showNow(0, GameName(GameId::St10));
         break;
     }

@@ -4,14 +4,16 @@
 #include "common/PeriodFilter.h"
 #include "common/TemplatePack.h"
 #include "reports/F_TiskA.h"
-#include "st10/F_Clipboard.h"
 #include "st10/DrawEntry.h"
+#include "st10/F_Clipboard.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Global.h"
 #include "st10/F_GlobalA.h"
 #include "st10/F_GrafCis.h"
 #include "st10/F_StatTab.h"
+#include "st10/F_Tabulka.h"
 #include "st10/F_Vlastni.h"
+#include "st10/WinEvaluation.h"
 
 #include "common/DataCheck.h"
 #include "platform/Cursor.h"
@@ -80,6 +82,8 @@ TST10::TST10(QWidget* parent)
     OpenGameWindows[static_cast<int>(GameId::St10)] = this;
     if (DataM)
         DataM->Window = this;
+    ShowPrizeTableEditor = &ShowPrizeTableEditorSt10;
+    BetEvaluationSources[static_cast<int>(GameId::St10)] = &St10BetEvaluationSource;
     setObjectName(QStringLiteral("ST10"));
     setWindowTitle(GameName(GameId::St10));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -135,6 +139,9 @@ TST10::~TST10()
     if (DataM && DataM->Window == this)
         DataM->Window = nullptr;
     OpenGameWindows[static_cast<int>(GameId::St10)] = nullptr;
+    if (ShowPrizeTableEditor == &ShowPrizeTableEditorSt10)
+        ShowPrizeTableEditor = nullptr;
+    BetEvaluationSources[static_cast<int>(GameId::St10)] = nullptr;
     if (ST10 == this)
         ST10 = nullptr;
 }
@@ -362,12 +369,10 @@ void TST10::DisableMissingCommands()
 {
     // Commands whose windows are not part of the program yet stay visible and disabled.
     for (QAction* a : {
-             Tabulkavher1,
              Celkombinace1,
              Databzerozpis1,
              Doplnndatabzerozpis1,
              Kolikvsadit2,
-             Pepotatvhry1,
          })
         a->setEnabled(false);
 }
@@ -735,11 +740,17 @@ void TST10::Globkn1Click()
 {
     ShowModalForm(Global, this);
 }
-void TST10::Tabulkavher1Click() { }
+void TST10::Tabulkavher1Click()
+{
+    ShowPrizeTableEditorSt10();
+}
 void TST10::Celkombinace1Click() { }
 void TST10::Doplnndatabzerozpis1Click() { }
 void TST10::Kolikvsadit2Click() { }
-void TST10::Pepotatvhry1Click() { }
+void TST10::Pepotatvhry1Click()
+{
+    RunSt10BetEvaluation(EvaluationMode::AllPlayers);
+}
 
 bool TST10::SystemsAvailable()
 {

@@ -32,9 +32,9 @@ std::vector<Expected> lotteryBetFields()
 
 std::vector<Expected> playerFields()
 {
-    return { { "Jmeno", FieldType::Alpha, 30 }, { "FondP", FieldType::Long, 0 }, { "Stav", FieldType::Long, 0 },
-        { "PocetS", FieldType::Long, 0 }, { "PocetV", FieldType::Long, 0 }, { "FondF", FieldType::Long, 0 },
-        { "StavF", FieldType::Long, 0 }, { "PocetFS", FieldType::Long, 0 }, { "PocetFV", FieldType::Long, 0 } };
+    return { { "Jmeno", FieldType::Alpha, 30 }, { "FondP", FieldType::Money, 0 }, { "Stav", FieldType::Money, 0 },
+        { "PocetS", FieldType::Long, 0 }, { "PocetV", FieldType::Long, 0 }, { "FondF", FieldType::Money, 0 },
+        { "StavF", FieldType::Money, 0 }, { "PocetFS", FieldType::Long, 0 }, { "PocetFV", FieldType::Long, 0 } };
 }
 
 // The bet and player tables of Sportka and 5 ze 40 are created with their fields in the stored

@@ -651,3 +651,27 @@ TEST_F(TableTest, DBaseTablesAreFilledThroughTheSameDataSet)
 }
 
 } // namespace
+
+TEST(TableMoney, MoneyFieldsHoldWinsBeyond32BitsAndRefuseWhatADoubleCannotHold)
+{
+    TTable t;
+    t.SetTableName(homeFile("Penize.db"));
+    t.AddFieldDef("Stav", FieldType::Money);
+    t.CreateTable();
+    t.Open();
+    t.Append();
+    t.FieldByName("Stav").SetAsInteger(5'000'000'000LL);
+    t.Post();
+    EXPECT_EQ(t.Layout()[0].type, FieldType::Money) << "the type survives the file";
+    EXPECT_EQ(t.FieldByName("Stav").AsLargeInt(), 5'000'000'000LL);
+    EXPECT_EQ(t.FieldByName("Stav").AsString(), "5000000000");
+    EXPECT_THROW(t.FieldByName("Stav").AsInteger(), KvelorError) << "no silent wrap to 32 bits";
+    t.Edit();
+    EXPECT_THROW(t.FieldByName("Stav").SetAsString("1e30"), KvelorError);
+    t.FieldByName("Stav").SetAsString("-2500000000");
+    t.Post();
+    EXPECT_EQ(t.FieldByName("Stav").AsLargeInt(), -2'500'000'000LL);
+    t.SetFilter(Filter::Field("Stav") < -2'000'000'000LL);
+    t.SetFiltered(true);
+    EXPECT_EQ(t.RecordCount(), 1);
+}

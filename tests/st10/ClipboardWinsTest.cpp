@@ -51,15 +51,7 @@ protected:
         Settings->Zmena = 1;
         Prompts().messages.clear();
     }
-    void prize(int bet, int hit, int rate)
-    {
-        TTable& t = DataM->Tabulka;
-        t.Append();
-        t.FieldByName("Vsazeno").SetAsInteger(bet);
-        t.FieldByName("Uhodnuto").SetAsInteger(hit);
-        t.FieldByName("Sazba").SetAsInteger(rate);
-        t.Post();
-    }
+    void prize(int bet, int hit, int rate) { StorePrize(bet, hit, rate); }
     QString cell(int r, int c) const
     {
         const QTableWidgetItem* it = ST10->StringGrid3->item(r, c);

@@ -106,4 +106,3 @@ TEST(DrawEntry, DateRules)
     ASSERT_TRUE(future);
     EXPECT_EQ(future->kind, DrawRefusal::DateInFuture);
 }
-

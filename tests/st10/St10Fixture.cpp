@@ -19,6 +19,16 @@ StoredDraw RandomDraw(const QDate& date, std::mt19937& rng)
     return d;
 }
 
+void StorePrize(int bet, int hit, int rate)
+{
+    TTable& t = DataM->Tabulka;
+    t.Append();
+    t.FieldByName("Vsazeno").SetAsInteger(bet);
+    t.FieldByName("Uhodnuto").SetAsInteger(hit);
+    t.FieldByName("Sazba").SetAsInteger(rate);
+    t.Post();
+}
+
 void StoreDraws(const std::vector<StoredDraw>& draws)
 {
     TTable& t = Draws();

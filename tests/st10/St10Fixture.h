@@ -26,6 +26,9 @@ StoredDraw RandomDraw(const QDate& date, std::mt19937& rng);
 /// Appends draws to the open draw table in one transaction, numbers and sums as given.
 void StoreDraws(const std::vector<StoredDraw>& draws);
 
+/// Appends a row (numbers bet, numbers hit, multiple) to the prize table of the open game.
+void StorePrize(int bet, int hit, int rate);
+
 /// Daily draws from first for n days (Sundays skipped before 16.2.1997, as the game drew).
 std::vector<StoredDraw> DailyDraws(const QDate& first, int n, unsigned seed = 7);
 

@@ -1,0 +1,100 @@
+#include "St10Fixture.h"
+
+#include "platform/Furniture.h"
+#include "shell/F_Vyhra.h"
+#include "shell/SInit.h"
+#include "st10/F_Grafy.h"
+#include "st10/WinEvaluation.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+
+namespace
+{
+
+class BetEvaluationWindow : public St10Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start());
+        Settings->Sance = 10;
+        StorePrize(2, 2, 50);
+        TTable& p = DataM->Hraci;
+        p.Append();
+        p.FieldByName("Jmeno").SetAsString("Eva");
+        p.FieldByName("FondP").SetAsInteger(1000);
+        p.FieldByName("Stav").SetAsInteger(1000);
+        p.FieldByName("FondF").SetAsInteger(0);
+        p.FieldByName("StavF").SetAsInteger(0);
+        p.Post();
+        StoredDraw d;
+        d.date = day;
+        for (int i = 0; i < 20; ++i)
+            d.numbers[size_t(i)] = i + 1;
+        StoreDraws({ d, StoredDraw { day.addDays(1), d.numbers, 0 } });
+        TTable& b = DataM->Sazky;
+        b.Append();
+        b.FieldByName("Jmeno").SetAsString("Eva");
+        b.FieldByName("Cislo").SetAsInteger(1);
+        b.FieldByName("Datum").SetAsDate(day);
+        b.FieldByName("C1").SetAsInteger(1);
+        b.FieldByName("C2").SetAsInteger(2);
+        b.FieldByName("Sazka").SetAsString("H 20");
+        b.FieldByName("Opakovat").SetAsInteger(1);
+        b.FieldByName("Losovat").SetAsInteger(2);
+        b.FieldByName("Sance").SetAsString("N");
+        b.FieldByName("Projeto").SetAsBoolean(false);
+        b.Post();
+        Prompts().messages.clear();
+    }
+    int64_t stav()
+    {
+        DataM->Hraci.Locate("Jmeno", QString("Eva"));
+        return DataM->Hraci.FieldByName("Stav").AsLargeInt();
+    }
+    const QDate day { 2024, 5, 6 };
+};
+
+TEST_F(BetEvaluationWindow, TheMenuRecalculatesEveryPlayerAndTheWindowGoes)
+{
+    ST10->Pepotatvhry1->trigger();
+    EXPECT_EQ(stav(), 1000 + 2 * 50 * 20 - 2 * 20);
+    EXPECT_EQ(FVyhra, nullptr) << "the progress window closes itself";
+    EXPECT_TRUE(Prompts().texts().isEmpty());
+    EXPECT_EQ(ST10->GameStatusBar()->panelText(0), "Šťastných 10");
+}
+
+TEST_F(BetEvaluationWindow, TheWinChartOpensWithTheEvaluationsData)
+{
+    DataM->Hraci.Locate("Jmeno", QString("Eva"));
+    bool shown = false;
+    Prompts().modalScripts.push_back([&](QWidget* w) {
+        auto* chart = qobject_cast<TGrafy*>(w);
+        EXPECT_TRUE(chart);
+        if (chart) {
+            shown = chart->shown() == TGrafy::Shown::Win;
+            EXPECT_TRUE(chart->CheckBox2->isChecked()) << "the cash series is offered";
+            EXPECT_FALSE(chart->CheckBox3->isEnabled()) << "no fictive bet";
+        }
+        return int(mrCancel);
+    });
+    RunSt10BetEvaluation(EvaluationMode::WinChart);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(stav(), 1000) << "the chart books nothing";
+}
+
+TEST_F(BetEvaluationWindow, OpenBetsAfterNewDrawsAndTheShortChartMessage)
+{
+    RunSt10BetEvaluation(EvaluationMode::OpenBets);
+    EXPECT_EQ(stav(), 1000 + 2 * 50 * 20);
+    DataM->Sazky.Locate("Jmeno;Cislo", { QString("Eva"), 1 });
+    DataM->Sazky.Edit();
+    DataM->Sazky.FieldByName("Losovat").SetAsInteger(1);
+    DataM->Sazky.Post();
+    DataM->Hraci.Locate("Jmeno", QString("Eva"));
+    RunSt10BetEvaluation(EvaluationMode::WinChart);
+    EXPECT_EQ(Prompts().texts(), QStringList { WinChartTooShortText });
+}
+
+} // namespace
