@@ -2,8 +2,10 @@
 // and the key's own readers.
 #include "FuzzSupport.h"
 
+#include "platform/Cp1250.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
+#include "platform/RegistryIni.h"
 #include "shell/SInit.h"
 
 namespace
@@ -43,19 +45,36 @@ void ReadKeys()
         key.GetKeyNames();
         for (const QString& name : key.GetValueNames()) {
             FUZZ_CHECK(key.ValueExists(name));
-            const auto raw = key.ReadRaw(name);
-            FUZZ_CHECK(raw.has_value());
+            std::optional<QByteArray> binary;
+            try {
+                binary = key.ReadBinary(name);
+                FUZZ_CHECK(binary.has_value());
+            } catch (const RegistryError&) {
+                // a text, or a number that does not parse: refused with its message
+            }
             char buffer[4] = {};
             try {
                 const int n = key.ReadBinaryData(name, buffer, sizeof buffer);
-                FUZZ_CHECK(n == raw->size() && n <= 4);
+                FUZZ_CHECK(binary && n == binary->size() && n <= 4);
             } catch (const RegistryError&) {
-                FUZZ_CHECK(raw->size() > 4);
+                FUZZ_CHECK(!binary || binary->size() > 4);
             }
-            key.ReadUnsigned(name, 2);
+            try {
+                key.ReadRaw(name);
+            } catch (const RegistryError&) {
+            }
+            const std::optional<quint32> n = key.ReadUnsigned(name, 2);
+            FUZZ_CHECK(!n || *n <= 0xFFFF);
             key.ReadString(name);
         }
     }
+}
+
+// The file's text read and written again keeps every key and value: a second round writes the same.
+void IniRoundTrip(const QByteArray& bytes)
+{
+    const QByteArray written = FormatRegistryIni(ParseRegistryIni(DecodeTextFile(bytes)));
+    FUZZ_CHECK(FormatRegistryIni(ParseRegistryIni(DecodeTextFile(written))) == written);
 }
 } // namespace
 
@@ -75,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = WriteFuzzFile(
         second ? QStringLiteral("registry-b.ini") : QStringLiteral("registry-a.ini"), FuzzBytes(data, size));
     qputenv("KVELOR_REGISTRY", path.toUtf8());
+    IniRoundTrip(FuzzBytes(data, size));
     ReadKeys();
     // What one close saved, the next start reads back: a second round leaves the file as it was.
     if (const std::optional<QByteArray> saved = LoadAndSave())

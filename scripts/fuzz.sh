@@ -42,8 +42,9 @@ fi
 cmake --build "$dir" -j "${KVELOR_JOBS:-$(nproc)}" --target fuzz_all
 
 export QT_QPA_PLATFORM=offscreen
-# Qt keeps caches for the life of the process, which the leak check would take for leaks.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+# Qt keeps caches for the life of the process, which the leak check would take for leaks. A
+# smaller quarantine of freed memory keeps the readers that allocate much several times faster.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:quarantine_size_mb=64"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # Seeds are written afresh, so they follow the writers.
@@ -59,7 +60,7 @@ run() {
   mkdir -p "$dir/corpus/$t" "$dir/crashes/$t"
   local status=0
   # A hang of 10 s or 2 GB of memory counts as a crash.
-  "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 \
     -artifact_prefix="$dir/crashes/$t/" "$dir/corpus/$t" "$dir/seeds/$t" >"$log" 2>&1 || status=$?
   local runs
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
