@@ -17,6 +17,11 @@ namespace
 
 using NodePtr = std::shared_ptr<const Filter::Node>;
 
+// Far beyond any filter of the program; a text past them is refused before it can exhaust the
+// parser's stack or SQLite's limits on the depth of an expression.
+constexpr int MaxFilterNesting = 32;
+constexpr int MaxFilterConditions = 100;
+
 [[noreturn]] void syntaxError(const QString& text, const QString& why)
 {
     throw KvelorError(QStringLiteral("Chybný filtr \"%1\": %2").arg(text, why));
@@ -120,9 +125,22 @@ private:
 
     NodePtr term() { return chain("and", Filter::Node::And, &Parser::factor); }
 
+    // One level of "not" or parentheses deeper.
+    struct Nested {
+        explicit Nested(Parser& p)
+            : p_(p)
+        {
+            if (++p_.nesting_ > MaxFilterNesting)
+                syntaxError(p_.src_, QStringLiteral("příliš mnoho vnořených závorek a negací"));
+        }
+        ~Nested() { --p_.nesting_; }
+        Parser& p_;
+    };
+
     NodePtr factor()
     {
         if (keyword("not")) {
+            const Nested nested(*this);
             advance();
             auto o = std::make_shared<Filter::Node>();
             o->kind = Filter::Node::Not;
@@ -130,6 +148,7 @@ private:
             return o;
         }
         if (tok_.type == Token::Open) {
+            const Nested nested(*this);
             advance();
             NodePtr n = expr();
             if (tok_.type != Token::Close)
@@ -141,6 +160,8 @@ private:
             syntaxError(src_,
                 tok_.type == Token::End ? QStringLiteral("neúplný výraz")
                                         : QStringLiteral("čekáno pole, nalezeno \"%1\"").arg(tok_.text));
+        if (++conditions_ > MaxFilterConditions)
+            syntaxError(src_, QStringLiteral("více než %1 podmínek").arg(MaxFilterConditions));
         auto n = std::make_shared<Filter::Node>();
         n->field = tok_.text;
         advance();
@@ -177,6 +198,8 @@ private:
     QString src_;
     int i_ = 0;
     Token tok_;
+    int nesting_ = 0;
+    int conditions_ = 0;
 };
 
 const char* sqlOp(CompareOp op)
@@ -199,17 +222,36 @@ const char* sqlOp(CompareOp op)
 }
 
 void compileNode(const Filter::Node& n, const std::vector<FieldDef>& fields, QString& sql, QVariantList& binds,
+    std::vector<int>* used);
+
+// The operands of a chain of one operator ("a and b and c"), written as one flat list: SQLite's
+// parser nests each parenthesis, and a long chain in nested pairs would overflow its stack.
+void compileChain(const Filter::Node& n, Filter::Node::Kind kind, const std::vector<FieldDef>& fields, QString& sql,
+    QVariantList& binds, std::vector<int>* used, bool& first)
+{
+    if (n.kind == kind) {
+        compileChain(*n.a, kind, fields, sql, binds, used, first);
+        compileChain(*n.b, kind, fields, sql, binds, used, first);
+        return;
+    }
+    if (!first)
+        sql += kind == Filter::Node::And ? QLatin1String(" AND ") : QLatin1String(" OR ");
+    first = false;
+    compileNode(n, fields, sql, binds, used);
+}
+
+void compileNode(const Filter::Node& n, const std::vector<FieldDef>& fields, QString& sql, QVariantList& binds,
     std::vector<int>* used)
 {
     switch (n.kind) {
     case Filter::Node::And:
-    case Filter::Node::Or:
+    case Filter::Node::Or: {
         sql += QLatin1Char('(');
-        compileNode(*n.a, fields, sql, binds, used);
-        sql += n.kind == Filter::Node::And ? QLatin1String(" AND ") : QLatin1String(" OR ");
-        compileNode(*n.b, fields, sql, binds, used);
+        bool first = true;
+        compileChain(n, n.kind, fields, sql, binds, used, first);
         sql += QLatin1Char(')');
         return;
+    }
     case Filter::Node::Not:
         sql += QLatin1String("(NOT ");
         compileNode(*n.a, fields, sql, binds, used);

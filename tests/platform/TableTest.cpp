@@ -355,6 +355,45 @@ TEST_F(TableTest, BadFiltersAreRefusedAndTheOldViewStays)
     }
 }
 
+TEST_F(TableTest, LongFiltersWorkAndOverlongOrDeepOnesAreRefusedInCzech)
+{
+    // A hundred conditions in one chain, as and and as or.
+    QStringList none, any;
+    for (int i = 0; i < 99; ++i) {
+        none << QStringLiteral("C1 <> %1").arg(100 + i);
+        any << QStringLiteral("C1 = %1").arg(100 + i);
+    }
+    for (const auto& [filter, dates] : { std::pair { none.join(" and ") + " and C1 <> 4",
+                                             QStringList { "1.1.1995", "1.3.1996", "31.12.1996", "1.1.1997" } },
+             { any.join(" or ") + " or C1 = 13", QStringList { "1.1.1995" } },
+             { "not (" + none.join(" and ") + ") or (C1 = 7)", QStringList { "1.1.1997" } } }) {
+        draws.SetFilter(filter);
+        draws.SetFiltered(true);
+        EXPECT_EQ(column(draws, "Datum"), dates) << filter.left(40).toStdString();
+        draws.SetFiltered(false);
+    }
+
+    const QString tooMany = none.join(" and ") + " and C1 <> 4 and C1 <> 5";
+    const QString deepParentheses = QString(100000, '(') + "C1 = 1" + QString(100000, ')');
+    const QString deepNot = QStringLiteral("not ").repeated(100000) + "C1 = 1";
+    const QString nested33 = QString(33, '(') + "C1 = 1" + QString(33, ')');
+    const QString nested32 = QString(32, '(') + "C1 = 13" + QString(32, ')');
+    for (const QString& bad : { tooMany, deepParentheses, deepNot, nested33 }) {
+        draws.SetFilter(bad);
+        try {
+            draws.SetFiltered(true);
+            ADD_FAILURE() << bad.left(40).toStdString();
+        } catch (const KvelorError& e) {
+            EXPECT_TRUE(e.text().startsWith("Chybný filtr")) << e.text().left(200).toStdString();
+        }
+        EXPECT_FALSE(draws.Filtered());
+        EXPECT_EQ(draws.RecordCount(), 5);
+    }
+    draws.SetFilter(nested32);
+    draws.SetFiltered(true);
+    EXPECT_EQ(column(draws, "Datum"), QStringList { "1.1.1995" });
+}
+
 TEST_F(TableTest, ApostropheInANameFiltersLocatesAndDeletesExactlyThatPlayer)
 {
     createBets(homeFile("Sazka.db"));
