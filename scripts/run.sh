@@ -3,7 +3,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/setup.sh"
-"$here/build.sh"
+# Only the program: the tests and benchmarks are built by test.sh and build.sh.
+"$here/build.sh" --target kvelor
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found; starting Kvelor on a virtual display (xvfb-run)."
   exec xvfb-run -a "$here/../build/kvelor" "$@"

@@ -226,12 +226,16 @@ std::optional<ParsedDraws> parseOperatorCsv(GameId g, const QStringList& lines, 
 } // namespace
 
 std::optional<DrawRow> MakeDrawRow(
-    GameId g, const QDate& date, const std::vector<int>& numbers, int week, QString* refusal)
+    GameId g, const QDate& date, const std::vector<int>& numbers, int week, QString* refusal, const QDate& today)
 {
     QString dummy;
     QString* why = refusal ? refusal : &dummy;
     if (!date.isValid() || date.year() < 1900) {
         *why = QStringLiteral("chybné datum");
+        return std::nullopt;
+    }
+    if (date > today) {
+        *why = QStringLiteral("tah ze dne %1 ještě nemohl proběhnout").arg(FormatShortDate(date));
         return std::nullopt;
     }
     if (static_cast<int>(numbers.size()) != numbersInFile(g)) {
@@ -409,6 +413,13 @@ DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& fil
                 parsed = ParseDrawText(g, DecodeTextFile(ReadWholeFile(path)), name);
         } catch (const KvelorError& e) {
             report.unrecognised << QStringLiteral("%1: %2").arg(name, e.text());
+            continue;
+        } catch (const std::bad_alloc&) {
+            // One file that cannot be read never ends the import of the others.
+            report.unrecognised << QStringLiteral("%1: soubor je příliš velký").arg(name);
+            continue;
+        } catch (const std::exception&) {
+            report.unrecognised << QStringLiteral("%1: soubor nelze přečíst").arg(name);
             continue;
         }
         if (!parsed) {

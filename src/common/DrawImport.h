@@ -40,9 +40,10 @@ struct DrawImportReport {
 
 /// Checks a draw and puts it into table order. numbers are in the file's order: Šťastných 10 its
 /// 20 numbers; Sportka draw I's six and its additional number, then draw II's seven (all 0 when
-/// draw II is missing); 5 ze 40 its five. week 0 means none. Returns the reason of a refusal.
-std::optional<DrawRow> MakeDrawRow(
-    GameId g, const QDate& date, const std::vector<int>& numbers, int week, QString* refusal);
+/// draw II is missing); 5 ze 40 its five. week 0 means none. A date after today is refused, as the
+/// entry form refuses it. Returns the reason of a refusal.
+std::optional<DrawRow> MakeDrawRow(GameId g, const QDate& date, const std::vector<int>& numbers, int week,
+    QString* refusal, const QDate& today = QDate::currentDate());
 
 /// The draws of rows as the draw caches hold them, newest first: the numbers of the fields C1..,
 /// the sums of Suma (Šťastných 10, 5 ze 40) or Sum1 and Sum2 (Sportka).

@@ -3,12 +3,18 @@
 
 /// The application object: every event handler runs under the error guard, so an exception
 /// ends the user's operation with an error box and never terminates the program.
-class KvelorApplication : public QApplication {
+class KvelorApplication : public QApplication
+{
     Q_OBJECT
 public:
     KvelorApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+/// Makes the Czech locale the system locale Qt sees, whatever the environment holds, so that Qt's
+/// own dialogs (file and print dialogs, calendars) show Czech dates. Call before the application
+/// object exists.
+void UseCzechSystemLocale();
 
 /// Loads Qt's own Czech texts (buttons of standard dialogs) and sets the Czech locale.
 void InstallCzechTranslation(QCoreApplication& app);

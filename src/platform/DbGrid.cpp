@@ -4,7 +4,35 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTimer>
+
+namespace
+{
+/// Paints a selected cell in the colours the colour hook gives it (a mark stays visible in the
+/// selected row); cells without hook colours keep the selection colours.
+class HookColoursDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_Selected))
+            return;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        const QVariant font = index.data(Qt::ForegroundRole);
+        for (const QPalette::ColorGroup g : { QPalette::Active, QPalette::Inactive }) {
+            if (background.isValid())
+                option->palette.setColor(g, QPalette::Highlight, background.value<QColor>());
+            if (font.isValid())
+                option->palette.setColor(g, QPalette::HighlightedText, font.value<QColor>());
+        }
+    }
+};
+} // namespace
 
 void TTableModel::SetTable(TTable* t)
 {
@@ -155,6 +183,7 @@ TDbGrid::TDbGrid(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new HookColoursDelegate(this));
     verticalHeader()->setDefaultSectionSize(18);
     connect(&model_, &TTableModel::CursorMoved, this, &TDbGrid::followCursor);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -11,6 +11,7 @@
 
 #include <shapefil.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -123,8 +124,19 @@ DbfData ReadDbf(const QString& path)
         DBFGetFieldInfo(f.h, i, name, &width, &decimals);
         d.fields.push_back({ QString::fromLatin1(name), DBFGetNativeFieldType(f.h, i), width, decimals });
     }
+    // A damaged or hostile header may claim far more records than the file holds: refuse it
+    // before anything is sized by the claim.
     const int nr = DBFGetRecordCount(f.h);
-    d.rows.reserve(nr);
+    const qint64 fileSize = QFileInfo(path).size();
+    const qint64 recordLength = std::max(1, f.h->nRecordLength);
+    const qint64 held = std::max<qint64>(0, fileSize - f.h->nHeaderLength) / recordLength;
+    if (nr < 0 || nr > held)
+        throw InOutError(
+            QStringLiteral("Soubor %1 je poškozen: hlavička udává %2 záznamů, soubor jich obsahuje nejvýše %3")
+                .arg(fileName(path))
+                .arg(nr)
+                .arg(held));
+    d.rows.reserve(static_cast<size_t>(nr));
     for (int r = 0; r < nr; ++r) {
         if (DBFIsRecordDeleted(f.h, r))
             continue;

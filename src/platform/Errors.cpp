@@ -2,6 +2,49 @@
 
 #include "platform/Prompter.h"
 
+#include <QFileDevice>
+
+#include <cerrno>
+
+namespace
+{
+struct CommonCause {
+    int code;
+    const char* text;
+};
+constexpr CommonCause CommonCauses[] = {
+    { ENOENT, "soubor nebo složka neexistuje" },
+    { ENOTDIR, "složka v cestě neexistuje" },
+    { EACCES, "chybí oprávnění k přístupu" },
+    { EPERM, "chybí oprávnění k přístupu" },
+    { ENOSPC, "disk je plný" },
+    { EDQUOT, "disk je plný (vyčerpaná kvóta)" },
+    { EROFS, "disk je jen pro čtení" },
+    { EISDIR, "na místě souboru je složka" },
+};
+} // namespace
+
+QString SystemErrorText(int code)
+{
+    for (const CommonCause& c : CommonCauses)
+        if (c.code == code)
+            return QString::fromUtf8(c.text);
+    return qt_error_string(code);
+}
+
+QString SystemErrorText(const QString& systemText)
+{
+    for (const CommonCause& c : CommonCauses)
+        if (systemText.contains(qt_error_string(c.code), Qt::CaseInsensitive))
+            return QString::fromUtf8(c.text);
+    return systemText;
+}
+
+QString FileErrorText(const QFileDevice& f)
+{
+    return SystemErrorText(f.errorString());
+}
+
 QString ErrorText(const std::exception& e)
 {
     if (auto k = dynamic_cast<const KvelorError*>(&e))

@@ -3,10 +3,17 @@
 #include <QString>
 #include <stdexcept>
 
+class QFileDevice;
+
 /// An error with a Czech text meant for the user.
-class KvelorError : public std::runtime_error {
+class KvelorError : public std::runtime_error
+{
 public:
-    explicit KvelorError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    explicit KvelorError(const QString& text)
+        : std::runtime_error(text.toStdString())
+        , text_(text)
+    {
+    }
     const QString& text() const { return text_; }
 
 private:
@@ -14,10 +21,19 @@ private:
 };
 
 /// A file or input/output failure (the platform's input/output error).
-class InOutError : public KvelorError {
+class InOutError : public KvelorError
+{
 public:
     using KvelorError::KvelorError;
 };
+
+/// The cause of a failed file operation, for a message: the common causes (file or folder missing,
+/// no permission, disk full, disk read-only) in Czech, any other in the system's own words.
+QString FileErrorText(const QFileDevice& f);
+/// The same for an errno value.
+QString SystemErrorText(int code);
+/// The same for a system error text (strerror's words, as Qt and SQLite pass them on).
+QString SystemErrorText(const QString& systemText);
 
 /// The text of any exception, as the error message box shows it.
 QString ErrorText(const std::exception& e);
@@ -26,8 +42,7 @@ QString ErrorText(const std::exception& e);
 void ReportUnhandledError(const QString& text);
 
 /// Runs fn; an escaping exception ends the operation with the error message box. Returns false then.
-template <class F>
-bool Guarded(F&& fn)
+template <class F> bool Guarded(F&& fn)
 {
     try {
         fn();

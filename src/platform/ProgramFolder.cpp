@@ -51,7 +51,10 @@ QString FindFileCI(const QString& dir, const QString& name)
     return d.filePath(name);
 }
 
-QString ProgramFile(const QString& name) { return FindFileCI(ProgramFolder(), name); }
+QString ProgramFile(const QString& name)
+{
+    return FindFileCI(ProgramFolder(), name);
+}
 
 QString UserFolder()
 {
@@ -64,13 +67,15 @@ void WriteFileAtomically(const QString& path, const QByteArray& data)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QDir::toNativeSeparators(path), f.errorString()));
+        throw InOutError(
+            QStringLiteral("Nelze zapsat soubor %1: %2").arg(QDir::toNativeSeparators(path), FileErrorText(f)));
 }
 
 QByteArray ReadWholeFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw InOutError(QStringLiteral("Nelze otevřít soubor %1: %2").arg(QDir::toNativeSeparators(path), f.errorString()));
+        throw InOutError(
+            QStringLiteral("Nelze otevřít soubor %1: %2").arg(QDir::toNativeSeparators(path), FileErrorText(f)));
     return f.readAll();
 }

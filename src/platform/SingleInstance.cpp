@@ -16,15 +16,18 @@ const QByteArray ActivateRequest = "activate\n";
 constexpr int TimeoutMs = 2000;
 } // namespace
 
-QString SingleInstance::ServerName(const QString& caption)
+QString SingleInstance::ServerName(const QString& caption, const QString& folder)
 {
-    const QByteArray hash = QCryptographicHash::hash(caption.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    // The same folder reached by another spelling of its path is the same program.
+    const QString canonical = folder.isEmpty() ? QString() : QDir(folder).canonicalPath();
+    const QString key = caption + QLatin1Char('\n') + (canonical.isEmpty() ? QDir::cleanPath(folder) : canonical);
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QStringLiteral("kvelor-%1-%2").arg(QString::fromLatin1(hash)).arg(getuid());
 }
 
-SingleInstance::SingleInstance(const QString& caption, QObject* parent)
+SingleInstance::SingleInstance(const QString& caption, const QString& folder, QObject* parent)
     : QObject(parent)
-    , name_(ServerName(caption))
+    , name_(ServerName(caption, folder))
 {
     // The lock keeps two simultaneous starts from both becoming the first copy.
     QLockFile lock(QDir::temp().filePath(name_ + QStringLiteral(".lock")));

@@ -361,7 +361,7 @@ void TTable::CreateTable()
     QString error;
     if (sqlite3_open_v2(QFile::encodeName(tmp).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK) {
-        error = QString::fromUtf8(sqlite3_errmsg(db));
+        error = SqliteErrorText(db);
     } else {
         InstallTableFunctions(db);
         QStringList sql { QStringLiteral("PRAGMA page_size=4096"), QStringLiteral("BEGIN"),
@@ -371,7 +371,7 @@ void TTable::CreateTable()
         sql << QStringLiteral("COMMIT");
         for (const QString& s : sql)
             if (sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-                error = QString::fromUtf8(sqlite3_errmsg(db));
+                error = SqliteErrorText(db);
                 break;
             }
     }

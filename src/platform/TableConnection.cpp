@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -118,6 +120,13 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     std::shared_ptr<TableConnection> c(new TableConnection);
     c->path_ = key;
     const QString name = QFileInfo(path).fileName();
+    // SQLite takes an empty file for an empty database and would write its first page into it at
+    // the lock below: a file that is not a table is refused before SQLite touches it.
+    {
+        QFile probe(key);
+        if (probe.open(QIODevice::ReadOnly) && probe.read(16) != QByteArray("SQLite format 3", 16))
+            throw KvelorError(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
+    }
     if (sqlite3_open_v2(QFile::encodeName(key).constData(), &c->db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         c->fail(QStringLiteral("Nelze otevřít tabulku %1").arg(name));
     InstallTableFunctions(c->db_);
@@ -181,6 +190,26 @@ sqlite3_stmt* TableConnection::prepare(const QString& sql)
     return s;
 }
 
+QString SqliteErrorText(sqlite3* db)
+{
+    if (!db)
+        return SystemErrorText(ENOMEM);
+    switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_FULL:
+        return SystemErrorText(ENOSPC);
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        if (const int code = sqlite3_system_errno(db))
+            return SystemErrorText(code);
+        break;
+    default:
+        break;
+    }
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
 void TableConnection::exec(const QString& sql)
 {
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -191,7 +220,7 @@ void TableConnection::fail(const QString& what) const
 {
     QString text = what;
     if (db_)
-        text += QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_));
+        text += QStringLiteral(": ") + SqliteErrorText(db_);
     throw KvelorError(text);
 }
 
@@ -210,7 +239,7 @@ void TableConnection::commit()
     if (!inTx_)
         return;
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString err = QString::fromUtf8(sqlite3_errmsg(db_));
+        const QString err = SqliteErrorText(db_);
         rollback();
         throw InOutError(QStringLiteral("Změny nelze uložit: ") + err);
     }

@@ -20,6 +20,8 @@ inline constexpr const char* TextCollation = "kv_cs";
 
 /// Registers the functions and the collation the table statements use on a connection.
 void InstallTableFunctions(sqlite3* db);
+/// The cause of db's last failure for a message; a file-system cause in Czech (SystemErrorText).
+QString SqliteErrorText(sqlite3* db);
 
 class TableConnection : public std::enable_shared_from_this<TableConnection>
 {

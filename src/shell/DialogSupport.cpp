@@ -2,6 +2,7 @@
 
 #include "common/PeriodFilter.h"
 #include "platform/Help.h"
+#include "platform/WindowPlacement.h"
 #include "shell/SInit.h"
 #include "st10/F_DataM.h"
 
@@ -28,13 +29,13 @@ TColor OpenGameColour()
     return g == GameId::None ? clMaroon : Game(g).captionColour;
 }
 
-void CentreOverGame(QWidget* w)
+void CentreOverGame(QWidget* w, int extraHeight)
 {
-    GameWindow* gw = OpenGameWindow();
-    if (!gw || !gw->Window())
-        return;
-    const QRect g = gw->Window()->frameGeometry();
-    w->move(g.left() + g.width() / 2 - w->width() / 2, g.top() + g.height() / 2 - w->height() / 2);
+    PlaceWhenShown(w, [extraHeight](QWidget* shown) {
+        GameWindow* gw = OpenGameWindow();
+        if (gw && gw->Window())
+            CentreOn(shown, gw->Window()->frameGeometry(), extraHeight);
+    });
 }
 
 QString MonthName(int month)
@@ -150,26 +151,4 @@ QProgressBar* MakeGauge(QWidget* parent)
     auto* g = new QProgressBar(parent);
     g->setStyleSheet(QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: blue; }"));
     return g;
-}
-
-bool IsEditingKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsDigitText(const QString& text)
-{
-    return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
 }

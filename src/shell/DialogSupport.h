@@ -19,8 +19,9 @@ class QVBoxLayout;
 QString PerGame(const char* st10, const char* sportka, const char* ze40);
 /// Caption colour of the open game (maroon when none is open).
 TColor OpenGameColour();
-/// Places w centred over the open game's window; leaves it where it is when no game is open.
-void CentreOverGame(QWidget* w);
+/// Centres w over the open game's window when w is first shown, once its layout has sized it
+/// (extraHeight counts a part of w not shown yet); leaves it where it is when no game is open.
+void CentreOverGame(QWidget* w, int extraHeight = 0);
 
 /// Czech month names, 1 = "Leden" .. 12 = "Prosinec".
 QString MonthName(int month);
@@ -97,8 +98,3 @@ protected:
 
 /// A progress gauge, blue on yellow.
 QProgressBar* MakeGauge(QWidget* parent);
-
-/// Keys a number edit lets through besides the digits: editing and moving keys.
-bool IsEditingKey(int key);
-/// Whether a key press types one of the digits "0" to "9".
-bool IsDigitText(const QString& text);

@@ -1,6 +1,7 @@
 #include "shell/F_Hrac.h"
 
 #include "platform/Errors.h"
+#include "platform/KeyFilter.h"
 #include "platform/Table.h"
 
 #include <QGridLayout>
@@ -53,9 +54,9 @@ void TFHrac::showEvent(QShowEvent* e)
     Edit1->setFocus();
 }
 
-bool TFHrac::EditKeyPress(QLineEdit* edit, int key, const QString& text)
+bool TFHrac::EditKeyPress(QLineEdit* edit, const QKeyEvent& e)
 {
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = IsEnterKey(e);
     if (enter && !edit->text().isEmpty()) {
         if (edit == Edit1) {
             Edit2->setFocus();
@@ -70,16 +71,13 @@ bool TFHrac::EditKeyPress(QLineEdit* edit, int key, const QString& text)
     }
     if (edit == Edit1 || enter)
         return enter;
-    if (IsEditingKey(key))
-        return false;
-    return !IsDigitText(text);
+    return TypesNonDigit(e);
 }
 
 bool TFHrac::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && (o == Edit1 || o == Edit2 || o == Edit3)) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        return EditKeyPress(static_cast<QLineEdit*>(o), ke->key(), ke->text());
+        return EditKeyPress(static_cast<QLineEdit*>(o), *static_cast<QKeyEvent*>(e));
     }
     return GameDialog::eventFilter(o, e);
 }

@@ -19,7 +19,7 @@ public:
     QPushButton* Button2; // "&Opustit"
 
     /// The key handlers of the three edits; true when the key is consumed.
-    bool EditKeyPress(QLineEdit* edit, int key, const QString& text);
+    bool EditKeyPress(QLineEdit* edit, const QKeyEvent& e);
 
 public slots:
     void Button1Click();

@@ -1,6 +1,7 @@
 #include "shell/F_NBody.h"
 
 #include "platform/Errors.h"
+#include "platform/WindowPlacement.h"
 #include "shell/SInit.h"
 
 #include <QGridLayout>
@@ -272,11 +273,9 @@ void ShowWeightPresets(QWidget* caller)
     SetScreenCursor(crHourGlass);
     if (!NBody)
         NBody = new TNBody(OpenGameWindow() ? OpenGameWindow()->Window() : nullptr);
-    if (caller)
-        caller->hide();
+    // The caller steps aside while the dialog runs, and keeps its own modal run.
+    StepAside aside(caller);
     SetScreenCursor(crDefault);
     RunModal(NBody);
     delete NBody;
-    if (caller)
-        caller->show();
 }

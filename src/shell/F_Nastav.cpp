@@ -1,6 +1,7 @@
 #include "shell/F_Nastav.h"
 
 #include "platform/Help.h"
+#include "platform/KeyFilter.h"
 #include "shell/SInit.h"
 #include "shell/uNTCursor.h"
 
@@ -359,9 +360,9 @@ void TNastav::Button8Click()
     RunModal(&dialog);
 }
 
-bool TNastav::FilterPriceKey(QLineEdit* edit, int key, const QString& text)
+bool TNastav::FilterPriceKey(QLineEdit* edit, const QKeyEvent& e)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsEnterKey(e)) {
         if (edit->text().isEmpty())
             return true;
         if (edit == Edit1) {
@@ -373,9 +374,7 @@ bool TNastav::FilterPriceKey(QLineEdit* edit, int key, const QString& text)
         }
         return true;
     }
-    if (IsEditingKey(key))
-        return false;
-    if (IsDigitText(text))
+    if (!TypesNonDigit(e))
         return false;
     Beep();
     return true;
@@ -384,8 +383,7 @@ bool TNastav::FilterPriceKey(QLineEdit* edit, int key, const QString& text)
 bool TNastav::eventFilter(QObject* o, QEvent* e)
 {
     if ((o == Edit1 || o == Edit2) && e->type() == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        return FilterPriceKey(static_cast<QLineEdit*>(o), ke->key(), ke->text());
+        return FilterPriceKey(static_cast<QLineEdit*>(o), *static_cast<QKeyEvent*>(e));
     }
     if (e->type() == QEvent::MouseButtonDblClick)
         for (QLineEdit* w : webEdits_)

@@ -51,7 +51,7 @@ public:
 
     void DrawColourPreview();
     /// Key filter of Edit1 and Edit2; returns true when the key is dropped.
-    bool FilterPriceKey(QLineEdit* edit, int key, const QString& text);
+    bool FilterPriceKey(QLineEdit* edit, const QKeyEvent& e);
 
 public slots:
     void ChooseChartColour(int which);

@@ -47,18 +47,18 @@ void CopyFileBlocks(const QString& source, const QString& target, const std::fun
         throw InOutError(QStringLiteral("Soubor nelze kopírovat sám na sebe: %1").arg(target));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        throw InOutError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(source, in.errorString()));
+        throw InOutError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(source, FileErrorText(in)));
     QSaveFile out(target);
     // Unbuffered: each block reaches the system as it is written, and so does its error.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(target, out.errorString()));
+        throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(target, FileErrorText(out)));
     const qint64 total = in.size();
     qint64 done = 0;
     char block[500];
     for (;;) {
         const qint64 got = in.read(block, sizeof block);
         if (got < 0)
-            throw InOutError(QStringLiteral("Chyba při čtení souboru %1: %2").arg(source, in.errorString()));
+            throw InOutError(QStringLiteral("Chyba při čtení souboru %1: %2").arg(source, FileErrorText(in)));
         if (got == 0)
             break;
         if (!WriteAll(out, block, got))
@@ -68,5 +68,5 @@ void CopyFileBlocks(const QString& source, const QString& target, const std::fun
             progress(done, total);
     }
     if (!out.commit())
-        ThrowWriteError(out, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(target, out.errorString()));
+        ThrowWriteError(out, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(target, FileErrorText(out)));
 }

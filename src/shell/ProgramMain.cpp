@@ -9,11 +9,19 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 namespace
 {
 const QString ProductName = QStringLiteral("Kvelor");
 const QString HelpFileName = QStringLiteral("Kvelor302.hlp");
 } // namespace
+
+QString SecondStartNote(const QString& folder)
+{
+    return QStringLiteral("Kvelor už běží se složkou %1; spuštěná kopie byla vyzvána, aby se ukázala.\n")
+        .arg(QDir::toNativeSeparators(folder));
+}
 
 void EndProgramWithLauncher(QApplication& app, TSplashForm* launcher)
 {
@@ -23,13 +31,18 @@ void EndProgramWithLauncher(QApplication& app, TSplashForm* launcher)
 
 int ProgramMain(int argc, char** argv)
 {
+    UseCzechSystemLocale();
     KvelorApplication app(argc, argv);
     app.setApplicationName(ProductName);
 
-    // A copy already running is asked to come forward; this one ends at once.
-    SingleInstance instance(LauncherCaption);
-    if (instance.AnotherIsRunning())
+    // A copy already running on this program folder is asked to come forward; this one ends at
+    // once, saying so (the first copy may be on another display).
+    SingleInstance instance(LauncherCaption, ProgramFolder());
+    if (instance.AnotherIsRunning()) {
+        std::fputs(SecondStartNote(ProgramFolder()).toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
         return 0;
+    }
 
     InstallCzechTranslation(app);
     CopyShippedFiles();

@@ -9,3 +9,7 @@ class TSplashForm;
 /// The program ends when the launcher closes, not when the last visible window does: the
 /// launcher is hidden while a game runs, and the game's close must not end the program.
 void EndProgramWithLauncher(QApplication& app, TSplashForm* launcher);
+
+/// The line a second start prints when it hands over to the copy running on folder.
+class QString;
+QString SecondStartNote(const QString& folder);

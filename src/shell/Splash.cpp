@@ -506,7 +506,10 @@ bool TSplashForm::OpenGame(GameId id)
     // game is written.
     delete Settings;
 
-    StatusBar->showNow(0, QString());
+    // A game that ran leaves its name in the status bar; a start that failed leaves no progress
+    // text behind.
+    if (!started)
+        StatusBar->showNow(0, QString());
     show();
     SetScreenCursor(crDefault);
     gameRunning_ = false;

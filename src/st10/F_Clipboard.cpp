@@ -12,6 +12,7 @@
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
+#include "platform/KeyFilter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
@@ -595,7 +596,7 @@ bool TClipboardTab::eventFilter(QObject* watched, QEvent* event)
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && std::find(FilterEdits.begin(), FilterEdits.end(), edit) != FilterEdits.end()) {
         if (event->type() == QEvent::KeyPress)
-            return filterEditKey(edit, static_cast<QKeyEvent*>(event)->key());
+            return filterEditKey(edit, *static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusOut) {
             // Only the user leaving the edit checks it: not a window switch, a popup or the
             // window's destruction.
@@ -753,14 +754,9 @@ ClipboardRows TClipboardTab::shownRows() const
     return GridRows();
 }
 
-bool TClipboardTab::filterEditKey(QLineEdit* edit, int key)
+bool TClipboardTab::filterEditKey(QLineEdit* edit, const QKeyEvent& key)
 {
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return false;
-    if (key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left
-        || key == Qt::Key_Right || key == Qt::Key_Delete)
-        return false;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsEnterKey(key)) {
         const auto it = std::find(FilterEdits.begin(), FilterEdits.end(), edit);
         if (edit->text().isEmpty() || it + 1 == FilterEdits.end())
             Button16->setFocus(Qt::TabFocusReason);
@@ -768,6 +764,8 @@ bool TClipboardTab::filterEditKey(QLineEdit* edit, int key)
             (*(it + 1))->setFocus(Qt::TabFocusReason);
         return true;
     }
+    if (!TypesNonDigit(key))
+        return false;
     Beep();
     return true;
 }
@@ -1193,12 +1191,15 @@ void TClipboardTab::Schrnky1Click()
         setWinFieldsVisible(true);
         SetScreenCursor(crDefault);
     });
+    // An overview that stops early leaves no old overview behind to pass for a new one.
+    const QString file = ProgramFile(ClipboardWinsFile);
+    if (!IsEmpty())
+        WriteFileAtomically(file, {});
     const auto inputs = startWinRun();
     if (!inputs)
         return;
     const auto& [draws, prizes] = *inputs;
     const ClipboardRows rows = GridRows();
-    const QString file = ProgramFile(ClipboardWinsFile);
     const bool all = w_->Ukldatinevherndatumy1->isChecked();
     QString text;
     for (size_t k = 0; k < draws.size(); ++k) {

@@ -16,6 +16,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -136,7 +137,7 @@ private:
     void buildControls(QVBoxLayout* side, QVBoxLayout* tools);
     void buildMenu();
     void StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    bool filterEditKey(QLineEdit* edit, int key);
+    bool filterEditKey(QLineEdit* edit, const QKeyEvent& key);
     /// Leaving a filter edit: false (beep, cleared, focus back) when it holds no number 1..80.
     bool filterEditExit(QLineEdit* edit);
     /// The rows of the version shown for the grid's rows (what the filters and sort work on).

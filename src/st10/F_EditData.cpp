@@ -11,6 +11,7 @@
 #include "platform/Dates.h"
 #include "platform/Furniture.h"
 #include "platform/Help.h"
+#include "platform/KeyFilter.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 #include "shell/DialogSupport.h"
@@ -181,6 +182,8 @@ TEditData::TEditData(QWidget* parent)
     connect(Calendar, &QCalendarWidget::selectionChanged, this, &TEditData::CalendarChange);
     connect(SpinDown, &QToolButton::clicked, this, &TEditData::SpinButton1DownClick);
     connect(SpinUp, &QToolButton::clicked, this, &TEditData::SpinButton1UpClick);
+    // Enter on a focused button presses it; the form has no default button.
+    SetEnterButton(this);
     connect(Button2, &QPushButton::clicked, this, &TEditData::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TEditData::Button1Click);
 
@@ -322,13 +325,11 @@ bool TEditData::eventFilter(QObject* watched, QEvent* event)
     const int i = static_cast<int>(it - Edits.begin());
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (IsEnterKey(*k)) {
             EditEnter(i);
             return true;
         }
-        const QString text = k->text();
-        const bool printable = !text.isEmpty() && text.at(0).isPrint();
-        if (printable && !(text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128)) {
+        if (TypesNonDigit(*k)) {
             Beep();
             return true;
         }

@@ -371,7 +371,7 @@ StatOutcome ComputeQuadruples(Progress& progress, bool withNeverDrawn)
     const NumberOccurrences occ = IndexOccurrences(*draws, St10Numbers, St10PerDraw);
     QSaveFile file(ProgramFile(QuadrupleStatsFile));
     if (!file.open(QIODevice::WriteOnly))
-        throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QuadrupleStatsFile, file.errorString()));
+        throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QuadrupleStatsFile, FileErrorText(file)));
     FrequencyClasses classes;
     std::vector<CompactTally> slice;
     QByteArray out;
@@ -395,10 +395,10 @@ StatOutcome ComputeQuadruples(Progress& progress, bool withNeverDrawn)
         out.clear();
         AppendTupleRecords(out, 4, a1, a2, slice, withNeverDrawn, classes, NoProgress());
         if (file.write(out) != out.size())
-            throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QuadrupleStatsFile, file.errorString()));
+            throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QuadrupleStatsFile, FileErrorText(file)));
     }
     if (!file.commit())
-        throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QuadrupleStatsFile, file.errorString()));
+        throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QuadrupleStatsFile, FileErrorText(file)));
     WriteResult(QuadrupleClassesFile, EncodeTupleClasses(classes.classes(), classes.neverDrawn(), withNeverDrawn));
     progress.setPosition(0);
     return StatOutcome::Done;

@@ -108,6 +108,8 @@ struct StatGrid {
     QStringList headers;
     std::vector<int> widths;
     std::vector<QStringList> rows;
+    /// The result file that is there but cannot be read whole (rows are then empty).
+    QString damagedFile;
 };
 
 /// The frequency classes of a statistic: the items of the class list (each line of the class file
@@ -142,6 +144,8 @@ struct PageControls {
     bool prevEnabled = false;
     bool nextEnabled = false;
     std::optional<QString> pageCountText; // unchanged when empty
+    /// The result file that is there but cannot be read whole.
+    QString damagedFile;
 };
 
 /// One page of the records of the chosen class (item of CountStatRecords; empty = the first class)

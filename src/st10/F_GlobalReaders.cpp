@@ -135,6 +135,11 @@ StatGrid ReadTuplePage(
     }
     QFile file(ProgramFile(TupleFileOf(k)));
     const bool open = file.open(QIODevice::ReadOnly);
+    if (open && file.size() % recordSize != 0) {
+        g.damagedFile = TupleFileOf(k);
+        controls.damagedFile = g.damagedFile;
+        return g;
+    }
     const qint64 records = open ? file.size() / recordSize : 0;
     const bool all = k == 2 && item == AllClassesItem;
     const ClassItem parsed = ParseClassItem(item);
@@ -194,15 +199,17 @@ StatGrid ReadNumberStats()
 {
     StatGrid g { { QStringLiteral("Čís"), QStringLiteral("Čet"), QStringLiteral("Nep"), QStringLiteral("Zas"),
                      QStringLiteral("Rozdíl"), QStringLiteral("Body") },
-        { 20, 30, 28, 28, 35, 35 }, {} };
+        { 20, 30, 28, 28, 35, 35 }, {}, {} };
     const auto data = ResultFile(NumberStatsFile);
     if (!data)
         return g;
     // The 80 records in number order, or nothing: a damaged file is not shown in part.
     const std::vector<NumberStatRecord> stats = DecodeNumberStats(data->left(St10Numbers * NumberStatRecordSize));
     for (int n = 0; n < St10Numbers; ++n)
-        if (n >= static_cast<int>(stats.size()) || stats[static_cast<size_t>(n)].number != n + 1)
+        if (n >= static_cast<int>(stats.size()) || stats[static_cast<size_t>(n)].number != n + 1) {
+            g.damagedFile = NumberStatsFile;
             return g;
+        }
     for (const NumberStatRecord& r : stats)
         g.rows.push_back({ Num(r.number), Num(r.cet), Num(r.nep), Num(r.zas), Num(r.rozdil), Num(r.body) });
     return g;
@@ -210,14 +217,19 @@ StatGrid ReadNumberStats()
 
 StatGrid ReadAreaStats(int size)
 {
-    StatGrid g { { QStringLiteral("Pole"), QStringLiteral("Četnost") }, { 50, 42 }, {} };
+    StatGrid g { { QStringLiteral("Pole"), QStringLiteral("Četnost") }, { 50, 42 }, {}, {} };
     if (!IsZoneSize(size))
         return g;
     g.rows.assign(static_cast<size_t>(80 / size), QStringList { QString(), QString() });
     const auto data = ResultFile(ZoneStatsFile);
     const auto zoneSlots = data ? DecodeZoneSlots(*data) : std::nullopt;
-    if (!zoneSlots)
+    if (!zoneSlots) {
+        if (data) {
+            g.damagedFile = ZoneStatsFile;
+            g.rows.clear();
+        }
         return g;
+    }
     size_t row = 0;
     for (const ZoneRecord& z : *zoneSlots)
         if (z.size == size && row < g.rows.size())
@@ -227,9 +239,12 @@ StatGrid ReadAreaStats(int size)
 
 StatGrid ReadSumStats(const QString& classItem)
 {
-    StatGrid g { { QStringLiteral("Součet"), QStringLiteral("Četnost") }, { 40, 40 }, {} };
+    StatGrid g { { QStringLiteral("Součet"), QStringLiteral("Četnost") }, { 40, 40 }, {}, {} };
     const std::optional<long long> cls = ParseClassItem(classItem).cls;
-    if (const auto data = ResultFile(SumStatsFile))
+    const auto data = ResultFile(SumStatsFile);
+    if (data && data->size() % SumRecordSize != 0)
+        g.damagedFile = SumStatsFile;
+    else if (data)
         for (const SumRecord& s : DecodeSums(*data))
             if (!cls || s.count == *cls)
                 g.rows.push_back({ Num(s.sum), Num(s.count) });
@@ -238,9 +253,12 @@ StatGrid ReadSumStats(const QString& classItem)
 
 StatGrid ReadRepeatStats(const QString& classItem)
 {
-    StatGrid g { { QStringLiteral("Datum"), QStringLiteral("P"), QStringLiteral("Čísla") }, { 58, 18, 100 }, {} };
+    StatGrid g { { QStringLiteral("Datum"), QStringLiteral("P"), QStringLiteral("Čísla") }, { 58, 18, 100 }, {}, {} };
     const std::optional<long long> cls = ParseClassItem(classItem).cls;
-    if (const auto data = ResultFile(RepeatStatsFile))
+    const auto data = ResultFile(RepeatStatsFile);
+    if (data && data->size() % RepeatRecordSize != 0)
+        g.damagedFile = RepeatStatsFile;
+    else if (data)
         for (const RepeatRecord& r : DecodeRepeats(*data))
             if (!cls || r.p == *cls)
                 g.rows.push_back({ FormatShortDate(DaysToDate(r.datum)), Num(r.p), r.cisla });
@@ -403,7 +421,9 @@ PageControls Whole(QTableWidget* grid, const StatGrid& g, StatPaging& paging)
 {
     FillStatGrid(grid, g);
     paging.currentPageStart = 0;
-    return PageControls {};
+    PageControls controls;
+    controls.damagedFile = g.damagedFile;
+    return controls;
 }
 
 PageControls Paged(

@@ -91,7 +91,7 @@ void TGrafCis::FormCreate()
 {
     SetScreenCursor(crHourGlass);
     adjustSize();
-    CentreOnGameWindow(this);
+    CentreOverGame(this);
     setWindowTitle(game_.title);
     Caption->setCaption(game_.title);
     Caption->setColour(Game(game_.id).captionColour);

@@ -128,7 +128,7 @@ void TGrafy::FormCreate()
     if (DataM)
         DataM->Data.DisableControls();
     adjustSize();
-    CentreOnGameWindow(this);
+    CentreOverGame(this);
     ScrollBox1->setPosition(0);
     switch (mode_) {
     case ChartModeFrequency:

@@ -3,6 +3,7 @@
 #include "common/Games.h"
 #include "platform/Cursor.h"
 #include "platform/Furniture.h"
+#include "platform/KeyFilter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "reports/F_TiskA.h"
@@ -105,6 +106,7 @@ TStatistika::TStatistika(QWidget* parent)
         g->setSizePolicy(policy);
         g->setVisible(false);
         g->installEventFilter(this);
+        g->viewport()->installEventFilter(this);
         return g;
     };
     StringGrid1 = makeGrid();
@@ -143,6 +145,7 @@ TStatistika::TStatistika(QWidget* parent)
     ComboBox4->setEnabled(false);
     Button1 = new QPushButton(QStringLiteral("Zobrazit"), Panel8);
     Button1->setDefault(true);
+    SetEnterButton(this, Button1);
     {
         auto* l = new QGridLayout(Panel8);
         l->addWidget(Label28, 0, 0, 1, 2);
@@ -381,6 +384,9 @@ void TStatistika::applyControls(const PageControls& c)
     Button8->setEnabled(c.nextEnabled);
     if (c.pageCountText)
         Label5->setText(*c.pageCountText);
+    // An empty grid under a damaged file would pass for a statistic without rows.
+    if (!c.damagedFile.isEmpty() && !globalAnalysisOpen())
+        MessageDlg(DamagedFileMessage(StatType, c.damagedFile), MsgType::Error, mbOK);
 }
 
 void TStatistika::refillSortList()
@@ -772,6 +778,15 @@ bool TStatistika::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5) {
         Vloitdoschrnky1KeyClick();
         return true;
+    }
+    // A click into the other grid switches panels even when it arrives as the click that brings
+    // the window back after a modal window: that focus comes as the window's, not the mouse's.
+    if (event->type() == QEvent::MouseButtonPress
+        && (watched == StringGrid1->viewport() || watched == StringGrid2->viewport())) {
+        const int p = watched == StringGrid1->viewport() ? 0 : 1;
+        if (p != ActivePanel)
+            gridEnter(p);
+        return false;
     }
     // Only the user's entering a grid switches panels, not the focus a shown page hands out.
     if (event->type() == QEvent::FocusIn && (watched == StringGrid1 || watched == StringGrid2)) {

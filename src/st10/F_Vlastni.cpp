@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "platform/Help.h"
+#include "platform/KeyFilter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "shell/SInit.h"
@@ -145,7 +146,7 @@ TVlastni::TVlastni(QWidget* parent)
 
     setFixedWidth(860);
     setExpanded(false);
-    CentreOnGameWindow(this, 243);
+    CentreOverGame(this, 243);
 }
 
 TVlastni::~TVlastni()
@@ -220,7 +221,7 @@ bool TVlastni::eventFilter(QObject* watched, QEvent* event)
     QLineEdit* e = *it;
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (IsEnterKey(*k)) {
             if (i == 0) {
                 if (!e->text().isEmpty())
                     Edits[1]->setFocus();
@@ -231,9 +232,7 @@ bool TVlastni::eventFilter(QObject* watched, QEvent* event)
             }
             return true;
         }
-        const QString text = k->text();
-        // Only digits and Backspace are typed; keys without a character (arrows, Tab) move as usual.
-        if (!text.isEmpty() && k->key() != Qt::Key_Backspace && !(text.size() == 1 && text[0].isDigit())) {
+        if (TypesNonDigit(*k)) {
             Beep();
             return true;
         }

@@ -71,6 +71,13 @@ QString MissingFilesMessage(int type)
         + StatTypeInfoOf(type).missingEnd;
 }
 
+QString DamagedFileMessage(int type, const QString& file)
+{
+    return QStringLiteral("Soubor %1 je poškozen !!!\rNutné znovu spustit v nabídce \"Analýza-Globální\" analýzu ")
+               .arg(file)
+        + StatTypeInfoOf(type).missingEnd;
+}
+
 ClassItem ParseClassItem(const QString& item)
 {
     static const QRegularExpression number(QStringLiteral("-?\\d+"));

@@ -32,6 +32,8 @@ inline const QStringList PageSizeItems { QStringLiteral("15"), QStringLiteral("2
 
 /// The missing-files message of a type.
 QString MissingFilesMessage(int type);
+/// The message for a result file that is there but damaged.
+QString DamagedFileMessage(int type, const QString& file);
 inline const QString MissingNumberStatsMessage = QStringLiteral(
     "                 Nenalezen potřebný soubor !!!\rNutné spustit v nabídce \"Analýza-Globální\" analýzu jednoho "
     "čísla.");

@@ -4,8 +4,8 @@
 #include "common/Games.h"
 #include "platform/Cursor.h"
 #include "platform/Prompter.h"
+#include "shell/DialogSupport.h"
 
-#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -17,15 +17,6 @@ struct HourGlass {
     HourGlass(const HourGlass&) = delete;
     HourGlass& operator=(const HourGlass&) = delete;
 };
-
-/// Centres w on the open game's main window; extraHeight counts a part of w not shown yet.
-inline void CentreOnGameWindow(QWidget* w, int extraHeight = 0)
-{
-    if (GameWindow* game = OpenGameWindow()) {
-        const QRect g = game->Window()->geometry();
-        w->move(g.left() + g.width() / 2 - w->width() / 2, g.top() + g.height() / 2 - (w->height() + extraHeight) / 2);
-    }
-}
 
 /// Creates the window into its instance variable when that is empty, runs it modally and frees
 /// what it created (the window's destructor empties the variable).

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -110,6 +112,20 @@ TEST_F(DbGridTest, HookColoursCells)
     EXPECT_EQ(marked.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_EQ(marked.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
     EXPECT_FALSE(plain.data(Qt::BackgroundRole).isValid());
+
+    // In the selected row the marked cell keeps its colours; the others show the selection.
+    grid.resize(400, 200);
+    grid.show();
+    grid.selectRow(2);
+    grid.setCurrentIndex(marked);
+    const QImage shot = grid.viewport()->grab().toImage();
+    auto colourAt
+        = [&](const QModelIndex& i) { return QColor(shot.pixel(grid.visualRect(i).topLeft() + QPoint(1, 1))); };
+    EXPECT_EQ(colourAt(marked), QColor(Qt::red));
+    const QColor other = colourAt(grid.model()->index(2, 0));
+    EXPECT_TRUE(other == grid.palette().color(QPalette::Active, QPalette::Highlight)
+        || other == grid.palette().color(QPalette::Inactive, QPalette::Highlight))
+        << other.name().toStdString();
 }
 
 TEST_F(DbGridTest, ATableReopenedWithFewerFieldsIsShownOnlyAfterTheReRead)

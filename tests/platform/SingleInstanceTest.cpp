@@ -84,6 +84,21 @@ TEST(SingleInstanceChild, DISABLED_SecondStart)
     EXPECT_TRUE(second.AnotherIsRunning());
 }
 
+TEST(SingleInstance, ProgramFoldersAreSeparateProgramsWhateverThePathSpelling)
+{
+    const QString caption = UniqueCaption();
+    const QString base = QDir::temp().filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    ASSERT_TRUE(QDir().mkpath(base + "/a"));
+    ASSERT_TRUE(QDir().mkpath(base + "/b"));
+    SingleInstance a(caption, base + "/a");
+    SingleInstance b(caption, base + "/b");
+    EXPECT_FALSE(a.AnotherIsRunning());
+    EXPECT_FALSE(b.AnotherIsRunning());
+    SingleInstance again(caption, base + "/b/../a/");
+    EXPECT_TRUE(again.AnotherIsRunning());
+    QDir(base).removeRecursively();
+}
+
 TEST(SingleInstance, LeftOverSocketIsTakenOver)
 {
     // A copy that crashed leaves its socket file behind; nobody answers on it.

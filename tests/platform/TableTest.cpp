@@ -618,6 +618,18 @@ TEST_F(TableTest, OpenRefusesMissingAndForeignFiles)
     t.SetTableName(homeFile("Cizi.db"));
     EXPECT_THROW(t.Open(), KvelorError);
     EXPECT_FALSE(t.Active());
+    // A refused file is left exactly as it was, an empty one too.
+    for (const QByteArray& bytes : { QByteArray(), QByteArray("SQLite format 3") }) {
+        QFile e(homeFile("Prazdna.db"));
+        ASSERT_TRUE(e.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        e.write(bytes);
+        e.close();
+        t.SetTableName(homeFile("Prazdna.db"));
+        EXPECT_THROW(t.Open(), KvelorError) << bytes.size();
+        ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+        EXPECT_EQ(e.readAll(), bytes);
+        e.close();
+    }
 }
 
 TEST_F(TableTest, CreateTableReplacesAFileAndRefusesBadDefinitions)

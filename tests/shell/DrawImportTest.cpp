@@ -1,6 +1,7 @@
 #include "common/DrawImport.h"
 #include "GameTablesFixture.h"
 #include "platform/Dbf.h"
+#include "platform/Errors.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
@@ -227,6 +228,45 @@ TEST(DrawImport, OtherGamesFormats)
     ASSERT_TRUE(parsed);
     ASSERT_EQ(parsed->rows.size(), 1u);
     EXPECT_EQ(valueOf(parsed->rows[0], "Suma").toInt(), 630);
+}
+
+TEST(DrawImport, FutureDrawsAndUnreadableFilesAreRefusedTheRestImported)
+{
+    FakeGame game(GameId::Ze40);
+    auto table = MakeDrawTable(GameId::Ze40);
+    const QDate today(2026, 12, 14);
+    EXPECT_TRUE(MakeDrawRow(GameId::Ze40, today, { 1, 2, 3, 4, 5 }, 0, nullptr, today));
+    QString why;
+    EXPECT_FALSE(MakeDrawRow(GameId::Ze40, today.addDays(1), { 1, 2, 3, 4, 5 }, 0, &why, today));
+    EXPECT_EQ(why, QStringLiteral("tah ze dne 15.12.2026 ještě nemohl proběhnout"));
+
+    const QString dir = TestHome() + "/z";
+    write(dir, "o.csv", "datum;rok;tyden;den;1;2;3;4;5\n3. 1. 1999;1999;1;7;1;2;3;4;5\n2.3.2099;2099;9;1;5;6;7;8;9\n");
+    // dBase files whose headers claim far more records than they hold: the second would not
+    // even fit in memory.
+    DbfData d;
+    d.fields = { { "Datum", 'D', 8, 0 }, { "C1", 'N', 2, 0 } };
+    d.rows = { { QDate(1999, 1, 10), QVariant::fromValue<qint64>(7) } };
+    for (const auto& [name, claimed] : { std::pair { "a.dbf", 786462u }, std::pair { "b.dbf", 2000000000u } }) {
+        const QString path = dir + "/" + name;
+        WriteDbf(path, d);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        for (int i = 0; i < 4; ++i)
+            bytes[4 + i] = char((claimed >> (8 * i)) & 0xff);
+        f.seek(0);
+        f.write(bytes);
+        f.close();
+        EXPECT_THROW(ReadDbf(path), InOutError) << name;
+    }
+    const auto report = ImportDrawFiles(GameId::Ze40, *table, DrawFilesIn(dir));
+    EXPECT_EQ(report.added, 1);
+    EXPECT_EQ(report.refused, QStringList({ "o.csv, řádek 3: tah ze dne 2.3.2099 ještě nemohl proběhnout" }));
+    ASSERT_EQ(report.unrecognised.size(), 2);
+    for (const QString& u : report.unrecognised)
+        EXPECT_TRUE(u.contains(QStringLiteral("je poškozen: hlavička udává"))) << u.toStdString();
+    EXPECT_EQ(rowOf(*table, QDate(1999, 1, 3))["Suma"], 15);
 }
 
 TEST(DrawImport, RealSportkaHistory)

@@ -7,10 +7,13 @@
 #include "shell/F_zaloha.h"
 #include "shell/ListPozice.h"
 #include "support/FakeGame.h"
+#include "support/KeyChecks.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -163,10 +166,11 @@ TEST(NewPlayer, StoresRefusesAndSaysWhatFailed)
         TFHrac d;
         d.Edit1->setText("Novák");
         d.Edit2->setText("1000");
-        d.EditKeyPress(d.Edit2, Qt::Key_Return, "\r");
+        QTest::keyClick(d.Edit2, Qt::Key_Return);
         EXPECT_EQ(d.Edit3->text(), "5000");
-        EXPECT_TRUE(d.EditKeyPress(d.Edit2, Qt::Key_A, "a"));
-        EXPECT_FALSE(d.EditKeyPress(d.Edit2, Qt::Key_7, "7"));
+        for (QLineEdit* e : { d.Edit2, d.Edit3 })
+            EXPECT_EQ(NumberEditKeyFaults(e, RefusedLetter::Silently), QStringList())
+                << (e == d.Edit2 ? "Edit2" : "Edit3");
         d.Button1Click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
@@ -285,11 +289,11 @@ TEST(SettingsDialog, MarksDefaultsStayAfterLeaving)
     EXPECT_EQ(s.V2, clYellow);
     EXPECT_EQ(s.Graf1, clBlue); // from the first dialog's confirm
     TNastav d;
-    EXPECT_TRUE(d.FilterPriceKey(d.Edit1, Qt::Key_A, "a"));
-    EXPECT_FALSE(d.FilterPriceKey(d.Edit1, Qt::Key_5, "5"));
+    for (QLineEdit* e : { d.Edit1, d.Edit2 })
+        EXPECT_EQ(NumberEditKeyFaults(e), QStringList()) << (e == d.Edit1 ? "Edit1" : "Edit2");
     d.Edit2->setText("12");
     d.show();
-    EXPECT_TRUE(d.FilterPriceKey(d.Edit2, Qt::Key_Return, "\r"));
+    QTest::keyClick(d.Edit2, Qt::Key_Return);
     EXPECT_TRUE(d.Button5->hasFocus() || !d.isActiveWindow());
 }
 

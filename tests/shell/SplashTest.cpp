@@ -67,6 +67,8 @@ public:
         LoadSettings(Settings);
         if (failure_ == InitThrows)
             throw KvelorError(QStringLiteral("Chyba při otevírání sázek"));
+        // The last step of every game's start names the game in the launcher's status bar.
+        ShowLauncherStatus(GameName(id_));
         return true;
     }
     QWidget* Window() override { return window ? window->Window() : nullptr; }
@@ -144,6 +146,7 @@ TEST_F(Launcher, GameStartsRunsAndReturnsToTheLauncher)
     // The game's close saved the settings; back in the launcher the focus is on its button.
     EXPECT_EQ(SplashForm->Start, 2);
     EXPECT_EQ(SplashForm->focusWidget(), SplashForm->Button3);
+    EXPECT_EQ(SplashForm->StatusBar->panelText(0), GameName(GameId::Sportka)) << "the game's name stays";
 }
 
 struct FailureCase {
@@ -167,6 +170,7 @@ TEST_P(LauncherFailure, FailedStartShowsNoWindowAndLeavesNothing)
     EXPECT_TRUE(SplashForm->isVisible());
     EXPECT_EQ(CurrentScreenCursor(), crDefault);
     EXPECT_EQ(Prompts().texts(), QStringList { QString::fromUtf8(GetParam().message) });
+    EXPECT_TRUE(SplashForm->StatusBar->panelText(0).isEmpty()) << "no progress text stays behind";
     // Nothing of the game was saved: the next start is still a first start.
     RegistryKey k;
     k.OpenKey(ProgramKey, true);

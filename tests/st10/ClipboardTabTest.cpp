@@ -3,6 +3,7 @@
 #include "st10/F_StatTab.h"
 #include "st10/F_Vlastni.h"
 
+#include "support/KeyChecks.h"
 #include "support/TestSupport.h"
 
 #include "platform/Dbf.h"
@@ -248,6 +249,8 @@ TEST_F(ClipboardTab, FilterEditsRefuseOtherKeysAndNumbersOutOfRange)
     QApplication::sendEvent(e, &letter);
     EXPECT_TRUE(e->text().isEmpty());
     EXPECT_EQ(Prompts().beeps() - beeps, 1);
+    for (size_t i = 0; i < tab->FilterEdits.size(); ++i)
+        EXPECT_EQ(NumberEditKeyFaults(tab->FilterEdits[i]), QStringList()) << "filter edit " << i;
     tab->FilterEdits[4]->setText("12");
     tab->Edit8DblClick();
     EXPECT_TRUE(tab->FilterEdits[4]->text().isEmpty());

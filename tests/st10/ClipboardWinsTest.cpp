@@ -143,6 +143,15 @@ TEST_F(ClipboardWins, NothingWithoutPrizesOrPeriod)
     EXPECT_FALSE(tab->Edit1->isHidden());
     EXPECT_TRUE(tab->PB3->isHidden());
     EXPECT_TRUE(Prompts().texts().isEmpty());
+    // The overviews stop as well, and leave no old overview behind to pass for a new one.
+    for (const char* name : { "Schrvyhra.txt", "Komvyhra.txt" })
+        WriteFileAtomically(ProgramFile(name), "01.03.2020:        9\r\n");
+    ST10->StringGrid3->setCurrentCell(0, 0);
+    tab->Schrnky1Click();
+    tab->Kombinace1Click();
+    for (const char* name : { "Schrvyhra.txt", "Komvyhra.txt" })
+        EXPECT_TRUE(ReadWholeFile(ProgramFile(name)).isEmpty()) << name;
+    EXPECT_EQ(Prompts().modalRuns.size(), 0u) << "no viewer shows an overview";
 }
 
 TEST_F(ClipboardWins, WinOfTheSelectedRow)

@@ -1,5 +1,6 @@
 #include "St10Fixture.h"
 
+#include "support/KeyChecks.h"
 #include "support/TestSupport.h"
 
 #include "platform/Dates.h"
@@ -264,6 +265,25 @@ TEST_F(DrawEntryForm, KeysOfTheNumberEdits)
         QTest::keyClick(f->Edits[2], Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), f->Edits[2]) << "Enter in an empty edit does nothing";
     });
+}
+
+TEST_F(DrawEntryForm, NumberEditsPassKeysWithoutTextAndEnterOnSavePresses)
+{
+    ASSERT_TRUE(Start());
+    StoreDraws(DailyDraws(QDate(2000, 1, 3), 2));
+    const int before = RowCount();
+    RunForm(ST10->Doplovndat1, [](TEditData* f) {
+        for (int i : { 0, 7, 19 })
+            EXPECT_EQ(NumberEditKeyFaults(f->Edits[i]), QStringList()) << "edit " << i;
+        f->show();
+        QApplication::setActiveWindow(f);
+        Type(f, Scrambled());
+        f->Edits[19]->setFocus();
+        QTest::keyClick(f->Edits[19], Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->Button2);
+        QTest::keyClick(f->Button2, Qt::Key_Return);
+    });
+    EXPECT_EQ(RowCount(), before + 1) << "Enter on the focused save button stores the draw";
 }
 
 TEST_F(DrawEntryForm, MonthArrowsReshowTheDate)

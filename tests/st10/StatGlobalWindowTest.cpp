@@ -228,6 +228,35 @@ TEST_F(StatGlobalWindow, BodyShowsTheWeightsDialogInPlaceOfThisWindow)
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(StatGlobalWindow, BodyKeepsTheWindowsModalRun)
+{
+    window = std::make_unique<TGlobal>(ST10);
+    TGlobal& w = *window;
+    w.CheckBox1->setChecked(true);
+    bool hidden = false, shownAgain = false;
+    Prompts().modalScripts.push_back([&](QWidget*) {
+        hidden = !w.isVisible();
+        return int(mrCancel);
+    });
+    QTimer::singleShot(0, &w, [&] {
+        w.Button3->click();
+        shownAgain = w.isVisible();
+        QTimer::singleShot(0, &w, [&] { w.done(77); });
+    });
+    EXPECT_EQ(w.exec(), 77) << "the weights dialog must not end the window's run";
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(shownAgain);
+}
+
+TEST_F(StatGlobalWindow, OpensCentredOnTheMainWindow)
+{
+    ST10->setGeometry(50, 40, 1000, 760);
+    TGlobal& w = Open();
+    const QRect main = ST10->frameGeometry();
+    EXPECT_NEAR(w.x() + w.width() / 2, main.left() + main.width() / 2, 1);
+    EXPECT_NEAR(w.y() + w.height() / 2, main.top() + main.height() / 2, 1);
+}
+
 TEST_F(StatGlobalWindow, LastSettingsRestoreAllBoxes)
 {
     for (int i = 1; i <= 17; ++i)

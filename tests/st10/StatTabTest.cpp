@@ -270,6 +270,60 @@ TEST(StatTab, EnteringTheOtherGridSwitchesPanels)
     EXPECT_TRUE(t.RadioButton2->isChecked());
     EXPECT_EQ(t.Label6->text(), QStringLiteral("Pravý panel"));
     EXPECT_EQ(t.ComboBox3->currentText(), QStringLiteral("15"));
+
+    // After a modal window the click that brings the window back gives the focus as the window's.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(t.StringGrid1, &back);
+    EXPECT_EQ(t.ActivePanel, 1);
+    QTest::mousePress(t.StringGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(t.ActivePanel, 0) << "the click itself switches";
+    EXPECT_TRUE(t.RadioButton1->isChecked());
+}
+
+TEST(StatTab, DamagedResultFileIsReportedNotShownEmpty)
+{
+    St10Period period(oracle::RandomHistory(60, 7));
+    ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
+    ASSERT_EQ(ComputeGlobalAnalysis(gaPairs), StatOutcome::Done);
+    ASSERT_EQ(ComputeGlobalAnalysis(gaSums), StatOutcome::Done);
+    ASSERT_EQ(ComputeGlobalAnalysis(gaRepeats), StatOutcome::Done);
+    ASSERT_EQ(ComputeAreaOccurrence(16), StatOutcome::Done);
+    struct Case {
+        int type;
+        QString file;
+    } cases[] = { { stNumbers, NumberStatsFile }, { stPairs, PairStatsFile }, { stSums, SumStatsFile },
+        { stRepeats, RepeatStatsFile }, { stZones2 + 3, ZoneStatsFile } };
+    for (const Case& c : cases) {
+        const QByteArray whole = ReadWholeFile(ProgramFile(c.file));
+        WriteFileAtomically(ProgramFile(c.file), whole.left(whole.size() - 3));
+        TStatistika t;
+        choose(t, c.type);
+        Prompts().messages.clear();
+        t.Button1Click();
+        ASSERT_EQ(Prompts().texts().size(), 1) << c.file.toStdString();
+        EXPECT_TRUE(Prompts().texts().first().startsWith(QStringLiteral("Soubor %1 je poškozen !!!").arg(c.file)))
+            << Prompts().texts().first().toStdString();
+        WriteFileAtomically(ProgramFile(c.file), whole);
+        Prompts().messages.clear();
+        t.Button1Click();
+        EXPECT_TRUE(Prompts().texts().isEmpty()) << c.file.toStdString();
+        EXPECT_GT(t.StringGrid1->rowCount(), 0) << c.file.toStdString();
+    }
+}
+
+TEST(StatTab, EnterPressesZobrazit)
+{
+    St10Period period(oracle::RandomHistory(30, 7));
+    TStatistika t;
+    t.show();
+    QApplication::setActiveWindow(&t);
+    int shows = 0;
+    QObject::connect(t.Button1, &QPushButton::clicked, [&] { ++shows; });
+    for (QWidget* w : std::initializer_list<QWidget*> { t.ComboBox2, t.StringGrid1 }) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+    EXPECT_EQ(shows, 2);
 }
 
 TEST(StatTab, F5PutsTheShownPairsIntoTheClipboard)

@@ -3,6 +3,7 @@
 #include "StatFixture.h"
 #include "StatOracle.h"
 #include "support/FakeGame.h"
+#include "support/KeyChecks.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,25 @@ TEST(Vlastni, LeavingAnEditChecksIt)
     QApplication::sendEvent(w.Edits[4], &key);
     EXPECT_TRUE(w.Edits[4]->text().isEmpty());
     EXPECT_EQ(Prompts().beeps(), beeps + 2);
+}
+
+TEST(Vlastni, NumberEditsPassTabEscAndKeysWithoutText)
+{
+    St10Period period(oracle::RandomHistory(20, 7));
+    TVlastni w;
+    for (size_t i = 0; i < w.Edits.size(); ++i)
+        EXPECT_EQ(NumberEditKeyFaults(w.Edits[i]), QStringList()) << "edit " << i;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Edits[0]->setFocus();
+    w.Edits[0]->setText("5");
+    const int beeps = Prompts().beeps();
+    QTest::keyClick(w.Edits[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.Edits[1]) << "Tab moves to the next number";
+    EXPECT_EQ(w.Edits[0]->text(), QStringLiteral("5"));
+    QTest::keyClick(w.Edits[1], Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible()) << "Esc closes the window";
+    EXPECT_EQ(Prompts().beeps(), beeps);
 }
 
 TEST(Vlastni, ClipboardInsertUsesTheComputedNumbers)
