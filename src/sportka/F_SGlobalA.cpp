@@ -75,7 +75,7 @@ bool PeriodBeforeExtraNumbers()
 }
 
 TSGlobal::TSGlobal(QWidget* parent)
-    : GameDialog(parent)
+    : GlobalAnalysisDialog(parent)
 {
     SGlobal = this;
     setWindowTitle(SGlobalCaption);
@@ -102,9 +102,6 @@ TSGlobal::TSGlobal(QWidget* parent)
     Button3 = new QPushButton(QStringLiteral("&Body"), Body);
     Button2->setDefault(true);
     Button3->setEnabled(false);
-    Label1 = new QLabel(Body);
-    PB1 = MakeGauge(Body);
-    PB1->hide();
 
     GroupBox1 = new QGroupBox(QStringLiteral("  Analýza  "), Body);
     auto* g1 = new QGridLayout(GroupBox1);
@@ -188,20 +185,13 @@ TSGlobal::~TSGlobal()
 
 void TSGlobal::UpdateHint(int box)
 {
-    const int k = SGlobalStampIndex(box);
-    if (k == 0 || !Settings)
-        return;
-    SetHint(CheckBoxes[static_cast<size_t>(box)],
-        QStringLiteral("Spočítáno v rozmezí@od ") + Settings->Od[static_cast<size_t>(k)] + QStringLiteral("@do ")
-            + Settings->Do[static_cast<size_t>(k)]);
+    SetStampHint(CheckBoxes[static_cast<size_t>(box)], SGlobalStampIndex(box));
 }
 
 void TSGlobal::SaveLastSettings()
 {
-    if (!Settings)
-        return;
-    for (int k = 1; k <= 20; ++k)
-        Settings->GlobalChecksS[static_cast<size_t>(k)] = CheckBoxes[static_cast<size_t>(k)]->isChecked() ? 1 : 0;
+    if (Settings)
+        SaveBoxStates(CheckBoxes, Settings->GlobalChecksS.data());
 }
 
 void TSGlobal::RestoreLastSettings()
@@ -210,26 +200,8 @@ void TSGlobal::RestoreLastSettings()
         return;
     // Ticking "Poslední nastavení" on the way restores nothing a second time.
     restoring_ = true;
-    for (int k = 1; k <= 20; ++k)
-        CheckBoxes[static_cast<size_t>(k)]->setChecked(Settings->GlobalChecksS[static_cast<size_t>(k)] == 1);
+    RestoreBoxStates(CheckBoxes, Settings->GlobalChecksS.data());
     restoring_ = false;
-}
-
-void TSGlobal::setActivity(const QString& text)
-{
-    Label1->setText(text);
-    Label1->repaint();
-}
-
-void TSGlobal::setMaximum(int maximum)
-{
-    PB1->setMaximum(std::max(maximum, 1));
-    PB1->show();
-}
-
-void TSGlobal::setPosition(int position)
-{
-    PB1->setValue(std::clamp(position, 0, PB1->maximum()));
 }
 
 void TSGlobal::Button1Click()
@@ -262,10 +234,7 @@ void TSGlobal::Button2Click()
             UpdateHint(s.box);
         }
     }
-    Label1->clear();
-    Label1->repaint();
-    PB1->hide();
-    PB1->setValue(0);
+    ClearProgress();
     if (NTCursor && Settings)
         NTCursor->start(Settings->Kurzor);
     SetScreenCursor(crDefault);

@@ -1,15 +1,12 @@
 #pragma once
 // The global analysis window of Sportka: the user ticks the statistics to compute for the analysis
 // period and runs them; each statistic that wrote its files is stamped with the period.
-#include "platform/Progress.h"
-#include "shell/DialogSupport.h"
+#include "shell/GlobalAnalysisDialog.h"
 
 #include <array>
 
 class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QProgressBar;
 class QPushButton;
 
 inline const QString SGlobalCaption = QStringLiteral("Nastavení globálního propočtu - hra Sportka");
@@ -18,7 +15,7 @@ inline const QString SevensRefusal = QStringLiteral("Nelze analyzovat sedmice v 
 inline const QString ExtraNumberRefusal = QStringLiteral("Nelze analyzovat dodatkové číslo v daném období !\n"
                                                          "     Losování sedmi čísel začalo od 2.1.1977.");
 
-class TSGlobal : public GameDialog, public Progress
+class TSGlobal : public GlobalAnalysisDialog
 {
     Q_OBJECT
 public:
@@ -35,18 +32,11 @@ public:
     QPushButton* Button1; // "&Opustit"
     QPushButton* Button2; // "&Výpočet"
     QPushButton* Button3; // "&Body"
-    QLabel* Label1;
-    QProgressBar* PB1;
 
     void SaveLastSettings();
     void RestoreLastSettings();
     /// The hint of a statistic's box from its period stamp.
     void UpdateHint(int box);
-
-    // Progress: the label and the gauge show what the statistics report.
-    void setActivity(const QString& text) override;
-    void setMaximum(int maximum) override;
-    void setPosition(int position) override;
 
 public slots:
     void Button1Click();

@@ -67,7 +67,7 @@ int GlobalStampIndex(int box)
 }
 
 TGlobal::TGlobal(QWidget* parent)
-    : GameDialog(parent)
+    : GlobalAnalysisDialog(parent)
 {
     Global = this;
     setWindowTitle(GlobalCaption);
@@ -95,10 +95,6 @@ TGlobal::TGlobal(QWidget* parent)
     Button3 = new QPushButton(QStringLiteral("&Body"), Body);
     Button2->setDefault(true);
     Button3->setEnabled(false);
-    Label1 = new QLabel(Body);
-    PB1 = new QProgressBar(Body);
-    PB1->setTextVisible(false);
-    PB1->hide();
 
     GroupBox1 = new QGroupBox(QStringLiteral("  Analýza  "), Body);
     auto* g1 = new QGridLayout(GroupBox1);
@@ -170,47 +166,20 @@ TGlobal::~TGlobal()
 
 void TGlobal::UpdateHint(int box)
 {
-    const int k = GlobalStampIndex(box);
-    if (k == 0 || !Settings)
-        return;
-    QString hint = QStringLiteral("Spočítáno v rozmezí@od ") + Settings->Od[static_cast<size_t>(k)]
-        + QStringLiteral("@do ") + Settings->Do[static_cast<size_t>(k)];
-    if (box == 4)
-        hint += QuadrupleDeleteHint;
-    SetHint(CheckBoxes[static_cast<size_t>(box)], hint);
+    SetStampHint(
+        CheckBoxes[static_cast<size_t>(box)], GlobalStampIndex(box), box == 4 ? QuadrupleDeleteHint : QString());
 }
 
 void TGlobal::SaveLastSettings()
 {
-    if (!Settings)
-        return;
-    for (int i = 1; i <= 17; ++i)
-        Settings->GlobalChecks[static_cast<size_t>(i)] = CheckBoxes[static_cast<size_t>(i)]->isChecked() ? 1 : 0;
+    if (Settings)
+        SaveBoxStates(CheckBoxes, Settings->GlobalChecks.data());
 }
 
 void TGlobal::RestoreLastSettings()
 {
-    if (!Settings)
-        return;
-    for (int i = 1; i <= 17; ++i)
-        CheckBoxes[static_cast<size_t>(i)]->setChecked(Settings->GlobalChecks[static_cast<size_t>(i)] == 1);
-}
-
-void TGlobal::setActivity(const QString& text)
-{
-    Label1->setText(text);
-    Label1->repaint();
-}
-
-void TGlobal::setMaximum(int maximum)
-{
-    PB1->setMaximum(std::max(maximum, 1));
-    PB1->show();
-}
-
-void TGlobal::setPosition(int position)
-{
-    PB1->setValue(std::clamp(position, 0, PB1->maximum()));
+    if (Settings)
+        RestoreBoxStates(CheckBoxes, Settings->GlobalChecks.data());
 }
 
 void TGlobal::processMessages()
@@ -301,9 +270,7 @@ void TGlobal::run()
             }
         }
     });
-    Label1->clear();
-    PB1->hide();
-    PB1->setValue(0);
+    ClearProgress();
     if (!completed)
         return;
     // The Statistika tab shows the new results of its active panel.
@@ -383,7 +350,7 @@ bool TGlobal::eventFilter(QObject* watched, QEvent* event)
         CheckBox4MouseDown();
         return true;
     }
-    return GameDialog::eventFilter(watched, event);
+    return GlobalAnalysisDialog::eventFilter(watched, event);
 }
 
 void TGlobal::closeEvent(QCloseEvent* e)
@@ -394,7 +361,7 @@ void TGlobal::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    GameDialog::closeEvent(e);
+    GlobalAnalysisDialog::closeEvent(e);
 }
 
 void TGlobal::reject()
@@ -403,5 +370,5 @@ void TGlobal::reject()
         closeRequested_ = true;
         return;
     }
-    GameDialog::reject();
+    GlobalAnalysisDialog::reject();
 }

@@ -1,15 +1,12 @@
 #pragma once
 // The global analysis window of Šťastných 10: the user chooses the statistics to compute for the
 // analysis period and runs them; the quadruples can be interrupted.
-#include "platform/Progress.h"
-#include "shell/DialogSupport.h"
+#include "shell/GlobalAnalysisDialog.h"
 
 #include <array>
 
 class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QProgressBar;
 class QPushButton;
 
 inline const QString GlobalCaption = QStringLiteral("Nastavení globálního propočtu - hra Šťastných 10");
@@ -19,7 +16,7 @@ inline constexpr int GlobalHelpContext = 130;
 /// The Tag that the interrupt click puts on Button2.
 inline constexpr int InterruptTag = 50;
 
-class TGlobal : public GameDialog, public Progress
+class TGlobal : public GlobalAnalysisDialog
 {
     Q_OBJECT
 public:
@@ -36,8 +33,6 @@ public:
     QPushButton* Button1; // "&Opustit"
     QPushButton* Button2; // "&Výpočet" / "&Přerušit"
     QPushButton* Button3; // "&Body"
-    QLabel* Label1;
-    QProgressBar* PB1;
     /// Button2's Tag: InterruptTag after a click while the quadruples run.
     int Button2Tag = 0;
 
@@ -49,10 +44,7 @@ public:
     /// The hint of a statistic's box from its period stamp.
     void UpdateHint(int box);
 
-    // Progress: the label and the gauge show what the statistics report.
-    void setActivity(const QString& text) override;
-    void setMaximum(int maximum) override;
-    void setPosition(int position) override;
+    // Progress: the quadruples let the message loop run and see an interrupt click.
     void processMessages() override;
     /// True once per interrupt click.
     bool stopRequested() override;

@@ -1,0 +1,65 @@
+#include "shell/GlobalAnalysisDialog.h"
+
+#include "platform/Furniture.h"
+#include "shell/SInit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+
+GlobalAnalysisDialog::GlobalAnalysisDialog(QWidget* parent)
+    : GameDialog(parent)
+{
+    Label1 = new QLabel(Body);
+    PB1 = new QProgressBar(Body);
+    PB1->setTextVisible(false);
+    PB1->hide();
+}
+
+void GlobalAnalysisDialog::setActivity(const QString& text)
+{
+    Label1->setText(text);
+    Label1->repaint();
+}
+
+void GlobalAnalysisDialog::setMaximum(int maximum)
+{
+    PB1->setMaximum(std::max(maximum, 1));
+    PB1->show();
+}
+
+void GlobalAnalysisDialog::setPosition(int position)
+{
+    PB1->setValue(std::clamp(position, 0, PB1->maximum()));
+}
+
+void GlobalAnalysisDialog::SaveBoxStates(std::span<QCheckBox* const> boxes, uint8_t* states)
+{
+    for (size_t k = 1; k < boxes.size(); ++k)
+        states[k] = boxes[k]->isChecked() ? 1 : 0;
+}
+
+void GlobalAnalysisDialog::RestoreBoxStates(std::span<QCheckBox* const> boxes, const uint8_t* states)
+{
+    for (size_t k = 1; k < boxes.size(); ++k)
+        boxes[k]->setChecked(states[k] == 1);
+}
+
+void GlobalAnalysisDialog::SetStampHint(QCheckBox* box, int slot, const QString& extra)
+{
+    if (!Settings || slot < 1 || slot >= static_cast<int>(Settings->Od.size()))
+        return;
+    SetHint(box,
+        QStringLiteral("Spočítáno v rozmezí@od ") + Settings->Od[static_cast<size_t>(slot)] + QStringLiteral("@do ")
+            + Settings->Do[static_cast<size_t>(slot)] + extra);
+}
+
+void GlobalAnalysisDialog::ClearProgress()
+{
+    Label1->clear();
+    Label1->repaint();
+    PB1->hide();
+    PB1->setValue(0);
+}
