@@ -146,9 +146,10 @@ std::vector<Value> GameValues(TSInit& s, GameId g)
     v.push_back({ QStringLiteral("C82V"), 1, &s.C82V });
     v.push_back({ QStringLiteral("P32V"), 1, &s.P32V });
     if (!st10) {
-        v.push_back({ QStringLiteral("PrumS"), 2, &s.PrumS });
-        v.push_back({ QStringLiteral("Max"), 2, &s.Max });
-        v.push_back({ QStringLiteral("Min"), 2, &s.Min });
+        // The sum figures are 32-bit in memory and stored so; an older 2-byte value still reads.
+        v.push_back({ QStringLiteral("PrumS"), 4, &s.PrumS });
+        v.push_back({ QStringLiteral("Max"), 4, &s.Max });
+        v.push_back({ QStringLiteral("Min"), 4, &s.Min });
         for (int i = 1; i <= PomerCount(g); ++i)
             v.push_back({ QStringLiteral("Pomer%1").arg(i), 2, &s.Pomer[size_t(i)] });
     }

@@ -206,7 +206,7 @@ TEST_P(SInitRoundTrip, EveryFieldSurvives)
     s->C27 = 300;
     if (!st10) {
         s->PrumS = 150;
-        s->Max = 250;
+        s->Max = 70000; // wider than 16 bits
         s->Min = 21;
         s->Pomer[1] = 1234;
         s->Pomer[size_t(PomerCount(g))] = 99;
@@ -266,7 +266,7 @@ TEST_P(SInitRoundTrip, EveryFieldSurvives)
     EXPECT_EQ(r->C27, 300);
     if (!st10) {
         EXPECT_EQ(r->PrumS, 150);
-        EXPECT_EQ(r->Max, 250);
+        EXPECT_EQ(r->Max, 70000);
         EXPECT_EQ(r->Min, 21);
         EXPECT_EQ(r->Pomer[1], 1234);
         EXPECT_EQ(r->Pomer[size_t(PomerCount(g))], 99);
@@ -296,7 +296,7 @@ TEST(SInit, StoredSizesAndTextLimits)
     } cases[] = { { "Vyber", 1 }, { "Page", 1 }, { "Zmena", 1 }, { "Dni", 2 }, { "Top1", 1 }, { "Left1", 1 },
         { "Sance", 1 }, { "Castka", 4 }, { "Graf1", 4 }, { "Schranka", 2 }, { "VypC", 1 }, { "Gr1", 1 }, { "Znak", 1 },
         { "UkazPrehled", 1 }, { "1", 1 }, { "20", 1 }, { "Panel", 4 }, { "Co1", 4 }, { "C81V", 1 }, { "P32V", 1 },
-        { "PrumS", 2 }, { "Pomer7", 2 } };
+        { "PrumS", 4 }, { "Max", 4 }, { "Min", 4 }, { "Pomer7", 2 } };
     for (const Case& c : cases)
         EXPECT_EQ(Raw(key, c.name).value_or("missing").size(), c.size) << c.name;
     EXPECT_EQ(Raw(ProgramKey, "A1")->size(), 4);
