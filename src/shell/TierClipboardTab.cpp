@@ -1,0 +1,1175 @@
+#include "shell/TierClipboardTab.h"
+
+#include "platform/Cursor.h"
+#include "platform/Dates.h"
+#include "platform/Errors.h"
+#include "platform/Furniture.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "platform/Table.h"
+#include "shell/F_Chyba.h"
+#include "shell/SInit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int DefaultCapacity = 1000;
+
+const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
+const QString OverwriteQuestion = QStringLiteral("Přepsat původní obsah schránky ? \rYes - přepíše se původní obsah\r"
+                                                 "No - přidání za obsah schránky\rCancel - zrušení volby");
+const QString FullText = QStringLiteral("Schránka je již plná. Nelze vložit další čísla !!!");
+const QString RandomTitle = QStringLiteral("Náhodné plňení");
+const QString RandomPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
+const QString FilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
+const QString SortingText = QStringLiteral("Probíhá třídění schránky ...");
+const QString ViewingText = QStringLiteral("Prohlížení denních výher ...");
+const QString WinsCaption = QStringLiteral("  Výhry  ");
+const QString WinsPreparingCaption = QStringLiteral("  Výhry - příprava dat ...  ");
+const QString TextExportFilter = QStringLiteral("Export schránky (*.txt)|*.txt");
+const QString DbfExportFilter = QStringLiteral("Export schránky (*.dbf)|*.dbf");
+const QString SaveFailedText = QStringLiteral("Soubor %1 nelze zapsat, nic nebylo uloženo !!!\r%2");
+const QString GridHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
+
+struct GameTexts {
+    const char* fileFilter; // "schránka Sportka|*.ch3"
+    const char* fileExt;
+    const char* exportHeader;
+    const char* rowReport;
+    const char* clipboardReport;
+    const char* sortDone; // status text after a sort
+    const char* reportDone; // status text after a report
+    const char* rowWins; // popup "Výhra šestice"
+    const char* rowReportItem;
+    const char* betRow;
+};
+
+const GameTexts& TextsOf(GameId game)
+{
+    static const GameTexts sportka { "schránka Sportka|*.ch3", "ch3", "Pozice schránky 1 až 6; Součet; Výhra kombinace",
+        "KomvyhraS.txt", "SchrvyhraS.txt", "Sportka I a II tah", "Sportka", "Výhra šestice", "Šestice",
+        "Vsadit šestici" };
+    static const GameTexts ze40 { "schránka 5 ze 40|*.ch2", "ch2", "Pozice schránky 1 až 5; Součet; Výhra kombinace",
+        "KomvyhraZ.txt", "SchrvyhraZ.txt", "5 ze 40", "5 ze 40", "Výhra pětice", "Pětice", "Vsadit pětici" };
+    return game == GameId::Ze40 ? ze40 : sportka;
+}
+
+const TierRule& RuleOf(GameId game)
+{
+    return game == GameId::Ze40 ? Ze40TierRule : SportkaTierRule;
+}
+
+QString Cell(const QTableWidget* g, int r, int c)
+{
+    const QTableWidgetItem* it = g->item(r, c);
+    return it ? it->text() : QString();
+}
+
+void SetCell(QTableWidget* g, int r, int c, const QString& text)
+{
+    if (QTableWidgetItem* it = g->item(r, c))
+        it->setText(text);
+    else
+        g->setItem(r, c, new QTableWidgetItem(text));
+}
+
+std::optional<int> WholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+/// The file name with ext appended when the name does not hold it anywhere.
+QString WithExtension(const QString& name, const QString& ext)
+{
+    return name.contains(QLatin1Char('.') + ext, Qt::CaseInsensitive) ? name : name + QLatin1Char('.') + ext;
+}
+
+/// A gauge that follows a long loop, repainted only when its shown fraction changes.
+class GaugeProgress : public Progress
+{
+public:
+    explicit GaugeProgress(QProgressBar* bar)
+        : bar_(bar)
+    {
+    }
+    void setMaximum(int m) override
+    {
+        bar_->setMaximum(std::max(m, 1));
+        bar_->setValue(0);
+        bar_->setVisible(true);
+        bar_->repaint();
+        step_ = std::max(1, m / 100);
+    }
+    void setPosition(int p) override
+    {
+        if (p % step_ != 0 && p != bar_->maximum())
+            return;
+        bar_->setValue(std::min(p, bar_->maximum()));
+        bar_->repaint();
+    }
+
+private:
+    QProgressBar* bar_;
+    int step_ = 1;
+};
+
+/// Writes a report file whole; false (and the reason told) when it cannot be written.
+bool WriteReport(const QString& file, const QString& text)
+{
+    try {
+        WriteFileAtomically(file, text.toUtf8());
+        return true;
+    } catch (const std::exception& e) {
+        MessageDlg(SaveFailedText.arg(file, ErrorText(e)), MsgType::Error, mbOK);
+        return false;
+    }
+}
+
+void AddRow(QGroupBox* group, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : { a, b, c })
+        if (w)
+            row->addWidget(w);
+    row->addStretch(1);
+    if (auto* grid = qobject_cast<QGridLayout*>(group->layout()))
+        grid->addLayout(row, grid->rowCount(), 0, 1, std::max(grid->columnCount(), 1));
+    else if (auto* box = qobject_cast<QBoxLayout*>(group->layout()))
+        box->addLayout(row);
+    else
+        (new QVBoxLayout(group))->addLayout(row);
+}
+} // namespace
+
+TTierClipboardTab::TTierClipboardTab(const TierClipboardHost& host, QBoxLayout* side)
+    : QObject(host.window)
+    , Shape(ClipboardShapeOf(host.game))
+    , Rule(RuleOf(host.game))
+    , Versions(Shape)
+    , StringGrid3(host.grid)
+    , ComboBox9(host.capacity)
+    , Label51(host.shown)
+    , Label54(host.older)
+    , Label56(host.newer)
+    , Rng(unsigned(QDateTime::currentMSecsSinceEpoch()))
+    , host_(host)
+{
+    build(side);
+    buildMenu();
+    ResetVersions();
+}
+
+TTierClipboardTab::~TTierClipboardTab() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TTierClipboardTab::build(QBoxLayout* side)
+{
+    QWidget* page = StringGrid3->parentWidget();
+    const int n = Shape.numbers;
+    QTableWidget* g = StringGrid3;
+    g->setColumnCount(n + 2);
+    QStringList header;
+    for (int i = 1; i <= n; ++i)
+        header << QStringLiteral("č.%1").arg(i);
+    header << QStringLiteral("Suma") << QStringLiteral("Výhra");
+    g->setHorizontalHeaderLabels(header);
+    g->horizontalHeader()->setDefaultSectionSize(26);
+    g->setColumnWidth(n, 36);
+    g->setColumnWidth(n + 1, 40);
+    g->verticalHeader()->hide();
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    g->setToolTip(GridHint);
+    g->installEventFilter(this);
+    connect(g, &QTableWidget::currentCellChanged, this, [this] { StavSchr(); });
+    connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint& pos) {
+        PMenuPopup();
+        PMenu->exec(g->viewport()->mapToGlobal(pos));
+    });
+    connect(ComboBox9, &QComboBox::activated, this, &TTierClipboardTab::ComboBox9Change);
+
+    // "  Stav schránky  ": the version row, position and count.
+    auto* state = new QGroupBox(QStringLiteral("  Stav schránky  "), page);
+    auto* sv = new QVBoxLayout(state);
+    Button13 = new QPushButton(QStringLiteral("<"), state);
+    Button17 = new QPushButton(QStringLiteral(">"), state);
+    for (QPushButton* b : { Button13, Button17 })
+        b->setFixedWidth(24);
+    auto* versions = new QHBoxLayout;
+    versions->addWidget(Label54);
+    versions->addWidget(Button13);
+    versions->addWidget(Label51);
+    versions->addWidget(Button17);
+    versions->addWidget(Label56);
+    versions->addStretch(1);
+    sv->addLayout(versions);
+    Label34 = new QLabel(QStringLiteral("0"), state);
+    Label37 = new QLabel(QStringLiteral("0"), state);
+    auto* pos = new QHBoxLayout;
+    pos->addWidget(new QLabel(QStringLiteral("Pozice: "), state));
+    pos->addWidget(Label34);
+    pos->addWidget(new QLabel(QStringLiteral("Celkem: "), state));
+    pos->addWidget(Label37);
+    pos->addStretch(1);
+    sv->addLayout(pos);
+    connect(Button13, &QPushButton::clicked, this, &TTierClipboardTab::Button13Click);
+    connect(Button17, &QPushButton::clicked, this, &TTierClipboardTab::Button17Click);
+
+    // "  Výhry  ": the tier totals with the recount, the gauge over them while it runs.
+    GroupBox8 = new QGroupBox(WinsCaption, page);
+    auto* wins = new QGridLayout(GroupBox8);
+    for (int t = 1; t <= TierCount(Rule); ++t) {
+        auto* e = new QLineEdit(GroupBox8);
+        e->setReadOnly(true);
+        e->setFixedWidth(52);
+        TierEdits.push_back(e);
+        wins->addWidget(new QLabel(QStringLiteral("%1.").arg(t), GroupBox8), (t - 1) / 3, 2 * ((t - 1) % 3));
+        wins->addWidget(e, (t - 1) / 3, 2 * ((t - 1) % 3) + 1);
+    }
+    Button12 = new QPushButton(QStringLiteral("Přepočítat"), GroupBox8);
+    PB3 = new QProgressBar(GroupBox8);
+    PB3->setTextVisible(false);
+    PB3->setStyleSheet(
+        QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: navy; }"));
+    PB3->hide();
+    wins->addWidget(Button12, 2, 0, 1, 6);
+    wins->addWidget(PB3, 3, 0, 1, 6);
+    connect(Button12, &QPushButton::clicked, this, &TTierClipboardTab::Button12Click);
+
+    // The sum filter, in the window's group of the period's sum figures.
+    QGroupBox* sums = host_.sumGroup;
+    if (!sums)
+        sums = new QGroupBox(QStringLiteral("  Součty čísel šestice (Suma)  "), page);
+    Edit6 = new QLineEdit(sums);
+    Edit7 = new QLineEdit(sums);
+    for (QLineEdit* e : { Edit6, Edit7 }) {
+        e->setMaxLength(3);
+        e->setFixedWidth(40);
+        e->installEventFilter(this);
+    }
+    CheckBox11 = new QCheckBox(QStringLiteral("Vyřadit"), sums);
+    Button14 = new QPushButton(QStringLiteral("Použít"), sums);
+    auto* from = new QLabel(QStringLiteral("od"), sums);
+    AddRow(sums, from, Edit6);
+    AddRow(sums, new QLabel(QStringLiteral("do"), sums), Edit7);
+    AddRow(sums, CheckBox11, Button14);
+    connect(Button14, &QPushButton::clicked, this, &TTierClipboardTab::Button14Click);
+
+    // "  Čísla ve schránce ".
+    auto* numbers = new QGroupBox(QStringLiteral("  Čísla ve schránce "), page);
+    auto* nl = new QGridLayout(numbers);
+    for (int i = 0; i < n; ++i) {
+        auto* e = new QLineEdit(numbers);
+        e->setMaxLength(2);
+        e->setFixedWidth(28);
+        e->installEventFilter(this);
+        NumberEdits.push_back(e);
+        nl->addWidget(e, 0, i);
+    }
+    CheckBox1 = new QCheckBox(QStringLiteral("Společně"), numbers);
+    CheckBox10 = new QCheckBox(QStringLiteral("Vyřadit"), numbers);
+    Button16 = new QPushButton(QStringLiteral("Použít"), numbers);
+    nl->addWidget(CheckBox1, 1, 0, 1, 3);
+    nl->addWidget(CheckBox10, 1, 3, 1, 3);
+    nl->addWidget(Button16, 2, 0, 1, n);
+    connect(Button16, &QPushButton::clicked, this, &TTierClipboardTab::Button16Click);
+
+    // The even:odd filter, in the window's legend group.
+    QGroupBox* ratio = host_.ratioGroup;
+    if (!ratio)
+        ratio = new QGroupBox(QStringLiteral("  Poměr sudých a lichých čísel  "), page);
+    RatioBoxes = host_.ratioBoxes;
+    for (QCheckBox* b : RatioBoxes)
+        b->setEnabled(true);
+    CheckBox12 = new QCheckBox(QStringLiteral("Vyřadit"), ratio);
+    Button15 = new QPushButton(QStringLiteral("Použít"), ratio);
+    Label52 = new QLabel(ratio);
+    AddRow(ratio, CheckBox12, Button15);
+    AddRow(ratio, new QLabel(QStringLiteral("Poměr na akt. větě"), ratio), Label52);
+    connect(Button15, &QPushButton::clicked, this, &TTierClipboardTab::Button15Click);
+
+    // "  Třídit schránku dle ".
+    auto* sort = new QGroupBox(QStringLiteral("  Třídit schránku dle "), page);
+    auto* so = new QGridLayout(sort);
+    for (int i = 1; i <= n; ++i) {
+        auto* r = new QRadioButton(QString::number(i), sort);
+        SortButtons.push_back(r);
+        so->addWidget(r, 0, i - 1);
+    }
+    SortButtons.push_back(new QRadioButton(QStringLiteral("Sumy"), sort));
+    SortButtons.push_back(new QRadioButton(QStringLiteral("výhry násobků"), sort));
+    so->addWidget(SortButtons[size_t(n)], 1, 0, 1, 3);
+    so->addWidget(SortButtons[size_t(n + 1)], 1, 3, 1, 3);
+    CheckBox14 = new QCheckBox(QStringLiteral("Sestupně"), sort);
+    Button18 = new QPushButton(QStringLiteral("Třídit"), sort);
+    so->addWidget(CheckBox14, 2, 0, 1, 3);
+    so->addWidget(Button18, 2, 3, 1, 3);
+    connect(Button18, &QPushButton::clicked, this, &TTierClipboardTab::Button18Click);
+
+    side->insertWidget(0, state);
+    side->addWidget(GroupBox8);
+    if (!host_.sumGroup)
+        side->addWidget(sums);
+    side->addWidget(numbers);
+    if (!host_.ratioGroup)
+        side->addWidget(ratio);
+    side->addWidget(sort);
+}
+
+void TTierClipboardTab::buildMenu()
+{
+    const GameTexts& t = TextsOf(host_.game);
+    PMenu = new QMenu(StringGrid3);
+    Zadnnovchsel1 = PMenu->addAction(QStringLiteral("&Zadání nových čísel          Ins"));
+    Zmnavybranhodku1 = PMenu->addAction(QStringLiteral("Z&měna vybraného řádku   Enter"));
+    Vymazndku1 = PMenu->addAction(QStringLiteral("&Vymazání řádku                 Del"));
+    Vyprzdnitschrnku1 = PMenu->addAction(QStringLiteral("Vyprázdnit schránku       Ctrl + Del"));
+    PMenu->addSeparator();
+    Naplnitnodn1 = PMenu->addAction(QStringLiteral("Naplnit náhodně"));
+    Vhraestice1 = PMenu->addAction(QString::fromUtf8(t.rowWins));
+    QMenu* overview = PMenu->addMenu(QStringLiteral("Ukaž denní přehled výher"));
+    Pehledvher1 = overview->menuAction();
+    Kombinace1 = overview->addAction(QString::fromUtf8(t.rowReportItem));
+    Schrnky1 = overview->addAction(QStringLiteral("Schránky"));
+    overview->addSeparator();
+    if (!host_.allDays) {
+        host_.allDays = new QAction(QStringLiteral("Ukládat i nevýherní datumy"), this);
+        host_.allDays->setCheckable(true);
+        host_.allDays->setChecked(true);
+    }
+    overview->addAction(host_.allDays);
+    PMenu->addSeparator();
+    Uloitschrnku1 = PMenu->addAction(QStringLiteral("Uložit schránku"));
+    Nahrtschrnku1 = PMenu->addAction(QStringLiteral("Nahrát schránku"));
+    QMenu* exports = PMenu->addMenu(QStringLiteral("&Export schránky do"));
+    souboruTXT1 = exports->addAction(QStringLiteral("souboru *.TXT"));
+    souboruDBF1 = exports->addAction(QStringLiteral("souboru *.DBF"));
+    PMenu->addSeparator();
+    Vsaditestici1 = PMenu->addAction(QString::fromUtf8(t.betRow));
+    Vsaditcelouschrnku1 = PMenu->addAction(QStringLiteral("Vsadit celou schránku"));
+    PMenu->addSeparator();
+    Tiskschrnky1 = PMenu->addAction(QStringLiteral("Tisk schránky"));
+
+    connect(Vymazndku1, &QAction::triggered, this, &TTierClipboardTab::Vymazndku1Click);
+    connect(Vyprzdnitschrnku1, &QAction::triggered, this, &TTierClipboardTab::Vyprzdnitschrnku1Click);
+    connect(Naplnitnodn1, &QAction::triggered, this, &TTierClipboardTab::Naplnitnodn1Click);
+    connect(Vhraestice1, &QAction::triggered, this, &TTierClipboardTab::Vhraestice1Click);
+    connect(Kombinace1, &QAction::triggered, this, &TTierClipboardTab::Kombinace1Click);
+    connect(Schrnky1, &QAction::triggered, this, &TTierClipboardTab::Schrnky1Click);
+    connect(Uloitschrnku1, &QAction::triggered, this, &TTierClipboardTab::Uloitschrnku1Click);
+    connect(Nahrtschrnku1, &QAction::triggered, this, &TTierClipboardTab::Nahrtschrnku1Click);
+    connect(souboruTXT1, &QAction::triggered, this, [this] { ExportClipboard(1); });
+    connect(souboruDBF1, &QAction::triggered, this, [this] { ExportClipboard(2); });
+    connect(Tiskschrnky1, &QAction::triggered, this, &TTierClipboardTab::Tiskschrnky1Click);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid
+
+ClipboardRows TTierClipboardTab::GridRows() const
+{
+    const QTableWidget* g = StringGrid3;
+    const int n = Shape.numbers;
+    ClipboardRows rows;
+    rows.reserve(size_t(g->rowCount()));
+    for (int r = 0; r < g->rowCount(); ++r) {
+        ClipboardRecord rec;
+        for (int c = 0; c < n; ++c) {
+            const int v = Cell(g, r, c).toInt();
+            rec.Numbers[size_t(c)] = uint8_t(v >= 1 && v <= Shape.topNumber ? v : 0);
+        }
+        if (rec.Numbers[0])
+            rec.Count = uint8_t(n);
+        rec.Suma = int16_t(Cell(g, r, n).toInt());
+        rec.WinText = Cell(g, r, n + 1);
+        rows.push_back(rec);
+    }
+    return rows;
+}
+
+void TTierClipboardTab::SetGridRows(const ClipboardRows& rows)
+{
+    QTableWidget* g = StringGrid3;
+    const int n = Shape.numbers;
+    const QSignalBlocker block(g);
+    g->setUpdatesEnabled(false);
+    const int count = std::max<int>(1, int(rows.size()));
+    g->setRowCount(count);
+    for (int r = 0; r < count; ++r) {
+        const ClipboardRecord rec = r < int(rows.size()) ? rows[size_t(r)] : EmptyClipboardMarker();
+        const bool holds = HoldsNumber(rec);
+        for (int c = 0; c < n; ++c)
+            SetCell(g, r, c, holds && rec.Numbers[size_t(c)] ? QString::number(rec.Numbers[size_t(c)]) : QString());
+        SetCell(g, r, n, holds ? QString::number(rec.Suma) : QString());
+        SetCell(g, r, n + 1, holds ? rec.WinText : QString());
+    }
+    g->setUpdatesEnabled(true);
+    if (g->currentRow() < 0 || g->currentRow() >= count)
+        g->setCurrentCell(0, 0);
+}
+
+int TTierClipboardTab::GridRowCount() const
+{
+    return StringGrid3->rowCount();
+}
+
+int TTierClipboardTab::SelectedRow() const
+{
+    const int r = StringGrid3->currentRow();
+    return r >= 0 && r < GridRowCount() ? r : -1;
+}
+
+bool TTierClipboardTab::IsEmpty() const
+{
+    return GridRowCount() == 0 || Cell(StringGrid3, 0, 0).isEmpty();
+}
+
+int TTierClipboardTab::Capacity() const
+{
+    const int s = Settings ? Settings->Schranka : 0;
+    return s >= 1 && s <= ClipboardMaxRows ? s : DefaultCapacity;
+}
+
+void TTierClipboardTab::setStatus(const QString& text)
+{
+    if (host_.statusBar)
+        host_.statusBar->showNow(0, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Versions and state
+
+void TTierClipboardTab::ResetVersions()
+{
+    Versions.clear();
+    Label51->setText(QStringLiteral("0"));
+    Label54->clear();
+    Label56->clear();
+    Button13->setEnabled(false);
+    Button17->setEnabled(false);
+    SetGridRows({});
+    StavSchr();
+}
+
+void TTierClipboardTab::Presun()
+{
+    Versions.push();
+}
+
+void TTierClipboardTab::PRSR()
+{
+    Presun();
+    Versions.setCurrent(GridRows());
+    Kontr();
+    StavSchr();
+}
+
+void TTierClipboardTab::Kontr()
+{
+    if (Versions.count(1) != 0) {
+        Button13->setEnabled(true);
+        Label54->setText(QStringLiteral("1"));
+    }
+    Button17->setEnabled(false);
+    Label51->setText(QStringLiteral("0"));
+    Label56->clear();
+}
+
+void TTierClipboardTab::StavSchr()
+{
+    if (GridRowCount() > 1) {
+        Label34->setText(QString::number(std::max(SelectedRow(), 0) + 1));
+        Label37->setText(QString::number(GridRowCount()));
+    } else {
+        const QString t = IsEmpty() ? QStringLiteral("0") : QStringLiteral("1");
+        Label34->setText(t);
+        Label37->setText(t);
+    }
+    UkazPomer();
+}
+
+void TTierClipboardTab::UkazPomer()
+{
+    if (IsEmpty())
+        return;
+    const int r = std::max(SelectedRow(), 0);
+    int even = 0;
+    for (int c = 0; c < Shape.numbers; ++c) {
+        const std::optional<int> v = WholeNumber(Cell(StringGrid3, r, c));
+        if (!v) {
+            Label52->clear();
+            return;
+        }
+        even += *v % 2 == 0;
+    }
+    Label52->setText(QStringLiteral("%1:%2").arg(even).arg(Shape.numbers - even));
+}
+
+void TTierClipboardTab::ShowVersion()
+{
+    SetScreenCursor(crHourGlass);
+    const int v = Versions.ShownVersion;
+    const ClipboardRows& rows = Versions.rows(v);
+    // The version keeps rows beyond a lowered capacity; the grid shows no more than it.
+    SetGridRows(ClipboardRows(rows.begin(), rows.begin() + std::min<size_t>(rows.size(), size_t(Capacity()))));
+    StavSchr();
+    const bool older = Versions.canShowOlder();
+    const bool newer = Versions.canShowNewer();
+    Button13->setEnabled(older);
+    Button17->setEnabled(newer);
+    Label51->setText(QString::number(v));
+    Label54->setText(older ? QString::number(v + 1) : QString());
+    Label56->setText(newer ? QString::number(v - 1) : QString());
+    SetScreenCursor(crDefault);
+}
+
+void TTierClipboardTab::Button13Click()
+{
+    if (Versions.showOlder())
+        ShowVersion();
+}
+
+void TTierClipboardTab::Button17Click()
+{
+    if (Versions.showNewer())
+        ShowVersion();
+}
+
+void TTierClipboardTab::ComboBox9Change()
+{
+    if (Settings)
+        Settings->Schranka = (ComboBox9->currentIndex() + 1) * 1000;
+    StringGrid3->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+bool TTierClipboardTab::AppendToClipboard(std::vector<int> numbers, bool replaceSelected)
+{
+    const int n = Shape.numbers;
+    if (int(numbers.size()) != n
+        || std::any_of(numbers.begin(), numbers.end(), [this](int v) { return v < 1 || v > Shape.topNumber; }))
+        return false;
+    std::sort(numbers.begin(), numbers.end());
+    std::array<uint8_t, 10> key {};
+    for (int i = 0; i < n; ++i)
+        key[size_t(i)] = uint8_t(numbers[size_t(i)]);
+    ClipboardRows rows = GridRows();
+    if (FindSameCombination(rows, key, n) >= 0) {
+        Beep();
+        return false;
+    }
+    const ClipboardRecord rec = MakeSumRecord(numbers);
+    if (replaceSelected) {
+        const int r = SelectedRow();
+        if (r < 0)
+            return false;
+        rows[size_t(r)] = rec;
+    } else {
+        const int held = IsEmpty() ? 0 : GridRowCount();
+        if (held >= Capacity()) {
+            Beep();
+            Beep();
+            MessageDlg(FullText, MsgType::Custom, mbOK);
+            return false;
+        }
+        rows.resize(size_t(held));
+        rows.push_back(rec);
+    }
+    const int current = SelectedRow();
+    SetGridRows(rows);
+    StringGrid3->setCurrentCell(replaceSelected ? current : int(rows.size()) - 1, 0);
+    return true;
+}
+
+void TTierClipboardTab::Vymazndku1Click()
+{
+    const int r = SelectedRow();
+    if (r < 0 || (r == 0 && IsEmpty())) {
+        Beep();
+        StavSchr();
+        return;
+    }
+    SetScreenCursor(crHourGlass);
+    ClipboardRows rows = GridRows();
+    rows.erase(rows.begin() + r);
+    if (rows.empty()) {
+        clearTierEdits();
+        Label52->clear();
+    }
+    SetGridRows(rows);
+    StringGrid3->setCurrentCell(std::min(r, GridRowCount() - 1), 0);
+    PRSR();
+    if (Cell(StringGrid3, std::max(SelectedRow(), 0), 0).isEmpty())
+        clearTierEdits();
+    StavSchr();
+    SetScreenCursor(crDefault);
+}
+
+void TTierClipboardTab::Vyprzdnitschrnku1Click()
+{
+    if (!IsEmpty() && MessageDlg(EmptyQuestion, MsgType::Confirmation, mbYesNo) == mrYes) {
+        SetScreenCursor(crHourGlass);
+        SetGridRows({});
+        PRSR();
+        clearTierEdits();
+        Label52->clear();
+    }
+    StavSchr();
+    SetScreenCursor(crDefault);
+}
+
+void TTierClipboardTab::PMenuPopup()
+{
+    const int r = SelectedRow();
+    const bool holds = r >= 0 && !Cell(StringGrid3, r, 0).isEmpty();
+    for (QAction* a : PMenu->actions())
+        a->setEnabled(holds);
+    Naplnitnodn1->setEnabled(true);
+    Nahrtschrnku1->setEnabled(true);
+    // The manual entry and the bet dialog are not part of the program yet.
+    for (QAction* a : { Zadnnovchsel1, Zmnavybranhodku1, Vsaditestici1, Vsaditcelouschrnku1 })
+        a->setEnabled(false);
+    Tiskschrnky1->setEnabled(holds && host_.print);
+}
+
+void TTierClipboardTab::StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key == Qt::Key_Delete && mods == Qt::ControlModifier)
+        Vyprzdnitschrnku1Click();
+    else if (key == Qt::Key_Delete)
+        Vymazndku1Click();
+    if (!IsEmpty())
+        StavSchr();
+}
+
+bool TTierClipboardTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == StringGrid3) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Delete) {
+                StringGrid3KeyDown(k->key(), k->modifiers());
+                return true;
+            }
+            // The popup's single-key shortcuts act by the same rules as its items.
+            if (k->modifiers() == Qt::NoModifier) {
+                PMenuPopup();
+                const std::pair<int, QAction*> keys[] = { { Qt::Key_N, Naplnitnodn1 }, { Qt::Key_V, Vhraestice1 },
+                    { Qt::Key_U, Uloitschrnku1 }, { Qt::Key_H, Nahrtschrnku1 }, { Qt::Key_S, Vsaditestici1 } };
+                for (const auto& [key, action] : keys)
+                    if (k->key() == key) {
+                        if (action->isEnabled())
+                            action->trigger();
+                        return true;
+                    }
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            StavSchr();
+        }
+        return false;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const bool filterEdit = edit
+        && (edit == Edit6 || edit == Edit7
+            || std::find(NumberEdits.begin(), NumberEdits.end(), edit) != NumberEdits.end());
+    if (filterEdit) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            return filterKey(edit, k->key(), k->text());
+        }
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason
+                || why == Qt::ShortcutFocusReason)
+                filterExit(edit);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TTierClipboardTab::filterKey(QLineEdit* edit, int key, const QString& text)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (edit == Edit6) {
+            if (!edit->text().isEmpty())
+                Edit7->setFocus(Qt::TabFocusReason);
+        } else if (edit == Edit7) {
+            if (!edit->text().isEmpty())
+                Button14->setFocus(Qt::TabFocusReason);
+        } else {
+            const auto it = std::find(NumberEdits.begin(), NumberEdits.end(), edit);
+            if (edit->text().isEmpty() || it + 1 == NumberEdits.end())
+                Button16->setFocus(Qt::TabFocusReason);
+            else
+                (*(it + 1))->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+    // Keys that type nothing (moving, Tab, Backspace) pass; typed text must be digits.
+    if (text.isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete)
+        return false;
+    for (QChar c : text)
+        if (!c.isDigit()) {
+            Beep();
+            return true;
+        }
+    return false;
+}
+
+void TTierClipboardTab::filterExit(QLineEdit* edit)
+{
+    const QString t = edit->text();
+    if (edit == Edit6 || edit == Edit7) {
+        if (t == QStringLiteral("0") || t == QStringLiteral("00")) {
+            edit->clear();
+            edit->setFocus();
+        }
+        return;
+    }
+    if (t.isEmpty())
+        return;
+    const std::optional<int> v = WholeNumber(t);
+    if (v && *v >= 1 && *v <= Shape.topNumber)
+        return;
+    Beep();
+    edit->clear();
+    edit->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Random fill, filters and sort
+
+ClipboardRows TTierClipboardTab::shownRows() const
+{
+    const ClipboardRows& v = Versions.rows(Versions.ShownVersion);
+    const size_t n = size_t(GridRowCount());
+    if (v.size() >= n && !v.empty())
+        return ClipboardRows(v.begin(), v.begin() + qsizetype(n));
+    return GridRows();
+}
+
+void TTierClipboardTab::Naplnitnodn1Click()
+{
+    const int held = IsEmpty() ? 0 : GridRowCount();
+    if (held >= Capacity()) {
+        Beep();
+        MessageDlg(FullText, MsgType::Custom, mbOK);
+        return;
+    }
+    const std::optional<QString> answer = InputQuery(RandomTitle, RandomPrompt);
+    if (!answer)
+        return;
+    const std::optional<int> asked = WholeNumber(*answer);
+    if (!asked) {
+        Beep();
+        return;
+    }
+    // A count below 1 adds nothing.
+    if (*asked < 1)
+        return;
+    SetScreenCursor(crHourGlass);
+    const int added = std::min(*asked, Capacity() - held);
+    ClipboardRows rows = GridRows();
+    rows.resize(size_t(held));
+    for (int i = 0; i < added; ++i)
+        rows.push_back(RandomClipboardRow(Shape, 0, Rng));
+    SetGridRows(rows);
+    PRSR();
+    StavSchr();
+    SetScreenCursor(crDefault);
+}
+
+void TTierClipboardTab::applyFilter(const std::vector<bool>& match, bool drop)
+{
+    const ClipboardRows rows = shownRows();
+    const ClipboardRows kept = KeepFiltered(rows, match, drop);
+    if (MessageDlg(FilterQuestion.arg(kept.size()).arg(rows.size() - kept.size()), MsgType::Information, mbYesNo)
+        != mrYes)
+        return;
+    SetScreenCursor(crHourGlass);
+    SetGridRows(kept);
+    PRSR();
+    SetScreenCursor(crDefault);
+}
+
+void TTierClipboardTab::Button14Click()
+{
+    const std::optional<int> from = WholeNumber(Edit6->text());
+    const std::optional<int> to = WholeNumber(Edit7->text());
+    if (!from || !to || IsEmpty())
+        return;
+    const bool drop = CheckBox11->isChecked();
+    applyFilter(MatchSumFilter(shownRows(), *from, *to, drop), drop);
+}
+
+void TTierClipboardTab::Button16Click()
+{
+    std::vector<int> values;
+    for (QLineEdit* e : NumberEdits)
+        if (const std::optional<int> v = WholeNumber(e->text()); v && *v >= 1 && *v <= Shape.topNumber)
+            values.push_back(*v);
+    if (IsEmpty() || values.empty())
+        return;
+    applyFilter(MatchNumberFilter(shownRows(), values, CheckBox1->isChecked()), CheckBox10->isChecked());
+}
+
+void TTierClipboardTab::Button15Click()
+{
+    if (IsEmpty())
+        return;
+    // Box i stands for n - i even numbers ("6:0" first).
+    std::array<bool, 11> evens {};
+    for (size_t i = 0; i < RatioBoxes.size() && i <= size_t(Shape.numbers); ++i)
+        evens[size_t(Shape.numbers) - i] = RatioBoxes[i]->isChecked();
+    applyFilter(MatchParityFilter(shownRows(), evens), CheckBox12->isChecked());
+}
+
+void TTierClipboardTab::Button18Click()
+{
+    int key = -1;
+    for (size_t i = 0; i < SortButtons.size(); ++i)
+        if (SortButtons[i]->isChecked())
+            key = int(i);
+    if (key < 0 || IsEmpty())
+        return;
+    SetScreenCursor(crHourGlass);
+    setStatus(SortingText);
+    ClipboardOrder order;
+    if (key < Shape.numbers)
+        order.position = key + 1;
+    else
+        order.kind = key == Shape.numbers ? ClipboardOrder::Sum : ClipboardOrder::Win;
+    ClipboardRows rows = shownRows();
+    SortClipboardRows(rows, order, CheckBox14->isChecked());
+    SetGridRows(rows);
+    PRSR();
+    StringGrid3->setFocus();
+    setStatus(QString::fromUtf8(TextsOf(host_.game).sortDone));
+    SetScreenCursor(crDefault);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wins over the draw history
+
+void TTierClipboardTab::clearTierEdits()
+{
+    for (QLineEdit* e : TierEdits)
+        e->clear();
+}
+
+void TTierClipboardTab::setTierEditsVisible(bool on)
+{
+    PB3->setVisible(!on);
+    for (QLineEdit* e : TierEdits)
+        e->setVisible(on);
+    Button12->setVisible(on);
+}
+
+std::optional<DrawList> TTierClipboardTab::drawsWithGauge()
+{
+    if (!host_.periodDraws)
+        return std::nullopt;
+    GroupBox8->setTitle(WinsPreparingCaption);
+    GroupBox8->repaint();
+    GaugeProgress progress(PB3);
+    std::optional<DrawList> draws;
+    {
+        auto restore = qScopeGuard([this] {
+            GroupBox8->setTitle(WinsCaption);
+            PB3->hide();
+        });
+        draws = host_.periodDraws(progress);
+    }
+    if (draws && draws->empty())
+        return std::nullopt;
+    return draws;
+}
+
+void TTierClipboardTab::Button12Click()
+{
+    if (IsEmpty())
+        return;
+    ClipboardRows rows = GridRows();
+    const std::optional<DrawList> draws = drawsWithGauge();
+    if (!draws)
+        return;
+    SetScreenCursor(crHourGlass);
+    auto restore = qScopeGuard([this] {
+        setTierEditsVisible(true);
+        SetScreenCursor(crDefault);
+    });
+    setTierEditsVisible(false);
+    GaugeProgress progress(PB3);
+    const TierRecount r = RecountClipboardTiers(Rule, rows, *draws, progress);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].WinText = TierWinText(r.bestTier[i]);
+    for (size_t t = 0; t < TierEdits.size(); ++t)
+        TierEdits[t]->setText(QString::number(r.totals[t]));
+    SetGridRows(rows);
+    PRSR();
+}
+
+void TTierClipboardTab::Vhraestice1Click()
+{
+    const int r = SelectedRow();
+    if (IsEmpty() || r < 0)
+        return;
+    const ClipboardRecord row = GridRows()[size_t(r)];
+    const std::optional<DrawList> draws = drawsWithGauge();
+    if (!draws)
+        return;
+    TierCounts counts;
+    {
+        SetScreenCursor(crHourGlass);
+        counts = RowTierCounts(Rule, row, *draws);
+        SetScreenCursor(crDefault);
+    }
+    MessageDlg(RowTierMessage(Rule, counts), MsgType::Information, mbOK);
+}
+
+void TTierClipboardTab::Kombinace1Click()
+{
+    const int r = SelectedRow();
+    if (IsEmpty() || r < 0)
+        return;
+    const ClipboardRecord row = GridRows()[size_t(r)];
+    const std::optional<DrawList> draws = drawsWithGauge();
+    if (!draws)
+        return;
+    const GameTexts& t = TextsOf(host_.game);
+    const QString file = ProgramFile(QString::fromUtf8(t.rowReport));
+    SetScreenCursor(crHourGlass);
+    const QString text = RowDailyReport(Rule, row, *draws, host_.allDays->isChecked());
+    setStatus(ViewingText);
+    const bool written = WriteReport(file, text);
+    SetScreenCursor(crDefault);
+    if (written)
+        ShowTextReport(file, CombinationWinsTitle);
+    setStatus(QString::fromUtf8(t.reportDone));
+}
+
+void TTierClipboardTab::Schrnky1Click()
+{
+    if (IsEmpty())
+        return;
+    const ClipboardRows rows = GridRows();
+    const std::optional<DrawList> draws = drawsWithGauge();
+    if (!draws)
+        return;
+    const GameTexts& t = TextsOf(host_.game);
+    const QString file = ProgramFile(QString::fromUtf8(t.clipboardReport));
+    QString text;
+    {
+        SetScreenCursor(crHourGlass);
+        auto restore = qScopeGuard([this] {
+            setTierEditsVisible(true);
+            SetScreenCursor(crDefault);
+        });
+        setTierEditsVisible(false);
+        GaugeProgress progress(PB3);
+        text = ClipboardDailyReport(Rule, rows, *draws, host_.allDays->isChecked(), progress);
+    }
+    setStatus(ViewingText);
+    if (WriteReport(file, text))
+        ShowTextReport(file, ClipboardWinsTitle);
+    setStatus(QString::fromUtf8(t.reportDone));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files, exports and print
+
+void TTierClipboardTab::Uloitschrnku1Click()
+{
+    const ClipboardRows& version = Versions.rows(Versions.ShownVersion);
+    if (version.empty()) {
+        Beep();
+        return;
+    }
+    const GameTexts& t = TextsOf(host_.game);
+    QDir().mkpath(UserFolder());
+    FileDialogRequest request;
+    request.directory = UserFolder();
+    request.filter = QString::fromUtf8(t.fileFilter);
+    request.defaultExt = QString::fromUtf8(t.fileExt);
+    request.overwritePrompt = true;
+    const QString chosen = CurrentPrompter().saveFileName(request);
+    if (chosen.isEmpty())
+        return;
+    QString path = chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + request.defaultExt;
+    SetScreenCursor(crHourGlass);
+    try {
+        WriteClipboardFile(path, Shape, version);
+    } catch (const std::exception& e) {
+        SetScreenCursor(crDefault);
+        MessageDlg(SaveFailedText.arg(path, ErrorText(e)), MsgType::Error, mbOK);
+        return;
+    }
+    SetScreenCursor(crDefault);
+}
+
+int TTierClipboardTab::overwriteQuestion()
+{
+    if (IsEmpty())
+        return 0;
+    const int answer = MessageDlg(OverwriteQuestion, MsgType::Confirmation, mbYesNoCancel);
+    if (answer == mrYes)
+        return 0;
+    if (answer == mrNo)
+        return Versions.count(Versions.ShownVersion);
+    return -1;
+}
+
+void TTierClipboardTab::Nahrtschrnku1Click()
+{
+    const GameTexts& t = TextsOf(host_.game);
+    QDir().mkpath(UserFolder());
+    FileDialogRequest request;
+    request.directory = UserFolder();
+    request.filter = QString::fromUtf8(t.fileFilter);
+    request.defaultExt = QString::fromUtf8(t.fileExt);
+    const QString chosen = CurrentPrompter().openFileName(request);
+    if (chosen.isEmpty())
+        return;
+    // The file is checked whole before anything changes; a damaged one is refused with its reason.
+    SetScreenCursor(crHourGlass);
+    const ClipboardFileContent content = ReadClipboardFile(chosen, Shape, ClipboardMaxRows, ClipboardExcess::Refuse);
+    SetScreenCursor(crDefault);
+    if (!content.ok()) {
+        MessageDlg(content.error, MsgType::Error, mbOK);
+        return;
+    }
+    const int o = overwriteQuestion();
+    if (o < 0)
+        return;
+    SetScreenCursor(crHourGlass);
+    ClipboardRows current;
+    if (o > 0) {
+        const ClipboardRows& before = Versions.rows(Versions.ShownVersion);
+        current.assign(before.begin(), before.begin() + std::min<qsizetype>(o, qsizetype(before.size())));
+    }
+    for (const ClipboardRecord& r : content.records)
+        if (HoldsNumber(r))
+            current.push_back(r);
+    if (current.size() > size_t(ClipboardMaxRows))
+        current.resize(size_t(ClipboardMaxRows));
+    // The grid shows the loaded rows without their wins and no more than the capacity; the current
+    // version keeps the wins read and every row.
+    ClipboardRows shown(current.begin(), current.begin() + std::min<qsizetype>(qsizetype(current.size()), Capacity()));
+    for (size_t i = size_t(o); i < shown.size(); ++i)
+        shown[i].WinText.clear();
+    SetGridRows(shown);
+    Presun();
+    Versions.setCurrent(current);
+    Kontr();
+    StavSchr();
+    SetScreenCursor(crDefault);
+}
+
+void TTierClipboardTab::ExportClipboard(int mode)
+{
+    if (Versions.rows(Versions.ShownVersion).empty()) {
+        Beep();
+        return;
+    }
+    QDir().mkpath(UserFolder());
+    FileDialogRequest request;
+    request.directory = UserFolder();
+    request.filter = mode == 1 ? TextExportFilter : DbfExportFilter;
+    request.defaultExt = mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf");
+    request.overwritePrompt = true;
+    const QString chosen = CurrentPrompter().saveFileName(request);
+    if (chosen.isEmpty())
+        return;
+    const QString path = WithExtension(chosen, request.defaultExt);
+    SetScreenCursor(crHourGlass);
+    auto cursor = qScopeGuard([] { SetScreenCursor(crDefault); });
+    const ClipboardRows rows = GridRows();
+    if (mode == 1) {
+        QString text = QString::fromUtf8(TextsOf(host_.game).exportHeader) + QStringLiteral("\r\n");
+        for (const ClipboardRecord& r : rows)
+            text += TierExportLine(Shape, r) + QStringLiteral("\r\n");
+        WriteReport(path, text);
+        return;
+    }
+    TTable* out = host_.scratch ? host_.scratch() : nullptr;
+    if (!out)
+        return;
+    try {
+        out->Close();
+        TTable creator;
+        creator.SetTableName(path);
+        for (int i = 1; i <= Shape.numbers; ++i)
+            creator.AddFieldDef(QStringLiteral("C%1").arg(i), FieldType::Short);
+        creator.AddFieldDef(QStringLiteral("Suma"), FieldType::Short);
+        creator.AddFieldDef(QStringLiteral("Vyhra"), FieldType::Number);
+        creator.CreateTable();
+        out->SetTableName(path);
+        out->Open();
+        for (const ClipboardRecord& r : rows) {
+            if (!HoldsNumber(r))
+                continue;
+            out->Append();
+            for (int i = 0; i < Shape.numbers; ++i)
+                out->FieldByName(QStringLiteral("C%1").arg(i + 1)).SetAsInteger(r.Numbers[size_t(i)]);
+            out->FieldByName(QStringLiteral("Suma")).SetAsInteger(r.Suma);
+            if (!r.WinText.isEmpty())
+                out->FieldByName(QStringLiteral("Vyhra")).SetAsFloat(ClipboardWinValue(r.WinText));
+            out->Post();
+        }
+        out->Close();
+    } catch (const std::exception& e) {
+        // No half-written table is left behind.
+        try {
+            out->Close();
+        } catch (...) {
+        }
+        QFile::remove(path);
+        MessageDlg(SaveFailedText.arg(path, ErrorText(e)), MsgType::Error, mbOK);
+    }
+    if (host_.restoreScratch) {
+        try {
+            host_.restoreScratch();
+        } catch (...) {
+        }
+    }
+}
+
+void TTierClipboardTab::Tiskschrnky1Click()
+{
+    if (IsEmpty() || !host_.print)
+        return;
+    host_.print(GridRows());
+}

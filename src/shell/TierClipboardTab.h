@@ -1,0 +1,162 @@
+#pragma once
+// The "Schránka čísel" tab of the games whose rows score by prize tiers (Sportka, 5 ze 40): the
+// grid of rows with their sum and best tier, the versions, the row commands, the filters, random
+// fill, sort and recount, the clipboard files, exports and daily win reports. The game window
+// gives the controls it owns itself and what the tab needs of the game: its period's draws, its
+// scratch table for the dBase export and its print.
+#include "common/ClipboardTiers.h"
+#include "common/Games.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <random>
+
+class QAction;
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QWidget;
+class TStatusBar;
+class TTable;
+
+/// What the tab uses of its game window. Controls left empty are made by the tab.
+struct TierClipboardHost {
+    GameId game = GameId::Sportka;
+    QWidget* window = nullptr;
+    TStatusBar* statusBar = nullptr;
+    QTableWidget* grid = nullptr; // StringGrid3
+    QComboBox* capacity = nullptr; // ComboBox9
+    QLabel *shown = nullptr, *older = nullptr, *newer = nullptr; // Label51, Label54, Label56
+    QAction* allDays = nullptr; // "Ukládat i nevýherní datumy"
+    QGroupBox* sumGroup = nullptr; // "  Součty čísel šestice (Suma)  " with the period's figures
+    QGroupBox* ratioGroup = nullptr; // "  Poměr sudých a lichých čísel  "
+    std::vector<QCheckBox*> ratioBoxes; // "6:0" .. "0:6", their captions the window's legend
+    /// The draws of the analysis period, the cache rebuilt first when stale or missing; nothing
+    /// when the period has none or the cache cannot be read.
+    std::function<std::optional<DrawList>(Progress&)> periodDraws;
+    /// The game's scratch data set, which the dBase export points at its file, and its reset.
+    std::function<TTable*()> scratch;
+    std::function<void()> restoreScratch;
+    /// Prints the clipboard's rows (the game's print layout).
+    std::function<void(const ClipboardRows&)> print;
+};
+
+class TTierClipboardTab : public QObject
+{
+    Q_OBJECT
+public:
+    /// Wires the window's controls and adds the tab's own groups to side (the column beside the grid).
+    TTierClipboardTab(const TierClipboardHost& host, QBoxLayout* side);
+    ~TTierClipboardTab() override;
+
+    const ClipboardShape& Shape;
+    const TierRule& Rule;
+    ClipboardVersions Versions;
+
+    QTableWidget* StringGrid3;
+    QComboBox* ComboBox9;
+    QLabel *Label51, *Label54, *Label56; // shown version, "<" and ">" targets
+    QPushButton *Button13, *Button17; // "<", ">"
+    QLabel *Label34, *Label37; // "Pozice", "Celkem"
+    QLabel* Label52; // even:odd of the current row
+
+    // "  Výhry  ": the tier totals, the recount and its gauge
+    QGroupBox* GroupBox8;
+    std::vector<QLineEdit*> TierEdits; // Edit1..Edit5
+    QPushButton* Button12; // "Přepočítat"
+    QProgressBar* PB3;
+
+    // Filters and sort
+    QLineEdit *Edit6, *Edit7; // sum "od", "do"
+    QCheckBox* CheckBox11; // "Vyřadit"
+    QPushButton* Button14;
+    std::vector<QLineEdit*> NumberEdits; // Edit8, Edit9, Edit10, Edit13, Edit14, Edit15
+    QCheckBox *CheckBox1, *CheckBox10; // "Společně", "Vyřadit"
+    QPushButton* Button16;
+    std::vector<QCheckBox*> RatioBoxes; // "6:0" .. "0:6"
+    QCheckBox* CheckBox12; // "Vyřadit"
+    QPushButton* Button15;
+    std::vector<QRadioButton*> SortButtons; // positions 1..n, "Sumy", "výhry násobků"
+    QCheckBox* CheckBox14; // "Sestupně"
+    QPushButton* Button18;
+
+    QMenu* PMenu;
+    QAction *Zadnnovchsel1, *Zmnavybranhodku1, *Vymazndku1, *Vyprzdnitschrnku1, *Naplnitnodn1, *Vhraestice1;
+    QAction *Pehledvher1, *Kombinace1, *Schrnky1, *Uloitschrnku1, *Nahrtschrnku1, *souboruTXT1, *souboruDBF1;
+    QAction *Vsaditestici1, *Vsaditcelouschrnku1, *Tiskschrnky1;
+
+    std::mt19937 Rng;
+
+    /// The grid as rows (the empty clipboard is one row without numbers).
+    ClipboardRows GridRows() const;
+    /// Shows rows in the grid; no rows gives the one empty row.
+    void SetGridRows(const ClipboardRows& rows);
+    int GridRowCount() const;
+    int SelectedRow() const;
+    bool IsEmpty() const;
+    int Capacity() const;
+
+    /// The start: every version forgotten, one empty row, both version buttons off.
+    void ResetVersions();
+    void PRSR();
+    void Presun();
+    void Kontr();
+    void StavSchr();
+    void UkazPomer();
+    void ShowVersion();
+    /// Appends a row of the game's numbers (sorted) or replaces the selected one; a beep when the
+    /// row is there already, the full message when there is no room. No store step.
+    bool AppendToClipboard(std::vector<int> numbers, bool replaceSelected = false);
+
+public slots:
+    void Button13Click();
+    void Button17Click();
+    void ComboBox9Change();
+    void Vymazndku1Click();
+    void Vyprzdnitschrnku1Click();
+    void PMenuPopup();
+    void Naplnitnodn1Click();
+    void Button12Click();
+    void Vhraestice1Click();
+    void Button14Click();
+    void Button16Click();
+    void Button15Click();
+    void Button18Click();
+    void Uloitschrnku1Click();
+    void Nahrtschrnku1Click();
+    void ExportClipboard(int mode);
+    void Kombinace1Click();
+    void Schrnky1Click();
+    void Tiskschrnky1Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build(QBoxLayout* side);
+    void buildMenu();
+    void StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool filterKey(QLineEdit* edit, int key, const QString& text);
+    void filterExit(QLineEdit* edit);
+    ClipboardRows shownRows() const;
+    void applyFilter(const std::vector<bool>& match, bool drop);
+    void clearTierEdits();
+    void setTierEditsVisible(bool on);
+    /// The period's draws with the gauge showing a rebuild; nothing (and no message) when there are none.
+    std::optional<DrawList> drawsWithGauge();
+    int overwriteQuestion();
+    void setStatus(const QString& text);
+
+    TierClipboardHost host_;
+};
