@@ -26,11 +26,6 @@
 
 namespace
 {
-ClipboardRecord Row(std::initializer_list<int> numbers, const QString& win = {})
-{
-    return MakeClipboardRecord(numbers, win);
-}
-
 class ClipboardTab : public St10Test
 {
 protected:

@@ -19,11 +19,6 @@
 
 namespace
 {
-ClipboardRecord Row(std::initializer_list<int> numbers, const QString& win = {})
-{
-    return MakeClipboardRecord(numbers, win);
-}
-
 /// A draw of 20 numbers: with holds 5, otherwise not.
 StoredDraw Draw(const QDate& date, bool with5)
 {
