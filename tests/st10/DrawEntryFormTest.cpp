@@ -319,3 +319,39 @@ TEST_F(DrawEntryForm, AFewHundredDrawsThroughTheForm)
     EXPECT_EQ(ST10->ComboBox1->findText("1998"), ST10->ComboBox1->count() - 1);
     EXPECT_EQ(ST10->ComboBox1->currentIndex(), 0);
 }
+
+// New draws appended through the form are evaluated against the open bets at once.
+TEST_F(DrawEntryForm, AppendingDrawsBooksTheOpenBets)
+{
+    ASSERT_TRUE(Start());
+    StoreDraws(DailyDraws(QDate(2000, 12, 29), 3));
+    StorePrize(2, 2, 50);
+    TTable& p = DataM->Hraci;
+    p.Append();
+    p.FieldByName("Jmeno").SetAsString("Eva");
+    p.FieldByName("FondP").SetAsInteger(100);
+    p.FieldByName("Stav").SetAsInteger(100);
+    p.Post();
+    TTable& b = DataM->Sazky;
+    b.Append();
+    b.FieldByName("Jmeno").SetAsString("Eva");
+    b.FieldByName("Cislo").SetAsInteger(1);
+    b.FieldByName("Datum").SetAsDate(QDate(2001, 1, 1));
+    b.FieldByName("C1").SetAsInteger(80);
+    b.FieldByName("C2").SetAsInteger(5);
+    b.FieldByName("Sazka").SetAsString("H 10");
+    b.FieldByName("Opakovat").SetAsInteger(1);
+    b.FieldByName("Losovat").SetAsInteger(1);
+    b.FieldByName("Sance").SetAsString("N");
+    b.Post();
+    RunForm(ST10->Doplovndat1, [](TEditData* f) {
+        Type(f, Scrambled()); // holds 80 and 5
+        f->Button2Click();
+    });
+    p.Locate("Jmeno", QString("Eva"));
+    EXPECT_EQ(p.FieldByName("Stav").AsLargeInt(), 100 + 500);
+    b.SetFiltered(false);
+    b.First();
+    EXPECT_TRUE(b.FieldByName("Projeto").AsBoolean());
+    EXPECT_EQ(ST10->StatusBar->panelText(0), QStringLiteral("Šťastných 10"));
+}
