@@ -15,6 +15,7 @@
 #include "platform/Registry.h"
 #include "platform/Table.h"
 #include "shell/SInit.h"
+#include "sportka/SStatistics.h"
 #include "st10/ChartData.h"
 #include "st10/DrawExport.h"
 #include "st10/F_Global.h"
@@ -362,6 +363,26 @@ void StatisticsSeeds()
     put(QStringLiteral("zones"), 4, {}, ZoneStatsFile);
     put(QStringLiteral("sums"), 5, SumClassesFile, SumStatsFile);
     put(QStringLiteral("repeats"), 6, RepeatClassesFile, RepeatStatsFile);
+
+    // Sportka's engine: the single numbers the gap chart reads, and the weekday and area files it
+    // merges into.
+    const DrawList days = History(GameId::Sportka, 30);
+    WriteDrawCache(ProgramFile(QString::fromLatin1(Game(GameId::Sportka).drawCache)), days, SportkaCacheLayout);
+    settings.D1S = settings.D1;
+    settings.D2S = settings.D2;
+    settings.DniS = static_cast<int32_t>(days.size());
+    Settings = &settings;
+    for (const uint8_t mode : { gsNumbers, gsSundayI, gsWednesdayII }) {
+        settings.ZmenaS = 0;
+        if (ComputeGlobalAnalysisS(mode) != StatOutcome::Done)
+            FuzzFailure("Sportka statistics not computed");
+    }
+    settings.ZmenaS = 0;
+    ComputeAreaOccurrenceS(5);
+    Settings = nullptr;
+    put(QStringLiteral("sportka-weekdays"), 8, {}, WeekdayStatsFileS);
+    put(QStringLiteral("sportka-areas"), 8, {}, AreaStatsFileS);
+    put(QStringLiteral("sportka-numbers"), 25, {}, NumberStatsFileS);
 
     // Draw caches: byte 0 picks the game, byte 1 a number and a chart scale.
     for (const auto& [game, which, count] :

@@ -7,6 +7,7 @@
 #include "common/StatFiles.h"
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
+#include "sportka/SStatistics.h"
 #include "st10/ChartData.h"
 #include "st10/F_Global.h"
 
@@ -14,8 +15,8 @@
 
 namespace
 {
-// The single-number statistics of Sportka and 5 ze 40 the gap chart reads beside their caches:
-// records of 10 bytes, the number at 0 and Rozdíl at 4.
+// The single-number statistics of 5 ze 40 the gap chart reads beside its cache, until its engine
+// writes them: records of 10 bytes, the number at 0 and Rozdíl at 4.
 void WriteShortNumberStats(const QString& name, int count)
 {
     QByteArray out;
@@ -67,7 +68,45 @@ void St10Cache(const QByteArray& cache, uint8_t choice)
     FUZZ_CHECK(LoadGapChartData(GameId::St10, x, choice & 1).has_value());
 }
 
-// The other games' caches are read only by the gap charts so far.
+// Sportka: the statistics engine reads its cache through the same rule, then the gap chart.
+void SportkaCache(const QByteArray& cache, uint8_t choice)
+{
+    WriteFileAtomically(ProgramFile(QString::fromLatin1(Game(GameId::Sportka).drawCache)), cache);
+    Settings->DniS = static_cast<int32_t>(cache.size() / SportkaCacheLayout.recordSize);
+    Settings->ZmenaS = 0;
+    StatOutcome outcome;
+    const std::optional<DrawList> draws = PeriodDrawsS(NoProgress(), outcome);
+    if (!draws)
+        return;
+    FUZZ_CHECK(static_cast<int>(draws->size()) == Settings->DniS);
+    for (const DrawRecord& d : *draws) {
+        const bool drawII = d.c[7] != 0;
+        for (int start : { 0, 7 }) {
+            if (start == 7 && !drawII) {
+                for (int i = 7; i < 14; ++i)
+                    FUZZ_CHECK(d.c[static_cast<size_t>(i)] == 0);
+                continue;
+            }
+            for (int i = 0; i < 6; ++i) {
+                const int n = d.c[static_cast<size_t>(start + i)];
+                FUZZ_CHECK(n >= 1 && n <= SportkaNumbers);
+                FUZZ_CHECK(i == 0 || d.c[static_cast<size_t>(start + i - 1)] < n);
+            }
+            FUZZ_CHECK(d.c[static_cast<size_t>(start + 6)] <= SportkaNumbers);
+        }
+    }
+    for (const uint8_t mode : { gsNumbers, gsPairs, gsExtraNumbers, gsSundayI, gsWednesdayII, gsSums }) {
+        Settings->ZmenaS = 0;
+        FUZZ_CHECK(ComputeGlobalAnalysisS(mode) == StatOutcome::Done);
+    }
+    static constexpr int areaSizes[] = { 2, 5, 7, 10 };
+    Settings->ZmenaS = 0;
+    FUZZ_CHECK(ComputeAreaOccurrenceS(areaSizes[choice % 4]) == StatOutcome::Done);
+    Settings->ZmenaS = 0;
+    FUZZ_CHECK(LoadGapChartData(GameId::Sportka, choice % SportkaNumbers + 1, choice & 1).has_value());
+}
+
+// 5 ze 40's cache is read only by the gap chart so far.
 void OtherCache(GameId g, const QByteArray& cache, uint8_t choice)
 {
     WriteFileAtomically(ProgramFile(QString::fromLatin1(Game(g).drawCache)), cache);
@@ -97,7 +136,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Settings->VypC = 30;
     Settings->VypN = 45;
     Settings->VypR = 25;
-    WriteShortNumberStats(SportkaNumberStatsFile, 49);
+    Settings->D1S = Settings->D1;
+    Settings->D2S = Settings->D2;
     WriteShortNumberStats(Ze40NumberStatsFile, 40);
     return 0;
 }
@@ -112,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         St10Cache(cache, data[1]);
         break;
     case 1:
-        OtherCache(GameId::Sportka, cache, data[1]);
+        SportkaCache(cache, data[1]);
         break;
     default:
         OtherCache(GameId::Ze40, cache, data[1]);

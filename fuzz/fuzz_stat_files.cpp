@@ -1,10 +1,12 @@
-// Result files of the statistics read back by the Statistika tab and the charts. The input is one
-// result file: byte 0 picks it, bytes 1-2 give the length of its class text file (little-endian),
-// the class text follows, and the rest is the binary file.
+// Result files of the statistics read back by the Statistika tab, the charts and the engines that
+// merge into an old file. The input is one result file: byte 0 picks it, bytes 1-2 give the length
+// of its class text file (little-endian), the class text follows, and the rest is the binary file.
 #include "FuzzSupport.h"
 
 #include "common/StatFiles.h"
+#include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
+#include "sportka/SStatistics.h"
 #include "st10/ChartData.h"
 #include "st10/F_Global.h"
 #include "st10/StatPanels.h"
@@ -65,6 +67,39 @@ void TuplePages(int k, uint8_t choice)
         }
     }
 }
+// A few Sportka draw days, Sundays and Wednesdays, both draws, numbers ascending.
+DrawList SportkaDays()
+{
+    DrawList draws;
+    for (int i = 0; i < 12; ++i) {
+        DrawRecord d;
+        d.datum = DateToDays(QDate(2025, 1, 5).addDays(i / 2 * 7 + (i % 2) * 3));
+        for (int draw = 0; draw < 2; ++draw) {
+            std::array<int, 6> six {};
+            for (int k = 0; k < 6; ++k)
+                six[static_cast<size_t>(k)] = (i + 3 * draw + 8 * k) % SportkaNumbers + 1;
+            std::sort(six.begin(), six.end());
+            for (int k = 0; k < 6; ++k)
+                d.c[static_cast<size_t>(7 * draw + k)] = static_cast<uint8_t>(six[static_cast<size_t>(k)]);
+            d.c[static_cast<size_t>(7 * draw + 6)] = static_cast<uint8_t>((i * 5 + draw) % SportkaNumbers + 1);
+        }
+        draws.push_back(d);
+    }
+    return draws;
+}
+
+// Sportka's engine merges a statistic into the old weekday and area files.
+void SportkaMerges(const QByteArray& previous)
+{
+    static const DrawList draws = SportkaDays();
+    const PointsWeights weights { 30, 45, 0, 25 };
+    for (const uint8_t mode : { gsSundayI, gsWednesdayII }) {
+        const std::vector<ResultFileS> files = ComputeModeFilesS(mode, draws, weights, previous);
+        FUZZ_CHECK(files.size() == 1 && files[0].data.size() == SportkaNumbers * 10);
+    }
+    for (const int size : { 2, 5, 7, 10 })
+        FUZZ_CHECK(ComputeAreaFileS(size, draws, previous).size() == 47 * 6);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -83,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t classLength = std::min<size_t>(data[1] | data[2] << 8, size - 3);
     const QByteArray classes = FuzzBytes(data + 3, classLength);
     const QByteArray binary = FuzzBytes(data + 3 + classLength, size - 3 - classLength);
-    switch (which % 8) {
+    switch (which % 9) {
     case 0: {
         Put(NumberStatsFile, binary);
         const StatGrid g = ReadNumberStats();
@@ -97,10 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 1:
     case 2:
     case 3: {
-        const int k = which % 8 + 1;
+        const int k = which % 9 + 1;
         Put(k == 2 ? PairClassesFile : k == 3 ? TripleClassesFile : QuadrupleClassesFile, classes);
         Put(k == 2 ? PairStatsFile : k == 3 ? TripleStatsFile : QuadrupleStatsFile, binary);
-        TuplePages(k, which >> 3);
+        TuplePages(k, which >> 4);
         break;
     }
     case 4:
@@ -130,8 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             SortEveryWay(stRepeats, g);
         }
         break;
+    case 8:
+        SportkaMerges(binary);
+        break;
     default: {
-        const bool sportka = which & 8;
+        const bool sportka = which & 16;
         Put(sportka ? SportkaNumberStatsFile : Ze40NumberStatsFile, binary);
         const GameId g = sportka ? GameId::Sportka : GameId::Ze40;
         if (const auto stats = ReadChartNumberStats(g))
