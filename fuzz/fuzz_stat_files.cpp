@@ -27,6 +27,8 @@ void Put(const QString& name, const QByteArray& bytes)
 void CheckGrid(const StatGrid& g)
 {
     FUZZ_CHECK(g.widths.size() == static_cast<size_t>(g.headers.size()));
+    // A damaged file is reported, never shown in part.
+    FUZZ_CHECK(g.damagedFile.isEmpty() || g.rows.empty());
     for (const QStringList& row : g.rows)
         FUZZ_CHECK(row.size() == g.headers.size());
 }
@@ -58,6 +60,7 @@ void TuplePages(int k, uint8_t choice)
             PageControls controls;
             const StatGrid g = ReadTuplePage(k, item, pageSize, paging, controls);
             CheckGrid(g);
+            FUZZ_CHECK(controls.damagedFile == g.damagedFile);
             if (step == 0)
                 SortEveryWay(k - 1, g);
             if (step == 2)
@@ -143,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const int zone : ZoneSizes) {
             const StatGrid g = ReadAreaStats(zone);
             CheckGrid(g);
-            FUZZ_CHECK(g.rows.size() == static_cast<size_t>(St10Numbers / zone));
+            FUZZ_CHECK(g.rows.size() == static_cast<size_t>(St10Numbers / zone) || !g.damagedFile.isEmpty());
             SortEveryWay(stZones2, g);
         }
         break;
