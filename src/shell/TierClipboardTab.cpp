@@ -8,6 +8,7 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
+#include "shell/ClipboardGrid.h"
 #include "shell/F_Chyba.h"
 #include "shell/SInit.h"
 
@@ -35,8 +36,6 @@
 
 namespace
 {
-constexpr int DefaultCapacity = 1000;
-
 const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
 const QString OverwriteQuestion = QStringLiteral("Přepsat původní obsah schránky ? \rYes - přepíše se původní obsah\r"
                                                  "No - přidání za obsah schránky\rCancel - zrušení volby");
@@ -79,20 +78,6 @@ const GameTexts& TextsOf(GameId game)
 const TierRule& RuleOf(GameId game)
 {
     return game == GameId::Ze40 ? Ze40TierRule : SportkaTierRule;
-}
-
-QString Cell(const QTableWidget* g, int r, int c)
-{
-    const QTableWidgetItem* it = g->item(r, c);
-    return it ? it->text() : QString();
-}
-
-void SetCell(QTableWidget* g, int r, int c, const QString& text)
-{
-    if (QTableWidgetItem* it = g->item(r, c))
-        it->setText(text);
-    else
-        g->setItem(r, c, new QTableWidgetItem(text));
 }
 
 std::optional<int> WholeNumber(const QString& text)
@@ -403,13 +388,13 @@ ClipboardRows TTierClipboardTab::GridRows() const
     for (int r = 0; r < g->rowCount(); ++r) {
         ClipboardRecord rec;
         for (int c = 0; c < n; ++c) {
-            const int v = Cell(g, r, c).toInt();
+            const int v = GridCellText(g, r, c).toInt();
             rec.Numbers[size_t(c)] = uint8_t(v >= 1 && v <= Shape.topNumber ? v : 0);
         }
         if (rec.Numbers[0])
             rec.Count = uint8_t(n);
-        rec.Suma = int16_t(Cell(g, r, n).toInt());
-        rec.WinText = Cell(g, r, n + 1);
+        rec.Suma = int16_t(GridCellText(g, r, n).toInt());
+        rec.WinText = GridCellText(g, r, n + 1);
         rows.push_back(rec);
     }
     return rows;
@@ -427,9 +412,10 @@ void TTierClipboardTab::SetGridRows(const ClipboardRows& rows)
         const ClipboardRecord rec = r < int(rows.size()) ? rows[size_t(r)] : EmptyClipboardMarker();
         const bool holds = HoldsNumber(rec);
         for (int c = 0; c < n; ++c)
-            SetCell(g, r, c, holds && rec.Numbers[size_t(c)] ? QString::number(rec.Numbers[size_t(c)]) : QString());
-        SetCell(g, r, n, holds ? QString::number(rec.Suma) : QString());
-        SetCell(g, r, n + 1, holds ? rec.WinText : QString());
+            SetGridCellText(
+                g, r, c, holds && rec.Numbers[size_t(c)] ? QString::number(rec.Numbers[size_t(c)]) : QString());
+        SetGridCellText(g, r, n, holds ? QString::number(rec.Suma) : QString());
+        SetGridCellText(g, r, n + 1, holds ? rec.WinText : QString());
     }
     g->setUpdatesEnabled(true);
     if (g->currentRow() < 0 || g->currentRow() >= count)
@@ -449,13 +435,12 @@ int TTierClipboardTab::SelectedRow() const
 
 bool TTierClipboardTab::IsEmpty() const
 {
-    return GridRowCount() == 0 || Cell(StringGrid3, 0, 0).isEmpty();
+    return GridRowCount() == 0 || GridCellText(StringGrid3, 0, 0).isEmpty();
 }
 
 int TTierClipboardTab::Capacity() const
 {
-    const int s = Settings ? Settings->Schranka : 0;
-    return s >= 1 && s <= ClipboardMaxRows ? s : DefaultCapacity;
+    return ClipboardCapacity();
 }
 
 void TTierClipboardTab::setStatus(const QString& text)
@@ -494,25 +479,12 @@ void TTierClipboardTab::PRSR()
 
 void TTierClipboardTab::Kontr()
 {
-    if (Versions.count(1) != 0) {
-        Button13->setEnabled(true);
-        Label54->setText(QStringLiteral("1"));
-    }
-    Button17->setEnabled(false);
-    Label51->setText(QStringLiteral("0"));
-    Label56->clear();
+    ShowPushedVersion(Versions, { Button13, Button17, Label51, Label54, Label56 });
 }
 
 void TTierClipboardTab::StavSchr()
 {
-    if (GridRowCount() > 1) {
-        Label34->setText(QString::number(std::max(SelectedRow(), 0) + 1));
-        Label37->setText(QString::number(GridRowCount()));
-    } else {
-        const QString t = IsEmpty() ? QStringLiteral("0") : QStringLiteral("1");
-        Label34->setText(t);
-        Label37->setText(t);
-    }
+    ShowGridPosition(StringGrid3, Label34, Label37);
     UkazPomer();
 }
 
@@ -523,7 +495,7 @@ void TTierClipboardTab::UkazPomer()
     const int r = std::max(SelectedRow(), 0);
     int even = 0;
     for (int c = 0; c < Shape.numbers; ++c) {
-        const std::optional<int> v = WholeNumber(Cell(StringGrid3, r, c));
+        const std::optional<int> v = WholeNumber(GridCellText(StringGrid3, r, c));
         if (!v) {
             Label52->clear();
             return;
@@ -541,13 +513,7 @@ void TTierClipboardTab::ShowVersion()
     // The version keeps rows beyond a lowered capacity; the grid shows no more than it.
     SetGridRows(ClipboardRows(rows.begin(), rows.begin() + std::min<size_t>(rows.size(), size_t(Capacity()))));
     StavSchr();
-    const bool older = Versions.canShowOlder();
-    const bool newer = Versions.canShowNewer();
-    Button13->setEnabled(older);
-    Button17->setEnabled(newer);
-    Label51->setText(QString::number(v));
-    Label54->setText(older ? QString::number(v + 1) : QString());
-    Label56->setText(newer ? QString::number(v - 1) : QString());
+    ShowBrowsedVersion(Versions, { Button13, Button17, Label51, Label54, Label56 });
     SetScreenCursor(crDefault);
 }
 
@@ -629,7 +595,7 @@ void TTierClipboardTab::Vymazndku1Click()
     SetGridRows(rows);
     StringGrid3->setCurrentCell(std::min(r, GridRowCount() - 1), 0);
     PRSR();
-    if (Cell(StringGrid3, std::max(SelectedRow(), 0), 0).isEmpty())
+    if (GridCellText(StringGrid3, std::max(SelectedRow(), 0), 0).isEmpty())
         clearTierEdits();
     StavSchr();
     SetScreenCursor(crDefault);
@@ -651,7 +617,7 @@ void TTierClipboardTab::Vyprzdnitschrnku1Click()
 void TTierClipboardTab::PMenuPopup()
 {
     const int r = SelectedRow();
-    const bool holds = r >= 0 && !Cell(StringGrid3, r, 0).isEmpty();
+    const bool holds = r >= 0 && !GridCellText(StringGrid3, r, 0).isEmpty();
     for (QAction* a : PMenu->actions())
         a->setEnabled(holds);
     Naplnitnodn1->setEnabled(true);
@@ -708,12 +674,8 @@ bool TTierClipboardTab::eventFilter(QObject* watched, QEvent* event)
             auto* k = static_cast<QKeyEvent*>(event);
             return filterKey(edit, k->key(), k->text());
         }
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-            if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason
-                || why == Qt::ShortcutFocusReason)
-                filterExit(edit);
-        }
+        if (UserLeftEdit(event))
+            filterExit(edit);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -772,11 +734,7 @@ void TTierClipboardTab::filterExit(QLineEdit* edit)
 
 ClipboardRows TTierClipboardTab::shownRows() const
 {
-    const ClipboardRows& v = Versions.rows(Versions.ShownVersion);
-    const size_t n = size_t(GridRowCount());
-    if (v.size() >= n && !v.empty())
-        return ClipboardRows(v.begin(), v.begin() + qsizetype(n));
-    return GridRows();
+    return ShownVersionRows(Versions, GridRows());
 }
 
 void TTierClipboardTab::Naplnitnodn1Click()

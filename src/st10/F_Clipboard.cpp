@@ -1,6 +1,7 @@
 #include "st10/F_Clipboard.h"
 
 #include "common/DbfExport.h"
+#include "shell/ClipboardGrid.h"
 #include "shell/F_Chyba.h"
 #include "st10/DrawExport.h"
 #include "st10/F_DataM.h"
@@ -47,7 +48,6 @@ constexpr int Columns = 12;
 constexpr int CountColumn = 10;
 constexpr int WinColumn = 11;
 constexpr int MaxNumber = 80;
-constexpr int DefaultCapacity = 1000;
 
 const QString ClipboardFileFilter = QStringLiteral("schránka Šťastných 10|*.ch1");
 const QString ClipboardFileExt = QStringLiteral("ch1");
@@ -77,16 +77,12 @@ constexpr int CountLabelNumbers[10] = { 45, 34, 46, 47, 48, 49, 50, 51, 52, 53 }
 
 QString CellText(const QTableWidget* g, int r, int c)
 {
-    const QTableWidgetItem* it = g->item(r, c);
-    return it ? it->text() : QString();
+    return GridCellText(g, r, c);
 }
 
 void SetCell(QTableWidget* g, int r, int c, const QString& text)
 {
-    if (QTableWidgetItem* it = g->item(r, c))
-        it->setText(text);
-    else
-        g->setItem(r, c, new QTableWidgetItem(text));
+    SetGridCellText(g, r, c, text);
 }
 
 void WriteRow(QTableWidget* g, int r, const ClipboardRecord& rec)
@@ -432,8 +428,7 @@ bool TClipboardTab::IsEmpty() const
 
 int TClipboardTab::Capacity() const
 {
-    const int s = Settings ? Settings->Schranka : 0;
-    return s >= 1 && s <= ClipboardMaxRows ? s : DefaultCapacity;
+    return ClipboardCapacity();
 }
 
 int TClipboardTab::rowCount() const
@@ -478,27 +473,12 @@ void TClipboardTab::PRSR()
 
 void TClipboardTab::Kontr()
 {
-    const int v = Versions.ShownVersion;
-    const bool older = Versions.count(v + 1) > 0;
-    if (older)
-        w_->Button13->setEnabled(true);
-    w_->Button17->setEnabled(false);
-    w_->Label56->setText(QString::number(v));
-    w_->Label62->clear();
-    if (older)
-        w_->Label55->setText(QString::number(v + 1));
+    ShowPushedVersion(Versions, versionControls());
 }
 
 void TClipboardTab::StavSchr()
 {
-    if (GridRowCount() > 1) {
-        Label59->setText(QString::number(std::max(SelectedRow(), 0) + 1));
-        Label60->setText(QString::number(GridRowCount()));
-    } else {
-        const QString t = IsEmpty() ? QStringLiteral("0") : QStringLiteral("1");
-        Label59->setText(t);
-        Label60->setText(t);
-    }
+    ShowGridPosition(w_->StringGrid3, Label59, Label60);
     // The popup's letter keys act on the grid by the same rules as its items.
     PMenuPopup();
 }
@@ -519,13 +499,7 @@ void TClipboardTab::ShowVersion()
     SetGridRows(ClipboardRows(rows.begin(), rows.begin() + std::min<size_t>(rows.size(), size_t(Capacity()))));
     StavSchr();
     TallyClipboardRows();
-    const bool older = Versions.canShowOlder();
-    const bool newer = Versions.canShowNewer();
-    w_->Button13->setEnabled(older);
-    w_->Button17->setEnabled(newer);
-    w_->Label56->setText(QString::number(v));
-    w_->Label55->setText(older ? QString::number(v + 1) : QString());
-    w_->Label62->setText(newer ? QString::number(v - 1) : QString());
+    ShowBrowsedVersion(Versions, versionControls());
     w_->StringGrid3->setFocus();
 }
 
@@ -597,14 +571,8 @@ bool TClipboardTab::eventFilter(QObject* watched, QEvent* event)
     if (edit && std::find(FilterEdits.begin(), FilterEdits.end(), edit) != FilterEdits.end()) {
         if (event->type() == QEvent::KeyPress)
             return filterEditKey(edit, *static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::FocusOut) {
-            // Only the user leaving the edit checks it: not a window switch, a popup or the
-            // window's destruction.
-            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-            if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason
-                || why == Qt::ShortcutFocusReason)
-                filterEditExit(edit);
-        }
+        if (UserLeftEdit(event))
+            filterEditExit(edit);
         if (event->type() == QEvent::MouseButtonDblClick && edit == FilterEdits[0]) {
             Edit8DblClick();
             return true;
@@ -746,12 +714,12 @@ void TClipboardTab::Vymazndku1Click()
 
 ClipboardRows TClipboardTab::shownRows() const
 {
-    // The version shown, for as many rows as the grid shows.
-    const ClipboardRows& v = Versions.rows(Versions.ShownVersion);
-    const size_t n = size_t(GridRowCount());
-    if (v.size() >= n && !v.empty())
-        return ClipboardRows(v.begin(), v.begin() + n);
-    return GridRows();
+    return ShownVersionRows(Versions, GridRows());
+}
+
+VersionControls TClipboardTab::versionControls() const
+{
+    return { w_->Button13, w_->Button17, w_->Label56, w_->Label55, w_->Label62 };
 }
 
 bool TClipboardTab::filterEditKey(QLineEdit* edit, const QKeyEvent& key)

@@ -3,6 +3,7 @@
 // labels, keys and popup menu, the insertion of rows, the filters, random fill and sort, and the
 // clipboard files and exports. The main window owns one; it installs the clipboard hooks of the
 // Statistika tab and of the own analysis while it lives.
+#include "shell/ClipboardGrid.h"
 #include "st10/ClipboardLogic.h"
 #include "st10/ClipboardWins.h"
 #include "st10/F_Vlastni.h"
@@ -142,6 +143,7 @@ private:
     bool filterEditExit(QLineEdit* edit);
     /// The rows of the version shown for the grid's rows (what the filters and sort work on).
     ClipboardRows shownRows() const;
+    VersionControls versionControls() const;
     void rebuildAfterFilter(const std::vector<bool>& match, bool drop);
     /// Writes rows into the grid after the first p and cuts it to the capacity.
     void putRows(int p, const ClipboardRows& rows);

@@ -1,0 +1,88 @@
+#include "shell/ClipboardGrid.h"
+
+#include "shell/SInit.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace
+{
+constexpr int DefaultCapacity = 1000;
+} // namespace
+
+QString GridCellText(const QTableWidget* g, int r, int c)
+{
+    const QTableWidgetItem* it = g->item(r, c);
+    return it ? it->text() : QString();
+}
+
+void SetGridCellText(QTableWidget* g, int r, int c, const QString& text)
+{
+    if (QTableWidgetItem* it = g->item(r, c))
+        it->setText(text);
+    else
+        g->setItem(r, c, new QTableWidgetItem(text));
+}
+
+int ClipboardCapacity()
+{
+    const int s = Settings ? Settings->Schranka : 0;
+    return s >= 1 && s <= ClipboardMaxRows ? s : DefaultCapacity;
+}
+
+void ShowPushedVersion(const ClipboardVersions& versions, const VersionControls& c)
+{
+    const int v = versions.ShownVersion;
+    const bool older = versions.count(v + 1) > 0;
+    if (older) {
+        c.older->setEnabled(true);
+        c.olderTarget->setText(QString::number(v + 1));
+    }
+    c.newer->setEnabled(false);
+    c.shown->setText(QString::number(v));
+    c.newerTarget->clear();
+}
+
+void ShowBrowsedVersion(const ClipboardVersions& versions, const VersionControls& c)
+{
+    const int v = versions.ShownVersion;
+    const bool older = versions.canShowOlder();
+    const bool newer = versions.canShowNewer();
+    c.older->setEnabled(older);
+    c.newer->setEnabled(newer);
+    c.shown->setText(QString::number(v));
+    c.olderTarget->setText(older ? QString::number(v + 1) : QString());
+    c.newerTarget->setText(newer ? QString::number(v - 1) : QString());
+}
+
+void ShowGridPosition(const QTableWidget* g, QLabel* position, QLabel* total)
+{
+    if (g->rowCount() > 1) {
+        position->setText(QString::number(std::max(g->currentRow(), 0) + 1));
+        total->setText(QString::number(g->rowCount()));
+        return;
+    }
+    const QString t = g->rowCount() == 0 || GridCellText(g, 0, 0).isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
+    position->setText(t);
+    total->setText(t);
+}
+
+ClipboardRows ShownVersionRows(const ClipboardVersions& versions, const ClipboardRows& gridRows)
+{
+    const ClipboardRows& v = versions.rows(versions.ShownVersion);
+    const size_t n = gridRows.size();
+    if (v.size() >= n && !v.empty())
+        return ClipboardRows(v.begin(), v.begin() + qsizetype(n));
+    return gridRows;
+}
+
+bool UserLeftEdit(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason why = static_cast<const QFocusEvent*>(event)->reason();
+    return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason
+        || why == Qt::ShortcutFocusReason;
+}

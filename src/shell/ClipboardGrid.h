@@ -1,0 +1,40 @@
+#pragma once
+// What the clipboard tabs of every game do alike with their grid and its version controls: cell
+// texts, the capacity, the version buttons and labels, the position labels.
+#include "common/ClipboardStore.h"
+
+#include <QString>
+
+class QEvent;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+/// A grid cell's text ("" for a cell never written).
+QString GridCellText(const QTableWidget* g, int r, int c);
+void SetGridCellText(QTableWidget* g, int r, int c, const QString& text);
+
+/// The clipboard capacity Schranka (1000 when the setting is out of range).
+int ClipboardCapacity();
+
+/// "<", ">", the shown version and the versions "<" and ">" reach.
+struct VersionControls {
+    QPushButton *older, *newer;
+    QLabel *shown, *olderTarget, *newerTarget;
+};
+/// After a push: "<" on (never off) and its target when there is an older version, ">" off.
+void ShowPushedVersion(const ClipboardVersions& versions, const VersionControls& c);
+/// After browsing: both buttons and all three labels from the version shown.
+void ShowBrowsedVersion(const ClipboardVersions& versions, const VersionControls& c);
+
+/// "Pozice" and "Celkem": the selected row and the row count, or "1"/"0" for one row that holds a
+/// number or not.
+void ShowGridPosition(const QTableWidget* g, QLabel* position, QLabel* total);
+
+/// The rows of the shown version for as many rows as the grid shows, or gridRows when the version
+/// has fewer.
+ClipboardRows ShownVersionRows(const ClipboardVersions& versions, const ClipboardRows& gridRows);
+
+/// Whether a focus-out event is the user leaving an edit (not a window switch, a popup or the
+/// window's destruction).
+bool UserLeftEdit(const QEvent* event);
