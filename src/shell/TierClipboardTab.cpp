@@ -898,37 +898,38 @@ void TTierClipboardTab::Button12Click()
     PRSR();
 }
 
-void TTierClipboardTab::Vhraestice1Click()
+std::optional<std::pair<ClipboardRecord, DrawList>> TTierClipboardTab::selectedRowAndDraws()
 {
     const int r = SelectedRow();
     if (IsEmpty() || r < 0)
-        return;
+        return std::nullopt;
     const ClipboardRecord row = GridRows()[size_t(r)];
-    const std::optional<DrawList> draws = drawsWithGauge();
+    std::optional<DrawList> draws = drawsWithGauge();
     if (!draws)
+        return std::nullopt;
+    return std::make_pair(row, std::move(*draws));
+}
+
+void TTierClipboardTab::Vhraestice1Click()
+{
+    const auto input = selectedRowAndDraws();
+    if (!input)
         return;
-    TierCounts counts;
-    {
-        SetScreenCursor(crHourGlass);
-        counts = RowTierCounts(Rule, row, *draws);
-        SetScreenCursor(crDefault);
-    }
+    SetScreenCursor(crHourGlass);
+    const TierCounts counts = RowTierCounts(Rule, input->first, input->second);
+    SetScreenCursor(crDefault);
     MessageDlg(RowTierMessage(Rule, counts), MsgType::Information, mbOK);
 }
 
 void TTierClipboardTab::Kombinace1Click()
 {
-    const int r = SelectedRow();
-    if (IsEmpty() || r < 0)
-        return;
-    const ClipboardRecord row = GridRows()[size_t(r)];
-    const std::optional<DrawList> draws = drawsWithGauge();
-    if (!draws)
+    const auto input = selectedRowAndDraws();
+    if (!input)
         return;
     const GameTexts& t = TextsOf(host_.game);
     const QString file = ProgramFile(QString::fromUtf8(t.rowReport));
     SetScreenCursor(crHourGlass);
-    const QString text = RowDailyReport(Rule, row, *draws, host_.allDays->isChecked());
+    const QString text = RowDailyReport(Rule, input->first, input->second, host_.allDays->isChecked());
     setStatus(ViewingText);
     const bool written = WriteReport(file, text);
     SetScreenCursor(crDefault);

@@ -155,6 +155,8 @@ private:
     void setTierEditsVisible(bool on);
     /// The period's draws with the gauge showing a rebuild; nothing (and no message) when there are none.
     std::optional<DrawList> drawsWithGauge();
+    /// The selected row and the period's draws; nothing when there is no row or no draw.
+    std::optional<std::pair<ClipboardRecord, DrawList>> selectedRowAndDraws();
     int overwriteQuestion();
     void setStatus(const QString& text);
 
