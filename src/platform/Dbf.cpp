@@ -182,57 +182,115 @@ DbfData ReadDbf(const QString& path)
 
 void WriteDbf(const QString& path, const DbfData& data)
 {
+    DbfWriter w(path, data.fields);
+    for (const auto& row : data.rows)
+        w.append(row);
+    w.commit();
+}
+
+DbfWriter::DbfWriter(const QString& path, const std::vector<DbfField>& fields)
+    : path_(path)
     // shapelib puts its own ".dbf" in place of any extension, so the temporary name keeps one.
-    const QString tmp = TemporaryName(path);
+    , tmp_(TemporaryName(path))
+    , fields_(fields)
+{
     SAHooks hooks = CheckedHooks();
     writeFailed = false;
+    DBFHandle h = DBFCreateLL(QFile::encodeName(tmp_).constData(), codePage1250, &hooks);
+    if (!h) {
+        QFile::remove(tmp_);
+        throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit").arg(fileName(path)));
+    }
+    handle_ = h;
+    for (const DbfField& fd : fields_)
+        if (DBFAddNativeFieldType(h, fd.name.toLatin1().constData(), fd.type, fd.width, fd.decimals) < 0)
+            failed();
+}
+
+DbfWriter::~DbfWriter()
+{
+    if (handle_) {
+        DBFClose(static_cast<DBFHandle>(handle_));
+        QFile::remove(tmp_);
+    }
+}
+
+void DbfWriter::failed()
+{
+    if (handle_) {
+        DBFClose(static_cast<DBFHandle>(handle_));
+        handle_ = nullptr;
+    }
+    QFile::remove(tmp_);
+    throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(fileName(path_)));
+}
+
+void DbfWriter::writeValue(int fi, const QVariant& v)
+{
+    auto* h = static_cast<DBFHandle>(handle_);
+    const DbfField& fd = fields_[size_t(fi)];
+    const int rec = records_;
     bool ok = true;
-    {
-        DbfCloser f { DBFCreateLL(QFile::encodeName(tmp).constData(), codePage1250, &hooks) };
-        if (!f.h) {
-            QFile::remove(tmp);
-            throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit").arg(fileName(path)));
+    if (v.isNull() || !v.isValid()) {
+        ok = DBFWriteNULLAttribute(h, rec, fi) != 0;
+    } else {
+        switch (fd.type) {
+        case 'D': {
+            // shapelib's own writers treat D as a number; the date goes in as its 8 characters.
+            QByteArray text = v.toDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+            ok = text.size() == 8 && DBFWriteAttributeDirectly(h, rec, fi, text.data()) != 0;
+            break;
         }
-        for (const DbfField& fd : data.fields)
-            if (DBFAddNativeFieldType(f.h, fd.name.toLatin1().constData(), fd.type, fd.width, fd.decimals) < 0)
-                ok = false;
-        for (size_t r = 0; ok && r < data.rows.size(); ++r) {
-            const auto& row = data.rows[r];
-            const int rec = static_cast<int>(r);
-            for (size_t i = 0; ok && i < data.fields.size(); ++i) {
-                const DbfField& fd = data.fields[i];
-                const QVariant v = i < row.size() ? row[i] : QVariant();
-                const int fi = static_cast<int>(i);
-                if (v.isNull() || !v.isValid()) {
-                    ok = DBFWriteNULLAttribute(f.h, rec, fi) != 0;
-                    continue;
-                }
-                switch (fd.type) {
-                case 'D': {
-                    // shapelib's own writers treat D as a number; the date goes in as its 8 characters.
-                    QByteArray text = v.toDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
-                    ok = text.size() == 8 && DBFWriteAttributeDirectly(f.h, rec, fi, text.data()) != 0;
-                    break;
-                }
-                case 'N':
-                case 'F':
-                    if (fd.decimals == 0 && isWholeInt(v))
-                        ok = DBFWriteIntegerAttribute(f.h, rec, fi, static_cast<int>(v.toLongLong())) != 0;
-                    else // shapelib writes it with the field's decimals; a number too wide fails
-                        ok = DBFWriteDoubleAttribute(f.h, rec, fi, v.toDouble()) != 0;
-                    break;
-                case 'L':
-                    ok = DBFWriteLogicalAttribute(f.h, rec, fi, v.toBool() ? 'T' : 'F') != 0;
-                    break;
-                default:
-                    ok = DBFWriteStringAttribute(f.h, rec, fi, EncodeCp1250(v.toString()).constData()) != 0;
-                }
-            }
+        case 'N':
+        case 'F':
+            if (fd.decimals == 0 && isWholeInt(v))
+                ok = DBFWriteIntegerAttribute(h, rec, fi, static_cast<int>(v.toLongLong())) != 0;
+            else // shapelib writes it with the field's decimals; a number too wide fails
+                ok = DBFWriteDoubleAttribute(h, rec, fi, v.toDouble()) != 0;
+            break;
+        case 'L':
+            ok = DBFWriteLogicalAttribute(h, rec, fi, v.toBool() ? 'T' : 'F') != 0;
+            break;
+        default:
+            ok = DBFWriteStringAttribute(h, rec, fi, EncodeCp1250(v.toString()).constData()) != 0;
         }
     }
-    ok = ok && !writeFailed;
-    if (!ok || std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(tmp);
-        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(fileName(path)));
+    if (!ok || writeFailed)
+        failed();
+}
+
+void DbfWriter::append(const std::vector<QVariant>& row)
+{
+    if (!handle_)
+        failed();
+    for (size_t i = 0; i < fields_.size(); ++i)
+        writeValue(int(i), i < row.size() ? row[i] : QVariant());
+    ++records_;
+}
+
+void DbfWriter::appendIntegers(const std::vector<int>& values)
+{
+    if (!handle_)
+        failed();
+    auto* h = static_cast<DBFHandle>(handle_);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const int fi = int(i);
+        const bool ok = i < values.size() ? DBFWriteIntegerAttribute(h, records_, fi, values[i]) != 0
+                                          : DBFWriteNULLAttribute(h, records_, fi) != 0;
+        if (!ok || writeFailed)
+            failed();
+    }
+    ++records_;
+}
+
+void DbfWriter::commit()
+{
+    if (!handle_)
+        failed();
+    DBFClose(static_cast<DBFHandle>(handle_));
+    handle_ = nullptr;
+    if (writeFailed || std::rename(QFile::encodeName(tmp_).constData(), QFile::encodeName(path_).constData()) != 0) {
+        QFile::remove(tmp_);
+        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(fileName(path_)));
     }
 }

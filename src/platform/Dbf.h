@@ -25,3 +25,32 @@ DbfData ReadDbf(const QString& path);
 
 /// Writes a dBase file (replacing path only when the whole file is written); throws InOutError.
 void WriteDbf(const QString& path, const DbfData& data);
+
+/// Writes a dBase file record by record, for exports too large to hold whole. The records go to a
+/// temporary file beside path, which commit() puts in place; a writer destroyed without commit
+/// (or a failure) removes it, so path is never left half written. One writer at a time.
+class DbfWriter
+{
+public:
+    /// Creates the temporary file with the fields; throws InOutError.
+    DbfWriter(const QString& path, const std::vector<DbfField>& fields);
+    ~DbfWriter();
+    DbfWriter(const DbfWriter&) = delete;
+    DbfWriter& operator=(const DbfWriter&) = delete;
+
+    /// Appends a record of values as in DbfData::rows; throws InOutError.
+    void append(const std::vector<QVariant>& row);
+    /// Appends a record whose first values.size() fields get the integers, the rest blank.
+    void appendIntegers(const std::vector<int>& values);
+    /// Closes the file and puts it in place of path; throws InOutError (and removes it) on failure.
+    void commit();
+
+private:
+    void writeValue(int field, const QVariant& v);
+    void failed();
+    QString path_, tmp_;
+    std::vector<DbfField> fields_;
+    void* handle_ = nullptr;
+    int records_ = 0;
+    bool ok_ = true;
+};

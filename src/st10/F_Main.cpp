@@ -1,4 +1,5 @@
 #include "st10/F_Main.h"
+#include "st10/F_Rozpis.h"
 
 #include "common/GameTables.h"
 #include "common/PeriodFilter.h"
@@ -369,7 +370,6 @@ void TST10::DisableMissingCommands()
 {
     // Commands whose windows are not part of the program yet stay visible and disabled.
     for (QAction* a : {
-             Celkombinace1,
              Databzerozpis1,
              Doplnndatabzerozpis1,
              Kolikvsadit2,
@@ -744,7 +744,10 @@ void TST10::Tabulkavher1Click()
 {
     ShowPrizeTableEditorSt10();
 }
-void TST10::Celkombinace1Click() { }
+void TST10::Celkombinace1Click()
+{
+    ShowRozpis();
+}
 void TST10::Doplnndatabzerozpis1Click() { }
 void TST10::Kolikvsadit2Click() { }
 void TST10::Pepotatvhry1Click()

@@ -1,0 +1,177 @@
+#include "common/FullSystem.h"
+
+#include "common/Combinations.h"
+#include "platform/Errors.h"
+#include "platform/Progress.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace
+{
+
+// The gauge moves every this many rows: a repaint per row would cost more than the row.
+constexpr int ProgressStep = 1024;
+
+void report(Progress& progress, size_t done, size_t total)
+{
+    if (done % ProgressStep == 0 || done == total)
+        progress.setPosition(int(done));
+}
+
+} // namespace
+
+uint64_t FullSystemColumnCount(int n, int k, int t)
+{
+    if (k < 1 || t < 0 || t >= k || k > n)
+        return 0;
+    return CombinationCount(n - t, k - t);
+}
+
+bool FullSystemRunnable(int n, int k, int t, int maxColumn)
+{
+    return k >= 1 && k <= std::min(n, maxColumn) && t >= 0 && t < k;
+}
+
+int SystemPageCount(uint64_t count)
+{
+    return std::max<int>(1, int((count + SystemPageRows - 1) / SystemPageRows));
+}
+
+std::vector<SystemRow> GenerateCombinationRows(std::span<const uint8_t> numbers, int k)
+{
+    const int n = int(numbers.size());
+    std::vector<SystemRow> rows;
+    if (k < 1 || k > MaxSystemColumnSize || k > n)
+        return rows;
+    rows.resize(size_t(CombinationCount(n, k)));
+    // Positions of the current set, ascending; the last one moves fastest.
+    std::array<int, MaxSystemColumnSize> pos {};
+    for (int i = 0; i < k; ++i)
+        pos[size_t(i)] = i;
+    for (SystemRow& row : rows) {
+        row = {};
+        for (int i = 0; i < k; ++i)
+            row[size_t(i)] = numbers[size_t(pos[size_t(i)])];
+        int i = k - 1;
+        while (i >= 0 && pos[size_t(i)] == n - k + i)
+            --i;
+        if (i < 0)
+            break;
+        ++pos[size_t(i)];
+        for (int j = i + 1; j < k; ++j)
+            pos[size_t(j)] = pos[size_t(j - 1)] + 1;
+    }
+    return rows;
+}
+
+size_t LeadingBankerRows(std::span<const SystemRow> rows, std::span<const uint8_t> numbers, int t)
+{
+    t = std::clamp(t, 0, int(std::min<size_t>(numbers.size(), MaxSystemColumnSize)));
+    size_t r = 0;
+    while (r < rows.size() && std::equal(numbers.begin(), numbers.begin() + t, rows[r].begin()))
+        ++r;
+    return r;
+}
+
+std::vector<std::vector<uint64_t>> ExactHitCounts(int n, int k)
+{
+    std::vector<std::vector<uint64_t>> e(size_t(std::max(n, 0) + 1), std::vector<uint64_t>(size_t(std::max(k, 0) + 1)));
+    for (int p = 0; p <= n; ++p)
+        for (int h = 0; h <= k && h <= p; ++h)
+            if (k - h <= n - p)
+                e[size_t(p)][size_t(h)] = CombinationCount(p, h) * CombinationCount(n - p, k - h);
+    return e;
+}
+
+std::vector<SystemWinRow> FullSystemWinRows(int n, int k, int t, const std::function<int64_t(int)>& rate)
+{
+    std::vector<SystemWinRow> rows;
+    if (!FullSystemRunnable(n, k, t, MaxSystemColumnSize))
+        return rows;
+    const int others = n - t;
+    const int perColumn = k - t;
+    const auto e = ExactHitCounts(others, perColumn);
+    // A column with h of its other numbers drawn and a bankers drawn has a + h hits.
+    auto multiple = [&](int drawnOthers, int drawnBankers) {
+        int64_t m = 0;
+        for (int h = 0; h <= perColumn; ++h) {
+            const int64_t r = rate(drawnBankers + h);
+            if (r > 0)
+                m += r * int64_t(e[size_t(drawnOthers)][size_t(h)]);
+        }
+        return m;
+    };
+    for (int p = 0; p <= others; ++p)
+        rows.push_back({ QString::number(p), multiple(p, 0) });
+    for (int a = 1; a <= t; ++a)
+        for (int b = 1; b <= others; ++b)
+            rows.push_back({ QStringLiteral("%1T %2").arg(a).arg(b), multiple(b, a) });
+    return rows;
+}
+
+void AppendSystemTextLine(QByteArray& out, const SystemRow& row, int fields)
+{
+    fields = std::clamp(fields, 0, MaxSystemColumnSize);
+    for (int i = 0; i < fields; ++i) {
+        const int v = row[size_t(i)];
+        out.append(' ');
+        out.append(v >= 10 ? char('0' + v / 10 % 10) : ' ');
+        out.append(char('0' + v % 10));
+    }
+    out.append("\r\n", 2);
+}
+
+void WriteSystemText(
+    const QString& path, const QString& caption, std::span<const SystemRow> rows, int fields, Progress& progress)
+{
+    const QString name = QFileInfo(path).fileName();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit").arg(name));
+    QByteArray chunk = caption.toUtf8() + QByteArrayLiteral("\r\n");
+    chunk.reserve(1 << 16);
+    progress.setMaximum(int(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        AppendSystemTextLine(chunk, rows[r], fields);
+        if (chunk.size() > (1 << 16) - 64) {
+            if (file.write(chunk) != chunk.size()) {
+                file.cancelWriting();
+                throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(name));
+            }
+            chunk.clear();
+        }
+        report(progress, r + 1, rows.size());
+    }
+    if (file.write(chunk) != chunk.size() || !file.commit())
+        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(name));
+}
+
+void WriteSystemDbf(const QString& path, const std::vector<DbfField>& fields, std::span<const SystemRow> rows,
+    int numberFields, Progress& progress)
+{
+    numberFields = std::clamp(numberFields, 0, std::min<int>(MaxSystemColumnSize, int(fields.size())));
+    DbfWriter out(path, fields);
+    progress.setMaximum(int(rows.size()));
+    std::vector<int> values(static_cast<size_t>(numberFields));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (int i = 0; i < numberFields; ++i)
+            values[size_t(i)] = rows[r][size_t(i)];
+        out.appendIntegers(values);
+        report(progress, r + 1, rows.size());
+    }
+    out.commit();
+}
+
+QString BankerSuffix(int t)
+{
+    if (t == 1)
+        return QStringLiteral(" (1 tutovka)");
+    if (t >= 2 && t <= 4)
+        return QStringLiteral(" (%1 tutovky)").arg(t);
+    if (t >= 5 && t <= 9)
+        return QStringLiteral(" (%1 tutovek)").arg(t);
+    return {};
+}
