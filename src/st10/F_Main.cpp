@@ -191,7 +191,13 @@ void TST10::buildClipboardTab()
     StringGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid3->verticalHeader()->setDefaultSectionSize(18);
+    // No column of row numbers: four-digit numbers would crowd the win column out ("Pozice"
+    // tells the row).
+    StringGrid3->verticalHeader()->setVisible(false);
     StringGrid3->horizontalHeader()->setMinimumSectionSize(10);
+    // The win column takes the room the row numbers leave, so that its title shows whole.
+    StringGrid3->horizontalHeader()->setSectionResizeMode(11, QHeaderView::Stretch);
+    StringGrid3->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetHint(StringGrid3, QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu"));
 
     GroupBox9 = new QGroupBox(QStringLiteral("  Stav schránky  "), TS3);
@@ -248,7 +254,7 @@ void TST10::SetClipboardHeader()
         StringGrid3->setColumnWidth(c, 30);
     StringGrid3->setColumnWidth(9, 34);
     StringGrid3->setColumnWidth(10, 34);
-    StringGrid3->setColumnWidth(11, 70);
+    // Column 11 stretches over the rest of the grid.
     Clipboard->TallyClipboardRows();
 }
 

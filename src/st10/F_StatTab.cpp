@@ -97,7 +97,7 @@ TStatistika::TStatistika(QWidget* parent)
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         g->setContextMenuPolicy(Qt::CustomContextMenu);
         // A hidden grid keeps its place, so that its caption line stays above it.
@@ -256,22 +256,35 @@ TStatistika::TStatistika(QWidget* parent)
     // whole game window.
     Vloitdoschrnky1->setShortcutContext(Qt::WidgetShortcut);
 
-    // Page layout: left grid, the controls, right grid.
-    auto* left = new QVBoxLayout;
+    // Page layout: left grid, the controls, right grid. The controls and the grids keep their
+    // places whatever is shown: each half of the page has its share whatever its grid's columns
+    // want, and a grid wider than its half scrolls.
+    auto* leftColumn = new QWidget(this);
+    auto* rightColumn = new QWidget(this);
+    for (QWidget* c : { leftColumn, rightColumn })
+        c->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(Panel2);
-    // The grids take the widths of their columns; each half keeps its share of the page.
-    left->addWidget(StringGrid1, 1, Qt::AlignLeft);
-    auto* right = new QVBoxLayout;
+    left->addWidget(StringGrid1, 1);
+    auto* right = new QVBoxLayout(rightColumn);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(Panel5);
-    right->addWidget(StringGrid2, 1, Qt::AlignLeft);
+    right->addWidget(StringGrid2, 1);
+    // The paging panel and the number list keep their room while hidden.
+    for (QWidget* w : std::initializer_list<QWidget*> { Panel3, Label10, ComboBox8 }) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     auto* middle = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*> { Panel1, Panel8, Panel9, Panel10, Panel3, Panel6 })
         middle->addWidget(w);
     middle->addStretch();
     auto* page = new QHBoxLayout(this);
-    page->addLayout(left, 1);
+    page->addWidget(leftColumn, 1);
     page->addLayout(middle);
-    page->addLayout(right, 1);
+    page->addWidget(rightColumn, 1);
     for (QFrame* p : { Panel1, Panel8, Panel9, Panel10, Panel3, Panel6 }) {
         p->setFixedWidth(206);
         if (QLayout* l = p->layout()) {
@@ -373,7 +386,9 @@ void TStatistika::widenColumns(QTableWidget* grid)
         grid->setColumnWidth(c, std::max({ grid->columnWidth(c), heading, text }));
         width += grid->columnWidth(c);
     }
-    grid->setFixedWidth(width);
+    // As wide as its columns, at most its half of the page (it scrolls then).
+    grid->setMinimumWidth(0);
+    grid->setMaximumWidth(width);
 }
 
 void TStatistika::applyControls(const PageControls& c)
@@ -500,7 +515,7 @@ void TStatistika::Button1Click()
     Kolik();
     Paging.pageNo = 1;
     QTableWidget* grid = activeGrid();
-    Panel4->move(grid->pos());
+    Panel4->move(grid->mapTo(this, QPoint(0, 0)));
     Panel4->raise();
     activeCaption()->clear();
     const int k = StatType + 1;
@@ -635,7 +650,7 @@ void TStatistika::ComboBox8Change()
     if (ComboBox8->currentIndex() < 0 || (StatType != stPairs && StatType != stTriples))
         return;
     SavePanelState(ActivePanel);
-    Panel4->move(activeGrid()->pos());
+    Panel4->move(activeGrid()->mapTo(this, QPoint(0, 0)));
     Panel4->raise();
     activeCaption()->clear();
     {

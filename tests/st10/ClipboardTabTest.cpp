@@ -15,11 +15,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -249,6 +252,24 @@ TEST_F(ClipboardTab, FilterEditsRefuseOtherKeysAndNumbersOutOfRange)
     tab->FilterEdits[4]->setText("12");
     tab->Edit8DblClick();
     EXPECT_TRUE(tab->FilterEdits[4]->text().isEmpty());
+}
+
+TEST_F(ClipboardTab, WinColumnShowsWhole)
+{
+    ST10->show();
+    ST10->PageControl1->setCurrentIndex(3);
+    QTableWidget* g = ST10->StringGrid3;
+    for (int rows : { 1, 1000 }) { // four-digit row numbers widen the row header
+        ClipboardRows all;
+        for (int r = 0; r < rows; ++r)
+            all.push_back(Row({ r % 80 + 1 }));
+        change(all);
+        QApplication::processEvents();
+        const QFontMetrics fm(g->horizontalHeader()->font());
+        const QString title = g->horizontalHeaderItem(11)->text();
+        EXPECT_GE(g->horizontalHeader()->sectionSize(11), fm.horizontalAdvance(title)) << rows << " rows";
+        EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width()) << rows << " rows: nothing is cut off";
+    }
 }
 
 TEST_F(ClipboardTab, SortsTheVersionShown)

@@ -311,6 +311,37 @@ TEST(StatTab, DamagedResultFileIsReportedNotShownEmpty)
     }
 }
 
+TEST(StatTab, ControlsAndGridsKeepTheirPlacesWhateverIsShown)
+{
+    St10Period period(oracle::RandomHistory(80, 7));
+    ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
+    ASSERT_EQ(ComputeGlobalAnalysis(gaRepeats), StatOutcome::Done);
+    writePairFiles();
+    TStatistika t;
+    t.resize(639, 330);
+    t.show();
+    auto places = [&t] {
+        std::vector<QPoint> out;
+        for (QWidget* w : std::initializer_list<QWidget*> {
+                 t.Button1, t.ComboBox2, t.ComboBox7, t.Panel6, t.Panel1, t.StringGrid1, t.StringGrid2 })
+            out.push_back(w->mapTo(&t, QPoint(0, 0)));
+        return out;
+    };
+    QApplication::processEvents();
+    const std::vector<QPoint> before = places();
+    // Wide and narrow grids, with and without paging and the number list, in either panel.
+    for (int type : { stNumbers, stRepeats, stPairs }) {
+        for (QRadioButton* side : { t.RadioButton2, t.RadioButton1 }) {
+            side->click();
+            choose(t, type);
+            t.Button1Click();
+            QApplication::processEvents();
+            EXPECT_EQ(places(), before) << "type " << type;
+        }
+    }
+    EXPECT_TRUE(t.StringGrid1->isVisible());
+}
+
 TEST(StatTab, EnterPressesZobrazit)
 {
     St10Period period(oracle::RandomHistory(30, 7));

@@ -10,12 +10,14 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 ScriptedPrompter* current = nullptr;
 std::unique_ptr<QTemporaryDir> dir;
 
 // Gives every test its own program folder, registry and scripted prompter.
-class FreshEnvironment : public ::testing::EmptyTestEventListener {
+class FreshEnvironment : public ::testing::EmptyTestEventListener
+{
     void OnTestStart(const ::testing::TestInfo&) override
     {
         dir = std::make_unique<QTemporaryDir>();
@@ -36,17 +38,28 @@ class FreshEnvironment : public ::testing::EmptyTestEventListener {
 };
 } // namespace
 
-ScriptedPrompter& Prompts() { return *current; }
+ScriptedPrompter& Prompts()
+{
+    return *current;
+}
 
-QString TestHome() { return qEnvironmentVariable("KVELOR_HOME"); }
+QString TestHome()
+{
+    return qEnvironmentVariable("KVELOR_HOME");
+}
 
-QString FixturePath(const QString& name) { return QStringLiteral(KVELOR_FIXTURES "/") + name; }
+QString FixturePath(const QString& name)
+{
+    return QStringLiteral(KVELOR_FIXTURES "/") + name;
+}
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    // As the program starts: Qt's system locale is Czech whatever the environment says.
+    UseCzechSystemLocale();
     QApplication app(argc, argv);
     InstallCzechTranslation(app);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
