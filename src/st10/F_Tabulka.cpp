@@ -31,10 +31,11 @@ TTabulka::TTabulka(QWidget* parent)
     auto* v = new QVBoxLayout(Body);
     DBGrid1 = new TDbGrid(Body);
     DBGrid1->SetDataSource(&DataM->DTabulka);
-    DBGrid1->SetColumns({ { PrizeBetField, PrizeBetField, 60, Qt::AlignRight | Qt::AlignVCenter },
-        { PrizeHitField, PrizeHitField, 60, Qt::AlignRight | Qt::AlignVCenter },
+    DBGrid1->SetColumns({ { PrizeBetField, PrizeBetField, 58, Qt::AlignRight | Qt::AlignVCenter },
+        { PrizeHitField, PrizeHitField, 70, Qt::AlignRight | Qt::AlignVCenter },
         { PrizeRateField, PrizeRateField, 70, Qt::AlignRight | Qt::AlignVCenter } });
     DBGrid1->SetReadOnly(true);
+    SetHint(DBGrid1, QStringLiteral("Insert = nový řádek, Ctrl+Delete = smazání řádku@(po stisku tlačítka Opravit)"));
     DBGrid1->installEventFilter(this);
     v->addWidget(DBGrid1, 1);
     auto* buttons = new QHBoxLayout;
