@@ -7,6 +7,10 @@ class TStatusBar;
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 class QWidget;
 
 /// Numbered as the launcher's "Start" value: 1 Šťastných 10, 2 Sportka, 3 5 ze 40.
@@ -14,14 +18,14 @@ enum class GameId { None = 0, St10 = 1, Sportka = 2, Ze40 = 3 };
 
 struct GameInfo {
     GameId id;
-    const char* name;        // "Šťastných 10"
+    const char* name; // "Šťastných 10"
     const char* registryKey; // game key under the program key
-    int maxNumber;           // 80, 49, 40
-    int drawNumbers;         // numbers of one draw: 20, 14 (two draws of 6 + additional), 5
-    TColor captionColour;    // maroon, black, navy
-    const char* drawTable;   // "Data.db", "DataS.db", "Data40.db"
-    const char* drawCache;   // "Data.dat", "DataS.dat", "DataZ.dat"
-    int firstPackSlot;       // 0, 4, 8
+    int maxNumber; // 80, 49, 40
+    int drawNumbers; // numbers of one draw: 20, 14 (two draws of 6 + additional), 5
+    TColor captionColour; // maroon, black, navy
+    const char* drawTable; // "Data.db", "DataS.db", "Data40.db"
+    const char* drawCache; // "Data.dat", "DataS.dat", "DataZ.dat"
+    int firstPackSlot; // 0, 4, 8
     const char* dataCheckLog; // "Kontrola.dat", ...
 };
 
@@ -29,7 +33,8 @@ const GameInfo& Game(GameId id);
 QString GameName(GameId id);
 
 /// What the shared windows use of a game's main window.
-class GameWindow {
+class GameWindow
+{
 public:
     virtual ~GameWindow() = default;
     virtual QWidget* Window() = 0;
@@ -39,6 +44,17 @@ public:
     virtual void ApplyMarkColours() = 0;
     /// The window's status bar: panel 0 activity, panel 1 the analysis period.
     virtual TStatusBar* GameStatusBar() = 0;
+    /// The game's clipboard insertion of one row typed by hand: the first count numbers, sorted
+    /// by the game, replacing the selected row with replaceSelected. False when nothing was put in.
+    virtual bool InsertClipboardRow(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected)
+    {
+        (void)numbers;
+        (void)count;
+        (void)replaceSelected;
+        return false;
+    }
+    /// The numbers of the clipboard's selected row, up to its first empty cell.
+    virtual std::vector<int> SelectedClipboardRow() const { return {}; }
     /// The mode a caller passes to the next window it opens.
     int Tag = 0;
     QString CurrentPlayer;
@@ -46,7 +62,7 @@ public:
 };
 
 /// The open game windows, set by each game window's constructor and emptied by its destructor.
-inline GameWindow* OpenGameWindows[4] = {nullptr, nullptr, nullptr, nullptr};
+inline GameWindow* OpenGameWindows[4] = { nullptr, nullptr, nullptr, nullptr };
 
 /// The game whose window is open (the first set of Šťastných 10, Sportka, 5 ze 40), or None.
 GameId OpenGame();

@@ -1,5 +1,6 @@
 #include "st10/BetLogic.h"
 
+#include "common/GameTables.h"
 #include "platform/Dates.h"
 
 #include <algorithm>
@@ -9,6 +10,16 @@ namespace
 constexpr int64_t WinCap = 20'000'000;
 constexpr int64_t WinCapTen = 40'000'000;
 } // namespace
+
+QStringList StakeListItems()
+{
+    QStringList s;
+    for (int i = 1; i <= 20; ++i) {
+        const int v = i * 5;
+        s << QString::number(v) + QString(v < 10 ? 5 : v < 100 ? 3 : 1, QLatin1Char(' ')) + QStringLiteral("Kč");
+    }
+    return s;
+}
 
 int64_t BetPrice(const BetInputs& in, bool rowMode)
 {
@@ -100,6 +111,9 @@ BetFields St10BetRecord(
     f.emplace_back(QStringLiteral("SazkaF"), qint64(fictive ? -total : 0));
     f.emplace_back(QStringLiteral("Vyhra"), 0.0);
     f.emplace_back(QStringLiteral("VyhraSance"), 0);
+    f.emplace_back(BookedDaysField, 0);
+    if (withSance)
+        f.emplace_back(SancePriceField, qint64(in.drawDays > 0 ? in.sanceCost / in.drawDays : 0));
     return f;
 }
 
@@ -168,4 +182,46 @@ QString BetWinLine(const QDate& drawDate, int hits, int64_t win)
     if (d.size() < 10)
         d += QLatin1Char(' ');
     return d + QStringLiteral("  p.u.č. %1     %2 Kč").arg(hits).arg(win);
+}
+
+QString BetWinsOverview(TTable& bets, TTable& draws, TTable& prizes, int sanceSetting)
+{
+    QString text = QStringLiteral("Přehled výše výher:\r\r");
+    const std::optional<PrizeMatrix> m = LoadPrizeMatrix(prizes);
+    if (!m || bets.IsEmpty())
+        return text;
+    std::array<int, 10> numbers {};
+    int count = 0;
+    for (int i = 0; i < 10; ++i) {
+        numbers[size_t(i)] = bets.FieldByName(QStringLiteral("C%1").arg(i + 1)).AsInteger();
+        if (numbers[size_t(i)] != 0)
+            ++count;
+    }
+    const QDate start = bets.FieldByName(QStringLiteral("Datum")).AsDate();
+    const int days = bets.FieldByName(QStringLiteral("Losovat")).AsInteger();
+    const int64_t repetitions = bets.FieldByName(QStringLiteral("Opakovat")).AsInteger();
+    const int64_t stake = StakeWithoutSance(bets.FieldByName(QStringLiteral("Sazka")).AsString(),
+        bets.FieldByName(QStringLiteral("Sance")).AsString(), sanceSetting);
+
+    ControlsDisabledScope frozen(draws);
+    const TBookmark here = draws.GetBookmark();
+    const bool filtered = draws.Filtered();
+    draws.SetFiltered(false);
+    for (int k = 0; k < days && start.isValid(); ++k) {
+        const QDate d = start.addDays(k);
+        if (!draws.Locate(QStringLiteral("Datum"), d))
+            continue;
+        int hits = 0;
+        for (int c = 1; c <= 20; ++c) {
+            const int drawn = draws.FieldByName(QStringLiteral("C%1").arg(c)).AsInteger();
+            hits += int(std::count(numbers.begin(), numbers.end(), drawn) * (drawn != 0));
+        }
+        const int64_t win
+            = stake * (*m)[size_t(std::clamp(count, 0, 10))][size_t(std::clamp(hits, 0, 10))] * repetitions;
+        text += BetWinLine(d, hits, win) + QStringLiteral("\r");
+    }
+    draws.SetFiltered(filtered);
+    if (here.valid() && draws.BookmarkValid(here))
+        draws.GotoBookmark(here);
+    return text;
 }

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -35,6 +36,9 @@ struct BetInputs {
     int numbersPerBet = 0;
     int64_t rowCount = 1;
 };
+
+/// The stake list: "5     Kč", "10   Kč" .. "100 Kč"; entry i is (i + 1) × 5 Kč.
+QStringList StakeListItems();
 
 /// The price of a booking: stake × draw days × repetitions × rows, plus the Šance price in a
 /// single mode.
@@ -82,3 +86,6 @@ int64_t StakeWithoutSance(const QString& sazka, const QString& sance, int sanceS
 
 /// One line of the daily wins overview of a bet.
 QString BetWinLine(const QDate& drawDate, int hits, int64_t win);
+/// The overview of the current bet's wins on each of its drawn days ("&Ukázat výhry"); the draws
+/// keep their row and filter. The setting Sance is taken from sanceSetting.
+QString BetWinsOverview(TTable& bets, TTable& draws, TTable& prizes, int sanceSetting);

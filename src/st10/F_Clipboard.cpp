@@ -536,9 +536,7 @@ void TClipboardTab::PMenuPopup()
         a->setEnabled(holds);
     Naplnitnhodn1->setEnabled(true);
     Nahrtschrnku1->setEnabled(true);
-    // Windows that are not part of the program yet: the manual entry and the bet dialog.
-    for (QAction* a : { Zadnnovchsel1, Zmnavybranhodku1, Vsaditkombinaci1, Vsaditcelouschrnku1 })
-        a->setEnabled(false);
+    Zadnnovchsel1->setEnabled(true);
 }
 
 void TClipboardTab::StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -548,7 +546,6 @@ void TClipboardTab::StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers)
         a1Click();
     else if (key == Qt::Key_Delete)
         Vymazndku1Click();
-    // Enter and Ins open the manual entry, which is not part of the program yet.
     if (!IsEmpty())
         StavSchr();
 }

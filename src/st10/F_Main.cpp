@@ -5,15 +5,20 @@
 #include "common/PeriodFilter.h"
 #include "common/TemplatePack.h"
 #include "reports/F_TiskA.h"
+#include "shell/BetsTab.h"
+#include "shell/F_Rucne.h"
 #include "st10/DrawEntry.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Global.h"
 #include "st10/F_GlobalA.h"
 #include "st10/F_GrafCis.h"
+#include "st10/F_KVsadit.h"
 #include "st10/F_StatTab.h"
 #include "st10/F_Tabulka.h"
 #include "st10/F_Vlastni.h"
+#include "st10/F_nSazka.h"
+#include "st10/TicketPrint.h"
 #include "st10/WinEvaluation.h"
 
 #include "common/DataCheck.h"
@@ -139,6 +144,7 @@ TST10::~TST10()
     }
     if (DataM && DataM->Window == this)
         DataM->Window = nullptr;
+    St10BetChosenNumbers = nullptr;
     OpenGameWindows[static_cast<int>(GameId::St10)] = nullptr;
     if (ShowPrizeTableEditor == &ShowPrizeTableEditorSt10)
         ShowPrizeTableEditor = nullptr;
@@ -157,23 +163,51 @@ int TST10::PageIndex() const
 
 void TST10::buildBetsTab()
 {
-    auto* h = new QHBoxLayout;
-    auto* l = new QLabel(QStringLiteral("Hráč:"), TS1);
-    ComboBox5 = new QComboBox(TS1);
-    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
-    ComboBox5->setMinimumWidth(200);
-    Label32 = new QLabel(TS1);
-    Button11 = new QPushButton(QStringLiteral("D&oplnit výhru"), TS1);
-    Button11->setEnabled(false);
-    h->addWidget(l);
-    h->addWidget(ComboBox5);
-    h->addStretch(1);
-    h->addWidget(Label32);
-    h->addWidget(Button11);
-    auto* v = new QVBoxLayout(TS1);
-    v->addLayout(h);
-    v->addStretch(1);
-    connect(ComboBox5, &QComboBox::activated, this, &TST10::ComboBox5Change);
+    if (!DataM) {
+        // Without the data module there is nothing to show; the controls the start touches exist.
+        ComboBox5 = new QComboBox(TS1);
+        Label32 = new QLabel(TS1);
+        Button11 = new QPushButton(QStringLiteral("D&oplnit výhru"), TS1);
+        return;
+    }
+    BetsTab = new TBetsTab(GameId::St10, this, TS1, DataM->Hraci, DataM->Sazky);
+    ComboBox5 = BetsTab->ComboBox5;
+    Label32 = BetsTab->Label32;
+    Button11 = BetsTab->Button11;
+    BetsTab->OpenBetDialog = [](bool repeat) {
+        BetSource s;
+        if (repeat) {
+            TTable& bets = DataM->Sazky;
+            s.mode = BetDialogMode::Repeat;
+            for (int i = 0; i < 10; ++i)
+                s.numbers[size_t(i)] = bets.FieldByName(QStringLiteral("C%1").arg(i + 1)).AsString();
+            s.drawDays = bets.FieldByName(QStringLiteral("Losovat")).AsInteger();
+            s.repetitions = bets.FieldByName(QStringLiteral("Opakovat")).AsInteger();
+            s.sazka = bets.FieldByName(QStringLiteral("Sazka")).AsString();
+            s.sance = bets.FieldByName(QStringLiteral("Sance")).AsString();
+            if (ST10)
+                ST10->Tag = 36;
+        }
+        ShowBetDialog(s);
+        if (ST10)
+            ST10->Tag = 0;
+    };
+    BetsTab->PrintBets = [this] { Button6Click(); };
+    BetsTab->Evaluate = [](int mode) {
+        RunSt10BetEvaluation(mode == 45 ? EvaluationMode::WinChart
+                : mode == 26          ? EvaluationMode::AllPlayers
+                                      : EvaluationMode::CurrentPlayer);
+    };
+    BetsTab->WinsOverview
+        = [] { return BetWinsOverview(DataM->Sazky, DataM->Data, DataM->Tabulka, Settings ? Settings->Sance : 0); };
+    // "V&sadit čísla" of the own analysis.
+    St10BetChosenNumbers = [](const QStringList& texts) {
+        BetSource s;
+        s.mode = BetDialogMode::OwnAnalysis;
+        for (int i = 0; i < 10 && i < texts.size(); ++i)
+            s.numbers[size_t(i)] = texts[i];
+        ShowBetDialog(s);
+    };
 }
 
 void TST10::buildStatisticsTab()
@@ -239,6 +273,12 @@ void TST10::buildClipboardTab()
     h->addLayout(right);
     // The versions, the state, the tools and the popup menu live in the tab's own class.
     Clipboard = new TClipboardTab(this, right, v);
+    connect(Clipboard->Zadnnovchsel1, &QAction::triggered, this, &TST10::Zadnnovchsel1Click);
+    connect(Clipboard->Zmnavybranhodku1, &QAction::triggered, this, &TST10::Zmnavybranhodku1Click);
+    connect(Clipboard->Vsaditkombinaci1, &QAction::triggered, this, &TST10::Vsaditkombinaci1Click);
+    connect(Clipboard->Vsaditcelouschrnku1, &QAction::triggered, this, &TST10::Vsaditcelouschrnku1Click);
+    // Ins and Enter of the grid open the manual entry.
+    StringGrid3->installEventFilter(this);
     right->addStretch(1);
     connect(ComboBox9, &QComboBox::activated, this, &TST10::ComboBox9Change);
 }
@@ -378,13 +418,25 @@ void TST10::DisableMissingCommands()
     for (QAction* a : {
              Databzerozpis1,
              Doplnndatabzerozpis1,
-             Kolikvsadit2,
          })
         a->setEnabled(false);
 }
 
 bool TST10::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == StringGrid3 && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
+            if (k->key() == Qt::Key_Insert) {
+                Zadnnovchsel1Click();
+                return true;
+            }
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                Zmnavybranhodku1Click();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         if (auto* menu = qobject_cast<QMenu*>(watched)) {
             if (QAction* a = menu->activeAction()) {
@@ -510,20 +562,8 @@ void TST10::OpenOtherTables()
 
 void TST10::FillPlayerList()
 {
-    ComboBox5->clear();
-    TTable& players = DataM->Hraci;
-    if (players.Active()) {
-        for (players.First(); !players.Eof(); players.Next())
-            ComboBox5->addItem(players.FieldByName(QStringLiteral("Jmeno")).AsString());
-        players.First();
-    }
-    if (ComboBox5->count() == 0)
-        return;
-    ComboBox5->setCurrentIndex(0);
-    const int saved = ComboBox5->findText(CurrentPlayer, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (saved >= 0)
-        ComboBox5->setCurrentIndex(saved);
-    ComboBox5Change();
+    if (BetsTab)
+        BetsTab->FillPlayerList();
 }
 
 void TST10::RestorePanelState()
@@ -613,9 +653,104 @@ void TST10::Schrnka1Click()
 
 void TST10::ComboBox5Change()
 {
-    // The bet list of the chosen player comes with the Sázky tab; the choice is kept for the close.
-    if (ComboBox5->currentIndex() >= 0)
-        CurrentPlayer = ComboBox5->currentText();
+    if (BetsTab)
+        BetsTab->ComboBox5Change();
+}
+
+void TST10::ComboBox6Change()
+{
+    if (BetsTab)
+        BetsTab->ComboBox6Change();
+}
+
+void TST10::ShowBetTotals()
+{
+    if (BetsTab)
+        BetsTab->ShowBetTotals();
+}
+
+void TST10::Button6Click()
+{
+    if (!DataM || !Settings)
+        return;
+    const TicketSettings t { Settings->Znak, Settings->Left1, Settings->Top1, Settings->Sance };
+    PrintMarkedBets(DataM->Sazky, t);
+    if (BetsTab)
+        BetsTab->RxDBGrid2->Refresh();
+}
+
+bool TST10::InsertClipboardRow(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected)
+{
+    return Clipboard && Clipboard->AppendToClipboard(numbers, count, replaceSelected);
+}
+
+std::vector<int> TST10::SelectedClipboardRow() const
+{
+    std::vector<int> out;
+    const int r = Clipboard ? Clipboard->SelectedRow() : -1;
+    if (r < 0)
+        return out;
+    const ClipboardRows rows = Clipboard->GridRows();
+    if (size_t(r) >= rows.size())
+        return out;
+    for (uint8_t n : rows[size_t(r)].Numbers) {
+        if (n == 0)
+            break;
+        out.push_back(n);
+    }
+    return out;
+}
+
+void TST10::Zadnnovchsel1Click()
+{
+    ShowManualEntry(0);
+    Clipboard->PRSR();
+}
+
+void TST10::Zmnavybranhodku1Click()
+{
+    if (SelectedClipboardRow().empty()) {
+        Beep();
+        return;
+    }
+    ShowManualEntry(1);
+    Clipboard->PRSR();
+}
+
+void TST10::Vsaditkombinaci1Click()
+{
+    const std::vector<int> row = SelectedClipboardRow();
+    if (row.empty()) {
+        Beep();
+        return;
+    }
+    BetSource s;
+    s.mode = BetDialogMode::ClipboardRow;
+    for (size_t i = 0; i < row.size() && i < 10; ++i)
+        s.numbers[i] = QString::number(row[i]);
+    Tag = 99;
+    ShowBetDialog(s);
+    Tag = 0;
+    if (BetsTab)
+        BetsTab->ShowAllBets();
+}
+
+void TST10::Vsaditcelouschrnku1Click()
+{
+    if (SelectedClipboardRow().empty()) {
+        Beep();
+        return;
+    }
+    BetSource s;
+    s.mode = BetDialogMode::WholeClipboard;
+    for (const ClipboardRecord& r : Clipboard->GridRows())
+        if (HoldsNumber(r))
+            s.rows.push_back(r.Numbers);
+    Tag = 88;
+    ShowBetDialog(s);
+    Tag = 0;
+    if (BetsTab)
+        BetsTab->ShowAllBets();
 }
 
 void TST10::SetBetPositionLabel(const QString& text)
@@ -755,7 +890,10 @@ void TST10::Celkombinace1Click()
     ShowRozpis();
 }
 void TST10::Doplnndatabzerozpis1Click() { }
-void TST10::Kolikvsadit2Click() { }
+void TST10::Kolikvsadit2Click()
+{
+    ShowStakePlan();
+}
 void TST10::Pepotatvhry1Click()
 {
     RunSt10BetEvaluation(EvaluationMode::AllPlayers);

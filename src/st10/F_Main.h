@@ -23,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class TBetsTab;
 class TClipboardTab;
 class TStatistika;
 
@@ -46,6 +47,8 @@ public:
     void SetDrawPositionLabel(const QString& text) override;
     void SetBetPositionLabel(const QString& text) override;
     void EnableSanceWinButton(bool on) override;
+    bool InsertClipboardRow(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected) override;
+    std::vector<int> SelectedClipboardRow() const override;
 
     /// The start: opens the tables, loads the settings and restores the saved state. False when the
     /// draw table can be neither found nor restored (the user has been told).
@@ -67,6 +70,8 @@ public:
 
     /// The clipboard tab's versions, tools and files.
     TClipboardTab* Clipboard = nullptr;
+    /// The Sázky tab: players, bets and their commands.
+    TBetsTab* BetsTab = nullptr;
 
     // Furniture
     TMSOfficeCaption* Caption;
@@ -159,6 +164,16 @@ public slots:
 
     // Sázky tab
     void ComboBox5Change();
+    void ComboBox6Change();
+    void ShowBetTotals();
+    /// "Tis&k": the marked bets on their tickets.
+    void Button6Click();
+
+    // Schránka čísel tab: the manual entry and the bets of clipboard rows
+    void Zadnnovchsel1Click();
+    void Zmnavybranhodku1Click();
+    void Vsaditkombinaci1Click();
+    void Vsaditcelouschrnku1Click();
 
     // Schránka čísel tab
     void ComboBox9Change();

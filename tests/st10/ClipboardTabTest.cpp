@@ -439,13 +439,15 @@ TEST_F(ClipboardTab, PopupEnablesByTheSelectedRow)
 {
     tab->PMenuPopup();
     EXPECT_FALSE(tab->Uloitschrnku1->isEnabled());
+    EXPECT_FALSE(tab->Vsaditkombinaci1->isEnabled());
     EXPECT_TRUE(tab->Naplnitnhodn1->isEnabled());
     EXPECT_TRUE(tab->Nahrtschrnku1->isEnabled());
+    EXPECT_TRUE(tab->Zadnnovchsel1->isEnabled());
     change({ Row({ 1 }) });
     ST10->StringGrid3->setCurrentCell(0, 0);
     tab->PMenuPopup();
     EXPECT_TRUE(tab->Uloitschrnku1->isEnabled());
     EXPECT_TRUE(tab->a1->isEnabled());
-    EXPECT_FALSE(tab->Vsaditkombinaci1->isEnabled()) << "the bet dialog is not part of the program yet";
-    EXPECT_FALSE(tab->Zadnnovchsel1->isEnabled());
+    for (QAction* a : { tab->Vsaditkombinaci1, tab->Vsaditcelouschrnku1, tab->Zmnavybranhodku1, tab->Zadnnovchsel1 })
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 }

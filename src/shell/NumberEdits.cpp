@@ -1,0 +1,52 @@
+#include "shell/NumberEdits.h"
+
+#include "shell/DialogSupport.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+bool RouteNumberEditEvent(const std::array<QLineEdit*, 10>& edits, QObject* watched, QEvent* event,
+    const std::function<bool(int, QKeyEvent*)>& key, const std::function<void(int)>& exit, bool& consumed)
+{
+    consumed = false;
+    const auto it = std::find(edits.begin(), edits.end(), watched);
+    if (it == edits.end())
+        return false;
+    const int i = int(it - edits.begin());
+    if (event->type() == QEvent::KeyPress) {
+        consumed = key(i, static_cast<QKeyEvent*>(event));
+    } else if (event->type() == QEvent::FocusOut) {
+        // The user leaving the edit, not a popup or another window taking the focus.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason
+            || why == Qt::ShortcutFocusReason || why == Qt::OtherFocusReason)
+            exit(i);
+    }
+    return true;
+}
+
+bool RejectNonDigit(const QKeyEvent* k)
+{
+    if (k->text().isEmpty() || k->key() == Qt::Key_Backspace)
+        return false;
+    if (IsDigitText(k->text()))
+        return false;
+    Beep();
+    return true;
+}
+
+std::vector<int> DrawDistinctNumbers(int n, int max)
+{
+    std::mt19937 rng(QRandomGenerator::global()->generate());
+    std::vector<int> all(static_cast<size_t>(std::max(0, max)));
+    std::iota(all.begin(), all.end(), 1);
+    std::shuffle(all.begin(), all.end(), rng);
+    all.resize(static_cast<size_t>(std::clamp(n, 0, max)));
+    std::sort(all.begin(), all.end());
+    return all;
+}

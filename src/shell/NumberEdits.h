@@ -1,0 +1,22 @@
+#pragma once
+// The rows of number edits of the bet and manual-entry windows: which event reaches which edit,
+// the digit-only key rule, and a random pick of distinct numbers.
+#include <QLineEdit>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QEvent;
+class QKeyEvent;
+
+/// Routes a key press on one of the edits to key (true: consumed) and the user leaving an edit to
+/// exit. Returns whether the event was an edit's; consumed tells whether it is to be dropped.
+bool RouteNumberEditEvent(const std::array<QLineEdit*, 10>& edits, QObject* watched, QEvent* event,
+    const std::function<bool(int, QKeyEvent*)>& key, const std::function<void(int)>& exit, bool& consumed);
+
+/// Typed text that is not a digit beeps and is dropped (true); keys that type nothing pass.
+bool RejectNonDigit(const QKeyEvent* k);
+
+/// n distinct numbers of 1..max in ascending order, from a generator seeded by the clock.
+std::vector<int> DrawDistinctNumbers(int n, int max);

@@ -1,0 +1,663 @@
+#include "st10/F_nSazka.h"
+
+#include "shell/NumberEdits.h"
+
+#include "platform/Dates.h"
+#include "platform/Errors.h"
+#include "shell/BetsTab.h"
+#include "shell/SInit.h"
+#include "st10/F_DataM.h"
+#include "st10/F_Main.h"
+#include "st10/F_Vlastni.h"
+#include "st10/WindowRun.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace
+{
+const QDate FirstBetDate(1994, 3, 21);
+const QString PlayerMissingText = QStringLiteral("Pozor: Hráč %1 nenalezen !!!\r                  Nelze vsadit !!!");
+const QString BookingFailedText = QStringLiteral("Sázku nelze uložit !!!\r");
+const QString BadRowsText = QStringLiteral("Řádek %1 neobsahuje platnou kombinaci 1 až 10 různých čísel 1 až 80. "
+                                           "Nelze vsadit !!!");
+
+struct Busy {
+    Busy() { SetScreenCursor(crHourGlass); }
+    ~Busy() { SetScreenCursor(crDefault); }
+};
+} // namespace
+
+TnSazka::TnSazka(const BetSource& source, QWidget* parent)
+    : GameDialog(parent)
+    , Source(source)
+{
+    Busy busy;
+    nSazka = this;
+    setObjectName(QStringLiteral("nSazka"));
+    setWindowTitle(QStringLiteral("Nová sázka"));
+    HelpContext = 161;
+    build();
+    applyMode();
+    CalendarChange();
+    ComboBox1Change();
+}
+
+TnSazka::~TnSazka()
+{
+    if (nSazka == this)
+        nSazka = nullptr;
+}
+
+TBetsTab* TnSazka::tab() const
+{
+    return ST10 ? ST10->BetsTab : nullptr;
+}
+
+void TnSazka::build()
+{
+    auto* h = new QHBoxLayout(Body);
+
+    // Date panel
+    auto* datePanel = new QVBoxLayout;
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(new QLabel(QStringLiteral("Datum sázky"), Body));
+    Edit1 = new QLineEdit(Body);
+    Edit1->setReadOnly(true);
+    Edit1->setMaximumWidth(90);
+    QFont red = Edit1->font();
+    red.setBold(true);
+    Edit1->setFont(red);
+    Edit1->setStyleSheet(QStringLiteral("color: red"));
+    dateRow->addWidget(Edit1);
+    datePanel->addLayout(dateRow);
+    auto* monthRow = new QHBoxLayout;
+    Label4 = new QLabel(Body);
+    Label5 = new QLabel(Body);
+    SpinButton1 = new TSpinButton(Body);
+    monthRow->addWidget(Label4);
+    monthRow->addWidget(Label5);
+    monthRow->addStretch(1);
+    monthRow->addWidget(SpinButton1);
+    datePanel->addLayout(monthRow);
+    Calendar = new QCalendarWidget(Body);
+    Calendar->setFirstDayOfWeek(Qt::Monday);
+    Calendar->setNavigationBarVisible(false);
+    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendar->setSelectedDate(QDate::currentDate());
+    Calendar->setMaximumSize(230, 160);
+    datePanel->addWidget(Calendar);
+    h->addLayout(datePanel);
+
+    // Numbers, fund, stake
+    auto* mid = new QVBoxLayout;
+    auto* playerRow = new QHBoxLayout;
+    Label6 = new QLabel(QStringLiteral("Sázka z rozpisu Vyberte hráče"), Body);
+    QFont bold = Label6->font();
+    bold.setBold(true);
+    Label6->setFont(bold);
+    Label6->hide();
+    ComboBox2 = new QComboBox(Body);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setMinimumWidth(160);
+    ComboBox2->hide();
+    playerRow->addWidget(Label6);
+    playerRow->addWidget(ComboBox2);
+    mid->addLayout(playerRow);
+    auto* numbersHead = new QHBoxLayout;
+    Label3 = new QLabel(QStringLiteral("Vsadit čísla"), Body);
+    Button3 = new QPushButton(QStringLiteral("&Náhodně"), Body);
+    Button3->setFocusPolicy(Qt::NoFocus);
+    numbersHead->addWidget(Label3);
+    numbersHead->addStretch(1);
+    numbersHead->addWidget(Button3);
+    mid->addLayout(numbersHead);
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 10; ++i) {
+        auto* e = new QLineEdit(Body);
+        e->setObjectName(QStringLiteral("Edit%1").arg(i + 2));
+        e->setMaxLength(2);
+        e->setFixedWidth(30);
+        e->setAlignment(Qt::AlignCenter);
+        e->setFont(bold);
+        e->installEventFilter(this);
+        grid->addWidget(e, i / 5, i % 5);
+        Edits[size_t(i)] = e;
+    }
+    mid->addLayout(grid);
+    CheckBox1 = new QCheckBox(QStringLiteral("Použít fiktivní fond"), Body);
+    CheckBox1->installEventFilter(this);
+    mid->addWidget(CheckBox1);
+    auto* stakeRow = new QHBoxLayout;
+    stakeRow->addWidget(new QLabel(QStringLiteral("Vsadit"), Body));
+    ComboBox1 = new QComboBox(Body);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems(StakeListItems());
+    ComboBox1->installEventFilter(this);
+    stakeRow->addWidget(ComboBox1);
+    CheckBox14 = new QCheckBox(QStringLiteral("Šance milión"), Body);
+    stakeRow->addWidget(CheckBox14);
+    mid->addLayout(stakeRow);
+    mid->addStretch(1);
+    h->addLayout(mid);
+
+    // Draw days and repetitions
+    auto* right = new QVBoxLayout;
+    GroupBox1 = new QGroupBox(QStringLiteral("Losování 1"), Body);
+    auto* g1 = new QHBoxLayout(GroupBox1);
+    const char* days[] = { "1", "2", "3", "6" };
+    for (int i = 0; i < 4; ++i) {
+        DrawDayBoxes[size_t(i)] = new QCheckBox(QString::fromLatin1(days[i]), GroupBox1);
+        g1->addWidget(DrawDayBoxes[size_t(i)]);
+        connect(DrawDayBoxes[size_t(i)], &QCheckBox::clicked, this, &TnSazka::UpdateDrawDays);
+    }
+    DrawDayBoxes[0]->setChecked(true);
+    GroupBox2 = new QGroupBox(QStringLiteral("Opakování 1"), Body);
+    auto* g2 = new QGridLayout(GroupBox2);
+    for (int i = 0; i < 7; ++i) {
+        RepetitionBoxes[size_t(i)] = new QCheckBox(QString::number(RepetitionBoxValues[size_t(i)]), GroupBox2);
+        g2->addWidget(RepetitionBoxes[size_t(i)], i / 2, i % 2);
+        connect(RepetitionBoxes[size_t(i)], &QCheckBox::clicked, this, &TnSazka::UpdateRepetitions);
+    }
+    CheckBox13 = new QCheckBox(QStringLiteral("Vše"), GroupBox2);
+    g2->addWidget(CheckBox13, 3, 1);
+    right->addWidget(GroupBox1);
+    right->addWidget(GroupBox2);
+    auto* buttons = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("&Uložit"), Body);
+    Button1->setFont(bold);
+    Button2 = new QPushButton(QStringLiteral("&Opustit"), Body);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    right->addStretch(1);
+    right->addLayout(buttons);
+    h->addLayout(right);
+
+    connect(Calendar, &QCalendarWidget::selectionChanged, this, &TnSazka::CalendarChange);
+    connect(SpinButton1, &TSpinButton::UpClick, this, &TnSazka::SpinButton1UpClick);
+    connect(SpinButton1, &TSpinButton::DownClick, this, &TnSazka::SpinButton1DownClick);
+    connect(CheckBox13, &QCheckBox::clicked, this, &TnSazka::CheckBox13Click);
+    connect(CheckBox14, &QCheckBox::clicked, this, &TnSazka::CheckBox14Click);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TnSazka::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::activated, this, &TnSazka::ComboBox2Change);
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, &TnSazka::Button3Click);
+}
+
+void TnSazka::applyMode()
+{
+    auto showPlayers = [this](bool top) {
+        if (TBetsTab* t = tab()) {
+            for (int i = 0; i < t->ComboBox5->count(); ++i)
+                ComboBox2->addItem(t->ComboBox5->itemText(i));
+            ComboBox2->setCurrentIndex(t->ComboBox5->currentIndex());
+        }
+        ComboBox2->show();
+        (void)top;
+    };
+    auto hideNumbers = [this] {
+        for (QLineEdit* e : Edits)
+            e->hide();
+    };
+    switch (Source.mode) {
+    case BetDialogMode::Plain:
+        break;
+    case BetDialogMode::OwnAnalysis:
+    case BetDialogMode::ClipboardRow:
+        for (int i = 0; i < 10; ++i)
+            Edits[size_t(i)]->setText(Source.numbers[size_t(i)]);
+        showPlayers(true);
+        ComboBox2Change();
+        Label3->hide();
+        Button3->hide();
+        break;
+    case BetDialogMode::Repeat: {
+        for (int i = 0; i < 10; ++i)
+            Edits[size_t(i)]->setText(Source.numbers[size_t(i)]);
+        const RepeatTicks t = RepeatBet(
+            Source.drawDays, Source.repetitions, Source.sazka, Source.sance, Settings ? Settings->Sance : 0);
+        CheckBox1->setChecked(t.fictive);
+        CheckBox14->setChecked(t.sance);
+        ComboBox1->setCurrentIndex(t.stakeIndex);
+        for (size_t i = 0; i < 4; ++i)
+            DrawDayBoxes[i]->setChecked(t.drawDays[i]);
+        for (size_t i = 0; i < 7; ++i)
+            RepetitionBoxes[i]->setChecked(t.repetitions[i]);
+        UpdateDrawDays();
+        UpdateRepetitions();
+        CheckBox14Click();
+        break;
+    }
+    case BetDialogMode::WholeClipboard:
+    case BetDialogMode::FullCombinations:
+    case BetDialogMode::StoredSystem:
+        hideNumbers();
+        Button3->hide();
+        Label3->hide();
+        CheckBox14->hide();
+        RowCount = int64_t(Source.rows.size());
+        NumbersPerBet = Source.mode == BetDialogMode::WholeClipboard ? 0 : Source.numbersPerBet;
+        Label6->setText(Source.mode == BetDialogMode::WholeClipboard ? QStringLiteral("Sázka schránky - Vyberte hráče")
+                                                                     : QStringLiteral("Sázka z rozpisu Vyberte hráče"));
+        Label6->show();
+        showPlayers(false);
+        ComboBox2Change();
+        HelpContext = 162;
+        break;
+    }
+}
+
+void TnSazka::showEvent(QShowEvent* e)
+{
+    GameDialog::showEvent(e);
+    if (shown_)
+        return;
+    // Only the first activation places the focus and resets the stake.
+    shown_ = true;
+    adjustSize();
+    CentreOverGame(this);
+    if (Source.mode == BetDialogMode::OwnAnalysis)
+        CheckBox1->setFocus();
+    else if (IsRowMode(Source.mode))
+        ComboBox2->setFocus();
+    else
+        Edits[0]->setFocus();
+    if (Source.mode != BetDialogMode::Repeat)
+        ComboBox1->setCurrentIndex(0);
+}
+
+void TnSazka::closeEvent(QCloseEvent* e)
+{
+    if (Source.mode == BetDialogMode::OwnAnalysis && tab())
+        tab()->ComboBox5Change();
+    if (GameWindow* w = OpenGameWindow())
+        w->Tag = 0;
+    GameDialog::closeEvent(e);
+}
+
+QString TnSazka::CaptionText() const
+{
+    return MSOfficeCaption1->caption();
+}
+
+QDate TnSazka::BetDate() const
+{
+    return ParseDate(Edit1->text()).value_or(QDate::currentDate());
+}
+
+QString TnSazka::player() const
+{
+    if (ComboBox2->isVisible() || IsRowMode(Source.mode) || Source.mode == BetDialogMode::OwnAnalysis
+        || Source.mode == BetDialogMode::ClipboardRow)
+        return ComboBox2->currentText();
+    return tab() ? tab()->ChosenPlayer() : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Date
+
+void TnSazka::CalendarChange()
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    QDate d = Calendar->selectedDate();
+    if (d < FirstBetDate) {
+        Beep();
+        d = QDate::currentDate();
+        Calendar->setSelectedDate(d);
+    }
+    if (d < QDate::currentDate()) {
+        CheckBox1->setChecked(true);
+        CheckBox1->setEnabled(false);
+    } else {
+        CheckBox1->setEnabled(true);
+    }
+    Edit1->setText(QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year()));
+    Label4->setText(MonthName(d.month()));
+    Label5->setText(QString::number(d.year()));
+    Calendar->setCurrentPage(d.year(), d.month());
+    busy_ = false;
+}
+
+void TnSazka::SpinButton1UpClick()
+{
+    Calendar->setSelectedDate(NextMonthClamped(Calendar->selectedDate()));
+    CalendarChange();
+}
+
+void TnSazka::SpinButton1DownClick()
+{
+    Calendar->setSelectedDate(PreviousMonthClamped(Calendar->selectedDate()));
+    CalendarChange();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Draw days, repetitions, stake, Šance
+
+void TnSazka::UpdateDrawDays()
+{
+    std::array<bool, 4> t {};
+    for (size_t i = 0; i < 4; ++i)
+        t[i] = DrawDayBoxes[i]->isChecked();
+    DrawDays = TickedDrawDays(t);
+    GroupBox1->setTitle(QStringLiteral("Losování %1").arg(DrawDays));
+    if (CheckBox14->isChecked())
+        SanceCost = int64_t(Settings ? Settings->Sance : 0) * DrawDays;
+    ShowPrice();
+}
+
+void TnSazka::UpdateRepetitions()
+{
+    std::array<bool, 7> t {};
+    for (size_t i = 0; i < 7; ++i)
+        t[i] = RepetitionBoxes[i]->isChecked();
+    Repetitions = TickedRepetitions(t);
+    GroupBox2->setTitle(QStringLiteral("Opakování %1").arg(Repetitions));
+    ShowPrice();
+}
+
+void TnSazka::CheckBox13Click()
+{
+    for (QCheckBox* b : RepetitionBoxes)
+        b->setChecked(CheckBox13->isChecked());
+    UpdateRepetitions();
+}
+
+void TnSazka::CheckBox14Click()
+{
+    if (CheckBox14->isChecked()) {
+        SanceCost = int64_t(Settings ? Settings->Sance : 0) * DrawDays;
+        SanceWin = Settings ? Settings->Vyhra : 0;
+    } else {
+        SanceCost = 0;
+        SanceWin = 0;
+    }
+    ShowPrice();
+}
+
+void TnSazka::ComboBox1Change()
+{
+    if (ComboBox1->currentIndex() < 0)
+        ComboBox1->setCurrentIndex(0);
+    Stake = ComboBox1->currentText().left(3).trimmed().toLongLong();
+    ShowPrice();
+}
+
+void TnSazka::ComboBox2Change()
+{
+    Busy busy;
+    const QString name = ComboBox2->currentText();
+    const bool found = DataM && LocatePlayer(DataM->Hraci, name);
+    if (found) {
+        if (TBetsTab* t = tab()) {
+            const int i = t->ComboBox5->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (i >= 0)
+                t->ComboBox5->setCurrentIndex(i);
+            t->ComboBox5Change();
+        }
+    } else {
+        Beep();
+        MessageDlg(PlayerMissingText.arg(name), MsgType::Error, mbOK);
+    }
+    Button1->setEnabled(found && name != ComputerPlayerName);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers and price
+
+void TnSazka::ReadNumbers()
+{
+    std::array<QString, 10> texts;
+    for (size_t i = 0; i < 10; ++i)
+        texts[i] = Edits[i]->text();
+    const ::ReadNumbers r = ReadBetNumbers(texts);
+    BetNumbersRead = r.numbers;
+    if (Source.mode == BetDialogMode::WholeClipboard)
+        NumbersPerBet = 0;
+    else if (IsRowMode(Source.mode))
+        NumbersPerBet = Source.numbersPerBet;
+    else
+        NumbersPerBet = r.count;
+}
+
+bool TnSazka::CheckBetNumbers(int leftEdit)
+{
+    for (size_t i = 0; i < 10; ++i)
+        for (size_t j = i + 1; j < 10; ++j) {
+            const uint8_t a = BetNumbersRead[i], b = BetNumbersRead[j];
+            if (a > 80 || b > 80 || (a == b && a != 0)) {
+                Beep();
+                if (leftEdit >= 0) {
+                    Edits[size_t(leftEdit)]->clear();
+                    Edits[size_t(leftEdit)]->setFocus();
+                }
+                ReadNumbers();
+                return false;
+            }
+        }
+    return true;
+}
+
+void TnSazka::ShowPrice()
+{
+    ReadNumbers();
+    BetInputs in { Stake, DrawDays, Repetitions, IsRowMode(Source.mode) ? 0 : SanceCost,
+        IsRowMode(Source.mode) ? 0 : SanceWin, NumbersPerBet, RowCount };
+    std::optional<PrizeMatrix> prizes;
+    if (DataM && DataM->Tabulka.Active())
+        prizes = LoadPrizeMatrix(DataM->Tabulka);
+    if (!prizes && NumbersPerBet > 0) {
+        if (isVisible())
+            MessageDlg(PrizeTableFaultText, MsgType::Error, mbOK);
+        return;
+    }
+    MSOfficeCaption1->setCaption(PriceCaption(in, prizes.value_or(PrizeMatrix {})));
+    setWindowTitle(MSOfficeCaption1->caption());
+}
+
+void TnSazka::editExit(int i)
+{
+    ReadNumbers();
+    QLineEdit* e = Edits[size_t(i)];
+    if (e->text() == QLatin1String("0") || e->text() == QLatin1String("00")) {
+        e->clear();
+        e->setFocus();
+    } else if (!e->text().isEmpty()) {
+        CheckBetNumbers(i);
+    }
+    ShowPrice();
+}
+
+bool TnSazka::editKey(int i, QKeyEvent* k)
+{
+    const int key = k->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        QLineEdit* e = Edits[size_t(i)];
+        if (!e->text().isEmpty() && i < 9)
+            Edits[size_t(i + 1)]->setFocus();
+        else if (i > 0 && (e->text().isEmpty() || i == 9)) {
+            if (CheckBox1->isEnabled())
+                CheckBox1->setFocus();
+            else
+                ComboBox1->setFocus();
+        }
+        return true;
+    }
+    return RejectNonDigit(k);
+}
+
+bool TnSazka::eventFilter(QObject* watched, QEvent* event)
+{
+    bool consumed = false;
+    if (RouteNumberEditEvent(
+            Edits, watched, event, [this](int i, QKeyEvent* k) { return editKey(i, k); },
+            [this](int i) { editExit(i); }, consumed))
+        return consumed;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == CheckBox1) {
+                ComboBox1->setFocus();
+                return true;
+            }
+            if (watched == ComboBox1) {
+                Button1->setFocus();
+                return true;
+            }
+        }
+    }
+    return GameDialog::eventFilter(watched, event);
+}
+
+void TnSazka::Button3Click()
+{
+    const std::optional<QString> answer
+        = InputQuery(QStringLiteral("Výběr náhodných čísel"), QStringLiteral("Kolik vybrat čísel (1-10) ?"));
+    if (!answer)
+        return;
+    bool ok = false;
+    const int n = answer->trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 10)
+        return;
+    const std::vector<int> drawn = DrawDistinctNumbers(n, 80);
+    for (QLineEdit* e : Edits)
+        e->clear();
+    for (int i = 0; i < n; ++i)
+        Edits[size_t(i)]->setText(QString::number(drawn[size_t(i)]));
+    CheckBox1->setFocus();
+    ShowPrice();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+void TnSazka::resetAfterSave()
+{
+    ComboBox1->setCurrentIndex(0);
+    CheckBox13->setChecked(false);
+    for (QCheckBox* b : RepetitionBoxes)
+        b->setChecked(false);
+    for (size_t i = 0; i < 4; ++i)
+        DrawDayBoxes[i]->setChecked(i == 0);
+    for (QLineEdit* e : Edits)
+        e->clear();
+    Edits[0]->setFocus();
+    UpdateDrawDays();
+    UpdateRepetitions();
+    ComboBox1Change();
+}
+
+void TnSazka::Button1Click()
+{
+    Busy busy;
+    if (!DataM)
+        return;
+    const QString name = player();
+    if (name.isEmpty() || name == ComputerPlayerName) {
+        Beep();
+        return;
+    }
+    const bool fictive = CheckBox1->isChecked();
+    const bool rowMode = IsRowMode(Source.mode);
+    ReadNumbers();
+    const BetInputs in { Stake, DrawDays, Repetitions, rowMode ? 0 : SanceCost, 0, NumbersPerBet, RowCount };
+    const QDate date = BetDate();
+
+    Booking booking;
+    booking.player = name;
+    booking.fictive = fictive;
+    booking.price = BetPrice(in, rowMode);
+    if (rowMode) {
+        booking.drawDayCount = DrawDays * RowCount;
+        for (size_t r = 0; r < Source.rows.size(); ++r) {
+            if (!IsValidBetRow(Source.rows[r])) {
+                // A row that is no bet refuses the whole booking.
+                Beep();
+                MessageDlg(BadRowsText.arg(r + 1), MsgType::Error, mbOK);
+                return;
+            }
+            booking.rows.push_back(St10BetRecord(Source.rows[r], date, in, fictive, false, true));
+        }
+    } else {
+        booking.drawDayCount = DrawDays;
+        const std::optional<int64_t> balance = FundBalance(DataM->Hraci, name, fictive);
+        const bool over = balance && booking.price > *balance;
+        if (over || Edits[0]->text().isEmpty()) {
+            if (over) {
+                MessageDlg(fictive ? FictiveOverBalanceText : CashOverBalanceText, MsgType::Error, mbOK);
+                Edits[0]->setFocus();
+            }
+            return;
+        }
+        BetNumbers numbers {};
+        for (int i = 0; i < in.numbersPerBet && i < 10; ++i)
+            numbers[size_t(i)] = BetNumbersRead[size_t(i)];
+        if (!IsValidBetRow(numbers)) {
+            Beep();
+            Edits[0]->setFocus();
+            return;
+        }
+        booking.rows.push_back(St10BetRecord(numbers, date, in, fictive, CheckBox14->isChecked(), false));
+    }
+
+    // Work fields an older bet table lacks are left out.
+    for (BetFields& row : booking.rows)
+        row.erase(
+            std::remove_if(row.begin(), row.end(), [](const auto& f) { return !DataM->Sazky.FindField(f.first); }),
+            row.end());
+
+    BookingResult result = BookingResult::NoPlayer;
+    try {
+        result = BookBets(DataM->Hraci, DataM->Sazky, booking);
+    } catch (const KvelorError& e) {
+        MessageDlg(BookingFailedText + e.text(), MsgType::Error, mbOK);
+        return;
+    }
+    if (result == BookingResult::NoPlayer) {
+        Beep();
+        MessageDlg(PlayerMissingText.arg(name), MsgType::Error, mbOK);
+        return;
+    }
+    if (result == BookingResult::OverBalance) {
+        MessageDlg(fictive ? FictiveOverBalanceText : CashOverBalanceText, MsgType::Error, mbOK);
+        (rowMode ? static_cast<QWidget*>(ComboBox2) : Edits[0])->setFocus();
+        return;
+    }
+    if (TBetsTab* t = tab()) {
+        if (rowMode)
+            t->ShowAllBets();
+        t->AddBetDate(date);
+        t->ShowFunds();
+    }
+    if (rowMode || Source.mode == BetDialogMode::OwnAnalysis) {
+        accept();
+        return;
+    }
+    resetAfterSave();
+}
+
+void ShowBetDialog(const BetSource& source)
+{
+    if (source.mode != BetDialogMode::Repeat && (!DataM || !DataM->Hraci.Active() || DataM->Hraci.IsEmpty())) {
+        Beep();
+        MessageDlg(NoPlayersText, MsgType::Error, mbOK);
+        return;
+    }
+    ShowModalForm(nSazka, source, GameWindowWidget());
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The Šťastných 10 bet dialog: one bet of typed, random or handed-over numbers, or one bet per
+// row of a list (the whole clipboard, full combinations, a stored system), priced in the caption,
+// checked against the player's fund and booked with the debit in one transaction.
+#include "shell/DialogSupport.h"
+#include "st10/BetLogic.h"
+
+#include <array>
+#include <vector>
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TBetsTab;
+
+/// What the dialog bets, fixed when it is created.
+struct BetSource {
+    BetDialogMode mode = BetDialogMode::Plain;
+    /// Own analysis and clipboard row: the texts of the ten numbers.
+    std::array<QString, 10> numbers;
+    /// Row modes: one bet per row.
+    std::vector<BetNumbers> rows;
+    /// Full combinations: K; stored system: PcS. The whole clipboard counts 0.
+    int numbersPerBet = 0;
+    /// Repeat: the bet repeated.
+    int drawDays = 1, repetitions = 1;
+    QString sazka, sance;
+};
+
+class TnSazka : public GameDialog
+{
+    Q_OBJECT
+public:
+    TnSazka(const BetSource& source, QWidget* parent = nullptr);
+    ~TnSazka() override;
+
+    const BetSource Source;
+
+    // Fields
+    int64_t Stake = 5;
+    int64_t DrawDays = 1;
+    int64_t Repetitions = 1;
+    int64_t SanceCost = 0;
+    int64_t SanceWin = 0;
+    int NumbersPerBet = 0;
+    int64_t RowCount = 1;
+    BetNumbers BetNumbersRead {};
+
+    // Controls
+    QCalendarWidget* Calendar;
+    TSpinButton* SpinButton1;
+    QLineEdit* Edit1;
+    QLabel *Label3, *Label4, *Label5, *Label6;
+    std::array<QLineEdit*, 10> Edits {}; // Edit2 .. Edit11
+    QPushButton *Button1, *Button2, *Button3;
+    QCheckBox* CheckBox1; // "Použít fiktivní fond"
+    QGroupBox *GroupBox1, *GroupBox2;
+    std::array<QCheckBox*, 4> DrawDayBoxes {}; // CheckBox2 "1", CheckBox4 "2", CheckBox3 "3", CheckBox5 "6"
+    std::array<QCheckBox*, 7> RepetitionBoxes {}; // CheckBox6, 10, 7, 11, 8, 12, 9: 2, 3, 5, 10, 15, 20, 50
+    QCheckBox* CheckBox13; // "Vše"
+    QComboBox* ComboBox1; // stake
+    QCheckBox* CheckBox14; // "Šance milión"
+    QComboBox* ComboBox2; // player
+
+    /// The caption bar's text.
+    QString CaptionText() const;
+    /// The date of Edit1.
+    QDate BetDate() const;
+
+public slots:
+    void CalendarChange();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void UpdateDrawDays();
+    void UpdateRepetitions();
+    void CheckBox13Click();
+    void CheckBox14Click();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ShowPrice();
+    void ReadNumbers();
+    /// False (beep, the edit left emptied and focused) when two numbers clash or one exceeds 80.
+    bool CheckBetNumbers(int leftEdit);
+    void Button1Click();
+    void Button3Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void build();
+    void applyMode();
+    void editExit(int i);
+    bool editKey(int i, QKeyEvent* k);
+    void resetAfterSave();
+    QString player() const;
+    TBetsTab* tab() const;
+    bool shown_ = false;
+    bool busy_ = false;
+};
+
+inline TnSazka* nSazka = nullptr;
+
+inline const QString CashOverBalanceText = QStringLiteral("Sázka nesmí být vyšší než stav hotovosti v Kč !!!");
+inline const QString FictiveOverBalanceText
+    = QStringLiteral("Sázka nesmí být vyšší než stav fiktivního fondu v  Kč !!!");
+
+/// Opens the bet dialog modally on a source. Refuses (beep and message) when there is no player,
+/// except for a repeat.
+void ShowBetDialog(const BetSource& source);
