@@ -131,8 +131,10 @@ TST10T::TST10T(int znak)
     QuickReport1.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, PageHeaderHeight);
     // The marks print below the page header, whose height carries the top offset.
     TQRBand& band = QuickReport1.addBand(QStringLiteral("QRBand2"), ReportBandType::ColumnHeader, TicketBandHeight);
+    // The band font is 13 pixels of the 96-per-inch layout; sizes are points, which every device
+    // (printer, PDF, preview) scales by its own resolution.
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
+    font.setPointSizeF(13 * 72.0 / TQuickRep::LayoutDpi);
     if (znak == 2)
         font.setPointSize(16);
     else if (znak == 3)

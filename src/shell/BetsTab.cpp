@@ -46,14 +46,15 @@ QLineEdit* fundEdit(QWidget* parent)
     auto* e = new QLineEdit(parent);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(90);
+    e->setMinimumWidth(70);
+    e->setMaximumWidth(100);
     return e;
 }
 
 std::vector<TColumn> betColumns(GameId game)
 {
     const Qt::Alignment centre = Qt::AlignCenter;
-    std::vector<TColumn> c { { "Datum", QStringLiteral("Datum     č"), 72 } };
+    std::vector<TColumn> c { { "Datum", QStringLiteral("Datum     č"), 80 } };
     const int numbers = game == GameId::St10 ? 10 : 14;
     for (int i = 1; i <= numbers; ++i)
         c.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), i < 10 ? 22 : 24, centre });
@@ -120,14 +121,17 @@ void TBetsTab::build(QWidget* page)
     g1->addWidget(Button2, 1, 0);
     g1->addWidget(Button3, 1, 1);
 
+    // Each fund: its four values in two rows, every label above its value.
     auto fundBox = [page](const QString& title, std::array<QLineEdit**, 4> edits) {
         auto* box = new QGroupBox(title, page);
         auto* g = new QGridLayout(box);
+        g->setVerticalSpacing(1);
+        g->setContentsMargins(6, 2, 6, 4);
         const char* labels[] = { "Vklad", "Počet sázek", "Počet výher", "Stav" };
         for (int i = 0; i < 4; ++i) {
             *edits[size_t(i)] = fundEdit(box);
-            g->addWidget(new QLabel(QString::fromUtf8(labels[i]), box), i / 2, (i % 2) * 2);
-            g->addWidget(*edits[size_t(i)], i / 2, (i % 2) * 2 + 1);
+            g->addWidget(new QLabel(QString::fromUtf8(labels[i]), box), (i / 2) * 2, i % 2);
+            g->addWidget(*edits[size_t(i)], (i / 2) * 2 + 1, i % 2);
         }
         return box;
     };
@@ -588,6 +592,10 @@ void TBetsTab::PopupSazkyPopup()
         return;
     Nastavittisk1->setText(fieldText(bets_, "Tisk") == QLatin1String("A") ? QStringLiteral("&Zrušit tisk")
                                                                           : QStringLiteral("&Nastavit tisk"));
+    // The evaluation commands wait for the evaluation window of the game.
+    Pepotatvhry2->setEnabled(bool(Evaluate));
+    if (Grafvher1)
+        Grafvher1->setEnabled(bool(Evaluate));
     const bool sance = fieldText(bets_, "Sance") == QLatin1String("A");
     if (Game == GameId::St10) {
         Doplnitvhru1->setEnabled(sance);

@@ -32,7 +32,8 @@ bool RouteNumberEditEvent(const std::array<QLineEdit*, 10>& edits, QObject* watc
 
 bool RejectNonDigit(const QKeyEvent* k)
 {
-    if (k->text().isEmpty() || k->key() == Qt::Key_Backspace)
+    // Keys that type nothing printable (Tab, Esc, Backspace, arrows) pass.
+    if (k->text().isEmpty() || !k->text().at(0).isPrint())
         return false;
     if (IsDigitText(k->text()))
         return false;

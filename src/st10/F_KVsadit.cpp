@@ -382,11 +382,43 @@ bool TKVsadit::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    if (event->type() == QEvent::FocusOut && (watched == Edit1 || watched == Edit2 || watched == Edit3)) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason)
+            inputExit(static_cast<QLineEdit*>(watched));
+    }
     if (watched == StringGrid->viewport() && event->type() == QEvent::ContextMenu) {
         PopupMenu1->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
     return GameDialog::eventFilter(watched, event);
+}
+
+void TKVsadit::inputExit(QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+        return;
+    std::optional<long double> v;
+    bool ok = false;
+    if (edit == Edit2) {
+        v = ParseMultiplier(text);
+    } else {
+        const int n = text.toInt(&ok);
+        if (ok)
+            v = n;
+    }
+    if (!v) {
+        Beep();
+        return;
+    }
+    const bool inRange = edit == Edit1 ? *v >= 1 && *v <= 10
+        : edit == Edit2                ? *v >= 1 && *v <= 2.5L
+                                       : *v >= 10 && *v <= StakePlanMaxDays;
+    if (!inRange) {
+        Beep();
+        edit->setFocus();
+    }
 }
 
 void ShowStakePlan()

@@ -53,6 +53,8 @@ protected:
 
 private:
     void setExpanded(bool on);
+    /// Leaving an input: a value out of its range beeps and keeps the focus; no number beeps.
+    void inputExit(QLineEdit* edit);
     /// The whole number answered for the selected row; nothing without a row, on Cancel, and
     /// (after a beep) for an answer that is no whole number.
     std::optional<qlonglong> askForRow(const QString& caption, const QString& prompt);

@@ -147,6 +147,7 @@ void TnSazka::build()
     ComboBox1 = new QComboBox(Body);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems(StakeListItems());
+    ComboBox1->setMaximumWidth(90);
     ComboBox1->installEventFilter(this);
     stakeRow->addWidget(ComboBox1);
     CheckBox14 = new QCheckBox(QStringLiteral("Šance milión"), Body);
