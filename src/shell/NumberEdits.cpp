@@ -1,6 +1,7 @@
 #include "shell/NumberEdits.h"
 
-#include "shell/DialogSupport.h"
+#include "platform/KeyFilter.h"
+#include "platform/Prompter.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -32,10 +33,7 @@ bool RouteNumberEditEvent(const std::array<QLineEdit*, 10>& edits, QObject* watc
 
 bool RejectNonDigit(const QKeyEvent* k)
 {
-    // Keys that type nothing printable (Tab, Esc, Backspace, arrows) pass.
-    if (k->text().isEmpty() || !k->text().at(0).isPrint())
-        return false;
-    if (IsDigitText(k->text()))
+    if (!TypesNonDigit(*k))
         return false;
     Beep();
     return true;

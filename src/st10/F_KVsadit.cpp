@@ -3,7 +3,9 @@
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
+#include "platform/KeyFilter.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WindowPlacement.h"
 #include "reports/F_KVsaditPrint.h"
 #include "st10/BetLogic.h"
 #include "st10/ClipboardWins.h"
@@ -140,7 +142,8 @@ TKVsadit::~TKVsadit()
 void TKVsadit::showEvent(QShowEvent* e)
 {
     GameDialog::showEvent(e);
-    CentreOnGameWindow(this, ExpandedHeight - CollapsedHeight);
+    if (GameWindow* g = OpenGameWindow())
+        CentreOn(this, g->Window()->geometry(), ExpandedHeight - CollapsedHeight);
     Edit1->setFocus();
 }
 
@@ -369,14 +372,12 @@ bool TKVsadit::eventFilter(QObject* watched, QEvent* event)
                     ComboBox->setFocus();
                 return true;
             }
-            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace)
-                return false;
             if (edit == Edit2 && (k->text() == QLatin1String(".") || k->text() == QLatin1String(","))) {
                 // "." becomes the decimal comma.
                 edit->insert(QStringLiteral(","));
                 return true;
             }
-            if (!IsDigitText(k->text())) {
+            if (TypesNonDigit(*k)) {
                 Beep();
                 return true;
             }

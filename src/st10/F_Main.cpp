@@ -195,8 +195,8 @@ void TST10::buildBetsTab()
     BetsTab->PrintBets = [this] { Button6Click(); };
     BetsTab->Evaluate = [](int mode) {
         RunSt10BetEvaluation(mode == 45 ? EvaluationMode::WinChart
-                : mode == 26          ? EvaluationMode::AllPlayers
-                                      : EvaluationMode::CurrentPlayer);
+                : mode == 26            ? EvaluationMode::AllPlayers
+                                        : EvaluationMode::CurrentPlayer);
     };
     BetsTab->WinsOverview
         = [] { return BetWinsOverview(DataM->Sazky, DataM->Data, DataM->Tabulka, Settings ? Settings->Sance : 0); };

@@ -88,7 +88,9 @@ TEST_F(BetEvaluationWindow, OpenBetsAfterNewDrawsAndTheShortChartMessage)
 {
     RunSt10BetEvaluation(EvaluationMode::OpenBets);
     EXPECT_EQ(stav(), 1000 + 2 * 50 * 20);
-    DataM->Sazky.Locate("Jmeno;Cislo", { QString("Eva"), 1 });
+    // The Sázky tab keeps the bets narrowed to its chosen player.
+    DataM->Sazky.SetFiltered(false);
+    ASSERT_TRUE(DataM->Sazky.Locate("Jmeno;Cislo", { QString("Eva"), 1 }));
     DataM->Sazky.Edit();
     DataM->Sazky.FieldByName("Losovat").SetAsInteger(1);
     DataM->Sazky.Post();

@@ -1,12 +1,14 @@
 // The stake plan and its "*.kvs" file.
 #include "st10/StakePlan.h"
 #include "common/RealFormats.h"
+#include "reports/F_KVsaditPrint.h"
 
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <cstring>
@@ -167,5 +169,34 @@ TEST(StakePlanFile, ATimeOnDayZeroIsNoDateAndStaysSoWhenSaved)
         ASSERT_TRUE(again) << day;
         EXPECT_FALSE(again->rows[0].date.isValid()) << day;
     }
+}
+} // namespace
+
+namespace
+{
+TEST(StakePlanPrint, ValuesArePrintedWholeUnderTheInputs)
+{
+    StakePlanPrint p;
+    p.k = 10;
+    p.multiplier = "2,5";
+    p.days = "12";
+    p.startStake = "100";
+    p.rows = { { "1", "1.3.2024", "100", "40000000", "39999900", "39999900", "-100", "0" },
+        { "12", "", "2384185800", "40000000", "-3974369850", "99,36", "-4014369850", "123456789" } };
+    ReportRowBuffer buffer;
+    FillStakePlanBuffer(buffer, p);
+    const TQuickRep report = StakePlanReport(p, &buffer);
+    const std::vector<ReportPage> pages = report.Layout();
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList texts = pages[0].texts();
+    for (const QString& whole : { "-4014369850", "123456789", "-3974369850", "2384185800", "1.3.2024" })
+        EXPECT_TRUE(texts.contains(whole)) << whole.toStdString();
+    for (const QString& label : { "Kombinace 10 čísel", "Násobek vkladu pro příští den 2,5", "Celkem dní 12",
+             "Počáteční vklad 100 Kč", "Tabulka výsledků systému násobné sázky - Šťastných 10", "Skutečná výhra" })
+        EXPECT_TRUE(texts.contains(label)) << label.toStdString();
+
+    const QString pdf = TestHome() + "/plan.pdf";
+    report.ExportToPdf(pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 } // namespace
