@@ -4,6 +4,7 @@
 #include "common/StatNumbers.h"
 
 #include <algorithm>
+#include <cstring>
 
 void AppendNumberStat(QByteArray& out, const NumberStatRecord& r)
 {
@@ -184,14 +185,21 @@ QByteArray EncodeTupleClasses(
     return out;
 }
 
+void EncodeCombinationStat(char* dst, const uint8_t* numbers, int k, int cet, int nep)
+{
+    std::memcpy(dst, numbers, static_cast<size_t>(k));
+    const int even = (k + 1) / 2 * 2;
+    if (k != even)
+        dst[k] = 0;
+    qToLittleEndian<int16_t>(Saturated16(cet), dst + even);
+    qToLittleEndian<int16_t>(Saturated16(nep), dst + even + 2);
+}
+
 void AppendCombinationStat(QByteArray& out, const uint8_t* numbers, int k, int cet, int nep)
 {
-    out.append(reinterpret_cast<const char*>(numbers), k);
-    ByteWriter w(out);
-    if (k % 2 != 0)
-        w.u8(0);
-    w.i16(Saturated16(cet));
-    w.i16(Saturated16(nep));
+    char record[12];
+    EncodeCombinationStat(record, numbers, k, cet, nep);
+    out.append(record, CombinationRecordSize(k));
 }
 
 QByteArray EncodeSumClasses(const std::map<int64_t, int64_t>& classes)

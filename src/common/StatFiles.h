@@ -102,6 +102,8 @@ constexpr int CombinationRecordSize(int k)
 {
     return (k + 1) / 2 * 2 + 4;
 }
+/// Encodes the record into the CombinationRecordSize(k) bytes at dst.
+void EncodeCombinationStat(char* dst, const uint8_t* numbers, int k, int cet, int nep);
 void AppendCombinationStat(QByteArray& out, const uint8_t* numbers, int k, int cet, int nep);
 
 /// The lines of a class text file, without their line ends.

@@ -83,19 +83,21 @@ struct ClassWidths {
     int count;
 };
 
+template <class Tally>
 std::vector<ResultFileS> TableTupleFiles(int k, const DrawList& draws, const QString& recordFile,
     const QString& classFile, bool withNeverDrawn, ClassWidths widths)
 {
     const CombinationIndex index(SportkaNumbers, k);
-    std::vector<WideTally> tallies(static_cast<size_t>(index.count()));
+    std::vector<Tally> tallies(static_cast<size_t>(index.count()));
     CountTuples(draws, IndexOccurrences(draws, SportkaNumbers, Shape), index, Shape, 1, SportkaNumbers, tallies);
     const int dni = static_cast<int>(draws.size());
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(index.count()) * CombinationRecordSize(k));
+    const int size = CombinationRecordSize(k);
+    QByteArray out(static_cast<qsizetype>(index.count()) * size, Qt::Uninitialized);
+    char* dst = out.data();
     FrequencyClasses classes;
     size_t i = 0;
     ForEachCombination(SportkaNumbers, k, 1, SportkaNumbers, [&](const int* xs) {
-        const WideTally& e = tallies[i++];
+        const Tally& e = tallies[i++];
         if (e.count == 0 && !withNeverDrawn)
             return;
         uint8_t numbers[4];
@@ -103,12 +105,14 @@ std::vector<ResultFileS> TableTupleFiles(int k, const DrawList& draws, const QSt
             numbers[j] = static_cast<uint8_t>(xs[j]);
         if (e.count > 0) {
             classes.add(e.count);
-            AppendCombinationStat(out, numbers, k, static_cast<int>(e.count), static_cast<int>(e.newest));
+            EncodeCombinationStat(dst, numbers, k, static_cast<int>(e.count), static_cast<int>(e.newest));
         } else {
             classes.addNeverDrawn();
-            AppendCombinationStat(out, numbers, k, 0, dni);
+            EncodeCombinationStat(dst, numbers, k, 0, dni);
         }
+        dst += size;
     });
+    out.truncate(dst - out.constData());
     return { { classFile,
                  EncodeTupleClasses(
                      classes.classes(), classes.neverDrawn(), withNeverDrawn, widths.cls, widths.count) },
@@ -550,11 +554,12 @@ std::vector<ResultFileS> ComputeModeFilesS(
     case gsNumbers:
         return { { NumberStatsFileS, NumberFile(draws, weights) } };
     case gsPairs:
-        return TableTupleFiles(2, draws, PairStatsFileS, PairClassesFileS, true, { 3, 14 });
+        return TableTupleFiles<WideTally>(2, draws, PairStatsFileS, PairClassesFileS, true, { 3, 14 });
     case gsTriples:
-        return TableTupleFiles(3, draws, TripleStatsFileS, TripleClassesFileS, true, { 3, 14 });
+        return TableTupleFiles<WideTally>(3, draws, TripleStatsFileS, TripleClassesFileS, true, { 3, 14 });
     case gsQuadruples:
-        return TableTupleFiles(4, draws, QuadrupleStatsFileS, QuadrupleClassesFileS, false, { 3, 15 });
+        // Half the memory for the 211,876 quadruples; a count or age stays far below 65,535.
+        return TableTupleFiles<CompactTally>(4, draws, QuadrupleStatsFileS, QuadrupleClassesFileS, false, { 3, 15 });
     case gsQuintuples:
         return QuintupleFiles(draws);
     case gsSextuples:

@@ -4,6 +4,7 @@
 #include "SStatOracle.h"
 
 #include "platform/Furniture.h"
+#include "shell/F_NBody.h"
 #include "sportka/F_SGlobalA.h"
 #include "sportka/SStatistics.h"
 
@@ -62,6 +63,22 @@ TEST_F(SGlobalWindow, BoxesEnableTheirDependents)
     w.CheckBox2->setChecked(false);
     EXPECT_FALSE(w.CheckBox7->isEnabled());
     EXPECT_TRUE(w.CheckBox7->isChecked());
+}
+
+TEST_F(SGlobalWindow, BodyOpensThePointsWeightsWhileThisWindowStepsAside)
+{
+    TSGlobal& w = Open();
+    w.show();
+    bool shownDuringRun = true;
+    Prompts().modalScripts.push_back([&](QWidget* dialog) {
+        shownDuringRun = w.isVisible() && w.isEnabled();
+        EXPECT_TRUE(qobject_cast<TNBody*>(dialog));
+        return mrCancel;
+    });
+    w.Button3Click();
+    EXPECT_EQ(Prompts().modalRuns.size(), 1u);
+    EXPECT_FALSE(shownDuringRun);
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(SGlobalWindow, AdditionalNumberStatisticsNeedAPeriodFrom1977)
