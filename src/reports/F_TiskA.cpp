@@ -267,3 +267,72 @@ bool PrintClipboard(const std::vector<QStringList>& rows, const QString& gameNam
     runPrint(*form);
     return true;
 }
+
+namespace
+{
+// A Sportka clipboard row's fields of the buffer: P, the six numbers, the sum, the win.
+struct TierSide {
+    const char* place;
+    std::array<const char*, 6> numbers;
+    const char* sum;
+    const char* win;
+};
+constexpr TierSide TierLeft { "P1", { "C1", "C2", "C3", "C4", "C5", "C6" }, "Por1", "Cet1" };
+constexpr TierSide TierRight { "P2", { "Roz1", "Zas1", "Bod1", "Por2", "Cis2", "Cet2" }, "Nep2", "Zas2" };
+
+void SetTierSide(ReportRowBuffer& buffer, const TierSide& side, int place, const ClipboardRecord& row)
+{
+    buffer.set(QLatin1String(side.place), QStringLiteral("%1.").arg(place));
+    for (size_t c = 0; c < side.numbers.size(); ++c)
+        buffer.set(QLatin1String(side.numbers[c]), row.Numbers[c] ? QString::number(row.Numbers[c]) : QString());
+    buffer.set(QLatin1String(side.sum), QString::number(row.Suma));
+    buffer.set(QLatin1String(side.win), row.WinText);
+}
+} // namespace
+
+void FillTierClipboardBuffer(ReportRowBuffer& buffer, const ClipboardRows& rows)
+{
+    buffer.clear();
+    const int n = static_cast<int>(rows.size());
+    const int b = n / 2;
+    const int h = b + n % 2;
+    for (int i = 1; i <= b; ++i) {
+        buffer.append();
+        SetTierSide(buffer, TierLeft, i, rows[size_t(i - 1)]);
+        SetTierSide(buffer, TierRight, i + h, rows[size_t(i + h - 1)]);
+    }
+    if (n % 2 == 1) {
+        buffer.append();
+        SetTierSide(buffer, TierLeft, h, rows[size_t(h - 1)]);
+    }
+}
+
+void SetUpTierClipboardLayout(TTiskA& form, int n, const QString& gameName)
+{
+    TQuickRep& r = form.QuickReport1;
+    hideFields(r.band(QStringLiteral("QRBand3")));
+    r.element(QStringLiteral("QRLabel2")).text
+        = QStringLiteral("Schránka čísel hra %1 - celkem %2 vět").arg(gameName).arg(n);
+    r.element(QStringLiteral("QRLabel3")).visible = false;
+    r.showProgress = n > ClipboardProgressRows;
+    const QString heading = QStringLiteral("pořadí   č.1    č.2    č.3   č.4    č.5   č.6  suma    výhra");
+    r.element(QStringLiteral("QRLabel7")).text = heading;
+    r.element(QStringLiteral("QRLabel1")).text = heading;
+    // The sums are three digits wide.
+    r.element(QStringLiteral("ClipPor1")).width = 24;
+    r.element(QStringLiteral("ClipNep2")).width = 24;
+}
+
+bool PrintTierClipboard(const ClipboardRows& rows, const QString& gameName, TTable* bufferTable)
+{
+    if (IsClipboardEmpty(rows))
+        return false;
+    ReportRowBuffer buffer;
+    FillTierClipboardBuffer(buffer, rows);
+    PrintBuffer() = ThroughBufferTable(buffer, bufferTable);
+    auto form = std::make_unique<TTiskA>(&PrintBuffer());
+    TiskA = form.get();
+    SetUpTierClipboardLayout(*form, static_cast<int>(rows.size()), gameName);
+    runPrint(*form);
+    return true;
+}

@@ -2,6 +2,7 @@
 // The statistics and clipboard print layout: one band report fed from the report buffer. The
 // single-number statistics print places the 80 numbers in two halves of 40 lines; the clipboard
 // print places its rows in two halves side by side.
+#include "common/ClipboardStore.h"
 #include "platform/Report.h"
 
 #include <QString>
@@ -59,3 +60,12 @@ void PrintNumberStats(const NumberStatsPrint& p);
 /// Prints clipboard rows (columns 0..9 the numbers, 11 the win); an empty clipboard prints nothing.
 /// Returns false when nothing was printed.
 bool PrintClipboard(const std::vector<QStringList>& rows, const QString& gameName);
+
+/// Fills the buffer with the rows of a Sportka clipboard: rows 1..h left, h+1..n right, each with
+/// its place, six numbers, sum and win.
+void FillTierClipboardBuffer(ReportRowBuffer& buffer, const ClipboardRows& rows);
+/// Sets the layout up for the Sportka clipboard print of n rows.
+void SetUpTierClipboardLayout(TTiskA& form, int n, const QString& gameName);
+/// Prints the rows of a Sportka clipboard through the game's report buffer table; an empty
+/// clipboard prints nothing (false).
+bool PrintTierClipboard(const ClipboardRows& rows, const QString& gameName, TTable* bufferTable);

@@ -445,8 +445,10 @@ int TTierClipboardTab::Capacity() const
 
 void TTierClipboardTab::setStatus(const QString& text)
 {
-    if (host_.statusBar)
-        host_.statusBar->showNow(0, text);
+    GameWindow* game = OpenGameWindow();
+    TStatusBar* bar = host_.statusBar ? host_.statusBar : game ? game->GameStatusBar() : nullptr;
+    if (bar)
+        bar->showNow(0, text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -34,7 +34,7 @@ class TTable;
 struct TierClipboardHost {
     GameId game = GameId::Sportka;
     QWidget* window = nullptr;
-    TStatusBar* statusBar = nullptr;
+    TStatusBar* statusBar = nullptr; // the open game window's when empty
     QTableWidget* grid = nullptr; // StringGrid3
     QComboBox* capacity = nullptr; // ComboBox9
     QLabel *shown = nullptr, *older = nullptr, *newer = nullptr; // Label51, Label54, Label56
