@@ -15,6 +15,7 @@
 #include "st10/WindowRun.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -177,6 +178,8 @@ TRozpis::TRozpis(QWidget* parent)
     Vloitdoschrnky1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     StringGrid1->addAction(Vloitdoschrnky1);
     Vsaditrozpis1 = PMenu->addAction(QStringLiteral("Vsadit &rozpis"));
+    // Betting the page waits for the bet dialog's row mode; until then both commands stay off.
+    Vsaditrozpis1->setEnabled(false);
     PMenu->addSeparator();
     QMenu* exportMenu = PMenu->addMenu(QStringLiteral("&Export rozpisu do "));
     doTXT1 = exportMenu->addAction(QStringLiteral("souboru *.TXT"));
@@ -497,7 +500,6 @@ void TRozpis::Button2Click()
     CurrentPage = 1;
     ShowPage();
     Button3->setEnabled(true);
-    Button4->setEnabled(true);
     const QString caption = RozpisRunCaption(Edit1->text(), EnteredCount, BankerCount);
     setWindowTitle(caption);
     MSOfficeCaption1->setCaption(caption);
@@ -603,9 +605,12 @@ void TRozpis::Button3Click()
 
 void TRozpis::Button4Click()
 {
-    // The bet of the page shown is wired when the bet dialog takes rows.
-    Beep();
-    MessageDlg(NoPlayerBetText, MsgType::Error, mbOK);
+    // Refusals first: an empty page, no chosen player or no player at all.
+    const bool player = ST10 && ST10->ComboBox5->currentIndex() >= 0;
+    if (StringGrid1->rowCount() == 0 || !player || !DataM || DataM->Hraci.RecordCount() == 0) {
+        Beep();
+        MessageDlg(NoPlayerBetText, MsgType::Error, mbOK);
+    }
 }
 
 void TRozpis::Vloitdoschrnky1Click()

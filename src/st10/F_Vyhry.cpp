@@ -84,10 +84,10 @@ void TVyhry::build(int n, int k, int t, const PrizeMatrix& rates)
     StringGrid1->setHorizontalHeaderLabels({ QStringLiteral("P.u.čís."), QStringLiteral("Nás. vkladu"),
         QStringLiteral("Výhra min."), QStringLiteral("Výhra max.") });
     SetUpSystemGrid(StringGrid1);
-    const int widths[] = { 54, 82, 102, 97 };
+    const int widths[] = { 54, 88, 102, 97 };
     for (int c = 0; c < 4; ++c)
         StringGrid1->setColumnWidth(c, widths[c]);
-    StringGrid1->setFixedWidth(54 + 82 + 102 + 97 + 22);
+    StringGrid1->setFixedWidth(54 + 88 + 102 + 97 + 22);
 
     Label1 = new QLabel(QStringLiteral("Vlastní"), Body);
     Label6 = new QLabel(QStringLiteral("sázka"), Body);

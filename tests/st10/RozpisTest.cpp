@@ -295,3 +295,19 @@ TEST(SystemWinTexts, MoneyIn64Bits)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(RozpisWindow, BetRefusedWithoutPlayers)
+{
+    enter({ 12, 3, 7, 40, 1 }, QStringLiteral("3"), QStringLiteral(""));
+    w->Button2Click();
+    ASSERT_EQ(DataM->Hraci.RecordCount(), 0);
+    w->Button4Click();
+    ASSERT_EQ(Prompts().messages.size(), 2u); // the beep and the box
+    EXPECT_EQ(Prompts().messages[1].text, NoPlayerBetText);
+    EXPECT_EQ(Prompts().messages[1].type, MsgType::Error);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// Full systems at their largest: 20 numbers, 10 per column (184,756 columns). The generator alone,
+// the window's run (generator and the first page in the grid), and the text and dBase exports.
+// This program has its own main: the window needs a QApplication (offscreen when no display).
+#include "common/FullSystem.h"
+#include "platform/Progress.h"
+#include "st10/F_Rozpis.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+std::vector<uint8_t> TwentyNumbers()
+{
+    std::vector<uint8_t> n;
+    for (int i = 0; i < 20; ++i)
+        n.push_back(uint8_t(80 - i * 3));
+    return n;
+}
+
+void BM_GenerateC20_10(benchmark::State& state)
+{
+    const auto numbers = TwentyNumbers();
+    for (auto _ : state) {
+        auto rows = GenerateCombinationRows(numbers, 10);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_GenerateC20_10)->Unit(benchmark::kMillisecond);
+
+void BM_WindowRunC20_10(benchmark::State& state)
+{
+    TRozpis w;
+    const auto numbers = TwentyNumbers();
+    for (int i = 0; i < 20; ++i)
+        w.NumberEdits[size_t(i)]->setText(QString::number(numbers[size_t(i)]));
+    w.ReadNumberEdits();
+    w.Edit1->setText(QStringLiteral("10"));
+    w.Edit22->setText(QStringLiteral("0"));
+    w.show();
+    for (auto _ : state) {
+        w.Button2Click();
+        QApplication::processEvents(); // the page painted
+    }
+    state.counters["rows"] = double(w.CombinationTotal);
+}
+BENCHMARK(BM_WindowRunC20_10)->Unit(benchmark::kMillisecond);
+
+void BM_TextExportC20_10(benchmark::State& state)
+{
+    const auto rows = GenerateCombinationRows(TwentyNumbers(), 10);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rozpis.txt"));
+    for (auto _ : state)
+        WriteSystemText(path, QStringLiteral("Rozpisy čísel - rozpis 10 z 20"), rows, 10, NoProgress());
+}
+BENCHMARK(BM_TextExportC20_10)->Unit(benchmark::kMillisecond);
+
+void BM_DbfExportC20_10(benchmark::State& state)
+{
+    const auto rows = GenerateCombinationRows(TwentyNumbers(), 10);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rozpis.dbf"));
+    std::vector<DbfField> fields;
+    for (int i = 1; i <= 10; ++i)
+        fields.push_back({ QStringLiteral("C%1").arg(i), 'N', 6, 0 });
+    fields.push_back({ QStringLiteral("Pc"), 'N', 6, 0 });
+    fields.push_back({ QStringLiteral("Vyhra"), 'N', 20, 4 });
+    for (auto _ : state)
+        WriteSystemDbf(path, fields, rows, 10, NoProgress());
+}
+BENCHMARK(BM_DbfExportC20_10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
