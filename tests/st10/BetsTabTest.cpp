@@ -10,6 +10,7 @@
 #include "shell/F_Hrac.h"
 #include "shell/F_Rucne.h"
 #include "shell/SInit.h"
+#include "st10/BetLogic.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_KVsadit.h"
 #include "st10/F_nSazka.h"
@@ -442,4 +443,42 @@ TEST_F(BetsTabTest, StakePlanWindowComputesSavesAndRefusesADamagedFile)
     w.Button2Click();
     EXPECT_TRUE(Prompts().texts().contains(StakePlanPrizeFaultText));
 }
+TEST_F(BetsTabTest, WinsOverviewListsTheDrawnDaysAndOwnAnalysisClosesAfterItsBet)
+{
+    addPlayer("Jan", 1000, 0);
+    addPrize(3, 2, 1);
+    addPrize(3, 3, 15);
+    const QDate day = QDate::currentDate();
+    BetSource s;
+    s.mode = BetDialogMode::OwnAnalysis;
+    s.numbers = { "5", "12", "40" };
+    bool closed = false;
+    scriptDialog([&closed](TnSazka& d) {
+        d.ComboBox1->setCurrentIndex(1); // 10 Kč
+        d.DrawDayBoxes[2]->setChecked(true); // 1 + 3 = 4 draw days
+        d.UpdateDrawDays();
+        d.Button1Click();
+        closed = d.result() == QDialog::Accepted;
+    });
+    ShowBetDialog(s);
+    EXPECT_TRUE(closed) << "the own analysis' bet closes the dialog";
+    ASSERT_EQ(DataM->Sazky.RecordCount(), 1);
+
+    // Draws on the first and the third day of the bet; none on the second and the fourth.
+    std::mt19937 rng(1);
+    StoredDraw first = RandomDraw(day, rng);
+    first.numbers = { 5, 12, 40, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19 };
+    StoredDraw third = first;
+    third.date = day.addDays(2);
+    third.numbers[2] = 20; // 40 not drawn: two hits
+    StoreDraws({ first, third });
+    DataM->Sazky.First();
+    const QString text = BetWinsOverview(DataM->Sazky, DataM->Data, DataM->Tabulka, 0);
+    const QStringList lines = text.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << text.toStdString();
+    EXPECT_EQ(lines[0], "Přehled výše výher:");
+    EXPECT_TRUE(lines[1].endsWith("p.u.č. 3     150 Kč")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith("p.u.č. 2     10 Kč")) << lines[2].toStdString();
+}
+
 } // namespace
