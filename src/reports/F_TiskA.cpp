@@ -222,14 +222,20 @@ void SetUpNumberStatsLayout(TTiskA& form, const NumberStatsPrint& p)
               .arg(p.vypR);
 }
 
-void SetUpClipboardLayout(TTiskA& form, int n, const QString& gameName)
+// What the clipboard prints of every game set alike: no statistics fields, the title, the progress.
+static void SetUpClipboardTitle(TQuickRep& r, int n, const QString& gameName)
 {
-    TQuickRep& r = form.QuickReport1;
     hideFields(r.band(QStringLiteral("QRBand3")));
     r.element(QStringLiteral("QRLabel2")).text
         = QStringLiteral("Schránka čísel hra %1 - celkem %2 vět").arg(gameName).arg(n);
     r.element(QStringLiteral("QRLabel3")).visible = false;
     r.showProgress = n > ClipboardProgressRows;
+}
+
+void SetUpClipboardLayout(TTiskA& form, int n, const QString& gameName)
+{
+    TQuickRep& r = form.QuickReport1;
+    SetUpClipboardTitle(r, n, gameName);
     r.element(QStringLiteral("QRLabel7")).text
         = QStringLiteral("pořadí    č.1   č.2    č.3   č.4   č.5   č.6   č.7    č.8   č.9  č.10     výhra");
     r.element(QStringLiteral("QRLabel1")).text
@@ -310,11 +316,7 @@ void FillTierClipboardBuffer(ReportRowBuffer& buffer, const ClipboardRows& rows)
 void SetUpTierClipboardLayout(TTiskA& form, int n, const QString& gameName)
 {
     TQuickRep& r = form.QuickReport1;
-    hideFields(r.band(QStringLiteral("QRBand3")));
-    r.element(QStringLiteral("QRLabel2")).text
-        = QStringLiteral("Schránka čísel hra %1 - celkem %2 vět").arg(gameName).arg(n);
-    r.element(QStringLiteral("QRLabel3")).visible = false;
-    r.showProgress = n > ClipboardProgressRows;
+    SetUpClipboardTitle(r, n, gameName);
     const QString heading = QStringLiteral("pořadí   č.1    č.2    č.3   č.4    č.5   č.6  suma    výhra");
     r.element(QStringLiteral("QRLabel7")).text = heading;
     r.element(QStringLiteral("QRLabel1")).text = heading;
