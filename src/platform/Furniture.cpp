@@ -23,6 +23,12 @@ void TMSOfficeCaption::setColour(TColor c)
     update();
 }
 
+void TMSOfficeCaption::setTextColour(TColor c)
+{
+    textColour_ = c;
+    update();
+}
+
 void TMSOfficeCaption::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -35,7 +41,7 @@ void TMSOfficeCaption::paintEvent(QPaintEvent*)
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
-    p.setPen(Qt::white);
+    p.setPen(ToQColor(textColour_));
     p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, caption_);
 }
 

@@ -19,6 +19,8 @@ public:
     QString caption() const { return caption_; }
     void setColour(TColor c);
     TColor colour() const { return colour_; }
+    void setTextColour(TColor c);
+    TColor textColour() const { return textColour_; }
     QSize sizeHint() const override { return { 200, 22 }; }
 
 protected:
@@ -27,6 +29,7 @@ protected:
 private:
     QString caption_;
     TColor colour_ = clMaroon;
+    TColor textColour_ = clWhite;
 };
 
 /// A status bar with numbered panels of given widths (the last one stretches).

@@ -6,6 +6,7 @@
 #include "platform/Table.h"
 #include "shell/DialogSupport.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -72,6 +73,7 @@ TFVyhra::TFVyhra(GameId game, QWidget* parent)
     MSOfficeCaption1 = new TMSOfficeCaption(this);
     MSOfficeCaption1->setCaption(CaptionText);
     MSOfficeCaption1->setColour(Game(game).captionColour);
+    MSOfficeCaption1->setTextColour(clYellow);
     v->addWidget(MSOfficeCaption1);
     auto* g = new QGridLayout;
     g->setContentsMargins(6, 0, 6, 0);
@@ -97,6 +99,22 @@ TFVyhra::~TFVyhra()
 {
     if (FVyhra == this)
         FVyhra = nullptr;
+}
+
+void TFVyhra::FormDeactivate()
+{
+    // The progress stays in sight in front of the win chart.
+    if (chartShown_) {
+        show();
+        raise();
+    }
+}
+
+void TFVyhra::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
+        FormDeactivate();
 }
 
 void TFVyhra::players(int position, int maximum)
@@ -185,8 +203,11 @@ std::optional<EvaluationResult> RunBetEvaluation(GameId game, EvaluationMode mod
             MessageDlg(WinChartTooLongText, MsgType::Error, mbOK);
         if (r->chart->count() < 2)
             MessageDlg(WinChartTooShortText, MsgType::Error, mbOK);
-        else if (source.showWinChart)
+        else if (source.showWinChart) {
+            window->chartShown_ = true;
             source.showWinChart(*r->chart, player);
+            window->chartShown_ = false;
+        }
     }
     window->close();
     window.reset();

@@ -52,15 +52,23 @@ public:
     /// Runs the evaluation of the mode over the source's tables and returns what it found.
     EvaluationResult Evaluate(EvaluationMode mode, const BetEvaluationSource& source, const QString& player);
 
+    /// Comes back in front when it loses activation while the win chart is open.
+    void FormDeactivate();
+
     // EvaluationProgress
     void players(int position, int maximum) override;
     void bets(int position, int maximum) override;
     void drawDays(int counter) override;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    friend std::optional<EvaluationResult> RunBetEvaluation(GameId, EvaluationMode, const QString&);
     void repaintNow(bool force);
     GameId game_;
     QElapsedTimer sincePaint_;
+    bool chartShown_ = false; // the win chart is open over the window
 };
 
 inline TFVyhra* FVyhra = nullptr;

@@ -8,6 +8,9 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
 
 namespace
 {
@@ -77,6 +80,14 @@ TEST_F(BetEvaluationWindow, TheWinChartOpensWithTheEvaluationsData)
             EXPECT_TRUE(chart->CheckBox2->isChecked()) << "the cash series is offered";
             EXPECT_FALSE(chart->CheckBox3->isEnabled()) << "no fictive bet";
         }
+        // Losing activation to the chart brings the progress window back in front.
+        EXPECT_TRUE(FVyhra);
+        if (FVyhra) {
+            FVyhra->hide();
+            QEvent deactivated(QEvent::ActivationChange);
+            QCoreApplication::sendEvent(FVyhra, &deactivated);
+            EXPECT_TRUE(FVyhra->isVisible());
+        }
         return int(mrCancel);
     });
     RunSt10BetEvaluation(EvaluationMode::WinChart);
@@ -97,6 +108,39 @@ TEST_F(BetEvaluationWindow, OpenBetsAfterNewDrawsAndTheShortChartMessage)
     DataM->Hraci.Locate("Jmeno", QString("Eva"));
     RunSt10BetEvaluation(EvaluationMode::WinChart);
     EXPECT_EQ(Prompts().texts(), QStringList { WinChartTooShortText });
+}
+
+TEST_F(BetEvaluationWindow, StaysBehindWhenDeactivatedWithoutTheChart)
+{
+    TFVyhra w(GameId::St10);
+    w.hide();
+    QEvent deactivated(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&w, &deactivated);
+    EXPECT_FALSE(w.isVisible());
+}
+
+// The caption is painted in yellow on the game's colour; other captions keep white text.
+TEST_F(BetEvaluationWindow, CaptionTextIsYellow)
+{
+    const auto hasTextIn = [](TMSOfficeCaption& c, const QColor& colour) {
+        c.resize(320, c.sizeHint().height());
+        const QImage img = c.grab().toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    for (GameId game : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
+        TFVyhra w(game);
+        EXPECT_EQ(w.MSOfficeCaption1->colour(), Game(game).captionColour);
+        EXPECT_TRUE(hasTextIn(*w.MSOfficeCaption1, ToQColor(clYellow)));
+        EXPECT_FALSE(hasTextIn(*w.MSOfficeCaption1, Qt::white));
+    }
+    TMSOfficeCaption plain;
+    plain.setCaption(QStringLiteral("Statistika"));
+    EXPECT_TRUE(hasTextIn(plain, Qt::white));
+    EXPECT_FALSE(hasTextIn(plain, ToQColor(clYellow)));
 }
 
 } // namespace
