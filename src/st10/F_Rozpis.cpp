@@ -6,12 +6,14 @@
 #include "platform/KeyFilter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "shell/BetsTab.h"
 #include "shell/SInit.h"
 #include "st10/DrawExport.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 #include "st10/F_Vyhry.h"
+#include "st10/F_nSazka.h"
 #include "st10/WindowRun.h"
 
 #include <QAction>
@@ -45,7 +47,7 @@ const QString WholeSystemQuestion
     = QStringLiteral("Vložit do schránky celý rozpis ???\r\"Yes\"      = Vložit celý rozpis do schránky\r"
                      "\"No\"       = Vložit pouze tuto stránku rozpisu\r\"Cancel\" = Nic");
 
-std::optional<int> WholeNumber(const QString& text)
+std::optional<int> ReadWhole(const QString& text)
 {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
@@ -178,8 +180,6 @@ TRozpis::TRozpis(QWidget* parent)
     Vloitdoschrnky1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     StringGrid1->addAction(Vloitdoschrnky1);
     Vsaditrozpis1 = PMenu->addAction(QStringLiteral("Vsadit &rozpis"));
-    // Betting the page waits for the bet dialog's row mode; until then both commands stay off.
-    Vsaditrozpis1->setEnabled(false);
     PMenu->addSeparator();
     QMenu* exportMenu = PMenu->addMenu(QStringLiteral("&Export rozpisu do "));
     doTXT1 = exportMenu->addAction(QStringLiteral("souboru *.TXT"));
@@ -309,7 +309,7 @@ void TRozpis::ReadNumberEdits()
 {
     EnteredCount = 0;
     for (int i = 0; i < 20; ++i) {
-        const auto v = WholeNumber(NumberEdits[size_t(i)]->text());
+        const auto v = ReadWhole(NumberEdits[size_t(i)]->text());
         if (!v || *v < 1 || *v > MaxNumber)
             break;
         EnteredNumbers[size_t(i)] = uint8_t(*v);
@@ -326,7 +326,7 @@ void TRozpis::CheckNumberEdits()
     // columns as soon as the gap is filled.
     std::array<int, 20> v {};
     for (int i = 0; i < 20; ++i)
-        v[size_t(i)] = WholeNumber(NumberEdits[size_t(i)]->text()).value_or(0);
+        v[size_t(i)] = ReadWhole(NumberEdits[size_t(i)]->text()).value_or(0);
     for (int i = 0; i < 19; ++i)
         for (int j = i + 1; j < 20; ++j) {
             const int a = v[size_t(i)], b = v[size_t(j)];
@@ -347,8 +347,8 @@ void TRozpis::CheckNumberEdits()
 void TRozpis::UpdateCombinationCount()
 {
     const int n = EnteredCount;
-    const auto k = WholeNumber(Edit1->text());
-    const int t = WholeNumber(Edit22->text()).value_or(0);
+    const auto k = ReadWhole(Edit1->text());
+    const int t = ReadWhole(Edit22->text()).value_or(0);
     if (!k || t < 0 || *k < t) {
         Label2->setText(QStringLiteral("Celkem kombinací"));
         Label5->setText(QStringLiteral("Celkem stran"));
@@ -397,7 +397,7 @@ void TRozpis::Edit1Change()
 
 void TRozpis::edit1Enter()
 {
-    const auto k = WholeNumber(Edit1->text());
+    const auto k = ReadWhole(Edit1->text());
     if (k && *k >= 1 && *k <= EnteredCount && *k <= MaxSystemColumnSize) {
         UpdateCombinationCount();
         Edit22->setFocus();
@@ -410,7 +410,7 @@ void TRozpis::edit1Exit()
 {
     if (Edit1->text().isEmpty())
         return;
-    const auto k = WholeNumber(Edit1->text());
+    const auto k = ReadWhole(Edit1->text());
     if (!k || *k < 1 || *k > MaxSystemColumnSize || *k > EnteredCount) {
         Edit1->clear();
         Edit1->setFocus();
@@ -425,7 +425,7 @@ void TRozpis::Edit22Change()
     black.setColor(QPalette::Text, Qt::black);
     for (int i = 0; i < 9; ++i)
         NumberEdits[size_t(i)]->setPalette(black);
-    const auto t = WholeNumber(Edit22->text());
+    const auto t = ReadWhole(Edit22->text());
     if (!t) {
         BankerCount = 0;
         UpdateCombinationCount();
@@ -444,7 +444,7 @@ void TRozpis::edit22Enter()
     if (Edit22->text().isEmpty()) {
         Edit22->setText(QStringLiteral("0"));
     } else {
-        const auto t = WholeNumber(Edit22->text());
+        const auto t = ReadWhole(Edit22->text());
         if (!t || *t < 0 || *t > EnteredCount - 1) {
             Edit22->clear();
             return;
@@ -459,10 +459,10 @@ void TRozpis::edit22Exit()
 {
     if (Edit22->text().isEmpty())
         Edit22->setText(QStringLiteral("0"));
-    const auto k = WholeNumber(Edit1->text());
+    const auto k = ReadWhole(Edit1->text());
     if (!k)
         return;
-    const auto t = WholeNumber(Edit22->text());
+    const auto t = ReadWhole(Edit22->text());
     if (!t || *t < 0 || *t >= *k) {
         Beep();
         Edit22->clear();
@@ -474,8 +474,8 @@ void TRozpis::edit22Exit()
 
 void TRozpis::Button2Click()
 {
-    const auto k = WholeNumber(Edit1->text());
-    const int t = WholeNumber(Edit22->text()).value_or(0);
+    const auto k = ReadWhole(Edit1->text());
+    const int t = ReadWhole(Edit22->text()).value_or(0);
     ReadNumberEdits();
     if (!k || !FullSystemRunnable(EnteredCount, *k, t))
         return;
@@ -500,6 +500,7 @@ void TRozpis::Button2Click()
     CurrentPage = 1;
     ShowPage();
     Button3->setEnabled(true);
+    Button4->setEnabled(true);
     const QString caption = RozpisRunCaption(Edit1->text(), EnteredCount, BankerCount);
     setWindowTitle(caption);
     MSOfficeCaption1->setCaption(caption);
@@ -572,7 +573,7 @@ void TRozpis::Button5Click()
         QStringLiteral("Výběr náhodných čísel pro rozpis"), QStringLiteral("Kolik vybrat čísel (1-20) ?"), QString());
     if (!answer)
         return;
-    const auto n = WholeNumber(*answer);
+    const auto n = ReadWhole(*answer);
     if (!n)
         return;
     if (*n >= 1 && *n <= 20) {
@@ -606,11 +607,23 @@ void TRozpis::Button3Click()
 void TRozpis::Button4Click()
 {
     // Refusals first: an empty page, no chosen player or no player at all.
-    const bool player = ST10 && ST10->ComboBox5->currentIndex() >= 0;
+    const bool player = ST10 && ST10->BetsTab && !ST10->BetsTab->ChosenPlayer().isEmpty();
     if (StringGrid1->rowCount() == 0 || !player || !DataM || DataM->Hraci.RecordCount() == 0) {
         Beep();
         MessageDlg(NoPlayerBetText, MsgType::Error, mbOK);
+        return;
     }
+    // One ticket per row of the page shown, K numbers each.
+    BetSource s;
+    s.mode = BetDialogMode::FullCombinations;
+    s.numbersPerBet = ColumnSize;
+    const auto rows = SystemRows();
+    const size_t first = size_t(CurrentPage - 1) * SystemPageRows;
+    for (int i = 0; i < StringGrid1->rowCount() && first + size_t(i) < rows.size(); ++i)
+        s.rows.push_back(rows[first + size_t(i)]);
+    ShowBetDialog(s);
+    if (ST10 && ST10->BetsTab)
+        ST10->BetsTab->ShowAllBets();
 }
 
 void TRozpis::Vloitdoschrnky1Click()
@@ -711,7 +724,7 @@ void AddCombinationsToClipboard(int source, int count)
     // K: the leading number cells of the page's first row.
     int k = 0;
     while (k < std::min(r->StringGrid1->columnCount(), MaxSystemColumnSize) && r->StringGrid1->item(0, k)
-        && WholeNumber(r->StringGrid1->item(0, k)->text()))
+        && ReadWhole(r->StringGrid1->item(0, k)->text()))
         ++k;
     if (k == 0)
         return;
@@ -732,8 +745,8 @@ void AddCombinationsToClipboard(int source, int count)
         for (int j = 0; j < k; ++j)
             rec.Numbers[size_t(j)] = source == 1
                 ? system[size_t(i)][size_t(j)]
-                : uint8_t(WholeNumber(r->StringGrid1->item(i, j) ? r->StringGrid1->item(i, j)->text() : QString())
-                              .value_or(0));
+                : uint8_t(
+                    ReadWhole(r->StringGrid1->item(i, j) ? r->StringGrid1->item(i, j)->text() : QString()).value_or(0));
         rec.Count = uint8_t(k);
         rows.push_back(rec);
         if ((i + 1) % 1024 == 0 || i + 1 == count)

@@ -1,7 +1,10 @@
 #include "St10Fixture.h"
+#include "shell/BetsTab.h"
+#include "shell/F_Hrac.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_Rozpis.h"
 #include "st10/F_Vyhry.h"
+#include "st10/F_nSazka.h"
 
 #include "support/TestSupport.h"
 
@@ -19,6 +22,8 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace
 {
@@ -308,6 +313,46 @@ TEST_F(RozpisWindow, BetRefusedWithoutPlayers)
     ASSERT_EQ(Prompts().messages.size(), 2u); // the beep and the box
     EXPECT_EQ(Prompts().messages[1].text, NoPlayerBetText);
     EXPECT_EQ(Prompts().messages[1].type, MsgType::Error);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(RozpisWindow, BetsThePageShownOneTicketPerRow)
+{
+    AddPlayer(DataM->Hraci, QStringLiteral("Jan"), 100000, 0);
+    ST10->CurrentPlayer = QStringLiteral("Jan");
+    ST10->BetsTab->FillPlayerList();
+    std::vector<int> numbers;
+    for (int i = 1; i <= 12; ++i)
+        numbers.push_back(i * 6);
+    enter(numbers, QStringLiteral("6"), QStringLiteral("2"));
+    w->Button2Click();
+    ASSERT_TRUE(w->Button4->isEnabled());
+    Prompts().modalScripts.push_back([](QWidget* d) {
+        auto* dialog = qobject_cast<TnSazka*>(d);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return int(mrCancel);
+        dialog->show();
+        EXPECT_EQ(dialog->NumbersPerBet, 6);
+        EXPECT_EQ(dialog->RowCount, 210);
+        dialog->Button1Click();
+        return int(mrOk);
+    });
+    w->Button4Click();
+    TTable& bets = DataM->Sazky;
+    ASSERT_EQ(bets.RecordCount(), 210);
+    // Every ticket holds the two bankers.
+    for (bets.First(); !bets.Eof(); bets.Next()) {
+        std::set<int> held;
+        for (int c = 1; c <= 6; ++c)
+            held.insert(bets.FieldByName(QStringLiteral("C%1").arg(c)).AsInteger());
+        EXPECT_TRUE(held.count(6) && held.count(12));
+        EXPECT_EQ(held.size(), 6u);
+    }
 }
 
 } // namespace
