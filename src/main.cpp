@@ -1,3 +1,8 @@
 #include "shell/ProgramMain.h"
+#include "st10/St10Starter.h"
 
-int main(int argc, char** argv) { return ProgramMain(argc, argv); }
+int main(int argc, char** argv)
+{
+    RegisterGameStarter(GameId::St10, &St10GameStarter());
+    return ProgramMain(argc, argv);
+}

@@ -1,9 +1,9 @@
 #include "common/DbfExport.h"
 
+#include "common/Games.h"
 #include "platform/Errors.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
-#include "st10/F_DataM.h"
 
 #include <functional>
 
@@ -70,14 +70,12 @@ bool CreateClipboardDbf(TTable& scratch, const QString& fileName)
 
 bool CreateDrawDbf(const QString& fileName)
 {
-    if (!DataM)
-        return false;
-    return CreateDrawDbf(DataM->Pom, fileName);
+    TTable* scratch = OpenGameDataSets().Pom;
+    return scratch && CreateDrawDbf(*scratch, fileName);
 }
 
 bool CreateClipboardDbf(const QString& fileName)
 {
-    if (!DataM)
-        return false;
-    return CreateClipboardDbf(DataM->Pom, fileName);
+    TTable* scratch = OpenGameDataSets().Pom;
+    return scratch && CreateClipboardDbf(*scratch, fileName);
 }

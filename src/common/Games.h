@@ -27,6 +27,7 @@ struct GameInfo {
     const char* drawCache; // "Data.dat", "DataS.dat", "DataZ.dat"
     int firstPackSlot; // 0, 4, 8
     const char* dataCheckLog; // "Kontrola.dat", ...
+    const char* windowTitle; // caption and idle status text of the game window
 };
 
 const GameInfo& Game(GameId id);
@@ -60,6 +61,28 @@ public:
     QString CurrentPlayer;
     QString CurrentBetFilter;
 };
+
+class TTable;
+
+/// The data sets of a game's data module that shared code uses; nullptr where the module lacks one.
+struct GameDataSets {
+    TTable* Data = nullptr; // the draws
+    TTable* Hraci = nullptr; // the players
+    TTable* Rozpis = nullptr; // the stored systems
+    TTable* Sazky = nullptr; // the bets
+    TTable* Pom = nullptr; // the scratch table, re-pointed at a dBase file during exports
+    TTable* Table = nullptr; // "Tisk.db", the report buffer
+    TTable* Tisk = nullptr; // "TiskRoz.db", the systems report buffer
+    TTable* RUloz = nullptr; // "Rozpis.db", the saved number sets
+};
+/// The draw data set of each game's data module, indexed by GameId; set by the data module's
+/// constructor and emptied by its destructor.
+inline TTable* GameDrawTables[4] = { nullptr, nullptr, nullptr, nullptr };
+
+/// What each game's data module registers while it exists, indexed by GameId.
+inline GameDataSets RegisteredDataSets[4];
+/// The data sets of the open game (every game's draws also through GameDrawTables).
+GameDataSets OpenGameDataSets();
 
 /// The open game windows, set by each game window's constructor and emptied by its destructor.
 inline GameWindow* OpenGameWindows[4] = { nullptr, nullptr, nullptr, nullptr };

@@ -1,8 +1,8 @@
 #include "reports/F_TiskA.h"
 
 #include "platform/Table.h"
-#include "st10/F_DataM.h"
-#include "st10/WindowRun.h"
+#include "common/Games.h"
+#include "shell/WindowRun.h"
 
 #include <array>
 #include <memory>
@@ -246,7 +246,7 @@ void SetUpClipboardLayout(TTiskA& form, int n, const QString& gameName)
 // The report buffer of the game: "Tisk.db" while the game's tables are open.
 static TTable* bufferTable()
 {
-    return DataM ? &DataM->Table : nullptr;
+    return OpenGameDataSets().Table;
 }
 
 void PrintNumberStats(const NumberStatsPrint& p)

@@ -1,10 +1,9 @@
 #include "shell/DialogSupport.h"
 
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "platform/Help.h"
 #include "platform/WindowPlacement.h"
 #include "shell/SInit.h"
-#include "st10/F_DataM.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
@@ -102,19 +101,6 @@ void GameDialog::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
-}
-
-GameDataSets OpenGameDataSets()
-{
-    const GameId g = OpenGame();
-    GameDataSets sets = RegisteredDataSets[static_cast<int>(g)];
-    if (TTable* draws = GameDrawTables[static_cast<int>(g)])
-        sets.Data = draws;
-    if (g == GameId::St10 && DataM) {
-        sets.Hraci = &DataM->Hraci;
-        sets.Rozpis = &DataM->RozpisM;
-    }
-    return sets;
 }
 
 TSpinButton::TSpinButton(QWidget* parent)

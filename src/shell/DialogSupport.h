@@ -60,19 +60,6 @@ template <class Form, class... Args> int ShowModalForm(Form*& var, Args&&... arg
     return r;
 }
 
-class TTable;
-
-/// The data sets of the open game's data module that the shared dialogs use; nullptr where the
-/// data module does not exist.
-struct GameDataSets {
-    TTable* Data = nullptr; // the draws
-    TTable* Hraci = nullptr; // the players
-    TTable* Rozpis = nullptr; // the stored systems
-};
-/// What the data modules of Sportka and 5 ze 40 register while they exist (Šťastných 10's
-/// data module is found through DataM, every game's draws through GameDrawTables).
-inline GameDataSets RegisteredDataSets[4];
-GameDataSets OpenGameDataSets();
 
 /// The up and down arrows beside a calendar.
 class TSpinButton : public QWidget

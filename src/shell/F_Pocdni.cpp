@@ -1,6 +1,6 @@
 #include "shell/F_Pocdni.h"
 
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "platform/Dates.h"
 #include "platform/Table.h"
 #include "shell/SInit.h"

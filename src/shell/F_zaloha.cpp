@@ -1,6 +1,6 @@
 #include "shell/F_zaloha.h"
 
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"

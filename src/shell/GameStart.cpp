@@ -1,37 +1,16 @@
 #include "shell/GameStart.h"
 
-#include "st10/F_DataM.h"
-#include "st10/F_Main.h"
-
 namespace
 {
-class St10Starter : public GameStarter
-{
-public:
-    void CreateDataModule() override
-    {
-        if (!DataM)
-            DataM = new TDataM;
-    }
-    void CreateWindow() override
-    {
-        if (!ST10)
-            new TST10;
-    }
-    bool InitGame() override { return ST10 && ST10->InitGame(); }
-    QWidget* Window() override { return ST10; }
-    void FreeDataModule() override { delete DataM; }
-    void FreeWindow() override { delete ST10; }
-};
+GameStarter* starters[4] = { nullptr, nullptr, nullptr, nullptr };
 } // namespace
+
+void RegisterGameStarter(GameId id, GameStarter* starter)
+{
+    starters[static_cast<int>(id)] = starter;
+}
 
 GameStarter* GameStarterFor(GameId id)
 {
-    static St10Starter st10;
-    switch (id) {
-    case GameId::St10:
-        return &st10;
-    default:
-        return nullptr;
-    }
+    return starters[static_cast<int>(id)];
 }

@@ -1,10 +1,12 @@
 #pragma once
-// How the launcher starts a game without knowing its classes: each game provides a starter.
+// How the launcher starts a game without knowing its classes: each game provides a starter, and
+// the program registers the starters of the games it carries before the launcher opens.
 #include "common/Games.h"
 
 class QWidget;
 
-class GameStarter {
+class GameStarter
+{
 public:
     virtual ~GameStarter() = default;
     /// Creates the game's data module when its variable is empty.
@@ -20,5 +22,8 @@ public:
     virtual void FreeWindow() = 0;
 };
 
-/// The starter of a game, or nullptr while that game is not built.
+/// Makes starter the one of game id (nullptr removes it).
+void RegisterGameStarter(GameId id, GameStarter* starter);
+
+/// The starter of a game, or nullptr while that game is not registered.
 GameStarter* GameStarterFor(GameId id);

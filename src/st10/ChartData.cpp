@@ -2,7 +2,7 @@
 
 #include "common/ByteRecords.h"
 #include "common/DrawCache.h"
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "common/StatFiles.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"

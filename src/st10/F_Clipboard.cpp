@@ -8,7 +8,7 @@
 #include "st10/F_Global.h"
 #include "st10/F_Main.h"
 #include "st10/F_StatTab.h"
-#include "st10/WindowRun.h"
+#include "shell/WindowRun.h"
 
 #include "platform/Dates.h"
 #include "platform/Errors.h"

@@ -1,7 +1,7 @@
 #include "st10/F_DataM.h"
 
 #include "common/GameTables.h"
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
@@ -42,6 +42,8 @@ TDataM::TDataM(QObject* parent)
     connect(&DataSource1, &TDataSource::DataChange, this, &TDataM::DataSource1DataChange);
     connect(&DSazky, &TDataSource::DataChange, this, &TDataM::DSazkyDataChange);
     WatchDrawTable(GameId::St10, Data);
+    RegisteredDataSets[static_cast<int>(GameId::St10)]
+        = { &Data, &Hraci, &RozpisM, &Sazky, &Pom, &Table, &Tisk, &RUloz };
 }
 
 TDataM::~TDataM()
@@ -52,6 +54,8 @@ TDataM::~TDataM()
 void TDataM::DataMDestroy()
 {
     UnwatchDrawTable(GameId::St10, Data);
+    if (RegisteredDataSets[static_cast<int>(GameId::St10)].Data == &Data)
+        RegisteredDataSets[static_cast<int>(GameId::St10)] = {};
     if (DataM == this)
         DataM = nullptr;
 }

@@ -1,7 +1,7 @@
 #include "st10/F_EditData.h"
 
 #include "common/GameTables.h"
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "common/TemplatePack.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"

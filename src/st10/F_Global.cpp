@@ -1,6 +1,6 @@
 #include "st10/F_Global.h"
 
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "common/StatFiles.h"
 #include "common/StatNumbers.h"
 #include "common/StatSums.h"

@@ -6,7 +6,7 @@
 #include "platform/Prompter.h"
 #include "shell/SInit.h"
 #include "st10/ChartView.h"
-#include "st10/WindowRun.h"
+#include "shell/WindowRun.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -9,7 +9,7 @@
 #include "st10/ChartData.h"
 #include "st10/ChartView.h"
 #include "st10/F_DataM.h"
-#include "st10/WindowRun.h"
+#include "shell/WindowRun.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

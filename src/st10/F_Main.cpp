@@ -2,7 +2,7 @@
 #include "st10/F_Rozpis.h"
 
 #include "common/GameTables.h"
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "common/TemplatePack.h"
 #include "reports/F_TiskA.h"
 #include "shell/BetsTab.h"

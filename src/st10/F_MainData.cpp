@@ -3,7 +3,7 @@
 #include "common/DbfExport.h"
 #include "common/DrawImport.h"
 #include "common/GameTables.h"
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "common/TemplatePack.h"
 #include "st10/DataTabLogic.h"
 #include "st10/DrawEntry.h"

@@ -11,7 +11,7 @@
 #include "st10/F_Global.h"
 #include "st10/F_Grafy.h"
 #include "st10/F_Vlastni.h"
-#include "st10/WindowRun.h"
+#include "shell/WindowRun.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "platform/Prompter.h"
 #include "shell/SInit.h"
 #include "st10/F_Global.h"
-#include "st10/WindowRun.h"
+#include "shell/WindowRun.h"
 
 #include <QAction>
 #include <QComboBox>

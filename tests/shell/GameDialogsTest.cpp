@@ -1,5 +1,5 @@
 #include "GameTablesFixture.h"
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "shell/F_Hledani.h"
 #include "shell/F_Hrac.h"
 #include "shell/F_Nastav.h"

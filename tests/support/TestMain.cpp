@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/Application.h"
+#include "st10/St10Starter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     UseCzechSystemLocale();
     QApplication app(argc, argv);
     InstallCzechTranslation(app);
+    RegisterGameStarter(GameId::St10, &St10GameStarter());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
     return RUN_ALL_TESTS();
 }

@@ -17,10 +17,6 @@ QString& PeriodStart(TSInit& s, GameId g);
 QString& PeriodEnd(TSInit& s, GameId g);
 uint8_t& DrawCacheStale(TSInit& s, GameId g);
 
-/// The draw data set of each game's data module, indexed by GameId; set by the data module's
-/// constructor and emptied by its destructor.
-inline TTable* GameDrawTables[4] = { nullptr, nullptr, nullptr, nullptr };
-
 /// Filters the open game's draw table to its analysis period ("Datum >=" D1 " and Datum <=" D2 of
 /// the settings) and shows "D1-D2, Dni" in panel 1 of its status bar. Errors are swallowed.
 void ApplyDrawDateFilter();

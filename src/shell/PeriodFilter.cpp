@@ -1,4 +1,4 @@
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 
 #include "platform/Furniture.h"
 #include "platform/Table.h"
