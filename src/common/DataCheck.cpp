@@ -14,6 +14,7 @@ const QString OrderRepaired = QStringLiteral("Oprava dat ");
 const QString DrawFault = QStringLiteral("Chyba dat ");
 const QString SumRepaired = QStringLiteral("Oprava dat-součet ");
 const QString SundayDraw = QStringLiteral(" Neděle");
+const QString NotDrawDay = QStringLiteral(" Není Neděle či Středa");
 const QString DayMissing = QStringLiteral(" Chybí");
 const QString DaysMissingBeforeSundays = QStringLiteral(" Chybí mimo nedělí");
 const QString DrawsNotFound = QStringLiteral("Data nenalezena ");
@@ -70,6 +71,58 @@ DrawRowVerdict CheckDrawRow(const DrawCheckRow& row, int maxNumber)
     if (v.sumWrong)
         v.findings << SumRepaired + d;
     return v;
+}
+
+DrawDayVerdict CheckDrawDay(const DrawDayCheck& day, int maxNumber)
+{
+    DrawDayVerdict v;
+    bool faulty = false, reordered = false, sumWrong = false;
+    for (size_t i = 0; i < day.draws.size(); ++i) {
+        const bool absent = i < day.absent.size() && day.absent[i];
+        DrawRowVerdict d;
+        if (!absent) {
+            d = CheckDrawRow(day.draws[i], maxNumber);
+            faulty = faulty || d.order == DrawOrder::Faulty;
+            reordered = reordered || d.order == DrawOrder::Reordered;
+            sumWrong = sumWrong || d.sumWrong;
+        }
+        v.draws.push_back(std::move(d));
+    }
+    // A repeat in one draw is reported whatever the other draw needs; nothing is reordered then.
+    const QString date = FormatShortDate(day.date);
+    if (faulty)
+        v.findings << DrawFault + date;
+    else if (reordered)
+        v.findings << OrderRepaired + date;
+    v.reorder = reordered && !faulty;
+    if (sumWrong)
+        v.findings << SumRepaired + date;
+    return v;
+}
+
+QStringList SportkaCalendarFindings(const std::vector<QDate>& draws, const QDate& today)
+{
+    const QDate checkedSince(1997, 9, 1);
+    constexpr qint64 MissingWeek = 5;
+    QStringList out;
+    for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
+        const QDate& d = *it;
+        const int w = d.dayOfWeek();
+        const bool drawDay
+            = w == Qt::Wednesday || w == Qt::Sunday || w == Qt::Friday || (d.month() == 12 && d.day() >= 23);
+        if (!drawDay)
+            out << DrawFault + FormatShortDate(d) + NotDrawDay;
+    }
+    // Pairs (older, newer) from the oldest draw day to the pair (newest draw day, today).
+    std::vector<QDate> dates(draws.rbegin(), draws.rend());
+    dates.push_back(today);
+    for (size_t i = 0; i + 1 < dates.size(); ++i) {
+        const QDate& older = dates[i];
+        const QDate& newer = dates[i + 1];
+        if (older > checkedSince && older.daysTo(newer) >= MissingWeek)
+            out << DrawsNotFound + FormatShortDate(older) + " - " + FormatShortDate(newer);
+    }
+    return out;
 }
 
 const DrawCalendarRules& St10CalendarRules()

@@ -36,6 +36,24 @@ DrawOrder SortDrawNumbers(std::vector<int>& numbers);
 /// Checks one draw whose numbers must lie in 1..maxNumber.
 DrawRowVerdict CheckDrawRow(const DrawCheckRow& row, int maxNumber);
 
+/// One draw day of a game as the check reads it: one row per draw (Sportka: draw I and draw II).
+/// An optional draw whose numbers are all blank is absent and takes no part.
+struct DrawDayCheck {
+    QDate date;
+    std::vector<DrawCheckRow> draws;
+    std::vector<bool> absent;
+};
+
+/// What the check found in one draw day: per draw its verdict, and the day's log lines ("Oprava
+/// dat" when a draw was reordered and none is faulty, "Chyba dat" when any draw is faulty, then
+/// "Oprava dat-součet" when a sum is repaired).
+struct DrawDayVerdict {
+    std::vector<DrawRowVerdict> draws;
+    QStringList findings;
+    bool reorder = false; // write the sorted numbers of the reordered draws
+};
+DrawDayVerdict CheckDrawDay(const DrawDayCheck& day, int maxNumber);
+
 /// The calendar of draw days a game's check expects.
 struct DrawCalendarRules {
     QDate beforeFirstDraw; // the day before the first expected draw
@@ -46,6 +64,11 @@ struct DrawCalendarRules {
 
 /// The Šťastných 10 calendar: daily draws from 22.3.1994, on Sundays from 16.2.1997.
 const DrawCalendarRules& St10CalendarRules();
+
+/// The Sportka calendar: draws on Wednesdays and Sundays, since the operator's later calendar also
+/// on Fridays, and holiday draws between 23 and 31 December; a week without a draw is reported
+/// from 1.9.1997 on.
+QStringList SportkaCalendarFindings(const std::vector<QDate>& datesNewestFirst, const QDate& today);
 
 /// Sunday and gap findings over the draw dates (newest first), between the first expected draw day
 /// and today. The list may be of any length.

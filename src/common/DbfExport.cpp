@@ -1,5 +1,6 @@
 #include "common/DbfExport.h"
 
+#include "common/GameTables.h"
 #include "common/Games.h"
 #include "platform/Errors.h"
 #include "platform/Prompter.h"
@@ -39,16 +40,22 @@ bool createExport(TTable& scratch, const QString& fileName, const std::function<
     }
 }
 
+// The open game; Šťastných 10 when none is open.
+GameId exportingGame()
+{
+    const GameId g = OpenGame();
+    return g == GameId::None ? GameId::St10 : g;
+}
+
 } // namespace
 
-bool CreateDrawDbf(TTable& scratch, const QString& fileName)
+bool CreateDrawDbf(TTable& scratch, const QString& fileName, GameId game)
 {
     return createExport(
         scratch, fileName,
-        [](TTable& t) {
-            t.AddFieldDef(QStringLiteral("Datum"), FieldType::Date);
-            addNumbered(t, 1, 20);
-            t.AddFieldDef(QStringLiteral("Suma"), FieldType::Long);
+        [game](TTable& t) {
+            for (const FieldDef& f : DrawTableLayout(game).fields)
+                t.AddFieldDef(f.name, f.type, f.size);
         },
         [](const QString& error) { return QStringLiteral(" Chyba při pokusu vytvořit soubor Soubor !!!\r") + error; });
 }
@@ -70,12 +77,13 @@ bool CreateClipboardDbf(TTable& scratch, const QString& fileName)
 
 bool CreateDrawDbf(const QString& fileName)
 {
-    TTable* scratch = OpenGameDataSets().Pom;
-    return scratch && CreateDrawDbf(*scratch, fileName);
+    const GameId g = exportingGame();
+    TTable* scratch = RegisteredDataSets[static_cast<int>(g)].Pom;
+    return scratch && CreateDrawDbf(*scratch, fileName, g);
 }
 
 bool CreateClipboardDbf(const QString& fileName)
 {
-    TTable* scratch = OpenGameDataSets().Pom;
+    TTable* scratch = RegisteredDataSets[static_cast<int>(exportingGame())].Pom;
     return scratch && CreateClipboardDbf(*scratch, fileName);
 }

@@ -70,6 +70,23 @@ void WriteDrawCache(const QString& path, const DrawList& draws, const DrawCacheL
 /// The draws of newestFirst whose date lies in [firstDay, lastDay], in the same order.
 DrawList DrawsInPeriod(const DrawList& newestFirst, double firstDay, double lastDay);
 
+class TTable;
+
+/// Every row of a game's draw table, newest first, whatever its filter and order. A number beyond a
+/// byte reads 0 (a bad draw, not a plausible one); a blank field reads 0.
+DrawList ReadDrawTable(TTable& data, GameId game);
+
+/// The sum figures and even:odd splits of a period's draws, as the game window shows them.
+struct PeriodSumFigures {
+    int32_t average = 0; // total of the non-zero sums divided by their count; 0 without one
+    int32_t largest = 0;
+    int32_t smallest = 5000; // the smallest non-zero sum; 5000 without one
+    std::array<int16_t, 8> split {}; // [1 + odd count] = draws with that many odd numbers (1..7 for six)
+};
+
+/// The figures over every draw of every draw day (a missing optional draw takes no part).
+PeriodSumFigures SumFigures(const DrawList& draws, GameId game);
+
 /// Deletes the cache at path when its size in whole records differs from expectedCount.
 /// Returns true when the file was deleted.
 bool DeleteMismatchedDrawCache(const QString& path, int recordSize, int expectedCount);

@@ -1,5 +1,6 @@
 #include "common/DrawImport.h"
 
+#include "common/GameTables.h"
 #include "platform/Cp1250.h"
 #include "platform/Dates.h"
 #include "platform/Dbf.h"
@@ -296,6 +297,18 @@ QString DrawExportHeader(GameId g)
     default:
         return QStringLiteral("Datum  Číslo 1 až 20  Suma");
     }
+}
+
+QString DrawExportLine(GameId g, const QDate& date, const QStringList& fieldTexts)
+{
+    const std::vector<FieldDef>& fields = DrawTableLayout(g).fields;
+    QString line = FormatDate(date);
+    for (qsizetype i = 0; i < fieldTexts.size(); ++i) {
+        const size_t f = static_cast<size_t>(i) + 1;
+        const bool sum = f < fields.size() && fields[f].type == FieldType::Long;
+        line += QLatin1Char(' ') + fieldTexts[i].rightJustified(sum ? (g == GameId::St10 ? 4 : 5) : 2);
+    }
+    return line;
 }
 
 std::optional<ParsedDraws> ParseDrawText(GameId g, const QString& text, const QString& fileName)

@@ -51,6 +51,10 @@ DrawList DrawRecordsOf(const std::vector<DrawRow>& rows);
 
 /// The header line of a game's text export of its Data tab.
 QString DrawExportHeader(GameId g);
+/// One draw day of a game's text export: the date "dd.mm.yyyy", then the text of every further
+/// field of the draw table in its order, each right-aligned after a blank: numbers and the week in
+/// two characters, sums in four (Šťastných 10) or five. A blank field gives blanks.
+QString DrawExportLine(GameId g, const QDate& date, const QStringList& fieldTexts);
 
 /// Reads draws from a text file's contents (own export or operator's history). Nothing when the
 /// text is in neither format.

@@ -92,6 +92,23 @@ TableLayout lotteryBetLayout(const QString& file, const QString& messageName)
     return t;
 }
 
+// The stored systems: name, columns, numbers (and, for Šťastných 10, numbers per column), bankers,
+// the guarantee, then four code fields per row letter A..lastRow.
+TableLayout systemLayout(const QString& file, const QString& messageName, bool numbersPerColumn, char lastRow)
+{
+    TableLayout t;
+    t.file = file;
+    t.messageName = messageName;
+    t.fields = { { QStringLiteral("Nazev"), FieldType::Alpha, 50 }, { QStringLiteral("Sazenek"), FieldType::Long },
+        { QStringLiteral("Typ"), FieldType::Long }, { QStringLiteral("Pc"), FieldType::Short } };
+    if (numbersPerColumn)
+        t.fields.push_back({ QStringLiteral("PcS"), FieldType::Short });
+    add(t.fields, { { QStringLiteral("PcT"), FieldType::Short }, { QStringLiteral("Zaruka"), FieldType::Memo } });
+    for (char row = 'A'; row <= lastRow; ++row)
+        add(t.fields, numbered(QStringLiteral("Pole") + QLatin1Char(row), 1, 4, FieldType::Alpha, 254));
+    return t;
+}
+
 } // namespace
 
 const TableLayout& DrawTableLayout(GameId game)
@@ -167,18 +184,13 @@ const TableLayout& PrizeTableLayout()
 
 const TableLayout& St10SystemTableLayout()
 {
-    static const TableLayout l = [] {
-        TableLayout t;
-        t.file = SystemTableFile;
-        t.messageName = QStringLiteral("Roz.DB");
-        t.fields = { { QStringLiteral("Nazev"), FieldType::Alpha, 50 }, { QStringLiteral("Sazenek"), FieldType::Long },
-            { QStringLiteral("Typ"), FieldType::Long }, { QStringLiteral("Pc"), FieldType::Short },
-            { QStringLiteral("PcS"), FieldType::Short }, { QStringLiteral("PcT"), FieldType::Short },
-            { QStringLiteral("Zaruka"), FieldType::Memo } };
-        for (char row = 'A'; row <= 'J'; ++row)
-            add(t.fields, numbered(QStringLiteral("Pole") + QLatin1Char(row), 1, 4, FieldType::Alpha, 254));
-        return t;
-    }();
+    static const TableLayout l = systemLayout(SystemTableFile, QStringLiteral("Roz.DB"), true, 'J');
+    return l;
+}
+
+const TableLayout& SportkaSystemTableLayout()
+{
+    static const TableLayout l = systemLayout(SportkaSystemTableFile, QStringLiteral("SRoz.DB"), false, 'F');
     return l;
 }
 

@@ -22,6 +22,7 @@ struct TableLayout {
 inline const QString BetTableFile = QStringLiteral("Sazka.db");
 inline const QString SportkaBetTableFile = QStringLiteral("SazkaS.db");
 inline const QString SportkaPlayerTableFile = QStringLiteral("SHraci.db");
+inline const QString SportkaSystemTableFile = QStringLiteral("SRoz.db");
 inline const QString Ze40BetTableFile = QStringLiteral("ZSazka.db");
 inline const QString Ze40PlayerTableFile = QStringLiteral("ZHraci.db");
 inline const QString OldBetTableFile = QStringLiteral("OldSazka.db");
@@ -58,6 +59,8 @@ inline const QString SancePriceField = QStringLiteral("CenaSance");
 // "SHraci.db" (primary index "Jmeno").
 const TableLayout& SportkaBetTableLayout();
 const TableLayout& SportkaPlayerTableLayout();
+/// The stored Sportka systems "SRoz.db": as Šťastných 10's without PcS, code rows A..F.
+const TableLayout& SportkaSystemTableLayout();
 
 // 5 ze 40: the bets "ZSazka.db" and the players "ZHraci.db", laid out as Sportka's.
 const TableLayout& Ze40BetTableLayout();

@@ -30,6 +30,8 @@ struct NumberStatRecord {
     int cet = 0;
     int body = 0;
 };
+/// The Šťastných 10 single-number statistics file.
+inline const QString NumberStatsFile = QStringLiteral("1cn.dat");
 inline constexpr int NumberStatRecordSize = 16;
 void AppendNumberStat(QByteArray& out, const NumberStatRecord& r);
 std::vector<NumberStatRecord> DecodeNumberStats(const QByteArray& data);

@@ -1,7 +1,7 @@
 #include "reports/F_TiskA.h"
 
-#include "platform/Table.h"
 #include "common/Games.h"
+#include "platform/Table.h"
 #include "shell/WindowRun.h"
 
 #include <array>
@@ -160,19 +160,21 @@ ReportRowBuffer ThroughBufferTable(const ReportRowBuffer& rows, TTable* table)
     return stored;
 }
 
-void FillNumberStatsBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows)
+void FillNumberStatsBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows, int numbers)
 {
     buffer.clear();
     static const QStringList empty;
-    for (int i = 1; i <= 40; ++i) {
+    const int half = (numbers + 1) / 2;
+    for (int i = 1; i <= half; ++i) {
         buffer.append();
         buffer.set(QStringLiteral("Por1"), QStringLiteral("%1.").arg(i));
-        buffer.set(QStringLiteral("Por2"), QStringLiteral("%1.").arg(i + 40));
-        const QStringList& left = size_t(i - 1) < rows.size() ? rows[size_t(i - 1)] : empty;
-        const QStringList& right = size_t(i + 39) < rows.size() ? rows[size_t(i + 39)] : empty;
+        const bool right = i + half <= numbers;
+        buffer.set(QStringLiteral("Por2"), right ? QStringLiteral("%1.").arg(i + half) : QString());
+        const QStringList& l = size_t(i - 1) < rows.size() ? rows[size_t(i - 1)] : empty;
+        const QStringList& r = right && size_t(i + half - 1) < rows.size() ? rows[size_t(i + half - 1)] : empty;
         for (int c = 0; c < 6; ++c) {
-            buffer.set(LeftStats[size_t(c + 1)], cell(left, c));
-            buffer.set(RightStats[size_t(c + 1)], cell(right, c));
+            buffer.set(LeftStats[size_t(c + 1)], cell(l, c));
+            buffer.set(RightStats[size_t(c + 1)], cell(r, c));
         }
     }
 }
@@ -243,16 +245,18 @@ void SetUpClipboardLayout(TTiskA& form, int n, const QString& gameName)
     r.element(QStringLiteral("QRShape1")).width = 730;
 }
 
-// The report buffer of the game: "Tisk.db" while the game's tables are open.
+// The report buffer of the open game (Šťastných 10 when none is open): "Tisk.db" while the game's
+// tables are open.
 static TTable* bufferTable()
 {
-    return OpenGameDataSets().Table;
+    const GameId g = OpenGame() == GameId::None ? GameId::St10 : OpenGame();
+    return RegisteredDataSets[static_cast<int>(g)].Table;
 }
 
 void PrintNumberStats(const NumberStatsPrint& p)
 {
     ReportRowBuffer rows;
-    FillNumberStatsBuffer(rows, p.rows);
+    FillNumberStatsBuffer(rows, p.rows, p.numbers);
     PrintBuffer() = ThroughBufferTable(rows, bufferTable());
     auto form = std::make_unique<TTiskA>(&PrintBuffer());
     TiskA = form.get();

@@ -43,10 +43,12 @@ struct NumberStatsPrint {
     QString panelCaption; // the statistics type " dle " the sort order
     QString from, to; // the period stamps of the single-number statistic
     int vypC = 0, vypN = 0, vypZ = 0, vypR = 0;
+    int numbers = 80; // the game's numbers: 80 print in 40 lines, 49 in 25
 };
 
-/// Fills the buffer with the 40 lines of the statistics print: places 1..40 left, 41..80 right.
-void FillNumberStatsBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows);
+/// Fills the buffer with the lines of the statistics print of a game of n numbers: places 1..h left
+/// and h+1..n right, h = (n + 1) div 2 (40 lines of 80 numbers; 25 of 49, the last left only).
+void FillNumberStatsBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows, int numbers = 80);
 /// Fills the buffer with the clipboard lines: rows 1..h left, h+1..n right (h = n div 2 + n mod 2).
 void FillClipboardBuffer(ReportRowBuffer& buffer, const std::vector<QStringList>& rows);
 

@@ -21,13 +21,10 @@ uint8_t& DrawCacheStale(TSInit& s, GameId g)
     return g == GameId::Sportka ? s.ZmenaS : g == GameId::Ze40 ? s.ZmenaZ : s.Zmena;
 }
 
-namespace
-{
-int32_t drawCountOf(const TSInit& s, GameId g)
+int32_t& PeriodDrawCount(TSInit& s, GameId g)
 {
     return g == GameId::Sportka ? s.DniS : g == GameId::Ze40 ? s.DniZ : s.Dni;
 }
-} // namespace
 
 void ApplyDrawDateFilter()
 {
@@ -46,7 +43,7 @@ void ApplyDrawDateFilter()
             draws->SetFiltered(true);
             if (TStatusBar* bar = w->GameStatusBar())
                 bar->showNow(
-                    1, d1 + QLatin1Char('-') + d2 + QStringLiteral(", ") + QString::number(drawCountOf(*Settings, g)));
+                    1, d1 + QLatin1Char('-') + d2 + QStringLiteral(", ") + QString::number(PeriodDrawCount(*Settings, g)));
         } catch (const std::exception&) {
             // A period the filter cannot read leaves the table as far as it got and the status bar as it was.
         }

@@ -8,7 +8,12 @@
 
 #include <QWidget>
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+
 #include <memory>
+#include <vector>
 
 /// The hourglass for the lifetime of this object; the default cursor after, also on errors.
 struct HourGlass {
@@ -37,3 +42,34 @@ inline QWidget* GameWindowWidget()
 {
     return OpenGameWindow() ? OpenGameWindow()->Window() : nullptr;
 }
+
+/// The blocked state of a game window while a long command lets the message loop run: its menus,
+/// its tabs and every enabled command (and so its shortcuts) wait; the close asks Busy() first.
+class WindowBusyState
+{
+public:
+    bool Busy() const { return busy_; }
+    void Set(QMainWindow* window, QWidget* pages, bool on)
+    {
+        busy_ = on;
+        window->menuBar()->setEnabled(!on);
+        pages->setEnabled(!on);
+        if (on) {
+            blocked_.clear();
+            for (QAction* a : window->findChildren<QAction*>())
+                if (a->isEnabled()) {
+                    a->setEnabled(false);
+                    blocked_.push_back(a);
+                }
+        } else {
+            // Only the commands enabled before are enabled again.
+            for (QAction* a : blocked_)
+                a->setEnabled(true);
+            blocked_.clear();
+        }
+    }
+
+private:
+    bool busy_ = false;
+    std::vector<QAction*> blocked_;
+};

@@ -1,6 +1,6 @@
 #include "sportka/F_SGlobalA.h"
 
-#include "common/PeriodFilter.h"
+#include "shell/PeriodFilter.h"
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"

@@ -14,23 +14,9 @@ const QString DateStoredText = QStringLiteral(
 const QString DateInFutureText = QStringLiteral("Tah ze dne %1 ještě nemohl proběhnout, nelze jej uložit !!!");
 } // namespace
 
-uint8_t ReadDrawNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 2)
-        return 0;
-    bool ok = false;
-    const int v = t.toInt(&ok);
-    return ok && v >= 0 ? static_cast<uint8_t>(v) : 0;
-}
-
 bool CheckDrawNumbers(const DrawNumbers& n)
 {
-    for (int i = 0; i < DrawSize - 1; ++i)
-        for (int j = i + 1; j < DrawSize; ++j)
-            if (n[i] > MaxDrawNumber || n[j] > MaxDrawNumber || (n[i] == n[j] && n[i] != 0))
-                return false;
-    return true;
+    return CheckDrawPositions(n, MaxDrawNumber);
 }
 
 std::optional<ValidDraw> ValidateDraw(const DrawNumbers& numbers, DrawRefusal* refusal)

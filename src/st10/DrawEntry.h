@@ -2,6 +2,8 @@
 // Rules of the Šťastných 10 draw entry form, kept apart from the window so they can be tested
 // directly: reading the twenty edits, the check made when an edit is left and the checks made
 // before a draw is stored.
+#include "common/DrawEntryRules.h"
+
 #include <QDate>
 #include <QString>
 
@@ -14,9 +16,6 @@ inline constexpr int MaxDrawNumber = 80;
 
 /// Positions 1..20 of a draw as typed (0 = empty or unreadable).
 using DrawNumbers = std::array<uint8_t, DrawSize>;
-
-/// The value of one number edit: its one- or two-digit text, 0 when empty or unreadable.
-uint8_t ReadDrawNumber(const QString& text);
 
 /// The check made when a number edit is left: false when any position holds a number above 80 or
 /// two positions hold the same non-zero number.

@@ -1,15 +1,12 @@
 #include "st10/DrawExport.h"
 
-#include "platform/Dates.h"
+#include "common/DrawImport.h"
 
 #include <QFileInfo>
 
 QString DrawExportLine(const QDate& date, const QStringList& numberTexts, const QString& sumText)
 {
-    QString line = FormatDate(date);
-    for (const QString& n : numberTexts)
-        line += QLatin1Char(' ') + n.rightJustified(2);
-    return line + QLatin1Char(' ') + sumText.rightJustified(4);
+    return DrawExportLine(GameId::St10, date, numberTexts + QStringList { sumText });
 }
 
 QString WithDefaultExtension(const QString& path, const QString& ext)

@@ -1,14 +1,16 @@
 #include "st10/F_DataM.h"
 
 #include "common/GameTables.h"
-#include "shell/PeriodFilter.h"
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "shell/ChartData.h"
+#include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 #include "shell/Splash.h"
+#include "st10/F_Global.h"
 
 namespace
 {
@@ -44,6 +46,10 @@ TDataM::TDataM(QObject* parent)
     WatchDrawTable(GameId::St10, Data);
     RegisteredDataSets[static_cast<int>(GameId::St10)]
         = { &Data, &Hraci, &RozpisM, &Sazky, &Pom, &Table, &Tisk, &RUloz };
+    GamePeriodDraws[static_cast<int>(GameId::St10)] = [] {
+        StatOutcome outcome;
+        return PeriodDraws(NoProgress(), outcome);
+    };
 }
 
 TDataM::~TDataM()
@@ -54,8 +60,10 @@ TDataM::~TDataM()
 void TDataM::DataMDestroy()
 {
     UnwatchDrawTable(GameId::St10, Data);
-    if (RegisteredDataSets[static_cast<int>(GameId::St10)].Data == &Data)
+    if (RegisteredDataSets[static_cast<int>(GameId::St10)].Data == &Data) {
         RegisteredDataSets[static_cast<int>(GameId::St10)] = {};
+        GamePeriodDraws[static_cast<int>(GameId::St10)] = nullptr;
+    }
     if (DataM == this)
         DataM = nullptr;
 }

@@ -1,6 +1,5 @@
 #include "st10/F_Global.h"
 
-#include "shell/PeriodFilter.h"
 #include "common/StatFiles.h"
 #include "common/StatNumbers.h"
 #include "common/StatSums.h"
@@ -10,6 +9,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
+#include "shell/DrawCacheBuild.h"
+#include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 #include "st10/F_DataM.h"
 
@@ -230,49 +231,12 @@ void RankValues(std::span<const int16_t, St10Numbers> values, int criterion)
 
 void RebuildDrawDataFile(const DrawList& tableNewestFirst, Progress& progress)
 {
-    if (!Settings)
-        return;
-    Settings->Zmena = 1;
-    const auto first = ParseDate(Settings->D1);
-    const auto last = ParseDate(Settings->D2);
-    // Only draws inside the period count: a period before or after every stored draw holds none.
-    const DrawList period
-        = first && last ? DrawsInPeriod(tableNewestFirst, DateToDays(*first), DateToDays(*last)) : DrawList {};
-    progress.setActivity(PreparingDataText);
-    progress.setMaximum(static_cast<int>(period.size()));
-    progress.setPosition(0);
-    WriteDrawCache(ProgramFile(DrawDataFile), period, Layout());
-    Settings->Dni = static_cast<int32_t>(period.size());
-    progress.setPosition(static_cast<int>(period.size()));
-    if (!period.empty())
-        Settings->Zmena = 0;
-    progress.setPosition(0);
+    RebuildGameDrawCache(GameId::St10, tableNewestFirst, progress);
 }
 
 DrawList ReadDrawTable(TTable& data)
 {
-    const int datum = data.FieldByName(QStringLiteral("Datum")).Index();
-    const int suma = data.FieldByName(QStringLiteral("Suma")).Index();
-    std::array<int, St10PerDraw> c {};
-    for (int k = 0; k < St10PerDraw; ++k)
-        c[static_cast<size_t>(k)] = data.FieldByName(QStringLiteral("C%1").arg(k + 1)).Index();
-    const int count = data.RecordCount();
-    DrawList rows(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        DrawRecord& r = rows[static_cast<size_t>(i)];
-        const QDate date = data.ValueAt(i, datum).toDate();
-        r.datum = date.isValid() ? DateToDays(date) : 0;
-        // A value beyond a byte would wrap into a plausible number: 0 marks the draw bad instead.
-        for (int k = 0; k < St10PerDraw; ++k) {
-            const int v = data.ValueAt(i, c[static_cast<size_t>(k)]).toInt();
-            r.c[static_cast<size_t>(k)] = static_cast<uint8_t>(v >= 0 && v <= 255 ? v : 0);
-        }
-        r.sum[0] = static_cast<int16_t>(data.ValueAt(i, suma).toInt());
-    }
-    // Newest first whatever the active order.
-    std::stable_sort(
-        rows.begin(), rows.end(), [](const DrawRecord& a, const DrawRecord& b) { return a.datum > b.datum; });
-    return rows;
+    return ReadDrawTable(data, GameId::St10);
 }
 
 void PrepareDrawDataFile(Progress& progress)
@@ -286,46 +250,12 @@ void PrepareDrawDataFile(Progress& progress)
 
 void PrepareDrawDataFile(TTable& data, Progress& progress)
 {
-    if (!Settings)
-        return;
-    Settings->Zmena = 1;
-    if (!data.Active()) {
-        MessageDlg(NoDrawsMessage, MsgType::Error, mbOK);
-        return;
-    }
-    // The grid of the Data tab does not follow the table while it is read and refiltered.
-    data.DisableControls();
-    struct Resume {
-        TTable& t;
-        ~Resume() { t.EnableControls(); }
-    } resume { data };
-    // Emptiness is a property of the table, not of a filter left from an earlier period.
-    const bool wasFiltered = data.Filtered();
-    data.SetFiltered(false);
-    if (data.IsEmpty()) {
-        data.SetFiltered(wasFiltered);
-        MessageDlg(NoDrawsMessage, MsgType::Error, mbOK);
-        return;
-    }
-    RebuildDrawDataFile(ReadDrawTable(data), progress);
-    if (&data == GameDrawTables[static_cast<int>(GameId::St10)] && OpenGameWindows[static_cast<int>(GameId::St10)]) {
-        ApplyDrawDateFilter();
-        return;
-    }
-    // A draw table that is not the open game's: filtered to the period all the same.
-    const auto first = ParseDate(Settings->D1);
-    const auto last = ParseDate(Settings->D2);
-    if (first && last) {
-        data.SetFilter(Filter::Field(QStringLiteral("Datum")) >= QVariant(*first)
-            && Filter::Field(QStringLiteral("Datum")) <= QVariant(*last));
-        data.SetFiltered(true);
-    }
+    PrepareGameDrawCache(GameId::St10, data, NoDrawsMessage, progress);
 }
 
 void CheckDrawDataFile()
 {
-    if (Settings)
-        DeleteMismatchedDrawCache(ProgramFile(DrawDataFile), Layout().recordSize, Settings->Dni);
+    CheckGameDrawCache(GameId::St10);
 }
 
 StatOutcome ComputeGlobalAnalysis(uint8_t mode, Progress& progress, bool withNeverDrawn)

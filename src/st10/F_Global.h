@@ -3,6 +3,7 @@
 // analysis, each written to its result files in the program folder.
 #include "common/DrawCache.h"
 #include "common/StatRun.h"
+#include "common/StatFiles.h"
 #include "platform/Progress.h"
 
 #include <QString>
@@ -19,7 +20,6 @@ class TTable;
 
 // Work files of the engine, in the program folder.
 inline const QString DrawDataFile = QStringLiteral("Data.dat");
-inline const QString NumberStatsFile = QStringLiteral("1cn.dat");
 inline const QString PairStatsFile = QStringLiteral("2cn.dat");
 inline const QString TripleStatsFile = QStringLiteral("3cn.dat");
 inline const QString QuadrupleStatsFile = QStringLiteral("4cn.dat");

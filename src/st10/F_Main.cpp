@@ -2,17 +2,17 @@
 #include "st10/F_Rozpis.h"
 
 #include "common/GameTables.h"
-#include "shell/PeriodFilter.h"
 #include "common/TemplatePack.h"
 #include "reports/F_TiskA.h"
 #include "shell/BetsTab.h"
 #include "shell/F_Rucne.h"
+#include "shell/F_GrafCis.h"
+#include "shell/PeriodFilter.h"
 #include "st10/DrawEntry.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Global.h"
 #include "st10/F_GlobalA.h"
-#include "st10/F_GrafCis.h"
 #include "st10/F_KVsadit.h"
 #include "st10/F_StatTab.h"
 #include "st10/F_Tabulka.h"
@@ -107,7 +107,7 @@ TST10::TST10(QWidget* parent)
     v->addWidget(PageControl1, 1);
     setCentralWidget(central);
 
-    TS0 = new QWidget;
+    TS0 = DataTab = new TDrawDataTab(GameId::St10, DataTabColumns());
     TS1 = new QWidget;
     TS2 = new QWidget;
     TS3 = new QWidget;
@@ -456,7 +456,7 @@ bool TST10::eventFilter(QObject* watched, QEvent* event)
 bool TST10::InitGame()
 {
     SetScreenCursor(crHourGlass);
-    Marks = { 0, 0, 0 };
+    DataTab->Marks = { 0, 0, 0 };
     DataState = 5;
     QFile::remove(ProgramFile(LegacyIniFile));
 
@@ -582,7 +582,7 @@ void TST10::SavePanelState()
 
 void TST10::closeEvent(QCloseEvent* e)
 {
-    if (busy_) {
+    if (busy_.Busy()) {
         e->ignore();
         return;
     }

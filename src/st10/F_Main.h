@@ -5,6 +5,8 @@
 #include "common/Games.h"
 #include "platform/DbGrid.h"
 #include "platform/Furniture.h"
+#include "shell/DrawDataTab.h"
+#include "shell/WindowRun.h"
 #include "st10/F_DataM.h"
 
 #include <QMainWindow>
@@ -42,7 +44,7 @@ public:
 
     // St10DataWindow: what the data module's row-change events use
     int ActivePageIndex() const override { return PageIndex(); }
-    int DrawCount() const override { return FilteredDrawCount; }
+    int DrawCount() const override;
     int BetListBase() const override { return BetPositionBase; }
     void SetDrawPositionLabel(const QString& text) override;
     void SetBetPositionLabel(const QString& text) override;
@@ -58,10 +60,6 @@ public:
     int HelpContext = 100;
     /// 5 while InitGame runs; the draw entry sets 1 after storing a draw.
     int16_t DataState = 0;
-    /// Numbers marked on the Data tab (1..80; 0 or 255 = none).
-    std::array<uint8_t, 3> Marks {};
-    /// Row count of the filtered draw view (the position label counts from it).
-    int32_t FilteredDrawCount = 0;
     /// Row from which the Sázky tab counts bet positions.
     int32_t BetPositionBase = 0;
 
@@ -81,13 +79,13 @@ public:
     TStatistika* Statistika = nullptr;
     TStatusBar* StatusBar;
 
-    // Data tab
+    // Data tab: the games' shared draw tab, and its controls by their names
+    TDrawDataTab* DataTab = nullptr;
     TDbGrid* RxDBGrid1 = nullptr;
-    QLabel *Label12, *Label33, *Label13, *Label31, *Label64;
+    QLabel* Label31;
     QComboBox* ComboBox1;
     QPushButton* Button9;
     QLabel *Label66, *Label65, *Label67; // mark legend boxes "1", "2", "3"
-    QLabel *Label68, *Label69, *Label70; // "-"
     QLabel *Label71, *Label72, *Label73; // marked numbers
     QMenu* PMenuData;
     QAction *Oznaitslo1, *Oznaitslo21, *Oznaitslo31, *Zruitoznaen1, *Grafsla1, *souboruTXT2, *souboruDBF2;
@@ -114,7 +112,7 @@ public:
     QAction *Szense1, *Obsaharejstk1, *NaeWWWstrnky1, *Napitenm1, *Oprogramu1;
 
     /// True while a long command lets the message loop run; the close and the menus wait for it.
-    bool Busy() const { return busy_; }
+    bool Busy() const { return busy_.Busy(); }
 
 public slots:
     void PageControl1Change();
@@ -196,10 +194,6 @@ public:
     void DataFilter();
     /// Writes the clipboard grid's header row.
     void SetClipboardHeader();
-    /// The mark colours of a grid cell.
-    CellColours RxDBGrid1GetCellParams(int column, const QVariant& value) const;
-    /// Sets mark k (1..3) from the grid's selected cell; a beep when it is not a number 1..80.
-    void SetMark(int k);
     /// Exports the draws of the Data tab's view: kind 1 text, 2 dBase.
     void ExportDrawData(int kind);
     /// True when the systems table holds a system (it then stands on the first); otherwise a beep
@@ -239,9 +233,11 @@ private:
     void RestorePanelState();
     void SavePanelState();
 
-    bool busy_ = false;
-    std::vector<QAction*> blockedActions_;
+    WindowBusyState busy_;
 };
+
+/// The columns of the Šťastných 10 Data tab: the date, the twenty numbers, the sum.
+std::vector<TDrawDataTab::Column> DataTabColumns();
 
 /// The Šťastných 10 main window; set while it exists.
 inline TST10* ST10 = nullptr;

@@ -9,7 +9,7 @@
 #include "reports/F_TiskA.h"
 #include "shell/SInit.h"
 #include "st10/F_Global.h"
-#include "st10/F_Grafy.h"
+#include "shell/F_Grafy.h"
 #include "st10/F_Vlastni.h"
 #include "shell/WindowRun.h"
 

@@ -4,7 +4,7 @@
 #include "platform/DbGrid.h"
 #include "platform/Errors.h"
 #include "st10/F_DataM.h"
-#include "st10/WindowRun.h"
+#include "shell/WindowRun.h"
 
 #include <QApplication>
 #include <QCloseEvent>

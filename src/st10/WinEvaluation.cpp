@@ -3,7 +3,7 @@
 #include "platform/Dates.h"
 #include "shell/SInit.h"
 #include "st10/F_DataM.h"
-#include "st10/F_Grafy.h"
+#include "shell/F_Grafy.h"
 #include "st10/F_Main.h"
 
 #include <limits>

@@ -3,7 +3,7 @@
 #include "platform/Furniture.h"
 #include "shell/F_Vyhra.h"
 #include "shell/SInit.h"
-#include "st10/F_Grafy.h"
+#include "shell/F_Grafy.h"
 #include "st10/WinEvaluation.h"
 #include "support/TestSupport.h"
 

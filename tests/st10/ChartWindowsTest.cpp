@@ -1,10 +1,10 @@
-#include "st10/F_GrafCis.h"
-#include "st10/F_Grafy.h"
+#include "shell/F_GrafCis.h"
+#include "shell/F_Grafy.h"
 
 #include "StatFixture.h"
 #include "StatOracle.h"
 #include "platform/Furniture.h"
-#include "st10/ChartView.h"
+#include "shell/ChartView.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 

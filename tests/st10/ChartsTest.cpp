@@ -1,4 +1,4 @@
-#include "st10/Charts.h"
+#include "common/Charts.h"
 
 #include "platform/Dates.h"
 

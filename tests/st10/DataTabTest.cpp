@@ -2,11 +2,11 @@
 
 #include "support/TestSupport.h"
 
+#include "common/DataTabLogic.h"
 #include "platform/DbGrid.h"
 #include "platform/ProgramFolder.h"
 #include "shell/F_zaloha.h"
 #include "shell/SInit.h"
-#include "st10/DataTabLogic.h"
 #include "st10/DrawExport.h"
 
 #include <QAction>
@@ -41,13 +41,13 @@ TEST(DataTabLogic, FilterItemsListEveryYearNewestFirst)
 TEST(DataTabLogic, MarksMoveBetweenSlots)
 {
     MarkNumbers m { 0, 0, 0 };
-    EXPECT_TRUE(SetMarkNumber(m, 0, "7"));
-    EXPECT_TRUE(SetMarkNumber(m, 1, "7"));
+    EXPECT_TRUE(SetMarkNumber(m, 0, "7", 80));
+    EXPECT_TRUE(SetMarkNumber(m, 1, "7", 80));
     EXPECT_EQ(m, (MarkNumbers { 0, 7, 0 }));
-    EXPECT_EQ(MarkOfCell(m, "7"), 1);
-    EXPECT_EQ(MarkOfCell(m, "17"), -1);
+    EXPECT_EQ(MarkOfCell(m, "7", 80), 1);
+    EXPECT_EQ(MarkOfCell(m, "17", 80), -1);
     for (const char* bad : { "0", "81", "3.1.2000", "", "1000" })
-        EXPECT_FALSE(SetMarkNumber(m, 2, bad)) << bad;
+        EXPECT_FALSE(SetMarkNumber(m, 2, bad, 80)) << bad;
     EXPECT_EQ(m, (MarkNumbers { 0, 7, 0 }));
 }
 
@@ -108,12 +108,12 @@ TEST_F(DataTab, MarksAndLegend)
 
     SelectCell(3); // 7
     ST10->Oznaitslo1Click();
-    EXPECT_EQ(ST10->Marks[0], 7);
+    EXPECT_EQ(ST10->DataTab->Marks[0], 7);
     EXPECT_EQ(ST10->Label71->text(), QStringLiteral("7"));
     ST10->Oznaitslo21Click();
-    EXPECT_EQ(ST10->Marks[0], 0);
+    EXPECT_EQ(ST10->DataTab->Marks[0], 0);
     EXPECT_TRUE(ST10->Label71->text().isEmpty());
-    EXPECT_EQ(ST10->Marks[1], 7);
+    EXPECT_EQ(ST10->DataTab->Marks[1], 7);
     EXPECT_EQ(ST10->Label72->text(), QStringLiteral("7"));
 
     // The grid paints the marked number in the colours of mark 2.
@@ -147,10 +147,10 @@ TEST_F(DataTab, MarksAndLegend)
     ST10->RxDBGrid1->setFocus();
     SelectCell(5); // 13
     QTest::keyClick(ST10->RxDBGrid1, Qt::Key_3);
-    EXPECT_EQ(ST10->Marks[2], 13);
+    EXPECT_EQ(ST10->DataTab->Marks[2], 13);
     EXPECT_EQ(ST10->Label73->text(), QStringLiteral("13"));
     QTest::keyClick(ST10->RxDBGrid1, Qt::Key_Delete);
-    EXPECT_EQ(ST10->Marks, (MarkNumbers { NoMark, NoMark, NoMark }));
+    EXPECT_EQ(ST10->DataTab->Marks, (MarkNumbers { NoMark, NoMark, NoMark }));
     EXPECT_TRUE(ST10->Label72->text().isEmpty());
 
     Settings->A1 = clBlue;

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/Application.h"
+#include "sportka/SportkaStarter.h"
 #include "st10/St10Starter.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallCzechTranslation(app);
     RegisterGameStarter(GameId::St10, &St10GameStarter());
+    RegisterGameStarter(GameId::Sportka, &SportkaGameStarter());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
     return RUN_ALL_TESTS();
 }

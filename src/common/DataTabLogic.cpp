@@ -1,6 +1,4 @@
-#include "st10/DataTabLogic.h"
-
-#include "st10/DrawEntry.h"
+#include "common/DataTabLogic.h"
 
 QStringList FilterItems(int newestYear, int oldestYear)
 {
@@ -10,16 +8,16 @@ QStringList FilterItems(int newestYear, int oldestYear)
     return items;
 }
 
-int MarkableNumber(const QString& cellText)
+int MarkableNumber(const QString& cellText, int maxNumber)
 {
     bool ok = false;
     const int n = cellText.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= MaxDrawNumber ? n : 0;
+    return ok && n >= 1 && n <= maxNumber ? n : 0;
 }
 
-bool SetMarkNumber(MarkNumbers& marks, int k, const QString& cellText)
+bool SetMarkNumber(MarkNumbers& marks, int k, const QString& cellText, int maxNumber)
 {
-    const int n = MarkableNumber(cellText);
+    const int n = MarkableNumber(cellText, maxNumber);
     if (n == 0 || k < 0 || k > 2)
         return false;
     for (int other = 0; other < 3; ++other)
@@ -29,11 +27,11 @@ bool SetMarkNumber(MarkNumbers& marks, int k, const QString& cellText)
     return true;
 }
 
-int MarkOfCell(const MarkNumbers& marks, const QString& cellText)
+int MarkOfCell(const MarkNumbers& marks, const QString& cellText, int maxNumber)
 {
     int found = -1;
     for (int k = 0; k < 3; ++k)
-        if (marks[k] >= 1 && marks[k] <= MaxDrawNumber && cellText == QString::number(marks[k]))
+        if (marks[k] >= 1 && marks[k] <= maxNumber && cellText == QString::number(marks[k]))
             found = k;
     return found;
 }

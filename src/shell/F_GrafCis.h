@@ -1,8 +1,8 @@
 #pragma once
 // The multi-number gap chart: four gap charts side by side for four chosen numbers of the open
 // game (Šťastných 10, Sportka or 5 ze 40).
-#include "st10/ChartData.h"
-#include "st10/Charts.h"
+#include "shell/ChartData.h"
+#include "common/Charts.h"
 
 #include <QDialog>
 

@@ -1,15 +1,15 @@
-#include "st10/ChartData.h"
+#include "shell/ChartData.h"
 
 #include "common/ByteRecords.h"
+#include "common/Charts.h"
 #include "common/DrawCache.h"
-#include "shell/PeriodFilter.h"
+#include "common/DrawShape.h"
 #include "common/StatFiles.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
+#include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
-#include "st10/Charts.h"
-#include "st10/F_Global.h"
 
 #include <QFileInfo>
 
@@ -32,14 +32,12 @@ void markStale(GameId game)
         *flag = 1;
 }
 
-// The period's draws of a game, newest first. Šťastných 10 rebuilds a stale cache here; the other
-// games rebuild theirs in their own windows, so a stale or missing cache of theirs is not read.
+// The period's draws of a game, newest first. A game whose data module registered its reader
+// rebuilds a stale cache there; otherwise a stale or missing cache is not read.
 std::optional<DrawList> periodDraws(GameId game)
 {
-    if (game == GameId::St10) {
-        StatOutcome outcome;
-        return PeriodDraws(NoProgress(), outcome);
-    }
+    if (const auto& reader = GamePeriodDraws[static_cast<int>(game)])
+        return reader();
     uint8_t* flag = rebuildFlag(game);
     const QString path = ProgramFile(QString::fromLatin1(Game(game).drawCache));
     if (!flag || *flag == 1 || !QFileInfo::exists(path)) {
@@ -71,9 +69,10 @@ std::optional<std::vector<ChartNumberStat>> ReadChartNumberStats(GameId game)
             const QByteArray data = ReadWholeFile(ProgramFile(name));
             if (data.size() < count * ShortStatRecordSize)
                 return std::nullopt;
+            // Cis at 0, Nep at 2, Rozdíl at 4, Čet at 6.
             for (int i = 0; i < count; ++i) {
                 const ByteReader r(data.constData() + i * ShortStatRecordSize);
-                out.push_back({ int(r.u8(0)), 0, 0, int(r.u8(4)) });
+                out.push_back({ int(r.u8(0)), int(r.i16(6)), int(r.i16(2)), int(r.u8(4)) });
             }
         }
     } catch (const InOutError&) {
@@ -99,12 +98,15 @@ std::optional<GapChartData> LoadGapChartData(GameId game, int number, bool sameS
         return std::nullopt;
     }
     GapChartData d;
-    const int perDraw = CacheLayout(game).numberCount;
+    const std::vector<DrawPart>& parts = DrawParts(game);
     const DrawList& list = *draws;
-    // A Sportka day that holds the number in both draws counts once.
+    // A Sportka day that holds the number in both draws counts once; additional numbers do not count.
     d.gaps = GapList(static_cast<int>(list.size()), [&](int i) {
         const auto& c = list[size_t(i)].c;
-        return std::find(c.begin(), c.begin() + perDraw, uint8_t(number)) != c.begin() + perDraw;
+        return std::any_of(parts.begin(), parts.end(), [&](const DrawPart& p) {
+            const auto first = c.begin() + p.first - 1;
+            return std::find(first, first + p.count, uint8_t(number)) != first + p.count;
+        });
     });
     if (sameScale) {
         for (const ChartNumberStat& s : *stats)

@@ -1,11 +1,11 @@
-#include "st10/F_GrafCis.h"
+#include "shell/F_GrafCis.h"
 
 #include "common/Games.h"
 #include "platform/Cursor.h"
 #include "platform/Furniture.h"
 #include "platform/Prompter.h"
 #include "shell/SInit.h"
-#include "st10/ChartView.h"
+#include "shell/ChartView.h"
 #include "shell/WindowRun.h"
 
 #include <QCheckBox>

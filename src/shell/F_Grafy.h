@@ -1,7 +1,8 @@
 #pragma once
 // The chart window of Šťastných 10: frequency and last-drawn charts of all numbers, the gap chart
 // of one number, and a player's win chart, with readouts under the mouse.
-#include "st10/Charts.h"
+#include "common/Charts.h"
+#include "common/Games.h"
 
 #include <QDialog>
 
@@ -27,7 +28,8 @@ class TGrafy : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TGrafy(int mode, QWidget* parent = nullptr);
+    /// The chart window of a game (Šťastných 10 unless given).
+    explicit TGrafy(int mode, QWidget* parent = nullptr, GameId game = GameId::St10);
     ~TGrafy() override;
 
     /// The mode: the chart family shown, or the number of the gap chart.
@@ -77,6 +79,7 @@ private:
     void drawWinChart();
 
     int mode_;
+    GameId game_;
     Shown shown_ = Shown::Nothing;
     ChartScene scene_;
     NumberChartState numberState_;
@@ -90,6 +93,6 @@ private:
 inline TGrafy* Grafy = nullptr;
 
 /// Opens the chart window in a mode, modally, and frees it when closed.
-void ShowGrafy(int mode);
+void ShowGrafy(int mode, GameId game = GameId::St10);
 /// Opens the win chart of a player (the bet evaluation's data), modally.
 void ShowWinChart(const WinChartValues& values, const std::vector<WinChartPoint>& points, const QString& player);

@@ -1,14 +1,14 @@
-#include "st10/F_Grafy.h"
+#include "shell/F_Grafy.h"
 
 #include "common/Games.h"
 #include "platform/Cursor.h"
 #include "platform/Furniture.h"
 #include "platform/Help.h"
 #include "platform/Prompter.h"
+#include "platform/Table.h"
+#include "shell/ChartData.h"
+#include "shell/ChartView.h"
 #include "shell/SInit.h"
-#include "st10/ChartData.h"
-#include "st10/ChartView.h"
-#include "st10/F_DataM.h"
 #include "shell/WindowRun.h"
 
 #include <QCheckBox>
@@ -34,15 +34,34 @@ QColor settingColour(TColor TSInit::*field, QColor fallback)
     return Settings ? ToQColor(Settings->*field) : fallback;
 }
 
+// The chart colours of each game: bars, bars above the average, background.
+struct ChartColours {
+    TColor TSInit::*bar;
+    TColor TSInit::*above;
+    TColor TSInit::*background;
+};
+ChartColours coloursOf(GameId game)
+{
+    switch (game) {
+    case GameId::Sportka:
+        return { &TSInit::Graf1S, &TSInit::Graf2S, &TSInit::Graf3S };
+    case GameId::Ze40:
+        return { &TSInit::Graf1Z, &TSInit::Graf2Z, &TSInit::Graf3Z };
+    default:
+        return { &TSInit::Graf1, &TSInit::Graf2, &TSInit::Graf3 };
+    }
+}
+
 } // namespace
 
-TGrafy::TGrafy(int mode, QWidget* parent)
+TGrafy::TGrafy(int mode, QWidget* parent, GameId game)
     : QDialog(parent)
     , mode_(mode)
+    , game_(game)
 {
     setWindowTitle(QStringLiteral("Grafy"));
     Caption = new TMSOfficeCaption(this);
-    Caption->setColour(clMaroon);
+    Caption->setColour(Game(game).captionColour);
     ScrollBox1 = new ChartBox(536, 313, this);
     S = ScrollBox1->view();
     connect(S, &ChartView::mouseMovedAt, this, &TGrafy::SMouseMove);
@@ -60,7 +79,7 @@ TGrafy::TGrafy(int mode, QWidget* parent)
     Label4 = new QLabel(QStringLiteral("Číslo"), this);
     Label4->setMinimumWidth(60);
     ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
-    ScrollBar1->setRange(1, 80);
+    ScrollBar1->setRange(1, Game(game).maxNumber);
     ScrollBar1->setMinimumWidth(160);
     CheckBox1 = new QCheckBox(QStringLiteral("Stejné měřítko"), this);
     CheckBox2 = new QCheckBox(QStringLiteral("Hotovostní fond"), this);
@@ -116,8 +135,8 @@ TGrafy::TGrafy(int mode, QWidget* parent)
 
 TGrafy::~TGrafy()
 {
-    if (DataM)
-        DataM->Data.EnableControls();
+    if (TTable* draws = GameDrawTables[static_cast<int>(game_)])
+        draws->EnableControls();
     if (Grafy == this)
         Grafy = nullptr;
 }
@@ -125,8 +144,8 @@ TGrafy::~TGrafy()
 void TGrafy::FormCreate()
 {
     // The draw grid does not follow the draw table while a chart reads the cache.
-    if (DataM)
-        DataM->Data.DisableControls();
+    if (TTable* draws = GameDrawTables[static_cast<int>(game_)])
+        draws->DisableControls();
     adjustSize();
     CentreOverGame(this);
     ScrollBox1->setPosition(0);
@@ -152,7 +171,7 @@ void TGrafy::FormCreate()
         break;
     }
     default:
-        if (mode_ >= 1 && mode_ <= 80) {
+        if (mode_ >= 1 && mode_ <= Game(game_).maxNumber) {
             HelpContext = 50;
             for (QWidget* w : std::initializer_list<QWidget*> { Label3, Label6, Label7, RadioButton1, RadioButton2 })
                 w->setVisible(false);
@@ -188,13 +207,15 @@ void TGrafy::numberChart(NumberChartKind kind)
     setTitle(NumberChartTitle(kind));
     NumberChartInput in;
     in.kind = kind;
-    in.belowAverage = settingColour(&TSInit::Graf1, Qt::blue);
-    in.aboveAverage = settingColour(&TSInit::Graf2, Qt::red);
-    in.background = settingColour(&TSInit::Graf3, Qt::white);
+    const ChartColours colours = coloursOf(game_);
+    in.belowAverage = settingColour(colours.bar, Qt::blue);
+    in.aboveAverage = settingColour(colours.above, Qt::red);
+    in.background = settingColour(colours.background, Qt::white);
+    in.axisEnd = NumberChartAxisEnd(Game(game_).maxNumber);
     numberState_ = {};
-    const auto stats = ReadChartNumberStats(GameId::St10);
+    const auto stats = ReadChartNumberStats(game_);
     if (!stats) {
-        show(NumberChartFrame(in.background), Shown::Nothing);
+        show(NumberChartFrame(in.background, in.axisEnd), Shown::Nothing);
         return;
     }
     const bool frequency = kind == NumberChartKind::CetN || kind == NumberChartKind::CetS;
@@ -228,10 +249,10 @@ void TGrafy::CIS()
     const int n = mode_;
     setTitle(QStringLiteral("Graf čísla %1 rozdíly ve dnech za období").arg(n));
     GapChartInput in;
-    in.bar = settingColour(&TSInit::Graf1, Qt::blue);
-    in.background = settingColour(&TSInit::Graf3, Qt::white);
+    in.bar = settingColour(coloursOf(game_).bar, Qt::blue);
+    in.background = settingColour(coloursOf(game_).background, Qt::white);
     gapState_ = {};
-    const auto data = LoadGapChartData(GameId::St10, n, CheckBox1->isChecked());
+    const auto data = LoadGapChartData(game_, n, CheckBox1->isChecked());
     if (!data) {
         show(GapChartFrameScene(WindowGapFrame(), in.background), Shown::Gap);
         return;
@@ -342,9 +363,9 @@ void TGrafy::Button2Click()
     close();
 }
 
-void ShowGrafy(int mode)
+void ShowGrafy(int mode, GameId game)
 {
-    RunWindowModally(Grafy, mode, GameWindowWidget());
+    RunWindowModally(Grafy, mode, GameWindowWidget(), game);
 }
 
 void ShowWinChart(const WinChartValues& values, const std::vector<WinChartPoint>& points, const QString& player)

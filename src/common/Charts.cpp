@@ -1,4 +1,4 @@
-#include "st10/Charts.h"
+#include "common/Charts.h"
 
 #include "platform/Dates.h"
 
@@ -122,14 +122,19 @@ QString NumberChartTitle(NumberChartKind kind)
     return {};
 }
 
-ChartScene NumberChartFrame(QColor background)
+int NumberChartAxisEnd(int maxNumber)
+{
+    return maxNumber > 49 ? 910 : 570;
+}
+
+ChartScene NumberChartFrame(QColor background, int axisEnd)
 {
     ChartScene s;
     s.size = QSize(ChartWidth, ChartHeight);
     s.area = QRect(0, 0, ChartWidth, ChartHeight);
     s.background = background;
     s.line({ 30, 20 }, { 30, 250 });
-    s.line({ 30, 250 }, { 910, 250 });
+    s.line({ 30, 250 }, { axisEnd, 250 });
     return s;
 }
 
@@ -144,7 +149,7 @@ std::vector<int> NumberChartOrder(NumberChartKind kind, const std::vector<int>& 
 
 ChartScene NumberChart(const NumberChartInput& in, NumberChartState* state)
 {
-    ChartScene s = NumberChartFrame(in.background);
+    ChartScene s = NumberChartFrame(in.background, in.axisEnd);
     NumberChartState st;
     const bool frequency = in.kind == NumberChartKind::CetN || in.kind == NumberChartKind::CetS;
     const int count = static_cast<int>(in.values.size());

@@ -1,4 +1,4 @@
-#include "st10/ChartView.h"
+#include "shell/ChartView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -69,10 +69,15 @@ struct NumberChartInput {
     NumberChartKind kind = NumberChartKind::CetN;
     std::vector<int> values; // index 0 = number 1 (80 values)
     QColor belowAverage = Qt::blue, aboveAverage = Qt::red, background = Qt::white; // Graf1, Graf2, Graf3
+    int axisEnd = 910; // the right end of the horizontal axis
 };
 
-/// The frame shared by the charts of all numbers and the gap chart of the chart window.
-ChartScene NumberChartFrame(QColor background);
+/// The frame shared by the charts of all numbers and the gap chart of the chart window; the
+/// horizontal axis ends at axisEnd.
+ChartScene NumberChartFrame(QColor background, int axisEnd = 910);
+/// Where the horizontal axis of the charts of all numbers ends for a game of maxNumber numbers:
+/// 910 for the 80 numbers of Šťastných 10, 570 for Sportka's 49.
+int NumberChartAxisEnd(int maxNumber);
 /// Draws a chart of all numbers into a fresh frame.
 ChartScene NumberChart(const NumberChartInput& in, NumberChartState* state);
 /// The numbers in the order of the bars: by number, or by value largest first (equal values

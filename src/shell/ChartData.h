@@ -1,16 +1,22 @@
 #pragma once
 // What the charts read: the single-number statistics files and the draw caches of the three
 // games, with the rebuild rule applied to the open game's cache.
+#include "common/DrawCache.h"
 #include "common/Games.h"
 #include "platform/Colors.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 inline const QString SportkaNumberStatsFile = QStringLiteral("1cnS.dat");
 inline const QString Ze40NumberStatsFile = QStringLiteral("1cnZ.dat");
+
+/// The draws of a game's analysis period after its rebuild rule (a stale or missing cache rebuilt
+/// first), registered by the game's data module while it exists; nothing when there are none.
+inline std::function<std::optional<DrawList>()> GamePeriodDraws[4];
 
 /// Čet, Nep and Rozdíl of one number as the statistics files hold them.
 struct ChartNumberStat {
@@ -20,8 +26,7 @@ struct ChartNumberStat {
     int rozdil = 0;
 };
 
-/// The single-number statistics of a game (Šťastných 10: all three measures; Sportka and 5 ze 40:
-/// number and Rozdíl only), one entry per number in order; nothing when the file is missing,
+/// The single-number statistics of a game, one entry per number in order; nothing when the file is missing,
 /// unreadable or not of the game's size.
 std::optional<std::vector<ChartNumberStat>> ReadChartNumberStats(GameId game);
 

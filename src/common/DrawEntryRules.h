@@ -1,0 +1,26 @@
+#pragma once
+// Rules of the games' draw entry forms kept apart from the windows: reading a number edit, the
+// check made when a number edit is left, the draw days of the calendar and the proposed week.
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+/// The value of one number edit: its one- or two-digit text, 0 when empty or unreadable.
+uint8_t ReadDrawNumber(const QString& text);
+
+/// The check made when a number edit is left: false when any position holds a number above
+/// maxNumber or two positions hold the same non-zero number (empty positions are 0).
+bool CheckDrawPositions(std::span<const uint8_t> numbers, int maxNumber);
+
+/// A Sportka draw day: Wednesday, Friday or Sunday.
+bool IsSportkaDrawDay(const QDate& d);
+/// The first Sportka draw day on or after d.
+QDate SportkaDrawDayFrom(const QDate& d);
+
+/// The week number proposed for a new draw day from the week stored with the draw day seven days
+/// earlier: one more, but 1 again when the new day begins another ISO year (so never 53 after a
+/// year of 52 weeks, never 54). Nothing when the earlier draw day has no week.
+std::optional<int> ProposedWeek(const QDate& earlierDay, std::optional<int> earlierWeek, const QDate& day);

@@ -1,0 +1,26 @@
+#pragma once
+// The rebuild of a game's draw cache ("Data.dat", "DataS.dat", "DataZ.dat") from its draw table for
+// the analysis period of the settings, and the start's check of a cache left from another period.
+#include "common/DrawCache.h"
+#include "common/Games.h"
+#include "platform/Progress.h"
+
+class TTable;
+
+inline const QString NoDrawsForCacheMessage = QStringLiteral("Nelze vytvářet analýzu dat. Nejsou data !!!");
+
+/// Writes the period's draws of tableNewestFirst to the game's cache and sets its draw count; the
+/// stale flag is cleared only when the period holds draws. Returns the draws written. Throws
+/// InOutError when the file cannot be written (the flag stays set).
+DrawList RebuildGameDrawCache(GameId game, const DrawList& tableNewestFirst, Progress& progress = NoProgress());
+
+/// Rebuilds the game's cache from data and filters data to the period again. An empty or closed
+/// table is refused with noDrawsMessage (the cache stays stale). Returns the draws written.
+DrawList PrepareGameDrawCache(
+    GameId game, TTable& data, const QString& noDrawsMessage, Progress& progress = NoProgress());
+
+/// Deletes the game's cache when its size in whole records differs from the stored draw count.
+void CheckGameDrawCache(GameId game);
+
+/// The game's draw cache in the program folder.
+QString GameDrawCachePath(GameId game);

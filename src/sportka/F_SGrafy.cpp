@@ -1,0 +1,13 @@
+#include "sportka/F_SGrafy.h"
+
+#include "shell/F_GrafCis.h"
+
+void ShowSgrafy(int mode)
+{
+    ShowGrafy(mode, GameId::Sportka);
+}
+
+void ShowMultiNumberChart()
+{
+    ShowGrafCis();
+}

@@ -1,0 +1,825 @@
+#include "sportka/F_Sazka.h"
+
+#include "common/GameTables.h"
+#include "common/TemplatePack.h"
+#include "platform/Cursor.h"
+#include "platform/Dates.h"
+#include "platform/Help.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Table.h"
+#include "shell/DataCheckRun.h"
+#include "shell/DialogSupport.h"
+#include "shell/DrawDataTab.h"
+#include "shell/F_Calc.h"
+#include "shell/F_ExpRoz.h"
+#include "shell/F_Hledani.h"
+#include "shell/F_ImpRoz.h"
+#include "shell/F_Kombinace.h"
+#include "shell/F_Nastav.h"
+#include "shell/F_Pocdni.h"
+#include "shell/F_zaloha.h"
+#include "shell/Inforamce.h"
+#include "shell/PeriodFilter.h"
+#include "shell/SInit.h"
+#include "shell/Splash.h"
+#include "sportka/F_DataS.h"
+#include "sportka/F_SEData.h"
+#include "sportka/F_SGrafy.h"
+#include "sportka/SDrawCache.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+const QString Title = QStringLiteral("Sportka I a II tah");
+const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
+const QString MissingDrawTableText = QStringLiteral("Nebyl nalezen potřebný soubor DataS.DB a nelze jej vytvořit !!!\r"
+                                                    "             Prosím kontaktujte výrobce programu.");
+const QString TableNotOpenText
+    = QStringLiteral("Soubor %1 nelze otevřít, je poškozen nebo jej používá jiný program !!!");
+const QString CacheUnreadableText
+    = QStringLiteral("Soubor DataS.dat nelze přečíst ani odstranit, je poškozen nebo jej používá jiný program !!!");
+const QString MissingStatisticsFilesText
+    = QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
+                     "analýzu jednoho čísla.");
+const QString CheckingBetsText = QStringLiteral("Kontrola sázek ...");
+const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
+const char* const HelpContextProperty = "helpContext";
+
+constexpr int PageHelpContexts[] = { 201, 202, 203, 204 };
+constexpr int MainHelpContext = 200;
+constexpr int ClientWidth = 639;
+constexpr int ClientHeight = 407;
+
+// The main menu as data: menu title, item caption, shortcut, help context, slot, and the member
+// that keeps the action. An empty caption is a separator.
+struct MenuItem {
+    const char* menu;
+    const char* caption;
+    QKeyCombination key;
+    int help;
+    void (TSportka::*slot)();
+    QAction* TSportka::*action;
+};
+constexpr QKeyCombination NoKey {};
+
+const MenuItem MenuItems[] = {
+    { "Systé&m", "&Nastavení", NoKey, 210, &TSportka::Nastaven1Click, &TSportka::Nastaven1 },
+    { "Systé&m", "&Kontrola dat", NoKey, 10, &TSportka::Kontroladat1Click, &TSportka::Kontroladat1 },
+    { "Systé&m", "", NoKey, 0, nullptr, nullptr },
+    { "Systé&m", "&Opustit", Qt::ALT | Qt::Key_F4, 0, &TSportka::Konec1Click, &TSportka::Konec1 },
+    { "Analýza", "&Počet dní", Qt::ALT | Qt::Key_P, 125, &TSportka::Poetdn2Click, &TSportka::Poetdn2 },
+    { "Analýza", "", NoKey, 0, nullptr, nullptr },
+    { "Analýza", "&Globální", Qt::ALT | Qt::Key_G, 230, &TSportka::Globkn1Click, &TSportka::Globkn1 },
+    { "Analýza", "&Vlastní", Qt::ALT | Qt::Key_V, 240, &TSportka::Run1Click, &TSportka::Run1 },
+    { "Databáz&e", "&Doplňování dat", Qt::ALT | Qt::Key_D, 250, &TSportka::Doplovndat1Click, &TSportka::Doplovndat1 },
+    { "Databáz&e", "&Oprava dat", NoKey, 250, &TSportka::Opravadat1Click, &TSportka::Opravadat1 },
+    { "Databáz&e", "&Prohlížení dat", NoKey, 250, &TSportka::Prohlendat1Click, &TSportka::Prohlendat1 },
+    { "Databáz&e", "", NoKey, 0, nullptr, nullptr },
+    { "Databáz&e", "I&mport dat", NoKey, 0, &TSportka::Importdat1Click, &TSportka::Importdat1 },
+    { "S&trana", "&Data", Qt::ALT | Qt::Key_1, 201, &TSportka::Data1Click, &TSportka::Data1 },
+    { "S&trana", "&Sázky", Qt::ALT | Qt::Key_2, 202, &TSportka::Szky1Click, &TSportka::Szky1 },
+    { "S&trana", "S&tatistika", Qt::ALT | Qt::Key_3, 203, &TSportka::Statistika1Click, &TSportka::Statistika1 },
+    { "S&trana", "Schrá&nka", Qt::ALT | Qt::Key_4, 0, &TSportka::Schrnka1Click, &TSportka::Schrnka1 },
+    { "&Rozpisy", "&Celé kombinace + tutovky", Qt::ALT | Qt::Key_C, 0, &TSportka::Vlastnrozpis1Click,
+        &TSportka::Vlastnrozpis1 },
+    { "&Rozpisy", "Rozpis se 100 % výhrou", Qt::ALT | Qt::Key_O, 0, &TSportka::Rozpisse100vhrou1Click,
+        &TSportka::Rozpisse100vhrou1 },
+    { "&Rozpisy", "&Databáze rozpisů", Qt::ALT | Qt::Key_B, 0, &TSportka::Databzerozpis1Click,
+        &TSportka::Databzerozpis1 },
+    { "&Rozpisy", "", NoKey, 0, nullptr, nullptr },
+    { "&Rozpisy", "D&oplnění databáze rozpisů", NoKey, 0, &TSportka::Doplnnrozpis1Click, &TSportka::Doplnnrozpis1 },
+    { "&Rozpisy", "&Import rozpisů", NoKey, 0, &TSportka::Importrozpis1Click, &TSportka::Importrozpis1 },
+    { "&Rozpisy", "&Export rozpisů", NoKey, 0, &TSportka::Exportrozpis1Click, &TSportka::Exportrozpis1 },
+    { "Nástro&je", "&Počet kombinací", NoKey, 0, &TSportka::Poetkombinac1Click, &TSportka::Poetkombinac1 },
+    { "Nástro&je", "K&alkulačka", Qt::ALT | Qt::Key_L, 0, &TSportka::K6alkulaka1Click, &TSportka::K6alkulaka1 },
+    { "Nástro&je", "&Nevýherní sázenka", NoKey, 0, &TSportka::Nevhernszenka1Click, &TSportka::Nevhernszenka1 },
+    { "Nástro&je", "Přepočítat &výhry", NoKey, 0, &TSportka::Pepotatvhry2Click, &TSportka::Pepotatvhry2 },
+    { "Nástro&je", "&Graf více čísel", NoKey, 0, &TSportka::Grafvcesel1Click, &TSportka::Grafvcesel1 },
+    { "&Nápověda", "&Pro Sportku", QKeyCombination(Qt::Key_F1), MainHelpContext, &TSportka::ProSportku1Click,
+        &TSportka::ProSportku1 },
+    { "&Nápověda", "Obsa&h a rejstřík", NoKey, 0, &TSportka::Obsaharejstk1Click, &TSportka::Obsaharejstk1 },
+    { "&Nápověda", "", NoKey, 0, nullptr, nullptr },
+    { "&Nápověda", "Naše &WWW stránky", NoKey, 0, &TSportka::Napitenm1Click, &TSportka::Napitenm1 },
+    { "&Nápověda", "&Napište nám", NoKey, 0, &TSportka::naa1Click, &TSportka::naa1 },
+    { "&Nápověda", "", NoKey, 0, nullptr, nullptr },
+    { "&Nápověda", "&O programu", NoKey, 0, &TSportka::Obsaharejstk2Click, &TSportka::Obsaharejstk2 },
+};
+
+std::vector<TDrawDataTab::Column> dataColumns()
+{
+    const auto centred = Qt::AlignCenter;
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    std::vector<TDrawDataTab::Column> c;
+    c.push_back({ { QStringLiteral("Tyden"), QStringLiteral("Týden"), 35, centred }, false, false });
+    c.push_back({ { QStringLiteral("Datum"), QStringLiteral("Datum    č."), 70, Qt::AlignLeft | Qt::AlignVCenter },
+        false, false });
+    for (int draw = 0; draw < 2; ++draw) {
+        const int first = draw == 0 ? 1 : 8;
+        for (int i = 0; i < 6; ++i)
+            c.push_back({ { QStringLiteral("C%1").arg(first + i), QString::number(i + 1), 20, centred }, true, true });
+        c.push_back({ { QStringLiteral("C%1").arg(first + 6),
+                          draw == 0 ? QStringLiteral("D. I.") : QStringLiteral("D. II."), 30, centred },
+            true, true });
+        // The sums take a mark's colours but give no mark.
+        c.push_back({ { draw == 0 ? QStringLiteral("Sum1") : QStringLiteral("Sum2"),
+                          draw == 0 ? QStringLiteral("S. I.") : QStringLiteral("S. II."), 44, right },
+            false, true });
+    }
+    return c;
+}
+} // namespace
+
+TSportka::TSportka(QWidget* parent)
+    : QMainWindow(parent)
+{
+    Sportka = this;
+    OpenGameWindows[static_cast<int>(GameId::Sportka)] = this;
+    setObjectName(QStringLiteral("Sportka"));
+    setWindowTitle(Title);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* central = new QWidget(this);
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    Caption = new TMSOfficeCaption(central);
+    Caption->setCaption(Title);
+    Caption->setColour(Game(GameId::Sportka).captionColour);
+    v->addWidget(Caption);
+    PageControl1 = new QTabWidget(central);
+    v->addWidget(PageControl1, 1);
+    setCentralWidget(central);
+
+    TS0 = new TDrawDataTab(GameId::Sportka, dataColumns());
+    TS0->NumberStatsFile = QStringLiteral("1cnS.dat");
+    TS0->ShowNumberChart = [this](int n) { ShowChart(n); };
+    TS0->PositionChanged = [] {
+        if (DataS)
+            DataS->DataDDataChange();
+    };
+    TS1 = new QWidget;
+    TS2 = new QWidget;
+    TS3 = new QWidget;
+    PageControl1->addTab(TS0, QStringLiteral(" Data "));
+    PageControl1->addTab(TS1, QStringLiteral("Sázky"));
+    PageControl1->addTab(TS2, QStringLiteral("Statistika"));
+    PageControl1->addTab(TS3, QStringLiteral("Schránka čísel"));
+    buildBetsTab();
+    buildClipboardTab();
+    connect(TS0->Button9, &QPushButton::clicked, this, &TSportka::Button9Click);
+
+    StatusBar = new TStatusBar(this, { 230, 200, 100, 100 });
+    setStatusBar(StatusBar);
+    StatusBar->setPanelText(0, Title);
+
+    buildMenu();
+    // The tabs and commands whose windows other parts of the program bring wait, visible and disabled.
+    for (int page : { 1, 2, 3 })
+        PageControl1->setTabEnabled(page, false);
+    for (QAction* a : { Globkn1, Run1, Szky1, Statistika1, Schrnka1, Vlastnrozpis1, Rozpisse100vhrou1, Databzerozpis1,
+             Doplnnrozpis1, Nevhernszenka1, Pepotatvhry2 })
+        a->setEnabled(false);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TSportka::PageControl1Change);
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+}
+
+TSportka::~TSportka()
+{
+    // A start that failed after loading the settings leaves them to be freed here.
+    if (Settings) {
+        delete Settings;
+        Settings = nullptr;
+    }
+    OpenGameWindows[static_cast<int>(GameId::Sportka)] = nullptr;
+    if (Sportka == this)
+        Sportka = nullptr;
+}
+
+int TSportka::PageIndex() const
+{
+    return PageControl1->currentIndex();
+}
+
+void TSportka::ApplyMarkColours()
+{
+    TS0->ApplyMarkColours();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TSportka::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    std::map<QString, QMenu*> menus;
+    for (const MenuItem& item : MenuItems) {
+        const QString title = QString::fromUtf8(item.menu);
+        QMenu*& m = menus[title];
+        if (!m)
+            m = bar->addMenu(title);
+        if (!item.slot) {
+            m->addSeparator();
+            continue;
+        }
+        QAction* a = m->addAction(QString::fromUtf8(item.caption));
+        if (item.key != NoKey)
+            a->setShortcut(QKeySequence(item.key));
+        if (item.help)
+            a->setProperty(HelpContextProperty, item.help);
+        this->*item.action = a;
+        connect(a, &QAction::triggered, this, item.slot);
+    }
+    auto* pages = new QActionGroup(this);
+    for (QAction* a : { Data1, Szky1, Statistika1, Schrnka1 }) {
+        a->setCheckable(true);
+        pages->addAction(a);
+    }
+    // F1 on a highlighted menu item opens the help at that item's context.
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menu->installEventFilter(this);
+}
+
+void TSportka::buildBetsTab()
+{
+    auto* h = new QHBoxLayout;
+    ComboBox5 = new QComboBox(TS1);
+    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+    ComboBox5->setMinimumWidth(200);
+    ComboBox6 = new QComboBox(TS1);
+    ComboBox6->addItem(QStringLiteral("Vše"));
+    Label32 = new QLabel(TS1);
+    Button11 = new QPushButton(QStringLiteral("D&oplnit výhru"), TS1);
+    Button11->setEnabled(false);
+    h->addWidget(new QLabel(QStringLiteral("Hráč:"), TS1));
+    h->addWidget(ComboBox5);
+    h->addWidget(ComboBox6);
+    h->addStretch(1);
+    h->addWidget(Label32);
+    h->addWidget(Button11);
+    auto* v = new QVBoxLayout(TS1);
+    v->addLayout(h);
+    v->addStretch(1);
+    connect(ComboBox5, &QComboBox::activated, this, &TSportka::ComboBox5Change);
+}
+
+void TSportka::buildClipboardTab()
+{
+    StringGrid3 = new QTableWidget(0, 8, TS3);
+    StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+    StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid3->verticalHeader()->setDefaultSectionSize(18);
+
+    GroupBox5 = new QGroupBox(QStringLiteral("  Součty čísel šestice (Suma)  "), TS3);
+    auto* sums = new QGridLayout(GroupBox5);
+    Label46 = new QLabel(GroupBox5);
+    Label47 = new QLabel(GroupBox5);
+    Label48 = new QLabel(GroupBox5);
+    const std::pair<const char*, QLabel*> figures[]
+        = { { "Průměrná", Label46 }, { "Maximální", Label47 }, { "Minimální", Label48 } };
+    int row = 0;
+    for (const auto& [caption, label] : figures) {
+        sums->addWidget(new QLabel(QString::fromUtf8(caption), GroupBox5), row, 0);
+        sums->addWidget(label, row++, 1);
+    }
+
+    auto* state = new QGroupBox(QStringLiteral("  Stav schránky  "), TS3);
+    auto* s = new QGridLayout(state);
+    ComboBox9 = new QComboBox(state);
+    ComboBox9->addItems({ "1000", "2000", "3000", "4000", "5000" });
+    Label51 = new QLabel(QStringLiteral("0"), state);
+    Label54 = new QLabel(state);
+    Label56 = new QLabel(state);
+    s->addWidget(new QLabel(QStringLiteral("Poč."), state), 0, 0);
+    s->addWidget(ComboBox9, 0, 1);
+    s->addWidget(Label51, 1, 0);
+    s->addWidget(Label54, 1, 1);
+    s->addWidget(Label56, 1, 2);
+
+    auto* legend = new QGroupBox(QStringLiteral("  Sudá : lichá  "), TS3);
+    auto* l = new QVBoxLayout(legend);
+    QCheckBox** boxes[] = { &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8 };
+    for (QCheckBox** b : boxes) {
+        *b = new QCheckBox(legend);
+        (*b)->setEnabled(false);
+        l->addWidget(*b);
+    }
+    CheckBox9 = new QCheckBox(QStringLiteral("Zobrazit procenta"), legend);
+    l->addWidget(CheckBox9);
+    connect(CheckBox9, &QCheckBox::clicked, this, &TSportka::CheckBox9Click);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(state);
+    right->addWidget(GroupBox5);
+    right->addWidget(legend);
+    right->addStretch(1);
+    auto* h = new QHBoxLayout(TS3);
+    h->addWidget(StringGrid3, 1);
+    h->addLayout(right);
+
+    Ukldatinevherndatumy1 = new QAction(QStringLiteral("Ukládat i nevýherní datumy"), this);
+    Ukldatinevherndatumy1->setCheckable(true);
+    connect(ComboBox9, &QComboBox::activated, this, &TSportka::ComboBox9Change);
+}
+
+void TSportka::SetClipboardHeader()
+{
+    QStringList titles;
+    for (int i = 1; i <= 6; ++i)
+        titles << QStringLiteral("č.%1").arg(i);
+    titles << QStringLiteral("Suma") << QStringLiteral("Výhra");
+    StringGrid3->setHorizontalHeaderLabels(titles);
+    for (int c = 0; c < 6; ++c)
+        StringGrid3->setColumnWidth(c, 30);
+    StringGrid3->setColumnWidth(6, 36);
+    StringGrid3->setColumnWidth(7, 40);
+}
+
+void TSportka::ShowSumFigures()
+{
+    if (!Settings)
+        return;
+    Label46->setText(QString::number(Settings->PrumS));
+    Label47->setText(QString::number(Settings->Max));
+    Label48->setText(QString::number(Settings->Min));
+    CheckBox9Click();
+}
+
+void TSportka::CheckBox9Click()
+{
+    if (!Settings)
+        return;
+    // Ticked: the counts of each even:odd split, offering the percentages; else the percentages.
+    QCheckBox* boxes[] = { CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8 };
+    const bool values = CheckBox9->isChecked();
+    CheckBox9->setText(values ? QStringLiteral("Zobrazit procenta") : QStringLiteral("Zobrazit hodnoty"));
+    int total = 0;
+    for (int i = 1; i <= 7; ++i)
+        total += Settings->Pomer[static_cast<size_t>(i)];
+    for (int i = 1; i <= 7; ++i) {
+        const int n = Settings->Pomer[static_cast<size_t>(i)];
+        const QString split = QStringLiteral("%1:%2").arg(7 - i).arg(i - 1);
+        const QString figure
+            = values ? QString::number(n) : QLocale().toString(total > 0 ? 100.0 * n / total : 0.0, 'f', 1) + " %";
+        boxes[i - 1]->setText(split + QStringLiteral(" (") + figure + QLatin1Char(')'));
+    }
+}
+
+bool TSportka::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            if (QAction* a = menu->activeAction()) {
+                if (const int ctx = a->property(HelpContextProperty).toInt()) {
+                    ShowHelpContext(ctx);
+                    return true;
+                }
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and close
+
+bool TSportka::InitGame()
+{
+    SetScreenCursor(crHourGlass);
+    auto fail = [](const QString& text) {
+        SetScreenCursor(crDefault);
+        if (!text.isEmpty())
+            MessageDlg(text, MsgType::Error, mbOK);
+        return false;
+    };
+    TS0->Marks = { 0, 0, 0 };
+    DataState = 5;
+    QFile::remove(ProgramFile(LegacyIniFile));
+
+    if (QWidget* launcher = SplashForm)
+        move(
+            launcher->x() + launcher->width() / 2 - width() / 2, launcher->y() + launcher->height() / 2 - height() / 2);
+    else if (QScreen* s = QApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+
+    // Our tables carry no password, so no password handler is installed.
+    const TableLayout& drawLayout = DrawTableLayout(GameId::Sportka);
+    const QString drawTable = ProgramFile(drawLayout.file);
+    if (!TableExists(drawTable))
+        ExtractEmptyDrawTableS();
+    if (!TableExists(drawTable))
+        return fail(MissingDrawTableText);
+    DataS->OpenDrawTableS();
+    TS0->SetDataSource(&DataS->DataD);
+    if (!DataS->Data.Active())
+        return fail(TableNotOpenText.arg(drawLayout.messageName));
+
+    Settings = new TSInit;
+    LoadSettings(Settings);
+    Ukldatinevherndatumy1->setChecked(Settings->UkazPrehled != 0);
+    // A cache that cannot be read is removed and rebuilt later; one that cannot even be removed ends the start.
+    const QFileInfo cache(ProgramFile(DrawDataFileS));
+    if (cache.exists() && !(cache.isFile() && cache.isReadable()) && !QFile::remove(cache.filePath())
+        && !QDir(cache.filePath()).removeRecursively())
+        return fail(CacheUnreadableText);
+    CheckDrawDataFileS();
+    ApplyMarkColours();
+    SelectedPlayer = Settings->KdoS;
+    BetDateFilter = Settings->FilS;
+
+    ShowLauncherStatus(CheckingBetsText);
+    if (!OpenOtherTables())
+        return fail(QString());
+    DataFilter();
+    ShowSumFigures();
+    Label51->setText(QStringLiteral("0"));
+    Label54->clear();
+    Label56->clear();
+    ComboBox9->setCurrentIndex(std::clamp(Settings->Schranka / 1000 - 1, 0, ComboBox9->count() - 1));
+
+    if (Settings->D1S.isEmpty() && Settings->D2S.isEmpty()) {
+        TTable& draws = DataS->Data;
+        draws.First();
+        if (!draws.Eof()) {
+            Settings->D2S = FormatDate(draws.FieldByName(QStringLiteral("Datum")).AsDate());
+            draws.Last();
+            Settings->D1S = FormatDate(draws.FieldByName(QStringLiteral("Datum")).AsDate());
+            draws.First();
+        }
+    }
+
+    ShowLauncherStatus(CheckingWinsText);
+    FillPlayerList();
+
+    // The saved tab, or the Data tab while the saved one waits for its window.
+    const int page = Settings->PageS >= 0 && Settings->PageS <= 3 ? Settings->PageS : 3;
+    PageControl1->setCurrentIndex(PageControl1->isTabEnabled(page) ? page : 0);
+    PageControl1Change();
+
+    ShowLauncherStatus(Title);
+    StatusBar->setPanelText(0, Title);
+    StatusBar->setPanelText(1, Settings->D1S + "-" + Settings->D2S + "," + QString::number(Settings->DniS));
+    StatusBar->repaint();
+    SetClipboardHeader();
+    DataState = 0;
+    SetScreenCursor(crDefault);
+    return true;
+}
+
+bool TSportka::OpenOtherTables()
+{
+    DataS->OpenBetTableS();
+    DataS->OpenPlayerTableS();
+    DataS->OpenScratchTableS();
+    DataS->OpenSystemPrintTableS();
+    DataS->OpenPrintTableS();
+    DataS->OpenSystemTableS();
+    DataS->OpenSavedSystemTableS();
+    // A table the opener could not create has been reported by it; one that exists but does not
+    // open is reported here. Either ends the start: the window would fail later without a word.
+    for (const auto& [table, file] : DataS->StartTables()) {
+        if (table->Active())
+            continue;
+        if (TableExists(ProgramFile(file)))
+            MessageDlg(TableNotOpenText.arg(file), MsgType::Error, mbOK);
+        return false;
+    }
+    return true;
+}
+
+void TSportka::FillPlayerList()
+{
+    ComboBox5->clear();
+    TTable& players = DataS->Hraci;
+    QStringList names;
+    for (players.First(); !players.Eof(); players.Next())
+        names << players.FieldByName(QStringLiteral("Jmeno")).AsString();
+    players.First();
+    names.sort();
+    ComboBox5->addItems(names);
+    if (ComboBox5->count() == 0)
+        return;
+    const int saved = names.lastIndexOf(SelectedPlayer);
+    ComboBox5->setCurrentIndex(saved >= 0 ? static_cast<int>(saved) : 0);
+    ComboBox5Change();
+}
+
+void TSportka::closeEvent(QCloseEvent* e)
+{
+    if (busy_.Busy()) {
+        e->ignore();
+        return;
+    }
+    SetScreenCursor(crHourGlass);
+    if (Settings) {
+        Settings->UkazPrehled = Ukldatinevherndatumy1->isChecked() ? 1 : 0;
+        // The destructor writes every value while this window still exists.
+        delete Settings;
+        Settings = nullptr;
+    }
+    e->accept();
+}
+
+void TSportka::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TSportka::FormResize()
+{
+    if (Calc)
+        Calc->close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tabs
+
+void TSportka::ShowPage(int i)
+{
+    if (!PageControl1->isTabEnabled(i))
+        return;
+    PageControl1->setCurrentIndex(i);
+    PageControl1Change();
+}
+
+void TSportka::PageControl1Change()
+{
+    SetScreenCursor(crHourGlass);
+    const int i = PageControl1->currentIndex();
+    QAction* items[] = { Data1, Szky1, Statistika1, Schrnka1 };
+    if (i >= 0 && i < 4) {
+        items[i]->setChecked(true);
+        HelpContext = PageHelpContexts[i];
+    }
+    if (i == 0 && DataS)
+        DataS->DataDDataChange();
+    else if (i == 3)
+        StringGrid3->setFocus();
+    SetScreenCursor(crDefault);
+}
+
+void TSportka::Data1Click()
+{
+    ShowPage(0);
+}
+void TSportka::Szky1Click()
+{
+    ShowPage(1);
+}
+void TSportka::Statistika1Click()
+{
+    ShowPage(2);
+}
+void TSportka::Schrnka1Click()
+{
+    ShowPage(3);
+}
+
+void TSportka::SetDrawPositionLabel(const QString& text)
+{
+    TS0->Label31->setText(text);
+}
+
+void TSportka::SetBetPosition(const QString& text, bool winToType)
+{
+    Label32->setText(text);
+    Button11->setEnabled(winToType);
+}
+
+void TSportka::ComboBox5Change()
+{
+    // The bets of the chosen player come with the Sázky tab; the choice is kept for the close.
+    if (ComboBox5->currentIndex() < 0)
+        return;
+    if (ComboBox5->currentText() != SelectedPlayer)
+        BetDateFilter.clear();
+    SelectedPlayer = ComboBox5->currentText();
+}
+
+void TSportka::ComboBox9Change()
+{
+    if (Settings)
+        Settings->Schranka = ComboBox9->currentText().toInt();
+    StringGrid3->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data tab
+
+void TSportka::DataFilter()
+{
+    TS0->DataFilter();
+}
+
+void TSportka::ComboBox1Change()
+{
+    TS0->ComboBox1Change();
+}
+
+void TSportka::Button9Click()
+{
+    ShowDrawSearch();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands
+
+void TSportka::Konec1Click()
+{
+    close();
+}
+
+void TSportka::Nastaven1Click()
+{
+    SetScreenCursor(crHourGlass);
+    ShowSettingsDialog();
+    SetScreenCursor(crDefault);
+}
+
+void TSportka::Kontroladat1Click()
+{
+    RunMenuDataCheck(GameId::Sportka, DataS->Data, StatusBar, [this](bool on) { busy_.Set(this, PageControl1, on); });
+}
+
+void TSportka::RunDataCheck(Progress* importProgress)
+{
+    RunDrawDataCheck(GameId::Sportka, DataS->Data, StatusBar, importProgress,
+        [this](bool on) { busy_.Set(this, PageControl1, on); });
+}
+
+void TSportka::Poetdn2Click()
+{
+    SetScreenCursor(crHourGlass);
+    TTable& draws = DataS->Data;
+    ControlsDisabledScope frozen(draws);
+    draws.SetFiltered(false);
+    if (draws.IsEmpty()) {
+        Beep();
+        SetScreenCursor(crDefault);
+        MessageDlg(NoDrawsForPeriodText, MsgType::Error, mbOK);
+        ComboBox1Change();
+        return;
+    }
+    // The dialog filters the draws to the period when it closes.
+    ShowPeriodDialog();
+    ComboBox1Change();
+    SetScreenCursor(crDefault);
+}
+
+void TSportka::Importdat1Click()
+{
+    SetScreenCursor(crHourGlass);
+    {
+        ControlsDisabledScope frozen(DataS->Data);
+        ShowDrawImport();
+        ComboBox1Change();
+    }
+    DataFilter();
+    SetScreenCursor(crDefault);
+}
+
+void TSportka::Doplovndat1Click()
+{
+    RunDrawEntry(1);
+}
+void TSportka::Opravadat1Click()
+{
+    RunDrawEntry(2);
+}
+void TSportka::Prohlendat1Click()
+{
+    RunDrawEntry(3);
+}
+
+void TSportka::RunDrawEntry(int mode)
+{
+    TTable& draws = DataS->Data;
+    // Correcting and browsing need a draw day to show.
+    if (mode != 1 && draws.IsEmpty()) {
+        Beep();
+        return;
+    }
+    SetScreenCursor(crHourGlass);
+    {
+        ControlsDisabledScope frozen(draws);
+        if (mode == 1)
+            DataState = 0;
+        if (mode == 2)
+            draws.SetFiltered(false);
+        Tag = mode;
+        RunWindowModally(SEData);
+        Tag = 0;
+        ComboBox1Change();
+    }
+    SetScreenCursor(crDefault);
+}
+
+void TSportka::Importrozpis1Click()
+{
+    ShowSystemsImport();
+}
+
+bool TSportka::SystemsAvailable()
+{
+    TTable& systems = DataS->Rozpis;
+    if (systems.Active() && !systems.IsEmpty()) {
+        systems.First();
+        return true;
+    }
+    Beep();
+    MessageDlg(EmptySystemsText, MsgType::Warning, mbOK);
+    return false;
+}
+
+void TSportka::Exportrozpis1Click()
+{
+    SetScreenCursor(crHourGlass);
+    if (SystemsAvailable())
+        ShowSystemsExport();
+    SetScreenCursor(crDefault);
+}
+
+void TSportka::Poetkombinac1Click()
+{
+    ShowCombinationTable();
+}
+
+void TSportka::K6alkulaka1Click()
+{
+    ShowCalculator();
+}
+
+void TSportka::Grafvcesel1Click()
+{
+    const bool ready = QFile::exists(ProgramFile(DrawDataFileS))
+        && QFile::exists(ProgramFile(QStringLiteral("1cnS.dat"))) && Settings && Settings->ZmenaS != 1;
+    if (!ready) {
+        MessageDlg(MissingStatisticsFilesText, MsgType::Error, mbOK);
+        return;
+    }
+    ShowMultiNumberChart();
+}
+
+void TSportka::ShowChart(int mode)
+{
+    ShowSgrafy(mode);
+}
+
+void TSportka::ProSportku1Click()
+{
+    ShowHelpContext(MainHelpContext);
+}
+void TSportka::Obsaharejstk1Click()
+{
+    ShowHelpContents();
+}
+void TSportka::Napitenm1Click()
+{
+    if (Settings)
+        OpenLink(Settings->StrD);
+}
+void TSportka::naa1Click()
+{
+    if (Settings)
+        OpenLink(Settings->StrE);
+}
+void TSportka::Obsaharejstk2Click()
+{
+    ShowAboutBox(this);
+}
+
+// Commands of windows that other parts of the program bring; enabled with their windows.
+void TSportka::Globkn1Click() { }
+void TSportka::Run1Click() { }
+void TSportka::Vlastnrozpis1Click() { }
+void TSportka::Rozpisse100vhrou1Click() { }
+void TSportka::Databzerozpis1Click()
+{
+    SetScreenCursor(crHourGlass);
+    SystemsAvailable();
+    SetScreenCursor(crDefault);
+}
+void TSportka::Doplnnrozpis1Click() { }
+void TSportka::Nevhernszenka1Click() { }
+void TSportka::Pepotatvhry2Click() { }

@@ -1,0 +1,196 @@
+#include "SportkaFixture.h"
+
+#include "common/DrawImport.h"
+#include "common/GameTables.h"
+#include "common/TemplatePack.h"
+#include "platform/Dates.h"
+#include "platform/Dbf.h"
+#include "platform/Progress.h"
+#include "shell/DataCheckRun.h"
+#include "shell/DrawDataTab.h"
+#include "shell/SInit.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace
+{
+using SportkaWindow = SportkaTest;
+
+const QStringList TablesOfTheGame { "DataS.db", "SazkaS.db", "SHraci.db", "Pom.db", "TiskRoz.db", "Tisk.db", "SRoz.db",
+    "Rozpis.db" };
+
+TEST_F(SportkaWindow, FirstStartRestoresTheDrawTableAndCreatesTheOthers)
+{
+    ASSERT_TRUE(Start());
+    for (const QString& t : TablesOfTheGame)
+        EXPECT_TRUE(TableExists(ProgramFile(t))) << t.toStdString();
+    EXPECT_EQ(OpenGame(), GameId::Sportka);
+    EXPECT_TRUE(DataS->Data.IsEmpty());
+    EXPECT_EQ(Sportka->TS0->Label31->text(), "-");
+    EXPECT_EQ(Sportka->TS0->ComboBox1->count(), 2) << "Vše and Období";
+    EXPECT_EQ(Sportka->Caption->colour(), Game(GameId::Sportka).captionColour);
+    EXPECT_EQ(Sportka->DataState, 0);
+    EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
+    // The saved tab waits for its window: the start shows the Data tab.
+    EXPECT_EQ(Sportka->PageIndex(), 0);
+    EXPECT_FALSE(Sportka->PageControl1->isTabEnabled(2));
+}
+
+TEST_F(SportkaWindow, WithoutThePackTheStartEndsWithItsMessage)
+{
+    CopyShippedFiles();
+    QFile::remove(ProgramFile(TemplatePackFile));
+    GameStarter* s = GameStarterFor(GameId::Sportka);
+    s->CreateDataModule();
+    s->CreateWindow();
+    EXPECT_FALSE(Sportka->InitGame());
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_TRUE(Prompts().texts()[0].startsWith("Nebyl nalezen potřebný soubor DataS.DB a nelze jej vytvořit !!!"));
+    EXPECT_EQ(Settings, nullptr);
+}
+
+TEST_F(SportkaWindow, ATableThatDoesNotOpenEndsTheStartWithAMessage)
+{
+    CopyShippedFiles();
+    // A players' file that is no table.
+    QFile f(ProgramFile("SHraci.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a table at all, just bytes");
+    f.close();
+    EXPECT_FALSE(Start());
+    ASSERT_FALSE(Prompts().texts().isEmpty());
+    EXPECT_TRUE(Prompts().texts().last().startsWith("Soubor SHraci.db nelze otevřít"))
+        << Prompts().texts().last().toStdString();
+    EXPECT_EQ(Sportka, nullptr);
+}
+
+TEST_F(SportkaWindow, PeriodDefaultsToTheStoredDrawsAndTheYearFilterCounts)
+{
+    CopyShippedFiles();
+    ASSERT_TRUE(Start());
+    std::vector<SportkaDay> days;
+    for (QDate d(1995, 12, 3); d <= QDate(1997, 1, 29); d = d.addDays(d.dayOfWeek() == Qt::Sunday ? 3 : 4))
+        days.push_back({ d, { 1, 2, 3, 4, 5, 6, 7 }, std::array<int, 7> { 10, 11, 12, 13, 14, 15, 16 } });
+    StoreDays(days);
+    Settings->D1S.clear();
+    Settings->D2S.clear();
+    Stop();
+    // The settings had no period: the next start takes the newest and the oldest draw day.
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Settings->D2S, "29.01.1997");
+    EXPECT_EQ(Settings->D1S, "03.12.1995");
+    QComboBox* years = Sportka->TS0->ComboBox1;
+    EXPECT_EQ(years->count(), 5); // Vše, Období, 1997, 1996, 1995
+    years->setCurrentIndex(3);
+    Sportka->ComboBox1Change();
+    int in1996 = 0;
+    for (const SportkaDay& d : days)
+        in1996 += d.date.year() == 1996;
+    EXPECT_EQ(Sportka->TS0->DrawRowCount, in1996);
+    Sportka->PageControl1Change();
+    EXPECT_EQ(Sportka->TS0->Label31->text(), QString::number(in1996)) << "the newest of the year is the count";
+}
+
+TEST_F(SportkaWindow, RealHistoryImportsAndPassesTheDataCheck)
+{
+    ASSERT_TRUE(Start());
+    const QString history = FixturePath("sportka-history.csv");
+    const DrawImportReport first = ImportDrawFiles(GameId::Sportka, DataS->Data, { history });
+    EXPECT_EQ(first.added, 3700);
+    EXPECT_TRUE(first.refused.isEmpty());
+    EXPECT_EQ(Settings->ZmenaS, 1) << "an import makes the draw cache stale";
+    DataS->Data.First();
+    EXPECT_EQ(DataS->Data.FieldByName("Datum").AsDate(), QDate(2026, 1, 11));
+    DataS->Data.Last();
+    EXPECT_EQ(DataS->Data.FieldByName("Datum").AsDate(), QDate(1994, 1, 9));
+    EXPECT_EQ(ImportDrawFiles(GameId::Sportka, DataS->Data, { history }).added, 0);
+
+    Settings->ZmenaS = 0;
+    const QStringList findings = CheckDrawTable(GameId::Sportka, DataS->Data, NoProgress(), false, QDate(2026, 1, 12));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+    EXPECT_EQ(Settings->ZmenaS, 0) << "a check that repairs nothing writes nothing";
+}
+
+TEST_F(SportkaWindow, TextExportWritesTheFixedColumnsAndBlanksForAMissingSecondDraw)
+{
+    ASSERT_TRUE(Start());
+    StoreDays({ { QDate(1997, 12, 28), { 12, 5, 30, 41, 2, 19, 7 }, std::nullopt, std::nullopt, std::nullopt, 52 },
+        { QDate(1997, 12, 31), { 1, 2, 3, 4, 5, 6, 7 }, std::array<int, 7> { 10, 11, 12, 13, 14, 15, 16 } } });
+    Sportka->DataFilter();
+    const QString file = TestHome() + "/export.txt";
+    Prompts().files.push_back(file);
+    Sportka->TS0->ExportDrawData(1);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n");
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], DrawExportHeader(GameId::Sportka));
+    EXPECT_EQ(lines[1], "31.12.1997  1  2  3  4  5  6  7    21 10 11 12 13 14 15 16    75   ");
+    EXPECT_EQ(lines[2], "28.12.1997 12  5 30 41  2 19  7   109                            52");
+    // The export reads back as the same draw days.
+    const auto back = ParseDrawText(GameId::Sportka, lines.join("\r\n"), file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rows.size(), 2u);
+}
+
+TEST_F(SportkaWindow, DbfExportThatFailsLeavesNoFileAndTheGridWorking)
+{
+    ASSERT_TRUE(Start());
+    StoreDays({ { QDate(1997, 12, 31), { 1, 2, 3, 4, 5, 6, 7 }, std::array<int, 7> { 10, 11, 12, 13, 14, 15, 16 } } });
+    Sportka->DataFilter();
+    const QString good = TestHome() + "/tahy.dbf";
+    Prompts().files.push_back(good);
+    Sportka->TS0->ExportDrawData(2);
+    const DbfData d = ReadDbf(good);
+    ASSERT_EQ(d.rows.size(), 1u);
+    EXPECT_EQ(d.fields.size(), DrawTableLayout(GameId::Sportka).fields.size());
+    EXPECT_TRUE(DataS->Pom.Active()) << "the scratch table is back on Pom.db";
+    EXPECT_TRUE(DataS->Pom.TableName().endsWith("Pom.db"));
+
+    const QString bad = TestHome() + "/neni/tahy.dbf";
+    Prompts().files.push_back(bad);
+    Sportka->TS0->ExportDrawData(2);
+    EXPECT_FALSE(QFile::exists(bad));
+    EXPECT_TRUE(Prompts().texts().last().startsWith(" Chyba při pokusu vytvořit soubor Soubor !!!"));
+    EXPECT_TRUE(DataS->Data.Active());
+    EXPECT_EQ(DataS->Data.RecordCount(), 1);
+}
+
+TEST_F(SportkaWindow, MarksTakeNumbersAndColourSumsButNeverWeeks)
+{
+    ASSERT_TRUE(Start());
+    StoreDays({ { QDate(1997, 12, 31), { 1, 2, 3, 4, 5, 6, 33 }, std::array<int, 7> { 10, 11, 12, 13, 14, 15, 16 }, 33,
+        std::nullopt, 33 } });
+    Sportka->DataFilter();
+    QCoreApplication::processEvents(); // the grid re-reads the table
+    TDrawDataTab* tab = Sportka->TS0;
+    auto select = [&](int column) { tab->RxDBGrid1->setCurrentIndex(tab->RxDBGrid1->model()->index(0, column)); };
+    select(8); // D. I. = 33
+    ASSERT_EQ(tab->RxDBGrid1->currentIndex().data().toString(), "33");
+    tab->Oznaitslo1Click();
+    EXPECT_EQ(tab->Marks[0], 33);
+    EXPECT_EQ(tab->Label71->text(), "33");
+    EXPECT_TRUE(tab->RxDBGrid1GetCellParams(9, 33).bold) << "the sum S. I. takes the colours";
+    EXPECT_FALSE(tab->RxDBGrid1GetCellParams(0, 33).bold) << "the week never";
+    select(0);
+    Prompts().messages.clear();
+    tab->Oznaitslo21Click(); // the week column gives no mark
+    EXPECT_EQ(tab->Marks[1], 0);
+    select(9);
+    tab->Oznaitslo21Click(); // nor the sum column
+    EXPECT_EQ(tab->Marks[1], 0);
+    select(2); // 1
+    tab->Oznaitslo21Click();
+    EXPECT_EQ(tab->Marks[1], 1);
+    select(8);
+    tab->Oznaitslo21Click(); // 33 moves from mark 1 to mark 2
+    EXPECT_EQ(tab->Marks[0], 0);
+    EXPECT_EQ(tab->Label71->text(), "");
+    EXPECT_EQ(tab->Marks[1], 33);
+}
+} // namespace
