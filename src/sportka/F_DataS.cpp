@@ -110,7 +110,7 @@ void TDataS::DataDDataChange()
 {
     if (!Sportka || Sportka->PageIndex() != DataPage)
         return;
-    Sportka->SetDrawPositionLabel(DrawPositionText(Sportka->TS0->DrawRowCount));
+    Sportka->SetDrawPositionLabel(DrawPositionText(Sportka->DataTab->DrawRowCount));
 }
 
 void TDataS::DSazkyDataChange()

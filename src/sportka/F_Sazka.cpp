@@ -63,9 +63,6 @@ const QString MissingStatisticsFilesText
                      "analýzu jednoho čísla.");
 const QString CheckingBetsText = QStringLiteral("Kontrola sázek ...");
 const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
-const char* const HelpContextProperty = "helpContext";
-
-constexpr int PageHelpContexts[] = { 201, 202, 203, 204 };
 constexpr int MainHelpContext = 200;
 constexpr int ClientWidth = 639;
 constexpr int ClientHeight = 407;
@@ -150,48 +147,22 @@ std::vector<TDrawDataTab::Column> dataColumns()
 } // namespace
 
 TSportka::TSportka(QWidget* parent)
-    : QMainWindow(parent)
+    : TGameMainWindow(GameId::Sportka, new TDrawDataTab(GameId::Sportka, dataColumns()), { 230, 200, 100, 100 }, parent)
 {
     Sportka = this;
     OpenGameWindows[static_cast<int>(GameId::Sportka)] = this;
     setObjectName(QStringLiteral("Sportka"));
-    setWindowTitle(Title);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-
-    auto* central = new QWidget(this);
-    auto* v = new QVBoxLayout(central);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    Caption = new TMSOfficeCaption(central);
-    Caption->setCaption(Title);
-    Caption->setColour(Game(GameId::Sportka).captionColour);
-    v->addWidget(Caption);
-    PageControl1 = new QTabWidget(central);
-    v->addWidget(PageControl1, 1);
-    setCentralWidget(central);
-
-    TS0 = new TDrawDataTab(GameId::Sportka, dataColumns());
-    TS0->NumberStatsFile = QStringLiteral("1cnS.dat");
-    TS0->ShowNumberChart = [this](int n) { ShowChart(n); };
-    TS0->PositionChanged = [] {
+    HelpContext = MainHelpContext;
+    DataTab = static_cast<TDrawDataTab*>(TS0);
+    DataTab->NumberStatsFile = QStringLiteral("1cnS.dat");
+    DataTab->ShowNumberChart = [this](int n) { ShowChart(n); };
+    DataTab->PositionChanged = [] {
         if (DataS)
             DataS->DataDDataChange();
     };
-    TS1 = new QWidget;
-    TS2 = new QWidget;
-    TS3 = new QWidget;
-    PageControl1->addTab(TS0, QStringLiteral(" Data "));
-    PageControl1->addTab(TS1, QStringLiteral("Sázky"));
-    PageControl1->addTab(TS2, QStringLiteral("Statistika"));
-    PageControl1->addTab(TS3, QStringLiteral("Schránka čísel"));
     buildBetsTab();
     buildClipboardTab();
-    connect(TS0->Button9, &QPushButton::clicked, this, &TSportka::Button9Click);
-
-    StatusBar = new TStatusBar(this, { 230, 200, 100, 100 });
-    setStatusBar(StatusBar);
-    StatusBar->setPanelText(0, Title);
+    connect(DataTab->Button9, &QPushButton::clicked, this, &TSportka::Button9Click);
 
     buildMenu();
     // The tabs and commands whose windows other parts of the program bring wait, visible and disabled.
@@ -200,7 +171,6 @@ TSportka::TSportka(QWidget* parent)
     for (QAction* a : { Globkn1, Run1, Szky1, Statistika1, Schrnka1, Vlastnrozpis1, Rozpisse100vhrou1, Databzerozpis1,
              Doplnnrozpis1, Nevhernszenka1, Pepotatvhry2 })
         a->setEnabled(false);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TSportka::PageControl1Change);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
 
@@ -216,14 +186,9 @@ TSportka::~TSportka()
         Sportka = nullptr;
 }
 
-int TSportka::PageIndex() const
-{
-    return PageControl1->currentIndex();
-}
-
 void TSportka::ApplyMarkColours()
 {
-    TS0->ApplyMarkColours();
+    DataTab->ApplyMarkColours();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,18 +211,12 @@ void TSportka::buildMenu()
         if (item.key != NoKey)
             a->setShortcut(QKeySequence(item.key));
         if (item.help)
-            a->setProperty(HelpContextProperty, item.help);
+            a->setProperty(MenuHelpContextProperty, item.help);
         this->*item.action = a;
         connect(a, &QAction::triggered, this, item.slot);
     }
-    auto* pages = new QActionGroup(this);
-    for (QAction* a : { Data1, Szky1, Statistika1, Schrnka1 }) {
-        a->setCheckable(true);
-        pages->addAction(a);
-    }
-    // F1 on a highlighted menu item opens the help at that item's context.
-    for (QMenu* menu : bar->findChildren<QMenu*>())
-        menu->installEventFilter(this);
+    SetPageItems({ Data1, Szky1, Statistika1, Schrnka1 }, { 201, 202, 203, 204 });
+    InstallMenuHelp();
 }
 
 void TSportka::buildBetsTab()
@@ -385,21 +344,6 @@ void TSportka::CheckBox9Click()
     }
 }
 
-bool TSportka::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        if (auto* menu = qobject_cast<QMenu*>(watched)) {
-            if (QAction* a = menu->activeAction()) {
-                if (const int ctx = a->property(HelpContextProperty).toInt()) {
-                    ShowHelpContext(ctx);
-                    return true;
-                }
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Start and close
 
@@ -412,15 +356,11 @@ bool TSportka::InitGame()
             MessageDlg(text, MsgType::Error, mbOK);
         return false;
     };
-    TS0->Marks = { 0, 0, 0 };
+    DataTab->Marks = { 0, 0, 0 };
     DataState = 5;
     QFile::remove(ProgramFile(LegacyIniFile));
 
-    if (QWidget* launcher = SplashForm)
-        move(
-            launcher->x() + launcher->width() / 2 - width() / 2, launcher->y() + launcher->height() / 2 - height() / 2);
-    else if (QScreen* s = QApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreOnLauncher();
 
     // Our tables carry no password, so no password handler is installed.
     const TableLayout& drawLayout = DrawTableLayout(GameId::Sportka);
@@ -430,7 +370,7 @@ bool TSportka::InitGame()
     if (!TableExists(drawTable))
         return fail(MissingDrawTableText);
     DataS->OpenDrawTableS();
-    TS0->SetDataSource(&DataS->DataD);
+    DataTab->SetDataSource(&DataS->DataD);
     if (!DataS->Data.Active())
         return fail(TableNotOpenText.arg(drawLayout.messageName));
 
@@ -457,16 +397,7 @@ bool TSportka::InitGame()
     Label56->clear();
     ComboBox9->setCurrentIndex(std::clamp(Settings->Schranka / 1000 - 1, 0, ComboBox9->count() - 1));
 
-    if (Settings->D1S.isEmpty() && Settings->D2S.isEmpty()) {
-        TTable& draws = DataS->Data;
-        draws.First();
-        if (!draws.Eof()) {
-            Settings->D2S = FormatDate(draws.FieldByName(QStringLiteral("Datum")).AsDate());
-            draws.Last();
-            Settings->D1S = FormatDate(draws.FieldByName(QStringLiteral("Datum")).AsDate());
-            draws.First();
-        }
-    }
+    DefaultPeriodFromDraws(DataS->Data, Settings->D1S, Settings->D2S);
 
     ShowLauncherStatus(CheckingWinsText);
     FillPlayerList();
@@ -509,74 +440,24 @@ bool TSportka::OpenOtherTables()
 
 void TSportka::FillPlayerList()
 {
-    ComboBox5->clear();
-    TTable& players = DataS->Hraci;
-    QStringList names;
-    for (players.First(); !players.Eof(); players.Next())
-        names << players.FieldByName(QStringLiteral("Jmeno")).AsString();
-    players.First();
-    names.sort();
-    ComboBox5->addItems(names);
-    if (ComboBox5->count() == 0)
-        return;
-    const int saved = names.lastIndexOf(SelectedPlayer);
-    ComboBox5->setCurrentIndex(saved >= 0 ? static_cast<int>(saved) : 0);
-    ComboBox5Change();
+    if (FillPlayerNames(ComboBox5, DataS->Hraci, SelectedPlayer))
+        ComboBox5Change();
 }
 
-void TSportka::closeEvent(QCloseEvent* e)
+void TSportka::SaveState()
 {
-    if (busy_.Busy()) {
-        e->ignore();
-        return;
-    }
-    SetScreenCursor(crHourGlass);
-    if (Settings) {
-        Settings->UkazPrehled = Ukldatinevherndatumy1->isChecked() ? 1 : 0;
-        // The destructor writes every value while this window still exists.
-        delete Settings;
-        Settings = nullptr;
-    }
-    e->accept();
-}
-
-void TSportka::resizeEvent(QResizeEvent* e)
-{
-    QMainWindow::resizeEvent(e);
-    FormResize();
-}
-
-void TSportka::FormResize()
-{
-    if (Calc)
-        Calc->close();
+    Settings->UkazPrehled = Ukldatinevherndatumy1->isChecked() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Tabs
 
-void TSportka::ShowPage(int i)
+void TSportka::PageShown(int i)
 {
-    if (!PageControl1->isTabEnabled(i))
-        return;
-    PageControl1->setCurrentIndex(i);
-    PageControl1Change();
-}
-
-void TSportka::PageControl1Change()
-{
-    SetScreenCursor(crHourGlass);
-    const int i = PageControl1->currentIndex();
-    QAction* items[] = { Data1, Szky1, Statistika1, Schrnka1 };
-    if (i >= 0 && i < 4) {
-        items[i]->setChecked(true);
-        HelpContext = PageHelpContexts[i];
-    }
     if (i == 0 && DataS)
         DataS->DataDDataChange();
     else if (i == 3)
         StringGrid3->setFocus();
-    SetScreenCursor(crDefault);
 }
 
 void TSportka::Data1Click()
@@ -598,7 +479,7 @@ void TSportka::Schrnka1Click()
 
 void TSportka::SetDrawPositionLabel(const QString& text)
 {
-    TS0->Label31->setText(text);
+    DataTab->Label31->setText(text);
 }
 
 void TSportka::SetBetPosition(const QString& text, bool winToType)
@@ -629,12 +510,12 @@ void TSportka::ComboBox9Change()
 
 void TSportka::DataFilter()
 {
-    TS0->DataFilter();
+    DataTab->DataFilter();
 }
 
 void TSportka::ComboBox1Change()
 {
-    TS0->ComboBox1Change();
+    DataTab->ComboBox1Change();
 }
 
 void TSportka::Button9Click()
@@ -659,44 +540,22 @@ void TSportka::Nastaven1Click()
 
 void TSportka::Kontroladat1Click()
 {
-    RunMenuDataCheck(GameId::Sportka, DataS->Data, StatusBar, [this](bool on) { busy_.Set(this, PageControl1, on); });
+    RunMenuDataCheck(GameId::Sportka, DataS->Data, StatusBar, [this](bool on) { SetBusy(on); });
 }
 
 void TSportka::RunDataCheck(Progress* importProgress)
 {
-    RunDrawDataCheck(GameId::Sportka, DataS->Data, StatusBar, importProgress,
-        [this](bool on) { busy_.Set(this, PageControl1, on); });
+    RunDrawDataCheck(GameId::Sportka, DataS->Data, StatusBar, importProgress, [this](bool on) { SetBusy(on); });
 }
 
 void TSportka::Poetdn2Click()
 {
-    SetScreenCursor(crHourGlass);
-    TTable& draws = DataS->Data;
-    ControlsDisabledScope frozen(draws);
-    draws.SetFiltered(false);
-    if (draws.IsEmpty()) {
-        Beep();
-        SetScreenCursor(crDefault);
-        MessageDlg(NoDrawsForPeriodText, MsgType::Error, mbOK);
-        ComboBox1Change();
-        return;
-    }
-    // The dialog filters the draws to the period when it closes.
-    ShowPeriodDialog();
-    ComboBox1Change();
-    SetScreenCursor(crDefault);
+    RunPeriodDialog(DataS->Data, *DataTab);
 }
 
 void TSportka::Importdat1Click()
 {
-    SetScreenCursor(crHourGlass);
-    {
-        ControlsDisabledScope frozen(DataS->Data);
-        ShowDrawImport();
-        ComboBox1Change();
-    }
-    DataFilter();
-    SetScreenCursor(crDefault);
+    RunDrawImportDialog(DataS->Data, *DataTab);
 }
 
 void TSportka::Doplovndat1Click()
@@ -740,22 +599,10 @@ void TSportka::Importrozpis1Click()
     ShowSystemsImport();
 }
 
-bool TSportka::SystemsAvailable()
-{
-    TTable& systems = DataS->Rozpis;
-    if (systems.Active() && !systems.IsEmpty()) {
-        systems.First();
-        return true;
-    }
-    Beep();
-    MessageDlg(EmptySystemsText, MsgType::Warning, mbOK);
-    return false;
-}
-
 void TSportka::Exportrozpis1Click()
 {
     SetScreenCursor(crHourGlass);
-    if (SystemsAvailable())
+    if (SystemsAvailable(&DataS->Rozpis))
         ShowSystemsExport();
     SetScreenCursor(crDefault);
 }
@@ -817,7 +664,7 @@ void TSportka::Rozpisse100vhrou1Click() { }
 void TSportka::Databzerozpis1Click()
 {
     SetScreenCursor(crHourGlass);
-    SystemsAvailable();
+    SystemsAvailable(&DataS->Rozpis);
     SetScreenCursor(crDefault);
 }
 void TSportka::Doplnnrozpis1Click() { }

@@ -4,7 +4,7 @@
 // with their commands, for the windows that fill them.
 #include "common/Games.h"
 #include "platform/Furniture.h"
-#include "shell/WindowRun.h"
+#include "shell/GameMainWindow.h"
 
 #include <QMainWindow>
 
@@ -21,7 +21,7 @@ class QTabWidget;
 class QTableWidget;
 class TDrawDataTab;
 
-class TSportka : public QMainWindow, public GameWindow
+class TSportka : public TGameMainWindow
 {
     Q_OBJECT
 public:
@@ -29,17 +29,12 @@ public:
     ~TSportka() override;
 
     // GameWindow
-    QWidget* Window() override { return this; }
-    int PageIndex() const override;
     void ApplyMarkColours() override;
-    TStatusBar* GameStatusBar() override { return StatusBar; }
 
     /// The start: opens the tables, loads the settings and restores the saved state. False when a
     /// table cannot be found, restored, created or opened (the user has been told).
     bool InitGame();
 
-    /// The window's help context (changes with the tab).
-    int HelpContext = 200;
     /// 5 while InitGame runs; the draw entry sets 1 after storing a draw day.
     int16_t DataState = 0;
     /// The Sázky tab's player and bet-date choice (kept in the settings as KdoS and FilS).
@@ -48,12 +43,8 @@ public:
     /// Record number of the first shown bet less one (the Sázky tab's position base).
     int32_t BetRowBase = 0;
 
-    // Furniture
-    TMSOfficeCaption* Caption;
-    QTabWidget* PageControl1;
-    TDrawDataTab* TS0;
-    QWidget *TS1, *TS2, *TS3;
-    TStatusBar* StatusBar;
+    /// The Data tab (the page TS0).
+    TDrawDataTab* DataTab;
 
     // Sázky tab: what the start and the data module touch
     QComboBox *ComboBox5, *ComboBox6;
@@ -78,13 +69,7 @@ public:
     QAction *ProSportku1, *Obsaharejstk1, *Napitenm1, *naa1, *Obsaharejstk2;
     QAction* Ukldatinevherndatumy1; // of the clipboard's popup menu
 
-    /// True while a long command lets the message loop run; the close and the menus wait for it.
-    bool Busy() const { return busy_.Busy(); }
-
 public slots:
-    void PageControl1Change();
-    void FormResize();
-
     void Nastaven1Click();
     void Kontroladat1Click();
     void Konec1Click();
@@ -140,23 +125,18 @@ public:
     void ShowChart(int mode);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void PageShown(int i) override;
+    void SaveState() override;
 
 private:
     void buildMenu();
     void buildBetsTab();
     void buildClipboardTab();
-    void ShowPage(int i);
     /// Runs the draw entry form in mode 1, 2 or 3.
     void RunDrawEntry(int mode);
     /// Opens or creates the other tables in the start's order; false (told) when one is not open.
     bool OpenOtherTables();
     void FillPlayerList();
-    bool SystemsAvailable();
-
-    WindowBusyState busy_;
 };
 
 /// The Sportka main window; set while it exists.

@@ -31,8 +31,3 @@ void TST10::RunDataCheck(Progress* importProgress)
 {
     RunDrawDataCheck(GameId::St10, Draws(), StatusBar, importProgress, [this](bool on) { SetBusy(on); });
 }
-
-void TST10::SetBusy(bool on)
-{
-    busy_.Set(this, PageControl1, on);
-}

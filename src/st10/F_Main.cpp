@@ -71,10 +71,6 @@ const QString MissingStatisticsFilesText
                      "analýzu jednoho čísla.");
 const QString CheckingBetsText = QStringLiteral("Kontrola sázek ...");
 const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
-const char* const HelpContextProperty = "helpContext";
-
-// Help contexts of the window by tab.
-constexpr int PageHelpContexts[] = { 101, 102, 103, 104 };
 constexpr int MainHelpContext = 100;
 
 constexpr int ClientWidth = 639;
@@ -82,7 +78,7 @@ constexpr int ClientHeight = 404;
 } // namespace
 
 TST10::TST10(QWidget* parent)
-    : QMainWindow(parent)
+    : TGameMainWindow(GameId::St10, new TDrawDataTab(GameId::St10, DataTabColumns()), { 230, 400 }, parent)
 {
     ST10 = this;
     OpenGameWindows[static_cast<int>(GameId::St10)] = this;
@@ -91,42 +87,15 @@ TST10::TST10(QWidget* parent)
     ShowPrizeTableEditor = &ShowPrizeTableEditorSt10;
     BetEvaluationSources[static_cast<int>(GameId::St10)] = &St10BetEvaluationSource;
     setObjectName(QStringLiteral("ST10"));
-    setWindowTitle(GameName(GameId::St10));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-
-    auto* central = new QWidget(this);
-    auto* v = new QVBoxLayout(central);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    Caption = new TMSOfficeCaption(central);
-    Caption->setCaption(GameName(GameId::St10));
-    Caption->setColour(Game(GameId::St10).captionColour);
-    v->addWidget(Caption);
-    PageControl1 = new QTabWidget(central);
-    v->addWidget(PageControl1, 1);
-    setCentralWidget(central);
-
-    TS0 = DataTab = new TDrawDataTab(GameId::St10, DataTabColumns());
-    TS1 = new QWidget;
-    TS2 = new QWidget;
-    TS3 = new QWidget;
-    PageControl1->addTab(TS0, QStringLiteral(" Data "));
-    PageControl1->addTab(TS1, QStringLiteral("Sázky"));
-    PageControl1->addTab(TS2, QStringLiteral("Statistika"));
-    PageControl1->addTab(TS3, QStringLiteral("Schránka čísel"));
+    HelpContext = MainHelpContext;
+    DataTab = static_cast<TDrawDataTab*>(TS0);
     buildDataTab();
     buildBetsTab();
     buildStatisticsTab();
     buildClipboardTab();
 
-    StatusBar = new TStatusBar(this, { 230, 400 });
-    setStatusBar(StatusBar);
-    StatusBar->setPanelText(0, GameName(GameId::St10));
-
     buildMenu();
     DisableMissingCommands();
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TST10::PageControl1Change);
 
     // The client area of the form plus the menu bar; the size is fixed.
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -151,11 +120,6 @@ TST10::~TST10()
     BetEvaluationSources[static_cast<int>(GameId::St10)] = nullptr;
     if (ST10 == this)
         ST10 = nullptr;
-}
-
-int TST10::PageIndex() const
-{
-    return PageControl1->currentIndex();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,7 +270,7 @@ QAction* AddItem(QMenu* menu, const QString& text, int helpContext = 0, const QK
     if (!key.isEmpty())
         a->setShortcut(key);
     if (helpContext)
-        a->setProperty(HelpContextProperty, helpContext);
+        a->setProperty(MenuHelpContextProperty, helpContext);
     return a;
 }
 } // namespace
@@ -338,11 +302,7 @@ void TST10::buildMenu()
     Szky1 = AddItem(m, QStringLiteral("&Sázky"), 102, QKeySequence(Qt::ALT | Qt::Key_2));
     Statistika1 = AddItem(m, QStringLiteral("S&tatistika"), 103, QKeySequence(Qt::ALT | Qt::Key_3));
     Schrnka1 = AddItem(m, QStringLiteral("Schrá&nka"), 104, QKeySequence(Qt::ALT | Qt::Key_4));
-    auto* pages = new QActionGroup(this);
-    for (QAction* a : { Data1, Szky1, Statistika1, Schrnka1 }) {
-        a->setCheckable(true);
-        pages->addAction(a);
-    }
+    SetPageItems({ Data1, Szky1, Statistika1, Schrnka1 }, { 101, 102, 103, 104 });
 
     m = bar->addMenu(QStringLiteral("&Rozpisy"));
     Celkombinace1 = AddItem(m, QStringLiteral("&Celé kombinace + tutovky"), 0, QKeySequence(Qt::ALT | Qt::Key_C));
@@ -407,9 +367,7 @@ void TST10::buildMenu()
     for (const auto& [action, handler] : commands)
         connect(action, &QAction::triggered, this, handler);
 
-    // F1 on a highlighted menu item opens the help at that item's context.
-    for (QMenu* menu : bar->findChildren<QMenu*>())
-        menu->installEventFilter(this);
+    InstallMenuHelp();
 }
 
 void TST10::DisableMissingCommands()
@@ -437,17 +395,7 @@ bool TST10::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        if (auto* menu = qobject_cast<QMenu*>(watched)) {
-            if (QAction* a = menu->activeAction()) {
-                if (const int ctx = a->property(HelpContextProperty).toInt()) {
-                    ShowHelpContext(ctx);
-                    return true;
-                }
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return TGameMainWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -460,12 +408,7 @@ bool TST10::InitGame()
     DataState = 5;
     QFile::remove(ProgramFile(LegacyIniFile));
 
-    // Centred on the launcher when there is one.
-    if (QWidget* launcher = SplashForm)
-        move(
-            launcher->x() + launcher->width() / 2 - width() / 2, launcher->y() + launcher->height() / 2 - height() / 2);
-    else if (QScreen* s = QApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreOnLauncher();
 
     // Our tables carry no password, so no password handler is installed.
     if (!OpenDrawTableForStart()) {
@@ -495,16 +438,7 @@ bool TST10::InitGame()
 
     RestorePanelState();
 
-    if (Settings->D1.isEmpty() && Settings->D2.isEmpty()) {
-        TTable& draws = Draws();
-        draws.First();
-        if (!draws.Eof()) {
-            Settings->D2 = FormatDate(draws.FieldByName(QStringLiteral("Datum")).AsDate());
-            draws.Last();
-            Settings->D1 = FormatDate(draws.FieldByName(QStringLiteral("Datum")).AsDate());
-            draws.First();
-        }
-    }
+    DefaultPeriodFromDraws(Draws(), Settings->D1, Settings->D2);
 
     if (Settings->Page >= 0 && Settings->Page <= 3)
         PageControl1->setCurrentIndex(Settings->Page);
@@ -580,58 +514,21 @@ void TST10::SavePanelState()
     ActivePanel = Statistika->ActivePanel;
 }
 
-void TST10::closeEvent(QCloseEvent* e)
+void TST10::SaveState()
 {
-    if (busy_.Busy()) {
-        e->ignore();
-        return;
-    }
-    SetScreenCursor(crHourGlass);
-    if (Settings) {
-        SavePanelState();
-        Settings->UkazPrehled = Ukldatinevherndatumy1->isChecked() ? 1 : 0;
-        // The destructor writes every value while this window still exists.
-        delete Settings;
-        Settings = nullptr;
-    }
-    e->accept();
-}
-
-void TST10::resizeEvent(QResizeEvent* e)
-{
-    QMainWindow::resizeEvent(e);
-    FormResize();
-}
-
-void TST10::FormResize()
-{
-    if (Calc)
-        Calc->close();
+    SavePanelState();
+    Settings->UkazPrehled = Ukldatinevherndatumy1->isChecked() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Tabs
 
-void TST10::ShowPage(int i)
+void TST10::PageShown(int i)
 {
-    PageControl1->setCurrentIndex(i);
-    PageControl1Change();
-}
-
-void TST10::PageControl1Change()
-{
-    SetScreenCursor(crHourGlass);
-    const int i = PageControl1->currentIndex();
-    QAction* items[] = { Data1, Szky1, Statistika1, Schrnka1 };
-    if (i >= 0 && i < 4) {
-        items[i]->setChecked(true);
-        HelpContext = PageHelpContexts[i];
-    }
     if (i == 0)
         DataM->DataSource1DataChange();
     else if (i == 3)
         StringGrid3->setFocus();
-    SetScreenCursor(crDefault);
 }
 
 void TST10::Data1Click()
@@ -780,38 +677,14 @@ void TST10::Opustit1Click()
 
 void TST10::Poetdn2Click()
 {
-    SetScreenCursor(crHourGlass);
-    TTable& draws = Draws();
-    draws.DisableControls();
-    draws.SetFiltered(false);
-    auto restore = qScopeGuard([&draws] {
-        draws.EnableControls();
-        SetScreenCursor(crDefault);
-    });
-    if (draws.IsEmpty()) {
-        Beep();
-        MessageDlg(NoDrawsForPeriodText, MsgType::Error, mbOK);
-        return;
-    }
     Tag = 0;
-    // The dialog filters the draws to the period when it closes.
-    ShowPeriodDialog();
+    RunPeriodDialog(Draws(), *DataTab);
     Tag = 0;
-    if (ComboBox1->currentIndex() < 0)
-        ComboBox1->setCurrentIndex(0);
-    ComboBox1Change();
 }
 
 void TST10::Importdat1Click()
 {
-    SetScreenCursor(crHourGlass);
-    {
-        ControlsDisabledScope frozen(Draws());
-        ShowDrawImport();
-        ComboBox1Change();
-    }
-    DataFilter();
-    SetScreenCursor(crDefault);
+    RunDrawImportDialog(Draws(), *DataTab);
 }
 
 void TST10::Nastaven1Click()
@@ -901,14 +774,7 @@ void TST10::Pepotatvhry1Click()
 
 bool TST10::SystemsAvailable()
 {
-    TTable& systems = DataM->RozpisM;
-    if (systems.Active() && !systems.IsEmpty()) {
-        systems.First();
-        return true;
-    }
-    Beep();
-    MessageDlg(EmptySystemsText, MsgType::Warning, mbOK);
-    return false;
+    return ::SystemsAvailable(&DataM->RozpisM);
 }
 
 void TST10::Databzerozpis1Click()

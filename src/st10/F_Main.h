@@ -6,7 +6,7 @@
 #include "platform/DbGrid.h"
 #include "platform/Furniture.h"
 #include "shell/DrawDataTab.h"
-#include "shell/WindowRun.h"
+#include "shell/GameMainWindow.h"
 #include "st10/F_DataM.h"
 
 #include <QMainWindow>
@@ -29,7 +29,7 @@ class TBetsTab;
 class TClipboardTab;
 class TStatistika;
 
-class TST10 : public QMainWindow, public GameWindow, public St10DataWindow
+class TST10 : public TGameMainWindow, public St10DataWindow
 {
     Q_OBJECT
 public:
@@ -37,10 +37,7 @@ public:
     ~TST10() override;
 
     // GameWindow
-    QWidget* Window() override { return this; }
-    int PageIndex() const override;
     void ApplyMarkColours() override;
-    TStatusBar* GameStatusBar() override { return StatusBar; }
 
     // St10DataWindow: what the data module's row-change events use
     int ActivePageIndex() const override { return PageIndex(); }
@@ -56,8 +53,6 @@ public:
     /// draw table can be neither found nor restored (the user has been told).
     bool InitGame();
 
-    /// The window's help context (changes with the tab).
-    int HelpContext = 100;
     /// 5 while InitGame runs; the draw entry sets 1 after storing a draw.
     int16_t DataState = 0;
     /// Row from which the Sázky tab counts bet positions.
@@ -71,13 +66,8 @@ public:
     /// The Sázky tab: players, bets and their commands.
     TBetsTab* BetsTab = nullptr;
 
-    // Furniture
-    TMSOfficeCaption* Caption;
-    QTabWidget* PageControl1;
-    QWidget *TS0, *TS1, *TS2, *TS3;
     /// The Statistika tab's page.
     TStatistika* Statistika = nullptr;
-    TStatusBar* StatusBar;
 
     // Data tab: the games' shared draw tab, and its controls by their names
     TDrawDataTab* DataTab = nullptr;
@@ -111,12 +101,7 @@ public:
     QAction *Kolikvsadit2, *Poetkombinac1, *Kalkulaka1, *Pepotatvhry1, *Ukldatinevherndatumy1, *Grafvcesel1;
     QAction *Szense1, *Obsaharejstk1, *NaeWWWstrnky1, *Napitenm1, *Oprogramu1;
 
-    /// True while a long command lets the message loop run; the close and the menus wait for it.
-    bool Busy() const { return busy_.Busy(); }
-
 public slots:
-    void PageControl1Change();
-    void FormResize();
 
     // Menu "Systém"
     void Nastaven1Click();
@@ -206,8 +191,8 @@ public:
     void RunDataCheck(Progress* importProgress = nullptr);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void PageShown(int i) override;
+    void SaveState() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -225,15 +210,9 @@ private:
     void FillPlayerList();
     /// Runs the draw entry form in mode 1, 2 or 3.
     void RunDrawEntry(int mode);
-    /// Blocks the close, the menus and the tabs while a long command lets the message loop run.
-    void SetBusy(bool on);
-    /// Shows page i and runs PageControl1Change.
-    void ShowPage(int i);
     /// Copies the statistics panels' state between the settings and the window.
     void RestorePanelState();
     void SavePanelState();
-
-    WindowBusyState busy_;
 };
 
 /// The columns of the Šťastných 10 Data tab: the date, the twenty numbers, the sum.

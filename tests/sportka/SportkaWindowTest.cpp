@@ -31,8 +31,8 @@ TEST_F(SportkaWindow, FirstStartRestoresTheDrawTableAndCreatesTheOthers)
         EXPECT_TRUE(TableExists(ProgramFile(t))) << t.toStdString();
     EXPECT_EQ(OpenGame(), GameId::Sportka);
     EXPECT_TRUE(DataS->Data.IsEmpty());
-    EXPECT_EQ(Sportka->TS0->Label31->text(), "-");
-    EXPECT_EQ(Sportka->TS0->ComboBox1->count(), 2) << "Vše and Období";
+    EXPECT_EQ(Sportka->DataTab->Label31->text(), "-");
+    EXPECT_EQ(Sportka->DataTab->ComboBox1->count(), 2) << "Vše and Období";
     EXPECT_EQ(Sportka->Caption->colour(), Game(GameId::Sportka).captionColour);
     EXPECT_EQ(Sportka->DataState, 0);
     EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
@@ -84,16 +84,16 @@ TEST_F(SportkaWindow, PeriodDefaultsToTheStoredDrawsAndTheYearFilterCounts)
     ASSERT_TRUE(Start());
     EXPECT_EQ(Settings->D2S, "29.01.1997");
     EXPECT_EQ(Settings->D1S, "03.12.1995");
-    QComboBox* years = Sportka->TS0->ComboBox1;
+    QComboBox* years = Sportka->DataTab->ComboBox1;
     EXPECT_EQ(years->count(), 5); // Vše, Období, 1997, 1996, 1995
     years->setCurrentIndex(3);
     Sportka->ComboBox1Change();
     int in1996 = 0;
     for (const SportkaDay& d : days)
         in1996 += d.date.year() == 1996;
-    EXPECT_EQ(Sportka->TS0->DrawRowCount, in1996);
+    EXPECT_EQ(Sportka->DataTab->DrawRowCount, in1996);
     Sportka->PageControl1Change();
-    EXPECT_EQ(Sportka->TS0->Label31->text(), QString::number(in1996)) << "the newest of the year is the count";
+    EXPECT_EQ(Sportka->DataTab->Label31->text(), QString::number(in1996)) << "the newest of the year is the count";
 }
 
 TEST_F(SportkaWindow, RealHistoryImportsAndPassesTheDataCheck)
@@ -124,7 +124,7 @@ TEST_F(SportkaWindow, TextExportWritesTheFixedColumnsAndBlanksForAMissingSecondD
     Sportka->DataFilter();
     const QString file = TestHome() + "/export.txt";
     Prompts().files.push_back(file);
-    Sportka->TS0->ExportDrawData(1);
+    Sportka->DataTab->ExportDrawData(1);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n");
@@ -145,7 +145,7 @@ TEST_F(SportkaWindow, DbfExportThatFailsLeavesNoFileAndTheGridWorking)
     Sportka->DataFilter();
     const QString good = TestHome() + "/tahy.dbf";
     Prompts().files.push_back(good);
-    Sportka->TS0->ExportDrawData(2);
+    Sportka->DataTab->ExportDrawData(2);
     const DbfData d = ReadDbf(good);
     ASSERT_EQ(d.rows.size(), 1u);
     EXPECT_EQ(d.fields.size(), DrawTableLayout(GameId::Sportka).fields.size());
@@ -154,7 +154,7 @@ TEST_F(SportkaWindow, DbfExportThatFailsLeavesNoFileAndTheGridWorking)
 
     const QString bad = TestHome() + "/neni/tahy.dbf";
     Prompts().files.push_back(bad);
-    Sportka->TS0->ExportDrawData(2);
+    Sportka->DataTab->ExportDrawData(2);
     EXPECT_FALSE(QFile::exists(bad));
     EXPECT_TRUE(Prompts().texts().last().startsWith(" Chyba při pokusu vytvořit soubor Soubor !!!"));
     EXPECT_TRUE(DataS->Data.Active());
@@ -168,7 +168,7 @@ TEST_F(SportkaWindow, MarksTakeNumbersAndColourSumsButNeverWeeks)
         std::nullopt, 33 } });
     Sportka->DataFilter();
     QCoreApplication::processEvents(); // the grid re-reads the table
-    TDrawDataTab* tab = Sportka->TS0;
+    TDrawDataTab* tab = Sportka->DataTab;
     auto select = [&](int column) { tab->RxDBGrid1->setCurrentIndex(tab->RxDBGrid1->model()->index(0, column)); };
     select(8); // D. I. = 33
     ASSERT_EQ(tab->RxDBGrid1->currentIndex().data().toString(), "33");

@@ -1,0 +1,93 @@
+#pragma once
+// What every game's main window shares: the caption strip in the game's colour over four tabs, the
+// status bar, the blocked state of long commands, F1 on a highlighted menu item, the close that
+// writes the settings, the tab switch with its help contexts, and the commands that only differ by
+// the game's data sets (analysis period, draw import, the systems check).
+#include "common/Games.h"
+#include "platform/Furniture.h"
+#include "shell/WindowRun.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QComboBox;
+class QTabWidget;
+class TDrawDataTab;
+class TTable;
+
+class TGameMainWindow : public QMainWindow, public GameWindow
+{
+    Q_OBJECT
+public:
+    /// The window of game with its caption, tabs " Data ", "Sázky", "Statistika", "Schránka čísel"
+    /// (the Data tab given, the other three empty pages) and a status bar of the given widths.
+    TGameMainWindow(GameId game, QWidget* dataTab, std::vector<int> statusWidths, QWidget* parent = nullptr);
+
+    // GameWindow
+    QWidget* Window() override { return this; }
+    int PageIndex() const override;
+    TStatusBar* GameStatusBar() override { return StatusBar; }
+
+    /// The window's help context (changes with the tab).
+    int HelpContext = 0;
+
+    TMSOfficeCaption* Caption;
+    QTabWidget* PageControl1;
+    QWidget *TS0, *TS1, *TS2, *TS3;
+    TStatusBar* StatusBar;
+
+    /// True while a long command lets the message loop run; the close and the menus wait for it.
+    bool Busy() const { return busy_.Busy(); }
+    /// Blocks the close, the menus and the tabs while a long command lets the message loop run.
+    void SetBusy(bool on) { busy_.Set(this, PageControl1, on); }
+
+    /// Makes the items of the "Strana" menu checkable and their help contexts those of the tabs.
+    void SetPageItems(std::array<QAction*, 4> items, std::array<int, 4> helpContexts);
+    /// F1 on a highlighted item of the menu bar opens the help at the item's context (the
+    /// "helpContext" property).
+    void InstallMenuHelp();
+    /// Centres the window on the launcher (on the screen without one).
+    void CentreOnLauncher();
+
+public slots:
+    /// Ticks the page item of the active tab, sets its help context and lets the game refresh it.
+    void PageControl1Change();
+    void FormResize();
+
+protected:
+    /// Shows page i (when it is enabled) and runs PageControl1Change.
+    void ShowPage(int i);
+    /// The game's refresh of the tab shown.
+    virtual void PageShown(int) { }
+    /// The game's last state copied into the settings before they are written.
+    virtual void SaveState() { }
+
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    WindowBusyState busy_;
+    std::array<QAction*, 4> pageItems_ {};
+    std::array<int, 4> pageHelp_ {};
+};
+
+/// The name of the property of a menu action that holds its help context.
+inline constexpr const char* MenuHelpContextProperty = "helpContext";
+
+/// When both period ends are empty: the newest draw date as d2 and the oldest as d1 ("dd.mm.yyyy").
+void DefaultPeriodFromDraws(TTable& draws, QString& d1, QString& d2);
+/// Fills a player list with the names of the players table in sorted order and selects the last
+/// name equal to selected (else the first); false when there is no player.
+bool FillPlayerNames(QComboBox* list, TTable& players, const QString& selected);
+/// True when the systems table holds a system (it then stands on the first); otherwise a beep and
+/// the warning that the systems database is empty.
+bool SystemsAvailable(TTable* systems);
+/// "Počet dní": the analysis period dialog over the draws (all of them, the filter off), then the
+/// Data tab's filter again; an empty table is refused with a beep and its message.
+void RunPeriodDialog(TTable& draws, TDrawDataTab& dataTab);
+/// "Import dat": the import chooser with the draw grid still, then the Data tab's filter and its
+/// list of years again.
+void RunDrawImportDialog(TTable& draws, TDrawDataTab& dataTab);
