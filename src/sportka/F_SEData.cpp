@@ -3,6 +3,7 @@
 #include "common/DrawEntryRules.h"
 #include "common/DrawImport.h"
 #include "platform/Dates.h"
+#include "platform/KeyFilter.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 #include "shell/PeriodFilter.h"
@@ -305,14 +306,13 @@ bool TSEData::eventFilter(QObject* watched, QEvent* event)
         return GameDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (IsEnterKey(*k)) {
             if (!edit->text().isEmpty())
                 focusNext(edit);
             return true;
         }
         // Only the characters typed are judged: keys without text (Tab, arrows, Esc) pass.
-        const QString text = k->text();
-        if (!text.isEmpty() && !IsDigitText(text) && k->key() != Qt::Key_Backspace) {
+        if (TypesNonDigit(*k)) {
             Beep();
             return true;
         }

@@ -5,7 +5,6 @@
 #include "sportka/F_DataS.h"
 #include "sportka/F_Sazka.h"
 
-
 void PrepareDrawDataFileS(Progress& progress)
 {
     if (DataS)
