@@ -11,7 +11,7 @@
 #include "st10/ClipboardWins.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
-#include "st10/WindowRun.h"
+#include "shell/WindowRun.h"
 
 #include <QAction>
 #include <QComboBox>

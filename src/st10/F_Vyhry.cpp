@@ -3,7 +3,7 @@
 #include "platform/Cursor.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Rozpis.h"
-#include "st10/WindowRun.h"
+#include "shell/WindowRun.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -9,7 +9,7 @@
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 #include "st10/F_Vlastni.h"
-#include "st10/WindowRun.h"
+#include "shell/WindowRun.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
