@@ -479,3 +479,11 @@ void TQuickRep::ExportToPdf(const QString& path) const
     if (!ok || !file.commit())
         throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(path));
 }
+
+QFont ReportFont(int points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}

@@ -17,6 +17,9 @@ class QImage;
 class QPagedPaintDevice;
 class QPainter;
 
+/// The reports' "Arial" (mapped to a metric-compatible font) in points.
+QFont ReportFont(int points, bool bold = false);
+
 /// Rows that feed a report: a count and named text fields.
 class ReportRows
 {

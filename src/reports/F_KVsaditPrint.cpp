@@ -9,13 +9,6 @@ const char* const Captions[]
 constexpr int ColumnX[] = { 22, 62, 152, 232, 322, 412, 492, 592 };
 constexpr int ColumnWidth[] = { 34, 84, 74, 84, 84, 74, 94, 100 };
 
-QFont arial(int points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 void FillStakePlanBuffer(ReportRowBuffer& buffer, const StakePlanPrint& p)
@@ -33,12 +26,12 @@ TQuickRep StakePlanReport(const StakePlanPrint& p, const ReportRows* buffer)
     TQuickRep r;
     r.dataSet = buffer;
     r.documentName = QStringLiteral("Kolik vsadit");
-    const QFont normal = arial(8);
-    const QFont bold = arial(8, true);
+    const QFont normal = ReportFont(8);
+    const QFont bold = ReportFont(8, true);
 
     TQRBand& title = r.addBand(QStringLiteral("QRBand1"), ReportBandType::Title, 96);
     title.addLabel(QStringLiteral("QRLabel1"), 22, 4,
-        QStringLiteral("Tabulka výsledků systému násobné sázky - Šťastných 10"), arial(12, true));
+        QStringLiteral("Tabulka výsledků systému násobné sázky - Šťastných 10"), ReportFont(12, true));
     title.addLabel(QStringLiteral("QRLabel2"), 22, 36, QStringLiteral("Kombinace %1 čísel").arg(p.k), bold);
     title.addLabel(
         QStringLiteral("QRLabel3"), 22, 54, QStringLiteral("Násobek vkladu pro příští den ") + p.multiplier, normal);

@@ -9,14 +9,6 @@
 
 namespace
 {
-QFont arial(int points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-
 // Field names of the buffer, in the order of each half of the statistics layout.
 const std::array<QString, 7> LeftStats { QStringLiteral("Por1"), QStringLiteral("Cis1"), QStringLiteral("Cet1"),
     QStringLiteral("Nep1"), QStringLiteral("Zas1"), QStringLiteral("Roz1"), QStringLiteral("Bod1") };
@@ -53,13 +45,13 @@ TTiskA::TTiskA(const ReportRows* buffer)
     TQuickRep& r = QuickReport1;
     r.dataSet = buffer;
     r.documentName = QStringLiteral("Kvelor - tisk");
-    const QFont normal = arial(8);
-    const QFont bold = arial(8, true);
+    const QFont normal = ReportFont(8);
+    const QFont bold = ReportFont(8, true);
 
     r.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, 17);
 
     TQRBand& head = r.addBand(QStringLiteral("QRBand2"), ReportBandType::PageHeader, 80);
-    head.addLabel(QStringLiteral("QRLabel2"), 22, 8, QString(), arial(10, true)).height = 16;
+    head.addLabel(QStringLiteral("QRLabel2"), 22, 8, QString(), ReportFont(10, true)).height = 16;
     head.addLabel(QStringLiteral("QRLabel3"), 22, 32, QString(), bold).height = 13;
     head.addLabel(QStringLiteral("QRLabel4"), 639, 36, QStringLiteral("Strana : "), normal);
     head.addSysData(QStringLiteral("QRSysData1"), 679, 36, ReportSysData::PageNumber, normal);

@@ -1,4 +1,5 @@
 #include "common/ClipboardStore.h"
+#include "support/ClipboardRows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,6 @@
 
 namespace
 {
-ClipboardRecord Six(std::initializer_list<int> numbers, const QString& win = {})
-{
-    return MakeSumRecord(numbers, win);
-}
-
 // A version told apart by its single row's first number.
 int TagOf(const ClipboardVersions& v, int version)
 {

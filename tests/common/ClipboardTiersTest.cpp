@@ -1,4 +1,5 @@
 #include "common/ClipboardTiers.h"
+#include "support/ClipboardRows.h"
 
 #include "platform/Dates.h"
 #include "platform/Progress.h"
@@ -10,11 +11,6 @@
 
 namespace
 {
-ClipboardRecord Six(std::initializer_list<int> numbers, const QString& win = {})
-{
-    return MakeSumRecord(numbers, win);
-}
-
 // A Sportka draw day: draw I, its additional number, draw II, its additional number.
 DrawRecord Day(QDate date, std::array<int, 6> one, int extraOne, std::array<int, 6> two, int extraTwo)
 {

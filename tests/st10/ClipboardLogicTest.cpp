@@ -1,4 +1,5 @@
 #include "st10/ClipboardLogic.h"
+#include "support/ClipboardRows.h"
 
 #include <QLocale>
 
@@ -8,11 +9,6 @@
 
 namespace
 {
-ClipboardRecord Row(std::initializer_list<int> numbers, const QString& win = {})
-{
-    return MakeClipboardRecord(numbers, win);
-}
-
 // A version told apart by its single row's first number.
 ClipboardRows Tagged(int tag)
 {

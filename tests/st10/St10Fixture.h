@@ -4,8 +4,8 @@
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 
-#include "common/ClipboardFile.h"
 #include "platform/Table.h"
+#include "support/ClipboardRows.h"
 
 #include <QDate>
 
@@ -20,12 +20,6 @@ struct StoredDraw {
     std::array<int, 20> numbers {}; // as stored
     int sum = 0;
 };
-
-/// A clipboard row of the given numbers and win text.
-inline ClipboardRecord Row(std::initializer_list<int> numbers, const QString& win = {})
-{
-    return MakeClipboardRecord(numbers, win);
-}
 
 /// A realistic draw: twenty distinct numbers of 1..80, ascending, with their sum.
 StoredDraw RandomDraw(const QDate& date, std::mt19937& rng);
