@@ -2,6 +2,7 @@
 
 #include "common/DrawEntryRules.h"
 #include "common/DrawImport.h"
+#include "common/Games.h"
 #include "platform/Dates.h"
 #include "platform/KeyFilter.h"
 #include "platform/Prompter.h"
@@ -22,7 +23,7 @@
 
 namespace
 {
-const QString Title = QStringLiteral("Sportka I a II tah");
+const QString EntryTitle = QString::fromUtf8(Game(GameId::Sportka).windowTitle);
 const QString NotSavedText = QStringLiteral("Tažená čísla ze dne %1 nelze uložit: %2 !!!");
 const QString StoredText = QStringLiteral(
     "Tah ze dne %1 je již uložen, znovu jej doplnit nelze !!!\rZměnu provedete v nabídce \"Databáze - Oprava dat\".");
@@ -34,7 +35,8 @@ constexpr int NumbersPerDraw = 7;
 QString modeTitle(int mode)
 {
     static const char* const verbs[] = { "Doplňování dat", "Oprava dat", "Prohlížení dat" };
-    return mode >= 1 && mode <= 3 ? QString::fromUtf8(verbs[mode - 1]) + QStringLiteral(" - ") + Title : Title;
+    return mode >= 1 && mode <= 3 ? QString::fromUtf8(verbs[mode - 1]) + QStringLiteral(" - ") + EntryTitle
+                                  : EntryTitle;
 }
 
 TTable& draws()
@@ -49,8 +51,8 @@ TSEData::TSEData(QWidget* parent)
     SEData = this;
     mode_ = Sportka ? Sportka->Tag : 0;
     setObjectName(QStringLiteral("SEData"));
-    setWindowTitle(Title);
-    MSOfficeCaption1->setCaption(Title);
+    setWindowTitle(EntryTitle);
+    MSOfficeCaption1->setCaption(EntryTitle);
     HelpContext = HelpContextEntry;
 
     QFont bold = font();

@@ -50,7 +50,7 @@
 
 namespace
 {
-const QString Title = QStringLiteral("Sportka I a II tah");
+const QString Title = QString::fromUtf8(Game(GameId::Sportka).windowTitle);
 const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
 const QString MissingDrawTableText = QStringLiteral("Nebyl nalezen potřebný soubor DataS.DB a nelze jej vytvořit !!!\r"
                                                     "             Prosím kontaktujte výrobce programu.");

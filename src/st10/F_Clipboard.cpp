@@ -3,12 +3,12 @@
 #include "common/DbfExport.h"
 #include "shell/ClipboardGrid.h"
 #include "shell/F_Chyba.h"
+#include "shell/WindowRun.h"
 #include "st10/DrawExport.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Global.h"
 #include "st10/F_Main.h"
 #include "st10/F_StatTab.h"
-#include "shell/WindowRun.h"
 
 #include "platform/Dates.h"
 #include "platform/Errors.h"
@@ -107,7 +107,7 @@ ClipboardRecord ReadRow(const QTableWidget* g, int r)
     return rec;
 }
 
-std::optional<int> WholeNumber(const QString& text)
+std::optional<int> WholeInt(const QString& text)
 {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
@@ -739,7 +739,7 @@ bool TClipboardTab::filterEditExit(QLineEdit* edit)
 {
     if (edit->text().isEmpty())
         return true;
-    const std::optional<int> v = WholeNumber(edit->text());
+    const std::optional<int> v = WholeInt(edit->text());
     if (v && *v >= 1 && *v <= MaxNumber)
         return true;
     Beep();
@@ -771,7 +771,7 @@ void TClipboardTab::Button16Click()
 {
     std::vector<int> values;
     for (QLineEdit* e : FilterEdits)
-        if (const std::optional<int> v = WholeNumber(e->text()); v && *v >= 1 && *v <= MaxNumber)
+        if (const std::optional<int> v = WholeInt(e->text()); v && *v >= 1 && *v <= MaxNumber)
             values.push_back(*v);
     if (IsEmpty() || values.empty())
         return;
@@ -807,7 +807,7 @@ void TClipboardTab::Naplnitnhodn1Click()
     const std::optional<QString> rowsAnswer = InputQuery(RandomTitle, RandomRowsPrompt);
     if (!rowsAnswer)
         return;
-    const std::optional<int> r = WholeNumber(*rowsAnswer);
+    const std::optional<int> r = WholeInt(*rowsAnswer);
     if (!r) {
         Beep();
         return;
@@ -817,7 +817,7 @@ void TClipboardTab::Naplnitnhodn1Click()
         return;
     int c = 0;
     if (!countAnswer->trimmed().isEmpty()) {
-        const std::optional<int> v = WholeNumber(*countAnswer);
+        const std::optional<int> v = WholeInt(*countAnswer);
         if (!v) {
             Beep();
             return;
