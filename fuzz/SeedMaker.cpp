@@ -226,7 +226,7 @@ void DrawImportSeeds()
         const QString path = ProgramFile(tag + QStringLiteral(".dbf"));
         if (g == GameId::St10) {
             TTable scratch;
-            if (!CreateDrawDbf(scratch, path))
+            if (!CreateDrawDbf(scratch, path, GameId::St10))
                 FuzzFailure("draw export not created");
             for (const DrawRecord& d : draws) {
                 scratch.Append();
