@@ -272,65 +272,91 @@ bool PrintClipboard(const std::vector<QStringList>& rows, const QString& gameNam
 
 namespace
 {
-// A Sportka clipboard row's fields of the buffer: P, the six numbers, the sum, the win.
+// A tier clipboard row's fields of the buffer: P, the numbers, the sum, the win.
 struct TierSide {
     const char* place;
     std::array<const char*, 6> numbers;
     const char* sum;
     const char* win;
 };
-constexpr TierSide TierLeft { "P1", { "C1", "C2", "C3", "C4", "C5", "C6" }, "Por1", "Cet1" };
-constexpr TierSide TierRight { "P2", { "Roz1", "Zas1", "Bod1", "Por2", "Cis2", "Cet2" }, "Nep2", "Zas2" };
+struct TierPrintLayout {
+    TierSide left, right;
+    const char* leftHeading;
+    const char* rightHeading;
+    const char* leftSumField; // the two sum fields are three digits wide
+    const char* rightSumField;
+};
+constexpr TierPrintLayout SportkaTierPrint {
+    { "P1", { "C1", "C2", "C3", "C4", "C5", "C6" }, "Por1", "Cet1" },
+    { "P2", { "Roz1", "Zas1", "Bod1", "Por2", "Cis2", "Cet2" }, "Nep2", "Zas2" },
+    "pořadí   č.1    č.2    č.3   č.4    č.5   č.6  suma    výhra",
+    "pořadí   č.1    č.2    č.3   č.4    č.5   č.6  suma    výhra",
+    "ClipPor1",
+    "ClipNep2",
+};
+constexpr TierPrintLayout Ze40TierPrint {
+    { "P1", { "C1", "C2", "C3", "C4", "C5", nullptr }, "C6", "Cis1" },
+    { "P2", { "Roz1", "Zas1", "Bod1", "Por2", "Cis2", nullptr }, "Cet2", "Roz2" },
+    "pořadí    č.1   č.2   č.3   č.4    č.5    suma   výhra",
+    "pořadí    č.1   č.2   č.3   č.4   č.5    suma    výhra",
+    "ClipC6",
+    "ClipCet2",
+};
+
+const TierPrintLayout& TierPrintOf(GameId game)
+{
+    return game == GameId::Ze40 ? Ze40TierPrint : SportkaTierPrint;
+}
 
 void SetTierSide(ReportRowBuffer& buffer, const TierSide& side, int place, const ClipboardRecord& row)
 {
     buffer.set(QLatin1String(side.place), QStringLiteral("%1.").arg(place));
-    for (size_t c = 0; c < side.numbers.size(); ++c)
+    for (size_t c = 0; c < side.numbers.size() && side.numbers[c]; ++c)
         buffer.set(QLatin1String(side.numbers[c]), row.Numbers[c] ? QString::number(row.Numbers[c]) : QString());
     buffer.set(QLatin1String(side.sum), QString::number(row.Suma));
     buffer.set(QLatin1String(side.win), row.WinText);
 }
 } // namespace
 
-void FillTierClipboardBuffer(ReportRowBuffer& buffer, const ClipboardRows& rows)
+void FillTierClipboardBuffer(ReportRowBuffer& buffer, const ClipboardRows& rows, GameId game)
 {
+    const TierPrintLayout& layout = TierPrintOf(game);
     buffer.clear();
     const int n = static_cast<int>(rows.size());
     const int b = n / 2;
     const int h = b + n % 2;
     for (int i = 1; i <= b; ++i) {
         buffer.append();
-        SetTierSide(buffer, TierLeft, i, rows[size_t(i - 1)]);
-        SetTierSide(buffer, TierRight, i + h, rows[size_t(i + h - 1)]);
+        SetTierSide(buffer, layout.left, i, rows[size_t(i - 1)]);
+        SetTierSide(buffer, layout.right, i + h, rows[size_t(i + h - 1)]);
     }
     if (n % 2 == 1) {
         buffer.append();
-        SetTierSide(buffer, TierLeft, h, rows[size_t(h - 1)]);
+        SetTierSide(buffer, layout.left, h, rows[size_t(h - 1)]);
     }
 }
 
-void SetUpTierClipboardLayout(TTiskA& form, int n, const QString& gameName)
+void SetUpTierClipboardLayout(TTiskA& form, int n, const QString& gameName, GameId game)
 {
+    const TierPrintLayout& layout = TierPrintOf(game);
     TQuickRep& r = form.QuickReport1;
     SetUpClipboardTitle(r, n, gameName);
-    const QString heading = QStringLiteral("pořadí   č.1    č.2    č.3   č.4    č.5   č.6  suma    výhra");
-    r.element(QStringLiteral("QRLabel7")).text = heading;
-    r.element(QStringLiteral("QRLabel1")).text = heading;
-    // The sums are three digits wide.
-    r.element(QStringLiteral("ClipPor1")).width = 24;
-    r.element(QStringLiteral("ClipNep2")).width = 24;
+    r.element(QStringLiteral("QRLabel7")).text = QString::fromUtf8(layout.leftHeading);
+    r.element(QStringLiteral("QRLabel1")).text = QString::fromUtf8(layout.rightHeading);
+    r.element(QLatin1String(layout.leftSumField)).width = 24;
+    r.element(QLatin1String(layout.rightSumField)).width = 24;
 }
 
-bool PrintTierClipboard(const ClipboardRows& rows, const QString& gameName, TTable* bufferTable)
+bool PrintTierClipboard(const ClipboardRows& rows, const QString& gameName, TTable* bufferTable, GameId game)
 {
     if (IsClipboardEmpty(rows))
         return false;
     ReportRowBuffer buffer;
-    FillTierClipboardBuffer(buffer, rows);
+    FillTierClipboardBuffer(buffer, rows, game);
     PrintBuffer() = ThroughBufferTable(buffer, bufferTable);
     auto form = std::make_unique<TTiskA>(&PrintBuffer());
     TiskA = form.get();
-    SetUpTierClipboardLayout(*form, static_cast<int>(rows.size()), gameName);
+    SetUpTierClipboardLayout(*form, static_cast<int>(rows.size()), gameName, game);
     runPrint(*form);
     return true;
 }

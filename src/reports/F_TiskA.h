@@ -3,6 +3,7 @@
 // single-number statistics print places the 80 numbers in two halves of 40 lines; the clipboard
 // print places its rows in two halves side by side.
 #include "common/ClipboardStore.h"
+#include "common/Games.h"
 #include "platform/Report.h"
 
 #include <QString>
@@ -63,11 +64,12 @@ void PrintNumberStats(const NumberStatsPrint& p);
 /// Returns false when nothing was printed.
 bool PrintClipboard(const std::vector<QStringList>& rows, const QString& gameName);
 
-/// Fills the buffer with the rows of a Sportka clipboard: rows 1..h left, h+1..n right, each with
-/// its place, six numbers, sum and win.
-void FillTierClipboardBuffer(ReportRowBuffer& buffer, const ClipboardRows& rows);
-/// Sets the layout up for the Sportka clipboard print of n rows.
-void SetUpTierClipboardLayout(TTiskA& form, int n, const QString& gameName);
-/// Prints the rows of a Sportka clipboard through the game's report buffer table; an empty
-/// clipboard prints nothing (false).
-bool PrintTierClipboard(const ClipboardRows& rows, const QString& gameName, TTable* bufferTable);
+/// Fills the buffer with the rows of a Sportka or 5 ze 40 clipboard: rows 1..h left, h+1..n right,
+/// each with its place, numbers, sum and win in the game's fields.
+void FillTierClipboardBuffer(ReportRowBuffer& buffer, const ClipboardRows& rows, GameId game = GameId::Sportka);
+/// Sets the layout up for the Sportka or 5 ze 40 clipboard print of n rows.
+void SetUpTierClipboardLayout(TTiskA& form, int n, const QString& gameName, GameId game = GameId::Sportka);
+/// Prints the rows of a Sportka or 5 ze 40 clipboard through the game's report buffer table; an
+/// empty clipboard prints nothing (false).
+bool PrintTierClipboard(
+    const ClipboardRows& rows, const QString& gameName, TTable* bufferTable, GameId game = GameId::Sportka);

@@ -11,6 +11,7 @@
 #include "shell/ClipboardGrid.h"
 #include "shell/F_Chyba.h"
 #include "shell/SInit.h"
+#include "shell/WindowRun.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,6 +52,8 @@ const QString TextExportFilter = QStringLiteral("Export schránky (*.txt)|*.txt"
 const QString DbfExportFilter = QStringLiteral("Export schránky (*.dbf)|*.dbf");
 const QString SaveFailedText = QStringLiteral("Soubor %1 nelze zapsat, nic nebylo uloženo !!!\r%2");
 const QString GridHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
+const QString LoadTooLongText
+    = QStringLiteral("Soubor %1 má %2 řádků, za obsah schránky se jich vejde nejvýše %3. Schránka nebyla změněna !!!");
 
 struct GameTexts {
     const char* fileFilter; // "schránka Sportka|*.ch3"
@@ -85,6 +88,20 @@ std::optional<int> WholeNumber(const QString& text)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+/// Whether the numbers are the shape's full count of distinct numbers of its range.
+bool IsFullTierRow(const ClipboardShape& shape, const std::vector<int>& numbers)
+{
+    if (int(numbers.size()) != shape.numbers)
+        return false;
+    std::array<bool, 256> seen {};
+    for (int v : numbers) {
+        if (v < 1 || v > shape.topNumber || seen[size_t(v)])
+            return false;
+        seen[size_t(v)] = true;
+    }
+    return true;
 }
 
 /// The file name with ext appended when the name does not hold it anywhere.
@@ -363,6 +380,10 @@ void TTierClipboardTab::buildMenu()
     PMenu->addSeparator();
     Tiskschrnky1 = PMenu->addAction(QStringLiteral("Tisk schránky"));
 
+    connect(Zadnnovchsel1, &QAction::triggered, this, &TTierClipboardTab::Zadnnovchsel1Click);
+    connect(Zmnavybranhodku1, &QAction::triggered, this, &TTierClipboardTab::Zmnavybranhodku1Click);
+    connect(Vsaditestici1, &QAction::triggered, this, &TTierClipboardTab::Vsaditestici1Click);
+    connect(Vsaditcelouschrnku1, &QAction::triggered, this, &TTierClipboardTab::Vsaditcelouschrnku1Click);
     connect(Vymazndku1, &QAction::triggered, this, &TTierClipboardTab::Vymazndku1Click);
     connect(Vyprzdnitschrnku1, &QAction::triggered, this, &TTierClipboardTab::Vyprzdnitschrnku1Click);
     connect(Naplnitnodn1, &QAction::triggered, this, &TTierClipboardTab::Naplnitnodn1Click);
@@ -544,9 +565,10 @@ void TTierClipboardTab::ComboBox9Change()
 bool TTierClipboardTab::AppendToClipboard(std::vector<int> numbers, bool replaceSelected)
 {
     const int n = Shape.numbers;
-    if (int(numbers.size()) != n
-        || std::any_of(numbers.begin(), numbers.end(), [this](int v) { return v < 1 || v > Shape.topNumber; }))
+    if (!IsFullTierRow(Shape, numbers)) {
+        Beep();
         return false;
+    }
     std::sort(numbers.begin(), numbers.end());
     std::array<uint8_t, 10> key {};
     for (int i = 0; i < n; ++i)
@@ -588,6 +610,19 @@ void TTierClipboardTab::Vymazndku1Click()
         return;
     }
     SetScreenCursor(crHourGlass);
+    DeleteClipboardRow();
+    PRSR();
+    if (GridCellText(StringGrid3, std::max(SelectedRow(), 0), 0).isEmpty())
+        clearTierEdits();
+    StavSchr();
+    SetScreenCursor(crDefault);
+}
+
+void TTierClipboardTab::DeleteClipboardRow()
+{
+    const int r = SelectedRow();
+    if (r < 0)
+        return;
     ClipboardRows rows = GridRows();
     rows.erase(rows.begin() + r);
     if (rows.empty()) {
@@ -596,11 +631,73 @@ void TTierClipboardTab::Vymazndku1Click()
     }
     SetGridRows(rows);
     StringGrid3->setCurrentCell(std::min(r, GridRowCount() - 1), 0);
+}
+
+int TTierClipboardTab::InsertRows(const ClipboardRows& source, Progress* progress)
+{
+    const int o = overwriteQuestion();
+    if (o < 0)
+        return -1;
+    HourGlass busy;
+    ClipboardRows rows = GridRows();
+    rows.resize(size_t(o));
+    const int room = std::max(0, Capacity() - o);
+    const int n = int(source.size());
+    if (progress)
+        progress->setMaximum(n);
+    int put = 0;
+    for (int i = 0; i < n && put < room; ++i) {
+        const ClipboardRecord& in = source[size_t(i)];
+        const std::vector<int> numbers(in.Numbers.begin(), in.Numbers.begin() + Shape.numbers);
+        if (IsFullTierRow(Shape, numbers)) {
+            rows.push_back(MakeSumRecord(numbers));
+            ++put;
+        }
+        if (progress)
+            progress->setPosition(i + 1);
+    }
+    SetGridRows(rows);
+    return put;
+}
+
+void TTierClipboardTab::Zadnnovchsel1Click()
+{
+    if (!host_.manualEntry)
+        return;
+    host_.manualEntry(0);
+    // The entry may have added nothing; the store step runs all the same.
     PRSR();
-    if (GridCellText(StringGrid3, std::max(SelectedRow(), 0), 0).isEmpty())
-        clearTierEdits();
-    StavSchr();
-    SetScreenCursor(crDefault);
+    UkazPomer();
+}
+
+bool TTierClipboardTab::selectedRowHolds(bool offered) const
+{
+    const int r = SelectedRow();
+    if (!offered || r < 0 || GridCellText(StringGrid3, r, 0).isEmpty()) {
+        Beep();
+        return false;
+    }
+    return true;
+}
+
+void TTierClipboardTab::Zmnavybranhodku1Click()
+{
+    if (!selectedRowHolds(bool(host_.manualEntry)))
+        return;
+    host_.manualEntry(1);
+    PRSR();
+}
+
+void TTierClipboardTab::Vsaditestici1Click()
+{
+    if (selectedRowHolds(bool(host_.bet)))
+        host_.bet(99);
+}
+
+void TTierClipboardTab::Vsaditcelouschrnku1Click()
+{
+    if (selectedRowHolds(bool(host_.bet)))
+        host_.bet(88);
 }
 
 void TTierClipboardTab::Vyprzdnitschrnku1Click()
@@ -624,9 +721,11 @@ void TTierClipboardTab::PMenuPopup()
         a->setEnabled(holds);
     Naplnitnodn1->setEnabled(true);
     Nahrtschrnku1->setEnabled(true);
-    // The manual entry and the bet dialog are not part of the program yet.
-    for (QAction* a : { Zadnnovchsel1, Zmnavybranhodku1, Vsaditestici1, Vsaditcelouschrnku1 })
-        a->setEnabled(false);
+    // Entry and bets only where the game window offers them.
+    Zadnnovchsel1->setEnabled(bool(host_.manualEntry));
+    Zmnavybranhodku1->setEnabled(holds && host_.manualEntry);
+    Vsaditestici1->setEnabled(holds && host_.bet);
+    Vsaditcelouschrnku1->setEnabled(holds && host_.bet);
     Tiskschrnky1->setEnabled(holds && host_.print);
 }
 
@@ -637,6 +736,10 @@ void TTierClipboardTab::StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifi
         Vyprzdnitschrnku1Click();
     else if (key == Qt::Key_Delete)
         Vymazndku1Click();
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        Zmnavybranhodku1Click();
+    else if (key == Qt::Key_Insert)
+        Zadnnovchsel1Click();
     if (!IsEmpty())
         StavSchr();
 }
@@ -646,7 +749,9 @@ bool TTierClipboardTab::eventFilter(QObject* watched, QEvent* event)
     if (watched == StringGrid3) {
         if (event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Delete) {
+            const bool entryKey = host_.manualEntry
+                && (k->key() == Qt::Key_Insert || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
+            if (k->key() == Qt::Key_Delete || entryKey) {
                 StringGrid3KeyDown(k->key(), k->modifiers());
                 return true;
             }
@@ -1008,8 +1113,10 @@ int TTierClipboardTab::overwriteQuestion()
     const int answer = MessageDlg(OverwriteQuestion, MsgType::Confirmation, mbYesNoCancel);
     if (answer == mrYes)
         return 0;
+    // After the rows shown: a version longer than a lowered capacity would put the new rows where
+    // the grid never shows them and the next change would drop them.
     if (answer == mrNo)
-        return Versions.count(Versions.ShownVersion);
+        return std::min(Versions.count(Versions.ShownVersion), GridRowCount());
     return -1;
 }
 
@@ -1035,6 +1142,11 @@ void TTierClipboardTab::Nahrtschrnku1Click()
     const int o = overwriteQuestion();
     if (o < 0)
         return;
+    if (o + int(content.records.size()) > ClipboardMaxRows) {
+        MessageDlg(
+            LoadTooLongText.arg(chosen).arg(content.records.size()).arg(ClipboardMaxRows - o), MsgType::Error, mbOK);
+        return;
+    }
     SetScreenCursor(crHourGlass);
     ClipboardRows current;
     if (o > 0) {

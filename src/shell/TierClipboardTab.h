@@ -50,6 +50,10 @@ struct TierClipboardHost {
     std::function<void()> restoreScratch;
     /// Prints the clipboard's rows (the game's print layout).
     std::function<void(const ClipboardRows&)> print;
+    /// The manual entry: tag 0 adds rows, 1 changes the selected row; empty: not offered.
+    std::function<void(int tag)> manualEntry;
+    /// The bet dialog over the selected row (99) or the whole clipboard (88); empty: not offered.
+    std::function<void(int mode)> bet;
 };
 
 class TTierClipboardTab : public QObject
@@ -116,10 +120,22 @@ public:
     void UkazPomer();
     void ShowVersion();
     /// Appends a row of the game's numbers (sorted) or replaces the selected one; a beep when the
-    /// row is there already, the full message when there is no room. No store step.
+    /// numbers are not the game's full count of distinct numbers of its range or the row is there
+    /// already, the full message when there is no room. No store step.
     bool AppendToClipboard(std::vector<int> numbers, bool replaceSelected = false);
+    /// Puts rows of other windows into the grid, unsorted and without the duplicate test: after
+    /// asking whether to overwrite a clipboard that holds rows, or after the rows shown; cut at the
+    /// capacity. Rows that are not the game's full count of distinct numbers of its range are left
+    /// out. Returns the rows put in, or -1 when the user cancelled. No store step.
+    int InsertRows(const ClipboardRows& rows, Progress* progress = nullptr);
+    /// Deletes the selected row: the rows below move up; the last row leaves one empty row.
+    void DeleteClipboardRow();
 
 public slots:
+    void Zadnnovchsel1Click();
+    void Zmnavybranhodku1Click();
+    void Vsaditestici1Click();
+    void Vsaditcelouschrnku1Click();
     void Button13Click();
     void Button17Click();
     void ComboBox9Change();
@@ -158,6 +174,8 @@ private:
     /// The selected row and the period's draws; nothing when there is no row or no draw.
     std::optional<std::pair<ClipboardRecord, DrawList>> selectedRowAndDraws();
     int overwriteQuestion();
+    /// Whether the command is offered and the selected row holds numbers; a beep when not.
+    bool selectedRowHolds(bool offered) const;
     void setStatus(const QString& text);
 
     TierClipboardHost host_;

@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
 #include "support/TestSupport.h"
+#include "support/TierClipboardHost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,21 +54,9 @@ protected:
         Settings->Schranka = 1000;
         page = std::make_unique<QWidget>();
         auto* h = new QHBoxLayout(page.get());
-        host.window = page.get();
-        host.grid = new QTableWidget(page.get());
-        host.capacity = new QComboBox(page.get());
-        host.capacity->addItems({ "1000", "2000", "3000", "4000", "5000" });
-        host.shown = new QLabel(page.get());
-        host.older = new QLabel(page.get());
-        host.newer = new QLabel(page.get());
+        MakeTierHostControls(host, page.get(), { "6:0", "5:1", "4:2", "3:3", "2:4", "1:5", "0:6" });
         host.sumGroup = new QGroupBox(page.get());
         new QGridLayout(host.sumGroup);
-        host.ratioGroup = new QGroupBox(page.get());
-        auto* rl = new QVBoxLayout(host.ratioGroup);
-        for (const char* r : { "6:0", "5:1", "4:2", "3:3", "2:4", "1:5", "0:6" }) {
-            host.ratioBoxes.push_back(new QCheckBox(QString::fromLatin1(r), host.ratioGroup));
-            rl->addWidget(host.ratioBoxes.back());
-        }
         host.periodDraws = [this](Progress&) {
             ++drawRequests;
             return draws;

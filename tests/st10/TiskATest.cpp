@@ -197,3 +197,25 @@ TEST(TiskA, SportkaClipboardOfFiveRowsPutsThreeLeftAndTwoRight)
     // The empty clipboard prints nothing.
     EXPECT_FALSE(PrintTierClipboard({ EmptyClipboardMarker() }, QStringLiteral("Sportka"), nullptr));
 }
+
+TEST(TiskA, Ze40ClipboardOfFiveRowsUsesItsOwnFieldsAndHeadings)
+{
+    ClipboardRows rows;
+    for (int k = 1; k <= 5; ++k)
+        rows.push_back(MakeSumRecord({ k, k + 10, k + 20, k + 30, k + 35 }, QString::number(k % 4)));
+    CapturedPrint cap;
+    ASSERT_TRUE(PrintTierClipboard(rows, QStringLiteral("5 ze 40"), nullptr, GameId::Ze40));
+    const auto lines = cap.lines({ QStringLiteral("ClipP1"), QStringLiteral("ClipC1"), QStringLiteral("ClipC5"),
+        QStringLiteral("ClipC6"), QStringLiteral("ClipCis1"), QStringLiteral("ClipP2"), QStringLiteral("ClipRoz1"),
+        QStringLiteral("ClipCis2"), QStringLiteral("ClipCet2"), QStringLiteral("ClipRoz2") });
+    ASSERT_EQ(lines.size(), 3u);
+    // P1 C1 C5 C6 (sum) Cis1 (win) | P2 Roz1 (first number) Cis2 (fifth) Cet2 (sum) Roz2 (win).
+    EXPECT_EQ(lines[0], QStringList({ "1.", "1", "36", "100", "1", "4.", "4", "39", "115", "0" }));
+    EXPECT_EQ(lines[1], QStringList({ "2.", "2", "37", "105", "2", "5.", "5", "40", "120", "1" }));
+    EXPECT_EQ(lines[2], QStringList({ "3.", "3", "38", "110", "3", "", "", "", "", "" }));
+    EXPECT_EQ(cap.text(QStringLiteral("QRLabel2")), QStringLiteral("Schránka čísel hra 5 ze 40 - celkem 5 vět"));
+    EXPECT_EQ(
+        cap.text(QStringLiteral("QRLabel7")), QStringLiteral("pořadí    č.1   č.2   č.3   č.4    č.5    suma   výhra"));
+    EXPECT_EQ(
+        cap.text(QStringLiteral("QRLabel1")), QStringLiteral("pořadí    č.1   č.2   č.3   č.4   č.5    suma    výhra"));
+}
