@@ -37,6 +37,15 @@ void cancelPending(TTable& a, TTable& b)
             t->Cancel();
 }
 
+// A money field plus x; a sum past 64 bits is refused rather than wrapped.
+qint64 checkedSum(const TField& f, int64_t x)
+{
+    int64_t r = 0;
+    if (__builtin_add_overflow(int64_t(f.AsLargeInt()), x, &r))
+        throw KvelorError(FundOverflowText);
+    return r;
+}
+
 QString fundField(bool fictive, bool balance)
 {
     if (balance)
@@ -217,8 +226,8 @@ void RaiseDeposit(TTable& players, bool fictive, int64_t x)
     try {
         TField& balance = players.FieldByName(fundField(fictive, true));
         TField& deposit = players.FieldByName(fictive ? QStringLiteral("FondF") : QStringLiteral("FondP"));
-        balance.SetAsInteger(qint64(balance.AsFloat()) + x);
-        deposit.SetAsInteger(qint64(deposit.AsFloat()) + x);
+        balance.SetAsInteger(checkedSum(balance, x));
+        deposit.SetAsInteger(checkedSum(deposit, x));
         players.Post();
     } catch (...) {
         players.Cancel();
@@ -247,14 +256,14 @@ void AddManualWin(TTable& bets, TTable& players, int64_t x, bool sanceWin)
         win.SetAsFloat(win.AsFloat() + double(x));
         if (sanceWin) {
             TField& s = bets.FieldByName(QStringLiteral("VyhraSance"));
-            s.SetAsInteger(qint64(s.AsFloat()) + x);
+            s.SetAsInteger(checkedSum(s, x));
         }
         bets.Post();
         if (!LocatePlayer(players, player))
             throw KvelorError(QStringLiteral("Hráč %1 nenalezen").arg(player));
         players.Edit();
         TField& balance = players.FieldByName(fundField(!cash, true));
-        balance.SetAsInteger(qint64(balance.AsFloat()) + x);
+        balance.SetAsInteger(checkedSum(balance, x));
         players.Post();
     } catch (...) {
         cancelPending(bets, players);
@@ -276,7 +285,7 @@ std::optional<int64_t> FundBalance(TTable& players, const QString& player, bool 
 {
     if (!LocatePlayer(players, player))
         return std::nullopt;
-    return static_cast<int64_t>(players.FieldByName(fundField(fictive, true)).AsFloat());
+    return static_cast<int64_t>(players.FieldByName(fundField(fictive, true)).AsLargeInt());
 }
 
 BookingResult BookBets(TTable& players, TTable& bets, const Booking& booking)
@@ -308,8 +317,8 @@ BookingResult BookBets(TTable& players, TTable& bets, const Booking& booking)
         players.Edit();
         TField& bal = players.FieldByName(fundField(booking.fictive, true));
         TField& count = players.FieldByName(fundField(booking.fictive, false));
-        bal.SetAsInteger(qint64(bal.AsFloat()) - booking.price);
-        count.SetAsInteger(qint64(count.AsFloat()) + booking.drawDayCount);
+        bal.SetAsInteger(checkedSum(bal, -booking.price));
+        count.SetAsInteger(checkedSum(count, booking.drawDayCount));
         players.Post();
     } catch (...) {
         cancelPending(bets, players);

@@ -18,6 +18,8 @@
 inline const QString AllBetsChoice = QStringLiteral("Vše");
 /// The player who holds funds and bets but cannot bet by hand.
 inline const QString ComputerPlayerName = QStringLiteral("Počítač");
+/// A deposit, win or price that would carry a fund past the largest amount it can hold.
+inline const QString FundOverflowText = QStringLiteral("Částka je příliš velká, stav fondu by ji nepojal !!!");
 inline const QString NoPlayersText = QStringLiteral("Evidence hráčů je prázdná. Nelze vsázet!!!");
 
 /// The bets of one player.

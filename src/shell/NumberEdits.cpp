@@ -11,7 +11,7 @@
 #include <numeric>
 #include <random>
 
-bool RouteNumberEditEvent(const std::array<QLineEdit*, 10>& edits, QObject* watched, QEvent* event,
+bool RouteNumberEditEvent(std::span<QLineEdit* const> edits, QObject* watched, QEvent* event,
     const std::function<bool(int, QKeyEvent*)>& key, const std::function<void(int)>& exit, bool& consumed)
 {
     consumed = false;

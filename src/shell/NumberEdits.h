@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QEvent;
@@ -12,7 +13,7 @@ class QKeyEvent;
 
 /// Routes a key press on one of the edits to key (true: consumed) and the user leaving an edit to
 /// exit. Returns whether the event was an edit's; consumed tells whether it is to be dropped.
-bool RouteNumberEditEvent(const std::array<QLineEdit*, 10>& edits, QObject* watched, QEvent* event,
+bool RouteNumberEditEvent(std::span<QLineEdit* const> edits, QObject* watched, QEvent* event,
     const std::function<bool(int, QKeyEvent*)>& key, const std::function<void(int)>& exit, bool& consumed);
 
 /// Typed text that is not a digit beeps and is dropped (true); keys that type nothing pass.

@@ -168,8 +168,9 @@ TSportka::TSportka(QWidget* parent)
     // The tabs and commands whose windows other parts of the program bring wait, visible and disabled.
     for (int page : { 1, 2, 3 })
         PageControl1->setTabEnabled(page, false);
-    for (QAction* a : { Globkn1, Run1, Szky1, Statistika1, Schrnka1, Vlastnrozpis1, Rozpisse100vhrou1, Databzerozpis1,
-             Doplnnrozpis1, Nevhernszenka1, Pepotatvhry2 })
+    PageControl1->setTabEnabled(1, true);
+    for (QAction* a : { Globkn1, Run1, Statistika1, Schrnka1, Vlastnrozpis1, Rozpisse100vhrou1, Databzerozpis1,
+             Doplnnrozpis1, Nevhernszenka1 })
         a->setEnabled(false);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
@@ -182,6 +183,7 @@ TSportka::~TSportka()
         Settings = nullptr;
     }
     OpenGameWindows[static_cast<int>(GameId::Sportka)] = nullptr;
+    UnregisterBetsTab();
     if (Sportka == this)
         Sportka = nullptr;
 }
@@ -217,29 +219,6 @@ void TSportka::buildMenu()
     }
     SetPageItems({ Data1, Szky1, Statistika1, Schrnka1 }, { 201, 202, 203, 204 });
     InstallMenuHelp();
-}
-
-void TSportka::buildBetsTab()
-{
-    auto* h = new QHBoxLayout;
-    ComboBox5 = new QComboBox(TS1);
-    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
-    ComboBox5->setMinimumWidth(200);
-    ComboBox6 = new QComboBox(TS1);
-    ComboBox6->addItem(QStringLiteral("Vše"));
-    Label32 = new QLabel(TS1);
-    Button11 = new QPushButton(QStringLiteral("D&oplnit výhru"), TS1);
-    Button11->setEnabled(false);
-    h->addWidget(new QLabel(QStringLiteral("Hráč:"), TS1));
-    h->addWidget(ComboBox5);
-    h->addWidget(ComboBox6);
-    h->addStretch(1);
-    h->addWidget(Label32);
-    h->addWidget(Button11);
-    auto* v = new QVBoxLayout(TS1);
-    v->addLayout(h);
-    v->addStretch(1);
-    connect(ComboBox5, &QComboBox::activated, this, &TSportka::ComboBox5Change);
 }
 
 void TSportka::buildClipboardTab()
@@ -438,12 +417,6 @@ bool TSportka::OpenOtherTables()
     return true;
 }
 
-void TSportka::FillPlayerList()
-{
-    if (FillPlayerNames(ComboBox5, DataS->Hraci, SelectedPlayer))
-        ComboBox5Change();
-}
-
 void TSportka::SaveState()
 {
     Settings->UkazPrehled = Ukldatinevherndatumy1->isChecked() ? 1 : 0;
@@ -480,22 +453,6 @@ void TSportka::Schrnka1Click()
 void TSportka::SetDrawPositionLabel(const QString& text)
 {
     DataTab->Label31->setText(text);
-}
-
-void TSportka::SetBetPosition(const QString& text, bool winToType)
-{
-    Label32->setText(text);
-    Button11->setEnabled(winToType);
-}
-
-void TSportka::ComboBox5Change()
-{
-    // The bets of the chosen player come with the Sázky tab; the choice is kept for the close.
-    if (ComboBox5->currentIndex() < 0)
-        return;
-    if (ComboBox5->currentText() != SelectedPlayer)
-        BetDateFilter.clear();
-    SelectedPlayer = ComboBox5->currentText();
 }
 
 void TSportka::ComboBox9Change()
@@ -591,6 +548,8 @@ void TSportka::RunDrawEntry(int mode)
         Tag = 0;
         ComboBox1Change();
     }
+    if (mode == 1 && DataState == 1)
+        EvaluateNewDraws();
     SetScreenCursor(crDefault);
 }
 
@@ -669,4 +628,3 @@ void TSportka::Databzerozpis1Click()
 }
 void TSportka::Doplnnrozpis1Click() { }
 void TSportka::Nevhernszenka1Click() { }
-void TSportka::Pepotatvhry2Click() { }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <vector>
 
 class Progress;
 class QAction;
@@ -19,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class TBetsTab;
 class TDrawDataTab;
 
 class TSportka : public TGameMainWindow
@@ -46,7 +48,8 @@ public:
     /// The Data tab (the page TS0).
     TDrawDataTab* DataTab;
 
-    // Sázky tab: what the start and the data module touch
+    // Sázky tab (built in F_SazkaBets.cpp): what the start and the data module touch
+    TBetsTab* BetsTab = nullptr;
     QComboBox *ComboBox5, *ComboBox6;
     QLabel* Label32;
     QPushButton* Button11; // "D&oplnit výhru"
@@ -104,6 +107,10 @@ public slots:
     void Button9Click();
     void ComboBox1Change();
     void ComboBox5Change();
+    void ComboBox6Change();
+    void Button6Click();
+    void Vsaditestici1Click();
+    void Vsaditcelouschrnku1Click();
     void ComboBox9Change();
     void CheckBox9Click();
 
@@ -114,6 +121,13 @@ public:
     void SetDrawPositionLabel(const QString& text);
     /// The Sázky tab's position label and the "D&oplnit výhru" button.
     void SetBetPosition(const QString& text, bool winToType);
+    /// The Sázky tab's totals of the shown bets.
+    void ShowBetTotals();
+    /// The numbers of the clipboard grid's rows that hold a number (columns 0..5), and of its current row.
+    std::vector<std::vector<int>> ClipboardBetRows() const;
+    std::vector<int> ClipboardCurrentRow() const;
+    /// Evaluates the open bets after new draw days ("Doplňování dat").
+    void EvaluateNewDraws();
     /// Shows the period's sum figures of the settings on the clipboard tab.
     void ShowSumFigures();
     /// Writes the clipboard grid's header row.
@@ -131,6 +145,7 @@ protected:
 private:
     void buildMenu();
     void buildBetsTab();
+    void UnregisterBetsTab();
     void buildClipboardTab();
     /// Runs the draw entry form in mode 1, 2 or 3.
     void RunDrawEntry(int mode);

@@ -1,0 +1,716 @@
+#include "shell/LottoBetDialog.h"
+
+#include "platform/Dates.h"
+#include "platform/Errors.h"
+#include "platform/Table.h"
+#include "shell/BetsTab.h"
+#include "shell/NumberEdits.h"
+#include "shell/SInit.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace
+{
+const QString LottoPlayerMissingText
+    = QStringLiteral("Pozor: Hráč %1 nenalezen !!!\r                  Nelze vsadit !!!");
+const QString LottoBookingFailedText = QStringLiteral("Sázku nelze uložit !!!\r");
+const QString LottoBadNumbersText = QStringLiteral("Čísla sázky musí být různá a v rozsahu 1 až %1. Nelze vsadit !!!");
+const QString LottoBadRowText
+    = QStringLiteral("Řádek %1 neobsahuje platnou kombinaci %2 různých čísel 1 až %3. Nelze vsadit !!!");
+const QString LottoRowsLabel = QStringLiteral("       Sázka z rozpisu        Vyberte hráče");
+const QString LottoTicketsLabel = QStringLiteral("Sázka navýherních sázenek Vyberte hráče");
+const QString LottoClipboardLabel = QStringLiteral("Sázka schránky - Vyberte hráče");
+constexpr std::array<int, 4> LottoDrawDayValues { 1, 2, 3, 6 };
+
+struct LottoBusy {
+    LottoBusy() { SetScreenCursor(crHourGlass); }
+    ~LottoBusy() { SetScreenCursor(crDefault); }
+};
+
+int64_t settingColumnPrice(GameId game)
+{
+    if (!Settings)
+        return game == GameId::Ze40 ? 5 : 10;
+    return game == GameId::Ze40 ? Settings->CastkaZ : Settings->CastkaS;
+}
+
+int64_t settingSance(GameId game)
+{
+    if (!Settings)
+        return 10;
+    return game == GameId::Ze40 ? Settings->SanceZ : Settings->SanceS;
+}
+} // namespace
+
+TLottoBetDialog::TLottoBetDialog(
+    GameId game, const LottoBetSource& source, TTable& players, TTable& bets, TBetsTab* tab, QWidget* parent)
+    : GameDialog(parent)
+    , Rules(LottoRules(game))
+    , Source(source)
+    , game_(game)
+    , players_(players)
+    , bets_(bets)
+    , tab_(tab)
+{
+    LottoBusy busy;
+    setWindowTitle(Rules.dialogCaption);
+    HelpContext = Rules.helpSingle;
+    ColumnPrice = settingColumnPrice(game_);
+    build();
+    applyMode();
+    CalendarChange();
+    ShowPrice();
+}
+
+TLottoBetDialog::~TLottoBetDialog() = default;
+
+void TLottoBetDialog::build()
+{
+    auto* h = new QHBoxLayout(Body);
+
+    // Date
+    auto* datePanel = new QVBoxLayout;
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(new QLabel(QStringLiteral("Datum sázky"), Body));
+    Edit1 = new QLineEdit(Body);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit1->setFocusPolicy(Qt::NoFocus);
+    Edit1->setMaximumWidth(90);
+    QFont bold = Edit1->font();
+    bold.setBold(true);
+    Edit1->setFont(bold);
+    Edit1->setStyleSheet(QStringLiteral("color: red"));
+    dateRow->addWidget(Edit1);
+    datePanel->addLayout(dateRow);
+    auto* monthRow = new QHBoxLayout;
+    Label4 = new QLabel(QStringLiteral("Měsíc"), Body);
+    Label5 = new QLabel(QStringLiteral("Rok"), Body);
+    SpinButton1 = new TSpinButton(Body);
+    monthRow->addWidget(Label4);
+    monthRow->addWidget(Label5);
+    monthRow->addStretch(1);
+    monthRow->addWidget(SpinButton1);
+    datePanel->addLayout(monthRow);
+    Calendar = new QCalendarWidget(Body);
+    Calendar->setObjectName(QStringLiteral("Calendar"));
+    Calendar->setFirstDayOfWeek(Qt::Monday);
+    Calendar->setNavigationBarVisible(false);
+    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendar->setSelectedDate(QDate::currentDate());
+    Calendar->setMaximumSize(230, 160);
+    datePanel->addWidget(Calendar);
+    h->addLayout(datePanel);
+
+    // Player, numbers, system, fund
+    auto* mid = new QVBoxLayout;
+    auto* playerRow = new QHBoxLayout;
+    Label6 = new QLabel(LottoRowsLabel, Body);
+    Label6->setFont(bold);
+    Label6->hide();
+    ComboBox2 = new QComboBox(Body);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setMinimumWidth(160);
+    ComboBox2->hide();
+    playerRow->addWidget(Label6);
+    playerRow->addWidget(ComboBox2);
+    playerRow->addStretch(1);
+    mid->addLayout(playerRow);
+    auto* numbersHead = new QHBoxLayout;
+    Label3 = new QLabel(QStringLiteral("Vsadit čísla"), Body);
+    Button3 = new QPushButton(QStringLiteral("&Náhodně"), Body);
+    Button3->setFocusPolicy(Qt::NoFocus);
+    numbersHead->addWidget(Label3);
+    numbersHead->addStretch(1);
+    numbersHead->addWidget(Button3);
+    mid->addLayout(numbersHead);
+    auto* grid = new QGridLayout;
+    static constexpr std::array<int, LottoMaxNumbers> editNames { 2, 3, 4, 5, 6, 12, 14, 7, 8, 9, 10, 11, 13, 15 };
+    for (int i = 0; i < LottoMaxNumbers; ++i) {
+        auto* e = new QLineEdit(Body);
+        e->setObjectName(QStringLiteral("Edit%1").arg(editNames[size_t(i)]));
+        e->setMaxLength(2);
+        e->setFixedWidth(30);
+        e->setAlignment(Qt::AlignCenter);
+        e->setFont(bold);
+        e->installEventFilter(this);
+        grid->addWidget(e, i / 7, i % 7);
+        Edits[size_t(i)] = e;
+    }
+    mid->addLayout(grid);
+    RadioGroup1 = new QGroupBox(QStringLiteral(" Systém "), Body);
+    auto* radios = new QGridLayout(RadioGroup1);
+    radios->setVerticalSpacing(0);
+    for (int i = 0; i < Rules.systemItems.size(); ++i) {
+        auto* r = new QRadioButton(Rules.systemItems[i], RadioGroup1);
+        r->setFocusPolicy(Qt::NoFocus);
+        radios->addWidget(r, i % 2, i / 2);
+        SystemItems.push_back(r);
+        connect(r, &QRadioButton::clicked, this, &TLottoBetDialog::ReadBetNumbers);
+    }
+    SystemItems.front()->setChecked(true);
+    mid->addWidget(RadioGroup1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Použít fiktivní fond"), Body);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->installEventFilter(this);
+    mid->addWidget(CheckBox1);
+    mid->addStretch(1);
+    h->addLayout(mid);
+
+    // Draw days, Šance, buttons
+    auto* right = new QVBoxLayout;
+    GroupBox1 = new QGroupBox(QStringLiteral("Losování 1"), Body);
+    auto* g1 = new QHBoxLayout(GroupBox1);
+    for (size_t i = 0; i < 4; ++i) {
+        DrawDayBoxes[i] = new QCheckBox(QString::number(LottoDrawDayValues[i]), GroupBox1);
+        g1->addWidget(DrawDayBoxes[i]);
+        connect(DrawDayBoxes[i], &QCheckBox::clicked, this, &TLottoBetDialog::UpdateDrawDays);
+    }
+    DrawDayBoxes[0]->setChecked(true);
+    right->addWidget(GroupBox1);
+    CheckBox14 = new QCheckBox(QStringLiteral("Šance"), Body);
+    CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
+    right->addWidget(CheckBox14);
+    right->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("&Uložit"), Body);
+    Button1->setFont(bold);
+    Button2 = new QPushButton(QStringLiteral("&Opustit"), Body);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    right->addLayout(buttons);
+    h->addLayout(right);
+
+    connect(Calendar, &QCalendarWidget::selectionChanged, this, &TLottoBetDialog::CalendarChange);
+    connect(SpinButton1, &TSpinButton::UpClick, this, &TLottoBetDialog::SpinButton1UpClick);
+    connect(SpinButton1, &TSpinButton::DownClick, this, &TLottoBetDialog::SpinButton1DownClick);
+    connect(CheckBox14, &QCheckBox::clicked, this, &TLottoBetDialog::CheckBox14Click);
+    connect(ComboBox2, &QComboBox::activated, this, &TLottoBetDialog::ComboBox2Change);
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, &TLottoBetDialog::Button3Click);
+}
+
+void TLottoBetDialog::applyMode()
+{
+    auto showPlayers = [this] {
+        if (tab_) {
+            for (int i = 0; i < tab_->ComboBox5->count(); ++i)
+                ComboBox2->addItem(tab_->ComboBox5->itemText(i));
+            ComboBox2->setCurrentIndex(tab_->ComboBox5->currentIndex());
+        }
+        ComboBox2->show();
+    };
+    auto fillEdits = [this](int count) {
+        for (int i = 0; i < count && i < LottoMaxNumbers; ++i)
+            Edits[size_t(i)]->setText(Source.numbers[size_t(i)]);
+    };
+    auto listMode = [this, &showPlayers](const QString* label) {
+        for (QLineEdit* e : Edits)
+            e->hide();
+        CheckBox14->hide();
+        Button3->hide();
+        Label3->hide();
+        if (label)
+            Label6->setText(*label);
+        Label6->show();
+        showPlayers();
+        HelpContext = Rules.helpRows;
+        TicketCount = int64_t(Source.rows.size());
+    };
+    switch (Source.mode) {
+    case LottoBetMode::Plain:
+        break;
+    case LottoBetMode::OwnAnalysis:
+        fillEdits(7);
+        Button3->hide();
+        showPlayers();
+        break;
+    case LottoBetMode::OneTicket:
+    case LottoBetMode::ClipboardRow:
+        fillEdits(Rules.columnSize);
+        Button3->hide();
+        Label3->hide();
+        showPlayers();
+        break;
+    case LottoBetMode::Repeat: {
+        fillEdits(LottoMaxNumbers);
+        CheckBox1->setChecked(!IsCashBet(Source.sazka));
+        CheckBox14->setChecked(Source.sance.contains(QLatin1Char('A')));
+        const std::array<bool, 4> ticks = LottoDrawDayTicks(Source.drawDays);
+        for (size_t i = 0; i < 4; ++i)
+            DrawDayBoxes[i]->setChecked(ticks[i]);
+        CheckBox14Click();
+        UpdateDrawDays();
+        break;
+    }
+    case LottoBetMode::FullSystem:
+    case LottoBetMode::FullColumns:
+    case LottoBetMode::Full100:
+    case LottoBetMode::StoredSystem:
+        listMode(nullptr);
+        break;
+    case LottoBetMode::AllTickets:
+        listMode(&LottoTicketsLabel);
+        break;
+    case LottoBetMode::WholeClipboard:
+        listMode(&LottoClipboardLabel);
+        break;
+    }
+    if (Source.mode == LottoBetMode::FullSystem)
+        TicketCount = 1;
+    if (showsPlayers())
+        ComboBox2Change();
+}
+
+bool TLottoBetDialog::showsPlayers() const
+{
+    return Source.mode != LottoBetMode::Plain && Source.mode != LottoBetMode::Repeat;
+}
+
+void TLottoBetDialog::showEvent(QShowEvent* e)
+{
+    GameDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    adjustSize();
+    CentreOverGame(this);
+    // Focus failures are passed over.
+    switch (Source.mode) {
+    case LottoBetMode::OwnAnalysis:
+    case LottoBetMode::OneTicket:
+    case LottoBetMode::AllTickets:
+        CheckBox1->setFocus();
+        break;
+    case LottoBetMode::FullSystem:
+    case LottoBetMode::FullColumns:
+    case LottoBetMode::Full100:
+        ComboBox2->setFocus();
+        break;
+    case LottoBetMode::StoredSystem:
+        break;
+    default:
+        Edits[0]->setFocus();
+        break;
+    }
+}
+
+void TLottoBetDialog::closeEvent(QCloseEvent* e)
+{
+    if (Source.mode == LottoBetMode::OwnAnalysis && tab_)
+        tab_->ComboBox5Change();
+    if (GameWindow* w = OpenGameWindow())
+        w->Tag = 0;
+    GameDialog::closeEvent(e);
+}
+
+QString TLottoBetDialog::CaptionText() const
+{
+    return MSOfficeCaption1->caption();
+}
+
+QDate TLottoBetDialog::BetDate() const
+{
+    return ParseDate(Edit1->text()).value_or(QDate());
+}
+
+int TLottoBetDialog::ShownSystem() const
+{
+    for (QRadioButton* r : SystemItems)
+        if (r->isChecked())
+            return r->text().toInt();
+    return Rules.columnSize;
+}
+
+QString TLottoBetDialog::player() const
+{
+    if (showsPlayers())
+        return ComboBox2->currentText();
+    return tab_ ? tab_->ChosenPlayer() : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Date
+
+void TLottoBetDialog::CalendarChange()
+{
+    if (busy_) {
+        return;
+    }
+    busy_ = true;
+    const LottoBetDate d = AdjustLottoBetDate(Rules, Calendar->selectedDate(), QDate::currentDate());
+    if (d.pastDate) {
+        CheckBox1->setChecked(true);
+        CheckBox1->setEnabled(false);
+    } else {
+        CheckBox1->setEnabled(true);
+    }
+    Calendar->setSelectedDate(d.date);
+    Calendar->setCurrentPage(d.date.year(), d.date.month());
+    Edit1->setText(QStringLiteral("%1.%2.%3").arg(d.date.day()).arg(d.date.month()).arg(d.date.year()));
+    Label4->setText(MonthName(d.date.month()));
+    Label5->setText(QString::number(d.date.year()));
+    busy_ = false;
+}
+
+void TLottoBetDialog::SpinButton1UpClick()
+{
+    busy_ = true;
+    Calendar->setSelectedDate(NextMonthClamped(Calendar->selectedDate()));
+    busy_ = false;
+    CalendarChange();
+}
+
+void TLottoBetDialog::SpinButton1DownClick()
+{
+    busy_ = true;
+    Calendar->setSelectedDate(PreviousMonthClamped(Calendar->selectedDate()));
+    busy_ = false;
+    CalendarChange();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Draw days, Šance, player
+
+void TLottoBetDialog::UpdateDrawDays()
+{
+    int64_t sum = 0;
+    for (size_t i = 0; i < 4; ++i)
+        if (DrawDayBoxes[i]->isChecked())
+            sum += LottoDrawDayValues[i];
+    DrawDays = sum == 0 ? 1 : sum;
+    GroupBox1->setTitle(QStringLiteral("Losování %1").arg(DrawDays));
+    if (CheckBox14->isChecked())
+        SanceCost = settingSance(game_) * DrawDays;
+    ShowPrice();
+}
+
+void TLottoBetDialog::CheckBox14Click()
+{
+    SanceCost = CheckBox14->isChecked() ? settingSance(game_) * DrawDays : 0;
+    ShowPrice();
+}
+
+void TLottoBetDialog::ComboBox2Change()
+{
+    LottoBusy busy;
+    const QString name = ComboBox2->currentText();
+    const bool found = !name.isEmpty() && LocatePlayer(players_, name);
+    if (found) {
+        if (tab_) {
+            const int i = tab_->ComboBox5->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (i >= 0)
+                tab_->ComboBox5->setCurrentIndex(i);
+            tab_->ComboBox5Change();
+        }
+    } else {
+        Beep();
+        MessageDlg(LottoPlayerMissingText.arg(name), MsgType::Error, mbOK);
+    }
+    Button1->setEnabled(found && name != ComputerPlayerName);
+    ShowPrice();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers and price
+
+void TLottoBetDialog::ReadBetNumbers()
+{
+    NumberCount = 0;
+    switch (Source.mode) {
+    case LottoBetMode::FullSystem:
+        NumberCount = Source.rows.empty() ? 0 : int(Source.rows.front().size());
+        break;
+    case LottoBetMode::FullColumns:
+        NumberCount = Rules.columnSize;
+        break;
+    default: {
+        std::array<QString, LottoMaxNumbers> texts;
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = Edits[i]->text();
+        const LottoRead r = ReadLottoNumbers(texts);
+        BetNumbers = r.numbers;
+        NumberCount = r.count;
+        break;
+    }
+    }
+    const int shown = LottoSystemSize(Rules, NumberCount);
+    for (QRadioButton* r : SystemItems)
+        r->setChecked(r->text().toInt() == shown);
+    if (Source.mode == LottoBetMode::Full100 || Source.mode == LottoBetMode::AllTickets
+        || Source.mode == LottoBetMode::StoredSystem || Source.mode == LottoBetMode::WholeClipboard)
+        NumberCount = Rules.columnSize;
+}
+
+bool TLottoBetDialog::CheckBetNumbers(int leftEdit)
+{
+    if (CheckLottoNumbers(BetNumbers, Rules.maxNumber))
+        return true;
+    Beep();
+    if (leftEdit >= 0 && leftEdit < LottoMaxNumbers) {
+        Edits[size_t(leftEdit)]->clear();
+        Edits[size_t(leftEdit)]->setFocus();
+    }
+    ReadBetNumbers();
+    return false;
+}
+
+void TLottoBetDialog::ShowPrice()
+{
+    ReadBetNumbers();
+    LottoPriceInputs in;
+    in.numbers = NumberCount;
+    in.tickets = TicketCount;
+    in.drawDays = DrawDays;
+    in.columnPrice = ColumnPrice;
+    in.sanceCost = SanceCost;
+    in.bankers
+        = Source.mode == LottoBetMode::FullSystem || Source.mode == LottoBetMode::FullColumns ? Source.bankers : 0;
+    const QString name = players_.Active() && !players_.IsEmpty()
+        ? players_.FieldByName(QStringLiteral("Jmeno")).AsString()
+        : QString();
+    MSOfficeCaption1->setCaption(QStringLiteral("Nová sázka: cena %1 Kč, %2").arg(LottoBetPrice(Rules, in)).arg(name));
+}
+
+void TLottoBetDialog::editExit(int i)
+{
+    ReadBetNumbers();
+    QLineEdit* e = Edits[size_t(i)];
+    if (e->text() == QLatin1String("0") || e->text() == QLatin1String("00")) {
+        e->clear();
+        e->setFocus();
+    } else if (!e->text().isEmpty()) {
+        CheckBetNumbers(i);
+    }
+    ShowPrice();
+}
+
+bool TLottoBetDialog::editKey(int i, QKeyEvent* k)
+{
+    const int key = k->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        QLineEdit* e = Edits[size_t(i)];
+        auto toFund = [this] {
+            if (CheckBox1->isEnabled() && CheckBox1->isVisible())
+                CheckBox1->setFocus();
+            else
+                Button1->setFocus();
+        };
+        if (i == LottoMaxNumbers - 1)
+            toFund();
+        else if (!e->text().isEmpty())
+            Edits[size_t(i + 1)]->setFocus();
+        else if (i >= Rules.columnSize)
+            toFund();
+        return true;
+    }
+    return RejectNonDigit(k);
+}
+
+bool TLottoBetDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    bool consumed = false;
+    if (RouteNumberEditEvent(
+            Edits, watched, event, [this](int i, QKeyEvent* k) { return editKey(i, k); },
+            [this](int i) { editExit(i); }, consumed))
+        return consumed;
+    if (watched == CheckBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button1->setFocus();
+            return true;
+        }
+    }
+    return GameDialog::eventFilter(watched, event);
+}
+
+void TLottoBetDialog::Button3Click()
+{
+    const std::optional<QString> answer = InputQuery(QStringLiteral("Výběr náhodných čísel"), Rules.randomPrompt);
+    if (!answer)
+        return;
+    bool ok = false;
+    const int n = answer->trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    if (n >= Rules.columnSize && n <= LottoMaxNumbers) {
+        const std::vector<int> drawn = DrawDistinctNumbers(n, Rules.maxNumber);
+        for (QLineEdit* e : Edits)
+            e->clear();
+        for (int i = 0; i < n; ++i)
+            Edits[size_t(i)]->setText(QString::number(drawn[size_t(i)]));
+        if (CheckBox1->isEnabled())
+            CheckBox1->setFocus();
+    }
+    ReadBetNumbers();
+    ShowPrice();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+void TLottoBetDialog::resetAfterSave()
+{
+    for (size_t i = 0; i < 4; ++i)
+        DrawDayBoxes[i]->setChecked(i == 0);
+    for (QLineEdit* e : Edits)
+        e->clear();
+    Edits[0]->setFocus();
+    ColumnPrice = settingColumnPrice(game_);
+    UpdateDrawDays();
+}
+
+bool TLottoBetDialog::book(const Booking& booking, QWidget* focusOnRefusal)
+{
+    BookingResult result = BookingResult::NoPlayer;
+    try {
+        result = BookBets(players_, bets_, booking);
+    } catch (const KvelorError& e) {
+        MessageDlg(LottoBookingFailedText + e.text(), MsgType::Error, mbOK);
+        return false;
+    }
+    if (result == BookingResult::NoPlayer) {
+        Beep();
+        MessageDlg(LottoPlayerMissingText.arg(booking.player), MsgType::Error, mbOK);
+        return false;
+    }
+    if (result == BookingResult::OverBalance) {
+        MessageDlg(booking.fictive ? LottoFictiveOverBalanceText : LottoCashOverBalanceText, MsgType::Error, mbOK);
+        focusOnRefusal->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TLottoBetDialog::afterSave()
+{
+    ReadBetNumbers();
+    ShowPrice();
+    if (tab_) {
+        if (const QDate d = BetDate(); d.isValid())
+            tab_->AddBetDate(d);
+        tab_->ShowFunds();
+    }
+}
+
+void TLottoBetDialog::saveSingle()
+{
+    const QDate date = BetDate();
+    if (!date.isValid() || !IsLottoBetDay(Rules, date)) {
+        Beep();
+        MessageDlg(Rules.wrongDateText, MsgType::Error, mbOK);
+        return;
+    }
+    const bool fictive = CheckBox1->isChecked();
+    ReadBetNumbers();
+    LottoPriceInputs in;
+    in.numbers = NumberCount;
+    in.drawDays = DrawDays;
+    in.columnPrice = ColumnPrice;
+    in.sanceCost = SanceCost;
+    const int64_t price = NumberCount == 0 ? 0 : LottoBetPrice(Rules, in);
+    if (price == 0)
+        return;
+    if (NumberCount < Rules.columnSize) {
+        MessageDlg(Rules.tooFewText, MsgType::Error, mbOK);
+        return;
+    }
+    std::vector<int> numbers;
+    for (int i = 0; i < NumberCount; ++i)
+        numbers.push_back(BetNumbers[size_t(i)]);
+    // The edits were checked as they were left; what is booked is checked again here.
+    if (!IsValidLottoBet(numbers, NumberCount, Rules.maxNumber)) {
+        Beep();
+        MessageDlg(LottoBadNumbersText.arg(Rules.maxNumber), MsgType::Error, mbOK);
+        Edits[0]->setFocus();
+        return;
+    }
+    const QString name = player();
+    if (name.isEmpty() || name == ComputerPlayerName) {
+        Beep();
+        return;
+    }
+    Booking booking;
+    booking.player = name;
+    booking.fictive = fictive;
+    booking.price = price;
+    booking.drawDayCount = DrawDays;
+    const QString sazka = LottoSazka(fictive, false, price / std::max<int64_t>(1, DrawDays));
+    booking.rows.push_back(LottoBetRecord(
+        numbers, date, LottoSystemSize(Rules, NumberCount), DrawDays, fictive, CheckBox14->isChecked(), sazka));
+    if (!book(booking, Edits[0]))
+        return;
+    resetAfterSave();
+    afterSave();
+    if (Source.mode == LottoBetMode::OwnAnalysis)
+        accept();
+}
+
+void TLottoBetDialog::saveRows()
+{
+    const QDate date = BetDate();
+    const bool fictive = CheckBox1->isChecked();
+    const bool system = Source.mode == LottoBetMode::FullSystem;
+    ReadBetNumbers();
+    LottoPriceInputs in;
+    in.numbers = NumberCount;
+    in.tickets = TicketCount;
+    in.drawDays = DrawDays;
+    in.columnPrice = ColumnPrice;
+    in.bankers = system || Source.mode == LottoBetMode::FullColumns ? Source.bankers : 0;
+    // The Šance box is hidden in these modes: no Šance is bought.
+    in.sanceCost = 0;
+
+    Booking booking;
+    booking.player = player();
+    booking.fictive = fictive;
+    booking.price = LottoBetPrice(Rules, in);
+    booking.drawDayCount = DrawDays * TicketCount;
+    const QString sazka = LottoSazka(fictive, true, LottoPricePerDay(Rules, in));
+    for (size_t r = 0; r < Source.rows.size(); ++r) {
+        const std::vector<int>& row = Source.rows[r];
+        const int count = system ? int(row.size()) : Rules.columnSize;
+        const bool sizeOk = !system || (count > Rules.columnSize && count <= LottoMaxNumbers);
+        if (!sizeOk || !IsValidLottoBet(row, count, Rules.maxNumber)) {
+            // A row that is no bet refuses the whole booking.
+            Beep();
+            MessageDlg(LottoBadRowText.arg(r + 1).arg(count).arg(Rules.maxNumber), MsgType::Error, mbOK);
+            return;
+        }
+        booking.rows.push_back(
+            LottoBetRecord(row, date, system ? count : Rules.columnSize, DrawDays, fictive, false, sazka));
+    }
+    if (booking.rows.empty() || booking.player.isEmpty() || booking.player == ComputerPlayerName) {
+        Beep();
+        return;
+    }
+    if (!book(booking, ComboBox2))
+        return;
+    if (tab_)
+        tab_->ShowAllBets();
+    afterSave();
+    accept();
+}
+
+void TLottoBetDialog::Button1Click()
+{
+    LottoBusy busy;
+    if (!Button1->isEnabled())
+        return;
+    if (IsLottoRowMode(Source.mode))
+        saveRows();
+    else
+        saveSingle();
+}

@@ -1,0 +1,31 @@
+#include "sportka/F_NSazkaS.h"
+
+#include "platform/Prompter.h"
+#include "sportka/F_DataS.h"
+#include "sportka/F_Sazka.h"
+
+TNSazkaS::TNSazkaS(const LottoBetSource& source, QWidget* parent)
+    : TLottoBetDialog(GameId::Sportka, source, DataS->Hraci, DataS->Sazky, Sportka ? Sportka->BetsTab : nullptr, parent)
+{
+    NSazkaS = this;
+    setObjectName(QStringLiteral("NSazkaS"));
+}
+
+TNSazkaS::~TNSazkaS()
+{
+    if (NSazkaS == this)
+        NSazkaS = nullptr;
+}
+
+bool ShowBetDialogS(const LottoBetSource& source)
+{
+    if (!DataS)
+        return false;
+    if (source.mode != LottoBetMode::Repeat && (!DataS->Hraci.Active() || DataS->Hraci.IsEmpty())) {
+        Beep();
+        MessageDlg(NoPlayersText, MsgType::Error, mbOK);
+        return false;
+    }
+    ShowModalForm(NSazkaS, source, Sportka);
+    return true;
+}
