@@ -2,9 +2,10 @@
 // The Šťastných 10 statistics engine: the draw cache "Data.dat" and the statistics of the global
 // analysis, each written to its result files in the program folder.
 #include "common/DrawCache.h"
-#include "common/StatRun.h"
 #include "common/StatFiles.h"
+#include "common/StatRun.h"
 #include "platform/Progress.h"
+#include "shell/StatView.h"
 
 #include <QString>
 #include <QStringList>
@@ -99,54 +100,8 @@ enum StatisticsType : int {
 /// The zone size of a zone type (4..9), else 0.
 int ZoneSizeOfType(int type);
 
-inline const QString AllClassesItem = QStringLiteral("Vše");
-inline constexpr int MaxStatPages = 5000;
-
-/// A grid as the readers fill it: column headers and widths, and rows of texts (data rows only;
-/// the headers go to the grid's header).
-struct StatGrid {
-    QStringList headers;
-    std::vector<int> widths;
-    std::vector<QStringList> rows;
-    /// The result file that is there but cannot be read whole (rows are then empty).
-    QString damagedFile;
-};
-
-/// The frequency classes of a statistic: the items of the class list (each line of the class file
-/// with " x" appended, "Vše" last for pairs, sums and repeats) and the total of their counts.
-struct StatClasses {
-    bool exists = false; // the class file was there
-    QStringList items;
-    qint64 total = 0;
-};
 /// The class list of type 1, 2, 3 (tuples), 10 (sums) or 11 (repeats).
 StatClasses CountStatRecords(int type);
-
-/// Where the pages of a tuple file begin, as the main window keeps it per panel.
-struct StatPaging {
-    int pageCount = 0;
-    int pageNo = 1; // from 1
-    qint64 currentPageStart = 0; // record position of the page shown
-    qint64 nextPageStart = 0; // record position after its last row
-    std::vector<qint64> pageStarts; // entry P: where page P begins (recorded on ">>")
-    bool forward = true; // the next read goes forward (new class, ">>") or back ("<<")
-    /// ">>": remembers where the next page begins and moves to it.
-    void pageForward();
-    /// "<<".
-    void pageBack();
-    void reset() { *this = StatPaging {}; }
-};
-
-/// What the page buttons and the page-count label show after a read.
-struct PageControls {
-    QString prevCaption = QStringLiteral("<<");
-    QString nextCaption = QStringLiteral(">>");
-    bool prevEnabled = false;
-    bool nextEnabled = false;
-    std::optional<QString> pageCountText; // unchanged when empty
-    /// The result file that is there but cannot be read whole.
-    QString damagedFile;
-};
 
 /// One page of the records of the chosen class (item of CountStatRecords; empty = the first class)
 /// of the pair (k 2), triple (3) or quadruple (4) file; "Vše" shows every pair on one page.
@@ -168,10 +123,6 @@ StatGrid TriplesOfNumber(int x, Progress& progress = NoProgress());
 /// order. An order the type does not have leaves the rows as they are.
 void SortStatRows(int type, std::vector<QStringList>& rows, int order);
 
-/// Fills a grid with g: hidden while filled, as wide as its columns plus 26 pixels.
-void FillStatGrid(QTableWidget* grid, const StatGrid& g);
-/// The data rows of a grid as texts.
-std::vector<QStringList> StatGridRows(const QTableWidget* grid);
 /// Sorts the rows of a grid that shows a statistic of the type.
 void SortStatGrid(QTableWidget* grid, int type, int order);
 

@@ -75,11 +75,6 @@ std::optional<QByteArray> ResultFile(const QString& name)
     return f.readAll();
 }
 
-QString PageCaption(int page)
-{
-    return QString::asprintf("Str %4d", page);
-}
-
 } // namespace
 
 int ZoneSizeOfType(int type)
@@ -89,37 +84,10 @@ int ZoneSizeOfType(int type)
 
 StatClasses CountStatRecords(int type)
 {
-    StatClasses c;
     const QString name = ClassFileOf(type);
     if (name.isEmpty())
-        return c;
-    const std::optional<QByteArray> data = ResultFile(name);
-    if (!data)
-        return c;
-    c.exists = true;
-    for (const QString& line : ReadClassLines(*data)) {
-        c.items << line + QStringLiteral(" x");
-        c.total += ParseClassItem(line).count.value_or(0);
-    }
-    if (type == stPairs || type == stSums || type == stRepeats)
-        c.items << AllClassesItem;
-    return c;
-}
-
-void StatPaging::pageForward()
-{
-    if (pageStarts.size() <= static_cast<size_t>(pageNo + 1))
-        pageStarts.resize(static_cast<size_t>(pageNo + 2), 0);
-    pageStarts[static_cast<size_t>(pageNo + 1)] = nextPageStart;
-    ++pageNo;
-    forward = true;
-}
-
-void StatPaging::pageBack()
-{
-    if (pageNo > 1)
-        --pageNo;
-    forward = false;
+        return {};
+    return ReadStatClasses(name, type == stPairs || type == stSums || type == stRepeats);
 }
 
 StatGrid ReadTuplePage(
@@ -172,26 +140,16 @@ StatGrid ReadTuplePage(
     paging.currentPageStart = pageStart;
     if (!open)
         return g;
-    progress.setMaximum(static_cast<int>(std::min<qint64>(records, INT32_MAX)));
-    progress.setPosition(0);
-    const qint64 block = k == 2 ? 100 : 5000;
-    qint64 pos = std::clamp<qint64>(pageStart, 0, records);
-    file.seek(pos * recordSize);
-    while (static_cast<qint64>(g.rows.size()) < rows && pos < records) {
-        const QByteArray data = file.read(std::min(block, records - pos) * recordSize);
-        const qint64 got = data.size() / recordSize;
-        if (got == 0)
-            break;
-        qint64 i = 0;
-        for (; i < got && static_cast<qint64>(g.rows.size()) < rows; ++i) {
-            const TupleStatRecord r = DecodeTupleStat(data.constData() + i * recordSize, k);
-            if (all || r.cet == frequency)
-                g.rows.push_back(TupleRow(k, r));
-        }
-        pos += i;
-        progress.setPosition(static_cast<int>(std::min<qint64>(pos, INT32_MAX)));
-    }
-    paging.nextPageStart = pos;
+    paging.nextPageStart = ReadPageRows(
+        file, recordSize, pageStart, rows, k == 2 ? 100 : 5000,
+        [&](const char* record, QStringList& row) {
+            const TupleStatRecord r = DecodeTupleStat(record, k);
+            if (!all && r.cet != frequency)
+                return false;
+            row = TupleRow(k, r);
+            return true;
+        },
+        g.rows, progress);
     return g;
 }
 
@@ -373,57 +331,18 @@ void SortStatRows(int type, std::vector<QStringList>& rows, int order)
         rows[i] = std::move(keyed[i].second);
 }
 
-void FillStatGrid(QTableWidget* grid, const StatGrid& g)
-{
-    grid->hide();
-    grid->clear();
-    grid->setColumnCount(static_cast<int>(g.headers.size()));
-    grid->setHorizontalHeaderLabels(g.headers);
-    int width = 0;
-    for (size_t c = 0; c < g.widths.size(); ++c) {
-        grid->setColumnWidth(static_cast<int>(c), g.widths[c]);
-        width += g.widths[c];
-    }
-    grid->setFixedWidth(width + 26);
-    grid->setRowCount(static_cast<int>(g.rows.size()));
-    for (size_t r = 0; r < g.rows.size(); ++r)
-        for (int c = 0; c < g.rows[r].size(); ++c)
-            grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(g.rows[r][c]));
-    grid->show();
-}
-
-std::vector<QStringList> StatGridRows(const QTableWidget* grid)
-{
-    std::vector<QStringList> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            const QTableWidgetItem* item = grid->item(r, c);
-            row << (item ? item->text() : QString());
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 void SortStatGrid(QTableWidget* grid, int type, int order)
 {
     std::vector<QStringList> rows = StatGridRows(grid);
     SortStatRows(type, rows, order);
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(rows[r][c]));
+    SetStatGridRows(grid, rows);
 }
 
 namespace
 {
 PageControls Whole(QTableWidget* grid, const StatGrid& g, StatPaging& paging)
 {
-    FillStatGrid(grid, g);
-    paging.currentPageStart = 0;
-    PageControls controls;
-    controls.damagedFile = g.damagedFile;
-    return controls;
+    return ShowWholeGrid(grid, g, paging);
 }
 
 PageControls Paged(

@@ -1,247 +1,35 @@
 #include "st10/F_StatTab.h"
 
-#include "common/Games.h"
-#include "platform/Cursor.h"
+#include "common/StatFiles.h"
 #include "platform/Furniture.h"
-#include "platform/KeyFilter.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "reports/F_TiskA.h"
-#include "shell/SInit.h"
-#include "st10/F_Global.h"
 #include "shell/F_Grafy.h"
+#include "shell/SInit.h"
 #include "st10/F_Vlastni.h"
-#include "shell/WindowRun.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QFileInfo>
-#include <QFocusEvent>
-#include <QFontMetrics>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace
 {
-const QString GameStatus = QStringLiteral("Šťastných 10");
-const QString SortingStatus = QStringLiteral("Probíhá třídění ...");
-const QString PopupHint = QStringLiteral("@Pravé tlačítko myši = vyvolání skrytého menu");
-
-QFrame* panel(QWidget* parent)
+StatTabGame st10StatGame()
 {
-    auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
+    StatTabGame g;
+    g.types = St10StatTypes();
+    g.numbers = St10Numbers;
+    g.status = QStringLiteral("Šťastných 10");
+    g.globalWindowClass = QStringLiteral("TGlobal");
+    g.numberStatsFile = NumberStatsFile;
+    g.keepTypeOnMissingResult = true;
+    return g;
 }
-
-bool exists(const QString& name)
-{
-    return QFileInfo::exists(ProgramFile(name));
-}
-
-// The global analysis window is open: its computations reload the tab silently.
-bool globalAnalysisOpen()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("TGlobal") && w->isVisible())
-            return true;
-    return false;
-}
-
-QString pageButton(int page)
-{
-    return QString::asprintf("Str %4d", page);
-}
-
-// The reading gauge of the busy panel.
-class GaugeProgress : public Progress
-{
-public:
-    explicit GaugeProgress(QProgressBar* bar)
-        : bar_(bar)
-    {
-    }
-    void setMaximum(int m) override { bar_->setMaximum(std::max(m, 1)); }
-    void setPosition(int p) override { bar_->setValue(std::min(p, bar_->maximum())); }
-
-private:
-    QProgressBar* bar_;
-};
 } // namespace
 
 TStatistika::TStatistika(QWidget* parent)
-    : QWidget(parent)
+    : TStatTab(st10StatGame(), parent)
 {
-    // The page's small font, as designed: two grids and the controls share the window's width.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    auto makeGrid = [this] {
-        auto* g = new QTableWidget(this);
-        g->verticalHeader()->setVisible(false);
-        g->verticalHeader()->setDefaultSectionSize(16);
-        g->horizontalHeader()->setMinimumSectionSize(10);
-        g->horizontalHeader()->setFixedHeight(18);
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setSelectionMode(QAbstractItemView::SingleSelection);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        // A hidden grid keeps its place, so that its caption line stays above it.
-        QSizePolicy policy = g->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        g->setSizePolicy(policy);
-        g->setVisible(false);
-        g->installEventFilter(this);
-        g->viewport()->installEventFilter(this);
-        return g;
-    };
-    StringGrid1 = makeGrid();
-    StringGrid2 = makeGrid();
-
-    Panel2 = panel(this);
-    Label25 = new QLabel(Panel2);
-    (new QHBoxLayout(Panel2))->addWidget(Label25);
-    Panel5 = panel(this);
-    Label9 = new QLabel(Panel5);
-    (new QHBoxLayout(Panel5))->addWidget(Label9);
-
-    Panel1 = panel(this);
-    Label6 = new QLabel(QStringLiteral("Levý panel"), Panel1);
-    RadioButton1 = new QRadioButton(QStringLiteral("<< "), Panel1);
-    RadioButton2 = new QRadioButton(QStringLiteral(" >>"), Panel1);
-    RadioButton1->setChecked(true);
-    QFont bold = RadioButton1->font();
-    bold.setBold(true);
-    RadioButton1->setFont(bold);
-    {
-        auto* l = new QHBoxLayout(Panel1);
-        l->addWidget(RadioButton1);
-        l->addWidget(Label6, 1, Qt::AlignCenter);
-        l->addWidget(RadioButton2);
-    }
-
-    Panel8 = panel(this);
-    Label28 = new QLabel(QStringLiteral("Výběr pro zobrazení"), Panel8);
-    ComboBox2 = new QComboBox(Panel8);
-    for (int t = 0; t < StatTypeCount; ++t)
-        ComboBox2->addItem(StatTypeInfoOf(t).item);
-    ComboBox2->setCurrentIndex(-1);
-    Label7 = new QLabel(QStringLiteral("Četnost"), Panel8);
-    ComboBox4 = new QComboBox(Panel8);
-    ComboBox4->setEnabled(false);
-    Button1 = new QPushButton(QStringLiteral("Zobrazit"), Panel8);
-    Button1->setDefault(true);
-    SetEnterButton(this, Button1);
-    {
-        auto* l = new QGridLayout(Panel8);
-        l->addWidget(Label28, 0, 0, 1, 2);
-        l->addWidget(ComboBox2, 1, 0, 1, 2);
-        // The class items are wide (class, count, " x"): the list takes the panel's width.
-        l->addWidget(Label7, 2, 0, 1, 2);
-        l->addWidget(ComboBox4, 3, 0, 1, 2);
-        l->addWidget(Button1, 4, 0, 1, 2);
-    }
-
-    Panel9 = panel(this);
-    Label3 = new QLabel(Panel9);
-    QFont mono(QStringLiteral("Liberation Mono"));
-    mono.setStyleHint(QFont::Monospace);
-    Label3->setFont(mono);
-    // The class items line up the class and its count in columns of spaces.
-    QFont classes = mono;
-    classes.setPointSize(8);
-    ComboBox4->setFont(classes);
-    (new QHBoxLayout(Panel9))->addWidget(Label3);
-
-    Panel10 = panel(this);
-    Label26 = new QLabel(QStringLiteral("Třídit dle"), Panel10);
-    ComboBox7 = new QComboBox(Panel10);
-    Label10 = new QLabel(QStringLiteral("Zobrazit kombinace čísla"), Panel10);
-    ComboBox8 = new QComboBox(Panel10);
-    for (int n = 1; n <= 80; ++n)
-        ComboBox8->addItem(QString::number(n));
-    ComboBox8->setCurrentIndex(-1);
-    Label10->setVisible(false);
-    ComboBox8->setVisible(false);
-    {
-        auto* l = new QVBoxLayout(Panel10);
-        auto* sort = new QHBoxLayout;
-        sort->addWidget(Label26);
-        sort->addWidget(ComboBox7, 1);
-        auto* number = new QHBoxLayout;
-        number->addWidget(Label10, 1);
-        number->addWidget(ComboBox8);
-        ComboBox8->setFixedWidth(52);
-        l->addLayout(sort);
-        l->addLayout(number);
-    }
-
-    Panel3 = panel(this);
-    Label4 = new QLabel(QStringLiteral("Celkem stran"), Panel3);
-    Label5 = new QLabel(Panel3);
-    Label27 = new QLabel(QStringLiteral("Stránkování po"), Panel3);
-    ComboBox3 = new QComboBox(Panel3);
-    ComboBox3->addItems(PageSizeItems);
-    ComboBox3->setCurrentIndex(0);
-    Button7 = new QPushButton(QStringLiteral("<<"), Panel3);
-    Button8 = new QPushButton(QStringLiteral(">>"), Panel3);
-    Button7->setEnabled(false);
-    Button8->setEnabled(false);
-    {
-        auto* l = new QGridLayout(Panel3);
-        l->addWidget(Label4, 0, 0);
-        l->addWidget(Label5, 0, 1);
-        l->addWidget(Label27, 1, 0);
-        l->addWidget(ComboBox3, 1, 1);
-        l->addWidget(Button7, 2, 0);
-        l->addWidget(Button8, 2, 1);
-    }
-    Panel3->setVisible(false);
-
-    Panel4 = panel(this);
-    Panel4->setAutoFillBackground(true);
-    Label1 = new QLabel(QStringLiteral("Nalezeno"), Panel4);
-    Pb1 = new QProgressBar(Panel4);
-    Label2 = new QLabel(QStringLiteral("Soubor"), Panel4);
-    Pb2 = new QProgressBar(Panel4);
-    Label8 = new QLabel(QStringLiteral("Pracuji čekejte !!!"), Panel4);
-    {
-        auto* l = new QGridLayout(Panel4);
-        l->addWidget(Label1, 0, 0);
-        l->addWidget(Pb1, 0, 1);
-        l->addWidget(Label2, 1, 0);
-        l->addWidget(Pb2, 1, 1);
-        l->addWidget(Label8, 2, 0, 1, 2, Qt::AlignCenter);
-    }
-    Panel4->resize(260, 90);
-    Panel4->setVisible(false);
-
-    Panel6 = panel(this);
-    Label11 = new QLabel(Panel6);
-    Label30 = new QLabel(QStringLiteral("<< Pozice >>"), Panel6);
-    Label29 = new QLabel(Panel6);
-    {
-        auto* l = new QHBoxLayout(Panel6);
-        l->addWidget(Label11);
-        l->addWidget(Label30, 1, Qt::AlignCenter);
-        l->addWidget(Label29);
-    }
-
-    PopMenu1 = new QMenu(this);
     Cisla1 = PopMenu1->addAction(QStringLiteral("&Graf čísla"));
     Cisla2 = PopMenu1->addAction(QString());
     Cisla3 = PopMenu1->addAction(QString());
@@ -255,83 +43,6 @@ TStatistika::TStatistika(QWidget* parent)
     // The grids carry the popup's items: F5 belongs to the grid that has the focus, not to the
     // whole game window.
     Vloitdoschrnky1->setShortcutContext(Qt::WidgetShortcut);
-
-    // Page layout: left grid, the controls, right grid. The controls and the grids keep their
-    // places whatever is shown: each half of the page has its share whatever its grid's columns
-    // want, and a grid wider than its half scrolls.
-    auto* leftColumn = new QWidget(this);
-    auto* rightColumn = new QWidget(this);
-    for (QWidget* c : { leftColumn, rightColumn })
-        c->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* left = new QVBoxLayout(leftColumn);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(Panel2);
-    left->addWidget(StringGrid1, 1);
-    auto* right = new QVBoxLayout(rightColumn);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->addWidget(Panel5);
-    right->addWidget(StringGrid2, 1);
-    // The paging panel and the number list keep their room while hidden.
-    for (QWidget* w : std::initializer_list<QWidget*> { Panel3, Label10, ComboBox8 }) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
-    auto* middle = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*> { Panel1, Panel8, Panel9, Panel10, Panel3, Panel6 })
-        middle->addWidget(w);
-    middle->addStretch();
-    auto* page = new QHBoxLayout(this);
-    page->addWidget(leftColumn, 1);
-    page->addLayout(middle);
-    page->addWidget(rightColumn, 1);
-    for (QFrame* p : { Panel1, Panel8, Panel9, Panel10, Panel3, Panel6 }) {
-        p->setFixedWidth(206);
-        if (QLayout* l = p->layout()) {
-            l->setContentsMargins(4, 2, 4, 2);
-            l->setSpacing(2);
-        }
-    }
-    for (QFrame* p : { Panel2, Panel5 })
-        p->layout()->setContentsMargins(4, 1, 4, 1);
-    // Compact rows, so that the controls fit the page's height.
-    for (QComboBox* c : findChildren<QComboBox*>())
-        c->setFixedHeight(20);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setFixedHeight(20);
-    for (QFrame* p : { Panel1, Panel6, Panel9 })
-        p->setFixedHeight(24);
-    // The caption lines name the type and the order: two lines where one is too short.
-    for (QLabel* l : { Label25, Label9 })
-        l->setWordWrap(true);
-    for (QFrame* p : { Panel2, Panel5 })
-        p->setFixedHeight(36);
-    page->setContentsMargins(4, 4, 4, 4);
-    page->setSpacing(4);
-    middle->setSpacing(3);
-
-    connect(ComboBox2, &QComboBox::activated, this, &TStatistika::ComboBox2Change);
-    connect(Button1, &QPushButton::clicked, this, &TStatistika::Button1Click);
-    connect(ComboBox3, &QComboBox::activated, this, &TStatistika::ComboBox3Change);
-    connect(ComboBox4, &QComboBox::activated, this, &TStatistika::ComboBox4Change);
-    connect(Button7, &QPushButton::clicked, this, &TStatistika::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TStatistika::Button8Click);
-    connect(ComboBox7, &QComboBox::activated, this, &TStatistika::ComboBox7Change);
-    connect(ComboBox8, &QComboBox::activated, this, &TStatistika::ComboBox8Change);
-    connect(RadioButton1, &QRadioButton::clicked, this, &TStatistika::RadioButton1Click);
-    connect(RadioButton2, &QRadioButton::clicked, this, &TStatistika::RadioButton2Click);
-    for (QTableWidget* g : { StringGrid1, StringGrid2 }) {
-        connect(g, &QTableWidget::customContextMenuRequested, this, [this, g](const QPoint& at) {
-            const int row = g->rowAt(at.y());
-            if (row >= 0)
-                g->selectRow(row);
-            BuildChartPopup(g);
-            if (!g->actions().isEmpty())
-                PopMenu1->popup(g->viewport()->mapToGlobal(at));
-        });
-        connect(g, &QTableWidget::currentCellChanged, this,
-            [this, g](int row) { selectCell(g == StringGrid1 ? 0 : 1, row); });
-    }
     for (QAction* a : { Cisla1, Cisla2, Cisla3, Cisla4 })
         connect(a, &QAction::triggered, this, [this, a] { CisloClick(a); });
     connect(Gcet, &QAction::triggered, this, &TStatistika::GcetClick);
@@ -341,480 +52,68 @@ TStatistika::TStatistika(QWidget* parent)
     Kolik();
 }
 
-QTableWidget* TStatistika::activeGrid() const
+std::optional<StatClasses> TStatistika::classesOf(int type)
 {
-    return ActivePanel == 0 ? StringGrid1 : StringGrid2;
-}
-QLabel* TStatistika::activeCaption() const
-{
-    return ActivePanel == 0 ? Label25 : Label9;
+    if (!HasClassFile(type))
+        return std::nullopt;
+    return CountStatRecords(type);
 }
 
-void TStatistika::setIndex(QComboBox* box, int index)
+int TStatistika::pageCountOf(int, std::optional<long long> n, long long s) const
 {
-    const QSignalBlocker block(box);
-    box->setCurrentIndex(index < box->count() ? index : -1);
+    return PageCountOf(n, s);
 }
 
-void TStatistika::setStatus(const QString& text)
+bool TStatistika::pagingShown(int type, int pages) const
 {
-    if (GameWindow* w = OpenGameWindow())
-        if (TStatusBar* bar = w->GameStatusBar())
-            bar->showNow(0, text);
+    return pages >= 2 && type != stSums;
 }
 
-long long TStatistika::pageSize() const
+QString TStatistika::periodHint(int type) const
 {
-    bool ok = false;
-    const long long s = ComboBox3->currentText().toLongLong(&ok);
-    return ok ? s : 0;
+    const size_t k = static_cast<size_t>(type + 1);
+    const QString from = Settings && k < Settings->Od.size() ? Settings->Od[k] : QString();
+    const QString to = Settings && k < Settings->Do.size() ? Settings->Do[k] : QString();
+    return QStringLiteral("Spočítáno v rozmezí@od ") + from + QStringLiteral("@do ") + to
+        + (type == stRepeats ? QString() : StatPopupHint);
 }
 
-void TStatistika::widenColumns(QTableWidget* grid)
+PageControls TStatistika::showType(
+    QTableWidget* grid, int type, const QString& classItem, int pageSize, Progress& progress)
 {
-    // The designed widths, unless a column's heading or texts need more in our font.
-    const QFontMetrics fm(grid->horizontalHeader()->font());
-    const QFontMetrics cells(grid->font());
-    int width = 26;
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        const QTableWidgetItem* head = grid->horizontalHeaderItem(c);
-        const int heading = head ? fm.horizontalAdvance(head->text()) + 10 : 0;
-        int text = 0;
-        for (int r = 0; r < std::min(grid->rowCount(), 200); ++r)
-            if (const QTableWidgetItem* item = grid->item(r, c))
-                text = std::max(text, cells.horizontalAdvance(item->text()) + 8);
-        grid->setColumnWidth(c, std::max({ grid->columnWidth(c), heading, text }));
-        width += grid->columnWidth(c);
-    }
-    // As wide as its columns, at most its half of the page (it scrolls then).
-    grid->setMinimumWidth(0);
-    grid->setMaximumWidth(width);
-}
-
-void TStatistika::applyControls(const PageControls& c)
-{
-    Button7->setText(c.prevCaption);
-    Button7->setEnabled(c.prevEnabled);
-    Button8->setText(c.nextCaption);
-    Button8->setEnabled(c.nextEnabled);
-    if (c.pageCountText)
-        Label5->setText(*c.pageCountText);
-    // An empty grid under a damaged file would pass for a statistic without rows.
-    if (!c.damagedFile.isEmpty() && !globalAnalysisOpen())
-        MessageDlg(DamagedFileMessage(StatType, c.damagedFile), MsgType::Error, mbOK);
-}
-
-void TStatistika::refillSortList()
-{
-    const QSignalBlocker block(ComboBox7);
-    ComboBox7->clear();
-    if (StatType >= 0)
-        ComboBox7->addItems(StatTypeInfoOf(StatType).sortItems);
-    setIndex(ComboBox7, Panels[ActivePanel].sortItem);
-}
-
-void TStatistika::countStatRecords(int type)
-{
-    const QSignalBlocker block(ComboBox4);
-    ComboBox4->clear();
-    const StatClasses classes = CountStatRecords(type);
-    FoundCount = classes.total;
-    if (classes.exists) {
-        ComboBox4->setEnabled(true);
-        ComboBox3->setEnabled(true);
-        Label4->setVisible(true);
-        Label5->setVisible(true);
-        Paging.currentPageStart = 0;
-        Paging.forward = true;
-        ComboBox4->addItems(classes.items);
-    }
-    ComboBox4->setCurrentIndex(-1);
-    Paging.pageStarts.clear();
-}
-
-void TStatistika::ComboBox2Change()
-{
-    setStatus(GameStatus);
-    CountedStatType = -1;
-    StatType = int16_t(ComboBox2->currentIndex());
-    setIndex(ComboBox3, 0);
-    Kolik();
-    if (StatType < 0)
-        return;
-    const StatTypeInfo& info = StatTypeInfoOf(StatType);
-    const bool number = StatType == stPairs || StatType == stTriples;
-    ComboBox8->setVisible(number);
-    Label10->setVisible(number);
-    if (!exists(info.resultFile) || (!info.classFile.isEmpty() && !exists(info.classFile))) {
-        Button1->setEnabled(false);
-        ComboBox4->clear();
-        if (globalAnalysisOpen() || StartingUp)
-            setIndex(ComboBox2, -1);
-        else
-            MessageDlg(MissingFilesMessage(StatType), MsgType::Error, mbOK);
-        return;
-    }
-    Button1->setEnabled(true);
-    Kolik();
-    refillSortList();
-    setIndex(ComboBox3, 0);
-}
-
-void TStatistika::Kolik()
-{
-    HourGlass busy;
-    if (StatType != CountedStatType) {
-        CountedStatType = StatType;
-        switch (StatType) {
-        case stNumbers:
-            ComboBox4->clear();
-            ComboBox4->setEnabled(false);
-            FoundCount = 80;
-            PossibleCount = 0;
-            break;
-        case stPairs:
-        case stTriples:
-        case stQuadruples:
-            countStatRecords(StatType);
-            PossibleCount = StatTypeInfoOf(StatType).possible;
-            break;
-        case stSums:
-        case stRepeats:
-            countStatRecords(StatType);
-            PossibleCount = 0;
-            break;
-        default:
-            if (const int size = ZoneSizeOfType(StatType)) {
-                ComboBox4->clear();
-                ComboBox4->setEnabled(false);
-                FoundCount = 80 / size;
-                PossibleCount = 0;
-            }
-            break;
-        }
-        Paging.currentPageStart = 0;
-        Paging.nextPageStart = 0;
-        const int remembered = Panels[ActivePanel].classItem;
-        setIndex(ComboBox4, remembered >= 0 ? remembered : 0);
-    }
-    const ClassItem c = ParseClassItem(ComboBox4->currentText());
-    Paging.pageCount = PageCountOf(c.count, pageSize());
-    Label5->setText(QString::number(std::min(Paging.pageCount, MaxStatPages)));
-    Panel3->setVisible(Paging.pageCount >= 2 && StatType != stSums);
-    Label3->setText(PossibleCount != 0 ? QString::asprintf("Kombinací: %7lld z %7lld", FoundCount, PossibleCount)
-                                       : QString::asprintf("Kombinací: %7lld", FoundCount));
-}
-
-void TStatistika::Button1Click()
-{
-    if (StatType < 0) {
-        Beep();
-        return;
-    }
-    SavePanelState(ActivePanel);
-    Kolik();
-    Paging.pageNo = 1;
-    QTableWidget* grid = activeGrid();
-    Panel4->move(grid->mapTo(this, QPoint(0, 0)));
-    Panel4->raise();
-    activeCaption()->clear();
-    const int k = StatType + 1;
-    const QString from = Settings ? Settings->Od[size_t(k)] : QString();
-    const QString to = Settings ? Settings->Do[size_t(k)] : QString();
-    SetHint(grid,
-        QStringLiteral("Spočítáno v rozmezí@od ") + from + QStringLiteral("@do ") + to
-            + (StatType == stRepeats ? QString() : PopupHint));
-    Zobrazit();
-    if (ComboBox4->currentIndex() < 0 && ComboBox4->count() > 0)
-        setIndex(ComboBox4, 0);
-    if (ComboBox7->currentIndex() > 0)
-        ComboBox7Change();
-    UpdatePanelCaption();
-    setIndex(ComboBox8, -1);
-}
-
-void TStatistika::Zobrazit()
-{
-    HourGlass busy;
-    QTableWidget* grid = activeGrid();
-    grid->setVisible(false);
-    if (StatType == stNumbers) {
-        Label4->setVisible(false);
-        Label5->setVisible(false);
-    }
-    const int zone = ZoneSizeOfType(StatType);
-    if (zone) {
-        Button8->setText(QStringLiteral(">>"));
-        Button8->setEnabled(false);
-        Label4->setVisible(false);
-        Label5->setVisible(false);
-    }
-    const QString item = ComboBox4->currentIndex() >= 0 ? ComboBox4->currentText() : QString();
-    const int size = int(pageSize());
-    GaugeProgress progress(Pb2);
-    switch (StatType) {
+    switch (type) {
     case stNumbers:
-        applyControls(ShowNumberStats(grid, Paging));
-        break;
+        return ShowNumberStats(grid, Paging);
     case stPairs:
+        return ShowPairStats(grid, classItem, pageSize, Paging, progress);
     case stTriples:
-    case stQuadruples: {
-        Label2->setText(QStringLiteral("Soubor"));
-        Panel4->setVisible(true);
-        Panel4->repaint();
-        auto show = StatType == stPairs ? ShowPairStats : StatType == stTriples ? ShowTripleStats : ShowQuadrupleStats;
-        applyControls(show(grid, item, size, Paging, progress));
-        Pb1->setValue(std::min(grid->rowCount(), Pb1->maximum()));
-        Panel4->setVisible(false);
-        break;
-    }
+        return ShowTripleStats(grid, classItem, pageSize, Paging, progress);
+    case stQuadruples:
+        return ShowQuadrupleStats(grid, classItem, pageSize, Paging, progress);
     case stSums:
-        applyControls(ShowSumStats(grid, item, Paging));
-        break;
+        return ShowSumStats(grid, classItem, Paging);
     case stRepeats:
-        applyControls(ShowRepeatStats(grid, item, Paging));
-        break;
+        return ShowRepeatStats(grid, classItem, Paging);
     default:
-        if (zone)
-            applyControls(ShowAreaStats(grid, zone, Paging));
-        break;
-    }
-    if (grid->columnCount() > 0) {
-        widenColumns(grid);
-        grid->setVisible(true);
+        if (const int zone = ZoneSizeOfType(type))
+            return ShowAreaStats(grid, zone, Paging);
+        return {};
     }
 }
 
-void TStatistika::ComboBox3Change()
+PageControls TStatistika::showCombinationsOf(QTableWidget* grid, int type, int number, Progress& progress)
 {
-    Paging.currentPageStart = 0;
-    Paging.pageNo = 1;
-    Paging.pageCount = 0;
-    Paging.forward = true;
-    if (!HasClassFile(StatType) || exists(StatTypeInfoOf(StatType).classFile))
-        Kolik();
+    return type == stPairs ? ShowPairsOfNumber(grid, number, Paging, progress)
+                           : ShowTriplesOfNumber(grid, number, Paging, progress);
 }
 
-void TStatistika::ComboBox4Change()
+void TStatistika::sortGrid(QTableWidget* grid, int type, int order)
 {
-    Paging.pageNo = 1;
-    Paging.pageCount = 0;
-    Paging.forward = true;
-    if (!HasClassFile(StatType) || exists(StatTypeInfoOf(StatType).classFile)) {
-        const ClassItem c = ParseClassItem(ComboBox4->currentText());
-        ComboBox3->setEnabled(c.count && *c.count >= 15);
-        Kolik();
-    }
+    SortStatGrid(grid, type, order);
 }
 
-void TStatistika::pageStep()
+void TStatistika::rowSelected(int p, int row)
 {
-    SavePanelState(ActivePanel);
-    Zobrazit();
-    UpdatePanelCaption();
-    if (ComboBox7->currentIndex() > 0)
-        ComboBox7Change();
-}
-
-void TStatistika::Button8Click()
-{
-    Paging.pageForward();
-    pageStep();
-}
-
-void TStatistika::Button7Click()
-{
-    Paging.pageBack();
-    pageStep();
-}
-
-void TStatistika::ComboBox7Change()
-{
-    SavePanelState(ActivePanel);
-    QTableWidget* grid = activeGrid();
-    if (!grid->isVisibleTo(this) || grid->rowCount() < 1 || !grid->item(0, 1) || grid->item(0, 1)->text().isEmpty())
-        return;
-    HourGlass busy;
-    setStatus(SortingStatus);
-    grid->setVisible(false);
-    activeCaption()->setVisible(false);
-    SortStatGrid(grid, StatType, ComboBox7->currentIndex());
-    UpdatePanelCaption();
-    grid->setVisible(true);
-    activeCaption()->setVisible(true);
-    setStatus(GameStatus);
-}
-
-void TStatistika::ComboBox8Change()
-{
-    if (ComboBox8->currentIndex() < 0 || (StatType != stPairs && StatType != stTriples))
-        return;
-    SavePanelState(ActivePanel);
-    Panel4->move(activeGrid()->mapTo(this, QPoint(0, 0)));
-    Panel4->raise();
-    activeCaption()->clear();
-    {
-        HourGlass busy;
-        QTableWidget* grid = activeGrid();
-        Panel4->setVisible(true);
-        Panel4->repaint();
-        GaugeProgress progress(Pb2);
-        const int x = ComboBox8->currentIndex() + 1;
-        applyControls(StatType == stPairs ? ShowPairsOfNumber(grid, x, Paging, progress)
-                                          : ShowTriplesOfNumber(grid, x, Paging, progress));
-        Label2->setText(QStringLiteral("Soubor"));
-        Pb1->setValue(std::min(grid->rowCount(), Pb1->maximum()));
-        Panel4->setVisible(false);
-        widenColumns(grid);
-        grid->setVisible(true);
-    }
-    if (ComboBox7->currentIndex() > 0)
-        ComboBox7Change();
-    UpdatePanelCaption();
-}
-
-void TStatistika::UpdatePanelCaption()
-{
-    QString text = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText() : QString();
-    if (StatType >= 0)
-        text += QStringLiteral(" dle ") + (ComboBox7->currentIndex() >= 0 ? ComboBox7->currentText() : QString());
-    activeCaption()->setText(text);
-}
-
-void TStatistika::SavePanelState(int p)
-{
-    StatPanelState& s = Panels[p];
-    s.type = StatType;
-    s.typeItem = int16_t(ComboBox2->currentIndex());
-    s.classItem = int16_t(ComboBox4->currentIndex());
-    s.numberItem = int16_t(ComboBox8->currentIndex());
-    s.sortItem = int16_t(ComboBox7->currentIndex());
-    s.pageSizeItem = int16_t(ComboBox3->currentIndex());
-    s.numberVisible = ComboBox8->isVisibleTo(this);
-    s.prevEnabled = Button7->isEnabled();
-    s.nextEnabled = Button8->isEnabled();
-    s.pagingVisible = Panel3->isVisibleTo(this);
-    s.paging = Paging;
-    s.found = FoundCount;
-    s.possible = PossibleCount;
-}
-
-void TStatistika::RestorePanelState(int p)
-{
-    const StatPanelState& s = Panels[p];
-    StatType = s.type;
-    setIndex(ComboBox2, s.typeItem);
-    setIndex(ComboBox8, s.numberItem);
-    ComboBox8->setVisible(s.numberVisible);
-    Label10->setVisible(s.numberVisible);
-    Button7->setEnabled(s.prevEnabled);
-    Button8->setEnabled(s.nextEnabled);
-    Button7->setText(s.prevEnabled ? pageButton(s.paging.pageNo - 1) : QStringLiteral("<<"));
-    Button8->setText(s.nextEnabled ? pageButton(s.paging.pageNo + 1) : QStringLiteral(">>"));
-    FoundCount = s.found;
-    PossibleCount = s.possible;
-    Panel3->setVisible(s.pagingVisible);
-    if (IsTupleType(StatType)) {
-        countStatRecords(StatType);
-        FoundCount = s.found;
-    }
-    // The class list reload starts the pages afresh; the panel's own pages come back, so that
-    // "<<" and ">>" still go to the pages they name.
-    Paging = s.paging;
-    Label3->setText(PossibleCount != 0 ? QString::asprintf("Kombinací: %7lld z %7lld", FoundCount, PossibleCount)
-                                       : QString::asprintf("Kombinací: %7lld", FoundCount));
-    refillSortList();
-    setIndex(ComboBox4, s.classItem);
-    setIndex(ComboBox3, std::max<int>(s.pageSizeItem, 0));
-}
-
-void TStatistika::markActivePanel(int p)
-{
-    QFont normal = RadioButton1->font();
-    normal.setBold(false);
-    QFont bold = normal;
-    bold.setBold(true);
-    RadioButton1->setFont(p == 0 ? bold : normal);
-    RadioButton2->setFont(p == 1 ? bold : normal);
-    {
-        const QSignalBlocker b1(RadioButton1), b2(RadioButton2);
-        (p == 0 ? RadioButton1 : RadioButton2)->setChecked(true);
-    }
-    ActivePanel = uint8_t(p);
-    Label6->setText(p == 0 ? QStringLiteral("Levý panel") : QStringLiteral("Pravý panel"));
-}
-
-void TStatistika::switchPanel(int p)
-{
-    markActivePanel(p);
-    RestorePanelState(p);
-    ComboBox2Change();
-    // The reload above starts the class and the pages afresh; the panel's own page, page size and
-    // page starts come back, so that "<<" and ">>" go to the pages they name.
-    const StatPanelState& s = Panels[p];
-    setIndex(ComboBox4, s.classItem);
-    setIndex(ComboBox3, std::max<int>(s.pageSizeItem, 0));
-    Kolik();
-    Paging = s.paging;
-    Button7->setEnabled(s.prevEnabled);
-    Button8->setEnabled(s.nextEnabled);
-    Button7->setText(s.prevEnabled ? pageButton(s.paging.pageNo - 1) : QStringLiteral("<<"));
-    Button8->setText(s.nextEnabled ? pageButton(s.paging.pageNo + 1) : QStringLiteral(">>"));
-}
-
-void TStatistika::RadioButton1Click()
-{
-    SavePanelState(ActivePanel);
-    switchPanel(0);
-}
-
-void TStatistika::RadioButton2Click()
-{
-    SavePanelState(ActivePanel);
-    switchPanel(1);
-}
-
-void TStatistika::gridEnter(int p)
-{
-    if (p == ActivePanel) {
-        // The live state is the newest: keep it, so that the restore does not step back.
-        SavePanelState(p);
-        RestorePanelState(p);
-        return;
-    }
-    SavePanelState(ActivePanel);
-    switchPanel(p);
-}
-
-bool TStatistika::eventFilter(QObject* watched, QEvent* event)
-{
-    // F5 in a grid puts its rows into the clipboard.
-    if (event->type() == QEvent::KeyPress && (watched == StringGrid1 || watched == StringGrid2)
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5) {
-        Vloitdoschrnky1KeyClick();
-        return true;
-    }
-    // A click into the other grid switches panels even when it arrives as the click that brings
-    // the window back after a modal window: that focus comes as the window's, not the mouse's.
-    if (event->type() == QEvent::MouseButtonPress
-        && (watched == StringGrid1->viewport() || watched == StringGrid2->viewport())) {
-        const int p = watched == StringGrid1->viewport() ? 0 : 1;
-        if (p != ActivePanel)
-            gridEnter(p);
-        return false;
-    }
-    // Only the user's entering a grid switches panels, not the focus a shown page hands out.
-    if (event->type() == QEvent::FocusIn && (watched == StringGrid1 || watched == StringGrid2)) {
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
-            gridEnter(watched == StringGrid1 ? 0 : 1);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TStatistika::selectCell(int p, int row)
-{
-    (p == 0 ? Label11 : Label29)->setText(row >= 0 ? QString::number(row + 1) : QString());
     QTableWidget* grid = p == 0 ? StringGrid1 : StringGrid2;
     if (StatType == stRepeats && row >= 0 && grid->item(row, 2))
         setStatus(grid->item(row, 2)->text());
@@ -862,19 +161,11 @@ void TStatistika::BuildChartPopup(QTableWidget* grid)
     grid->addActions(PopMenu1->actions());
 }
 
-bool TStatistika::numberStatsMissing()
-{
-    if (exists(NumberStatsFile))
-        return false;
-    MessageDlg(MissingNumberStatsMessage, MsgType::Error, mbOK);
-    return true;
-}
-
 void TStatistika::CisloClick(QAction* item)
 {
     if (numberStatsMissing())
         return;
-    const int n = item->text().right(2).trimmed().toInt();
+    const int n = chartNumberOf(item);
     if (n >= 1 && n <= 80)
         ShowGrafy(n);
 }
@@ -916,62 +207,4 @@ void TStatistika::Vloitdoschrnky1KeyClick()
         return;
     }
     St10GridRowsToClipboard(activeGrid());
-}
-
-void TStatistika::LoadSettings(const TSInit& s)
-{
-    ActivePanel = s.Panel <= 1 ? s.Panel : 0;
-    auto load = [](StatPanelState& p, int16_t type, int16_t typeItem, int16_t cls, int16_t number, int16_t sort,
-                    int16_t size, uint8_t numberVisible, uint8_t paging) {
-        // Values from the registry are indexes into the lists: out of range means none.
-        auto item = [](int16_t v, int count) { return int16_t(v >= 0 && v < count ? v : -1); };
-        p.type = item(type, StatTypeCount);
-        p.typeItem = item(typeItem, StatTypeCount);
-        p.classItem = cls >= 0 ? cls : -1;
-        p.numberItem = item(number, 80);
-        p.sortItem = item(sort, 12);
-        p.pageSizeItem = item(size, int(PageSizeItems.size()));
-        p.numberVisible = numberVisible != 0;
-        p.pagingVisible = paging != 0;
-    };
-    load(Panels[0], s.Co1, s.C12, s.C14, s.C18, s.C17, s.C13, s.C81V, s.P31V);
-    load(Panels[1], s.Co2, s.C22, s.C24, s.C28, s.C27, s.C23, s.C82V, s.P32V);
-}
-
-void TStatistika::SaveSettings(TSInit& s)
-{
-    SavePanelState(ActivePanel);
-    s.Panel = ActivePanel;
-    auto save = [](const StatPanelState& p, int16_t& type, int16_t& typeItem, int16_t& cls, int16_t& number,
-                    int16_t& sort, int16_t& size, uint8_t& numberVisible, uint8_t& paging) {
-        type = p.type;
-        typeItem = p.typeItem;
-        cls = p.classItem;
-        number = p.numberItem;
-        sort = p.sortItem;
-        size = p.pageSizeItem;
-        numberVisible = p.numberVisible;
-        paging = p.pagingVisible;
-    };
-    save(Panels[0], s.Co1, s.C12, s.C14, s.C18, s.C17, s.C13, s.C81V, s.P31V);
-    save(Panels[1], s.Co2, s.C22, s.C24, s.C28, s.C27, s.C23, s.C82V, s.P32V);
-}
-
-void TStatistika::ReloadActivePanel()
-{
-    if (ComboBox2->currentIndex() < 0 && Panels[ActivePanel].typeItem >= 0)
-        RestorePanelState(ActivePanel);
-    ComboBox2Change();
-}
-
-void TStatistika::StartUp()
-{
-    StartingUp = true;
-    const int p = ActivePanel;
-    markActivePanel(p);
-    StatType = Panels[p].type;
-    CountedStatType = -1;
-    RestorePanelState(p);
-    ComboBox2Change();
-    StartingUp = false;
 }

@@ -3,8 +3,6 @@
 #include "common/StatFiles.h"
 #include "st10/F_Global.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <vector>
 
@@ -35,59 +33,40 @@ std::vector<StatTypeInfo> makeTypes()
         QStringLiteral("Četnost sestupně") };
     std::vector<StatTypeInfo> t {
         { QStringLiteral("Statistika jednoho čísla"), NumberStatsFile, {}, QStringLiteral("jednoho čísla."), 0,
-            numberSortItems() },
+            numberSortItems(), StatKind::Numbers, St10Numbers, false },
         { QStringLiteral("Statistika dvojice čísel"), PairStatsFile, PairClassesFile, QStringLiteral("dvojic."), 3160,
-            tupleSortItems(2, true) },
+            tupleSortItems(2, true), StatKind::Paged, 0, true },
         { QStringLiteral("Statistika trojice čísel"), TripleStatsFile, TripleClassesFile, QStringLiteral("trojic."),
-            82160, tupleSortItems(3, true) },
+            82160, tupleSortItems(3, true), StatKind::Paged, 0, true },
         { QStringLiteral("Statistika čtveřice čísel"), QuadrupleStatsFile, QuadrupleClassesFile,
-            QStringLiteral("čtveřic."), 1581580, tupleSortItems(4, false) },
+            QStringLiteral("čtveřic."), 1581580, tupleSortItems(4, false), StatKind::Paged, 0, false },
     };
     for (int size : ZoneSizes)
         t.push_back({ QStringLiteral("Výskyt v oblasti %1 čísel").arg(size), ZoneStatsFile, {},
-            QStringLiteral("výskytu čísel."), 0, zoneSort });
+            QStringLiteral("výskytu čísel."), 0, zoneSort, StatKind::Areas, St10Numbers / size, false });
     t.push_back({ QStringLiteral("Součty výherních čísel"), SumStatsFile, {}, QStringLiteral("součtu."), 0,
         { QStringLiteral("Součet vzestupně"), QStringLiteral("Součet sestupně"), QStringLiteral("Četnost vzestupně"),
-            QStringLiteral("Četnost sestupně") } });
+            QStringLiteral("Četnost sestupně") },
+        StatKind::Whole, 0, false });
     t.push_back(
         { QStringLiteral("Opakování čísel"), RepeatStatsFile, RepeatClassesFile, QStringLiteral("opakování čísel."), 0,
             { QStringLiteral("Datum sestupně"), QStringLiteral("Datum vzestupně"), QStringLiteral("Počet vzestupně"),
-                QStringLiteral("Počet sestupně") } });
+                QStringLiteral("Počet sestupně") },
+            StatKind::Whole, 0, false });
     return t;
 }
 
 } // namespace
 
-const StatTypeInfo& StatTypeInfoOf(int type)
+const std::vector<StatTypeInfo>& St10StatTypes()
 {
     static const std::vector<StatTypeInfo> types = makeTypes();
-    return types.at(size_t(std::clamp(type, 0, StatTypeCount - 1)));
+    return types;
 }
 
-QString MissingFilesMessage(int type)
+const StatTypeInfo& StatTypeInfoOf(int type)
 {
-    return QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce "
-                          "\"Analýza-Globální\" analýzu ")
-        + StatTypeInfoOf(type).missingEnd;
-}
-
-QString DamagedFileMessage(int type, const QString& file)
-{
-    return QStringLiteral("Soubor %1 je poškozen !!!\rNutné znovu spustit v nabídce \"Analýza-Globální\" analýzu ")
-               .arg(file)
-        + StatTypeInfoOf(type).missingEnd;
-}
-
-ClassItem ParseClassItem(const QString& item)
-{
-    static const QRegularExpression number(QStringLiteral("-?\\d+"));
-    ClassItem c;
-    auto it = number.globalMatch(item);
-    if (it.hasNext())
-        c.cls = it.next().captured().toLongLong();
-    if (it.hasNext())
-        c.count = it.next().captured().toLongLong();
-    return c;
+    return St10StatTypes().at(size_t(std::clamp(type, 0, StatTypeCount - 1)));
 }
 
 int PageCountOf(std::optional<long long> n, std::optional<long long> s)

@@ -1,0 +1,232 @@
+#include "shell/StatView.h"
+
+#include "common/StatFiles.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include <algorithm>
+
+QString MissingFilesMessage(const StatTypeInfo& type)
+{
+    return QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce "
+                          "\"Analýza-Globální\" analýzu ")
+        + type.missingEnd;
+}
+
+QString DamagedFileMessage(const StatTypeInfo& type, const QString& file)
+{
+    return QStringLiteral("Soubor %1 je poškozen !!!\rNutné znovu spustit v nabídce \"Analýza-Globální\" analýzu ")
+               .arg(file)
+        + type.missingEnd;
+}
+
+ClassItem ParseClassItem(const QString& item)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    ClassItem c;
+    auto it = number.globalMatch(item);
+    if (it.hasNext())
+        c.cls = it.next().captured().toLongLong();
+    if (it.hasNext())
+        c.count = it.next().captured().toLongLong();
+    return c;
+}
+
+QString PageCaption(int page)
+{
+    return QString::asprintf("Str %4d", page);
+}
+
+StatClasses ReadStatClasses(const QString& classFile, bool withAll)
+{
+    StatClasses c;
+    QFile f(ProgramFile(classFile));
+    if (classFile.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return c;
+    c.exists = true;
+    for (const QString& line : ReadClassLines(f.readAll())) {
+        c.items << line + QStringLiteral(" x");
+        c.total += ParseClassItem(line).count.value_or(0);
+    }
+    if (withAll)
+        c.items << AllClassesItem;
+    return c;
+}
+
+void StatPaging::pageForward()
+{
+    if (pageStarts.size() <= static_cast<size_t>(pageNo + 1))
+        pageStarts.resize(static_cast<size_t>(pageNo + 2), 0);
+    pageStarts[static_cast<size_t>(pageNo + 1)] = nextPageStart;
+    ++pageNo;
+    forward = true;
+}
+
+void StatPaging::pageBack()
+{
+    if (pageNo > 1)
+        --pageNo;
+    forward = false;
+}
+
+qint64 StatPaging::startOfPage() const
+{
+    if (pageNo <= 1)
+        return 0;
+    if (forward)
+        return nextPageStart;
+    return static_cast<size_t>(pageNo) < pageStarts.size() ? pageStarts[static_cast<size_t>(pageNo)] : 0;
+}
+
+StatGrid ReadRecordPage(
+    const RecordPageRequest& request, StatPaging& paging, PageControls& controls, Progress& progress)
+{
+    StatGrid g;
+    QFile file(ProgramFile(request.file));
+    if (!file.open(QIODevice::ReadOnly))
+        return g;
+    const int size = std::max(request.recordSize, 1);
+    if (file.size() % size != 0) {
+        g.damagedFile = request.file;
+        controls.damagedFile = g.damagedFile;
+        return g;
+    }
+    const qint64 records = file.size() / size;
+    qint64 rows = 0;
+    if (request.all) {
+        rows = records;
+        paging.pageCount = 1;
+    } else {
+        const qint64 pageSize = std::max(request.pageSize, 1);
+        rows = std::min<qint64>(pageSize, request.classCount);
+        paging.pageCount
+            = static_cast<int>(std::min<qint64>((request.classCount + pageSize - 1) / pageSize, INT32_MAX));
+        controls.pageCountText = QString::number(std::min(paging.pageCount, MaxStatPages));
+    }
+    const int page = paging.pageNo;
+    controls.prevCaption = PageCaption(page - 1);
+    controls.prevEnabled = page >= 2;
+    controls.nextCaption = PageCaption(page + 1);
+    controls.nextEnabled = page < MaxStatPages + 1 && page < paging.pageCount;
+    const qint64 start = std::clamp<qint64>(paging.startOfPage(), 0, records);
+    paging.currentPageStart = start;
+    paging.nextPageStart = ReadPageRows(file, size, start, rows, request.block, request.take, g.rows, progress);
+    return g;
+}
+
+qint64 ReadPageRows(QFile& file, int recordSize, qint64 start, qint64 rows, int block,
+    const std::function<bool(const char*, QStringList&)>& take, std::vector<QStringList>& out, Progress& progress)
+{
+    const qint64 records = file.size() / recordSize;
+    progress.setMaximum(static_cast<int>(std::min<qint64>(records, INT32_MAX)));
+    progress.setPosition(0);
+    qint64 pos = std::clamp<qint64>(start, 0, records);
+    file.seek(pos * recordSize);
+    const qint64 blockSize = std::max(block, 1);
+    QStringList row;
+    while (static_cast<qint64>(out.size()) < rows && pos < records) {
+        const QByteArray data = file.read(std::min(blockSize, records - pos) * recordSize);
+        const qint64 got = data.size() / recordSize;
+        if (got == 0)
+            break;
+        qint64 i = 0;
+        for (; i < got && static_cast<qint64>(out.size()) < rows; ++i) {
+            row.clear();
+            if (take(data.constData() + i * recordSize, row))
+                out.push_back(row);
+        }
+        pos += i;
+        progress.setPosition(static_cast<int>(std::min<qint64>(pos, INT32_MAX)));
+    }
+    return pos;
+}
+
+void FillStatGrid(QTableWidget* grid, const StatGrid& g)
+{
+    grid->hide();
+    grid->clear();
+    grid->setColumnCount(static_cast<int>(g.headers.size()));
+    grid->setHorizontalHeaderLabels(g.headers);
+    int width = 0;
+    for (size_t c = 0; c < g.widths.size(); ++c) {
+        grid->setColumnWidth(static_cast<int>(c), g.widths[c]);
+        width += g.widths[c];
+    }
+    grid->setFixedWidth(width + g.extraWidth);
+    grid->setRowCount(static_cast<int>(g.rows.size()));
+    for (size_t r = 0; r < g.rows.size(); ++r)
+        for (int c = 0; c < g.rows[r].size(); ++c)
+            grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(g.rows[r][c]));
+    grid->show();
+}
+
+std::vector<QStringList> StatGridRows(const QTableWidget* grid)
+{
+    std::vector<QStringList> rows;
+    rows.reserve(static_cast<size_t>(grid->rowCount()));
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* item = grid->item(r, c);
+            row << (item ? item->text() : QString());
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void SetStatGridRows(QTableWidget* grid, const std::vector<QStringList>& rows)
+{
+    for (size_t r = 0; r < rows.size() && static_cast<int>(r) < grid->rowCount(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(rows[r][c]));
+}
+
+PageControls ShowWholeGrid(QTableWidget* grid, const StatGrid& g, StatPaging& paging)
+{
+    FillStatGrid(grid, g);
+    paging.currentPageStart = 0;
+    PageControls controls;
+    controls.damagedFile = g.damagedFile;
+    return controls;
+}
+
+long long SortCellValue(const QString& cell, CellWidth width)
+{
+    const long long v = cell.trimmed().toLongLong();
+    switch (width) {
+    case CellWidth::Byte:
+        return static_cast<uint8_t>(v);
+    case CellWidth::Short:
+        return static_cast<int16_t>(v);
+    case CellWidth::Int:
+        break;
+    }
+    return static_cast<int32_t>(v);
+}
+
+void SortRowsStable(std::vector<QStringList>& rows, const RowSortKey& key)
+{
+    // Keys are read once; the rows move as whole lists.
+    struct Keyed {
+        std::vector<long long> key;
+        size_t row;
+    };
+    std::vector<Keyed> keyed(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        keyed[r].row = r;
+        keyed[r].key.reserve(key.columns.size());
+        for (int c : key.columns)
+            keyed[r].key.push_back(SortCellValue(c < rows[r].size() ? rows[r][c] : QString(), key.width));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+        [&key](const Keyed& a, const Keyed& b) { return key.descending ? b.key < a.key : a.key < b.key; });
+    std::vector<QStringList> sorted;
+    sorted.reserve(rows.size());
+    for (const Keyed& k : keyed)
+        sorted.push_back(std::move(rows[k.row]));
+    rows = std::move(sorted);
+}
