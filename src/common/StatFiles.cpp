@@ -202,11 +202,12 @@ void AppendCombinationStat(QByteArray& out, const uint8_t* numbers, int k, int c
     out.append(record, CombinationRecordSize(k));
 }
 
-QByteArray EncodeSumClasses(const std::map<int64_t, int64_t>& classes)
+QByteArray EncodeSumClasses(const std::map<int64_t, int64_t>& classes, int classWidth)
 {
     QByteArray out;
     for (const auto& [k, n] : classes)
-        AppendLine(out, QString::asprintf("%3lld %14lld", static_cast<long long>(k), static_cast<long long>(n)));
+        AppendLine(
+            out, QString::asprintf("%*lld %14lld", classWidth, static_cast<long long>(k), static_cast<long long>(n)));
     return out;
 }
 

@@ -93,8 +93,8 @@ void MergeZoneRecords(std::vector<ZoneRecord>& zoneSlots, const std::vector<Zone
 /// first when asked for.
 QByteArray EncodeTupleClasses(const std::map<int64_t, int64_t>& classes, int64_t neverDrawn, bool withNeverDrawn,
     int classWidth = 3, int countWidth = 15);
-/// Sum classes: "%3d %14d" (frequency, sums).
-QByteArray EncodeSumClasses(const std::map<int64_t, int64_t>& classes);
+/// Sum classes: "%3d %14d" (frequency, sums), or the class width given.
+QByteArray EncodeSumClasses(const std::map<int64_t, int64_t>& classes, int classWidth = 3);
 /// Repeat classes: "opak. %2d č.  %3d" (repeat count, draws).
 QByteArray EncodeRepeatClasses(const std::vector<int64_t>& perRepeatCount);
 

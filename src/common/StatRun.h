@@ -14,6 +14,7 @@ inline const QString NumbersText = QStringLiteral("výpočet čísel ...");
 inline const QString PairsText = QStringLiteral("výpočet dvojic ...");
 inline const QString TriplesText = QStringLiteral("výpočet trojic ...");
 inline const QString QuadruplesText = QStringLiteral("výpočet čtveřic ...");
+inline const QString QuintuplesText = QStringLiteral("výpočet pětic ...");
 /// "výpočet výskytu v 16 ..."
 inline QString ZonesText(int size)
 {

@@ -1,6 +1,7 @@
 #include "sportka/SStatistics.h"
 
 #include "common/ByteRecords.h"
+#include "common/GameStatistics.h"
 #include "common/StatFiles.h"
 #include "common/StatSums.h"
 #include "common/StatTuples.h"
@@ -27,179 +28,12 @@ constexpr int ExtraI = 6; // C7
 constexpr int ExtraII = 13; // C14
 constexpr int WeekdayRecordSize = 10;
 constexpr int SumRecordSizeS = 6;
-constexpr int AreaRecordSize = 6;
 constexpr int AreaSlotCount = 47;
 constexpr int MaxSumS = 10000;
-
-QString CacheFile()
-{
-    return ProgramFile(QString::fromLatin1(Game(GameId::Sportka).drawCache));
-}
-
-bool HasPeriod()
-{
-    return Settings && Settings->DniS >= 1 && !Settings->D1S.isEmpty() && !Settings->D2S.isEmpty();
-}
 
 bool HasDrawII(const DrawRecord& d)
 {
     return d.c[DrawIIStart] != 0;
-}
-
-// ---- single numbers ----
-
-QByteArray NumberFile(const DrawList& draws, const PointsWeights& weights)
-{
-    const std::vector<NumberStat> stats = ComputeNumberStats(draws, SportkaNumbers, Shape);
-    std::array<int16_t, SportkaNumbers> values {};
-    for (int criterion = 1; criterion <= 4; ++criterion) {
-        for (int n = 0; n < SportkaNumbers; ++n) {
-            const NumberStat& s = stats[static_cast<size_t>(n)];
-            const int v = criterion == 1 ? s.cet : criterion == 2 ? s.nep : criterion == 3 ? s.rozdil : s.zas;
-            values[static_cast<size_t>(n)] = Saturated16(v);
-        }
-        RankValuesS(values, criterion);
-    }
-    QByteArray out;
-    ByteWriter w(out);
-    for (int n = 0; n < SportkaNumbers; ++n) {
-        const NumberStat& s = stats[static_cast<size_t>(n)];
-        const uint8_t rozdil = SaturatedByte(s.rozdil);
-        w.u8(static_cast<unsigned>(n + 1));
-        w.u8(0);
-        w.i16(Saturated16(s.nep));
-        w.u8(rozdil);
-        w.u8(SaturatedByte(s.zas));
-        w.i16(Saturated16(s.cet));
-        w.i16(PointsScore(NumberRanksS[static_cast<size_t>(n)], rozdil, s.cet, weights));
-    }
-    return out;
-}
-
-// ---- pairs, triples, quadruples: counted in a table of every combination ----
-
-struct ClassWidths {
-    int cls;
-    int count;
-};
-
-template <class Tally>
-std::vector<ResultFileS> TableTupleFiles(int k, const DrawList& draws, const QString& recordFile,
-    const QString& classFile, bool withNeverDrawn, ClassWidths widths)
-{
-    const CombinationIndex index(SportkaNumbers, k);
-    std::vector<Tally> tallies(static_cast<size_t>(index.count()));
-    CountTuples(draws, IndexOccurrences(draws, SportkaNumbers, Shape), index, Shape, 1, SportkaNumbers, tallies);
-    const int dni = static_cast<int>(draws.size());
-    const int size = CombinationRecordSize(k);
-    QByteArray out(static_cast<qsizetype>(index.count()) * size, Qt::Uninitialized);
-    char* dst = out.data();
-    FrequencyClasses classes;
-    size_t i = 0;
-    ForEachCombination(SportkaNumbers, k, 1, SportkaNumbers, [&](const int* xs) {
-        const Tally& e = tallies[i++];
-        if (e.count == 0 && !withNeverDrawn)
-            return;
-        uint8_t numbers[4];
-        for (int j = 0; j < k; ++j)
-            numbers[j] = static_cast<uint8_t>(xs[j]);
-        if (e.count > 0) {
-            classes.add(e.count);
-            EncodeCombinationStat(dst, numbers, k, static_cast<int>(e.count), static_cast<int>(e.newest));
-        } else {
-            classes.addNeverDrawn();
-            EncodeCombinationStat(dst, numbers, k, 0, dni);
-        }
-        dst += size;
-    });
-    out.truncate(dst - out.constData());
-    return { { classFile,
-                 EncodeTupleClasses(
-                     classes.classes(), classes.neverDrawn(), withNeverDrawn, widths.cls, widths.count) },
-        { recordFile, out } };
-}
-
-// ---- quintuples, sextuples, sevens: occurrences merged through a hash of the packed numbers ----
-
-/// The distinct combinations in the order of their first occurrence (the newest, as the draw days
-/// are read newest first), each with its count and the draw day of that occurrence.
-class OccurrenceMerge
-{
-public:
-    struct Entry {
-        uint64_t key;
-        int32_t count;
-        int32_t newest;
-    };
-    explicit OccurrenceMerge(size_t expected)
-    {
-        size_t cap = 1024;
-        while (cap < expected * 2)
-            cap *= 2;
-        table_.assign(cap, -1);
-        mask_ = cap - 1;
-        entries_.reserve(expected);
-    }
-    /// Packs up to eight numbers; 0 when one of them is 0 (no draw), which is never counted.
-    static uint64_t Pack(const uint8_t* xs, int k)
-    {
-        uint64_t key = 0;
-        for (int j = 0; j < k; ++j) {
-            if (xs[j] == 0)
-                return 0;
-            key = key << 8 | xs[j];
-        }
-        return key;
-    }
-    void add(uint64_t key, int newest)
-    {
-        if (key == 0)
-            return;
-        size_t h = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask_;
-        for (;;) {
-            const int32_t at = table_[h];
-            if (at < 0) {
-                table_[h] = static_cast<int32_t>(entries_.size());
-                entries_.push_back({ key, 1, newest });
-                if (entries_.size() * 2 > table_.size())
-                    grow();
-                return;
-            }
-            if (entries_[static_cast<size_t>(at)].key == key) {
-                ++entries_[static_cast<size_t>(at)].count;
-                return;
-            }
-            h = (h + 1) & mask_;
-        }
-    }
-    const std::vector<Entry>& entries() const { return entries_; }
-
-private:
-    void grow()
-    {
-        std::vector<int32_t> old;
-        old.swap(table_);
-        table_.assign(old.size() * 2, -1);
-        mask_ = table_.size() - 1;
-        for (size_t e = 0; e < entries_.size(); ++e) {
-            size_t h = static_cast<size_t>((entries_[e].key * 0x9E3779B97F4A7C15ull) >> 20) & mask_;
-            while (table_[h] >= 0)
-                h = (h + 1) & mask_;
-            table_[h] = static_cast<int32_t>(e);
-        }
-    }
-    std::vector<int32_t> table_;
-    std::vector<Entry> entries_;
-    size_t mask_ = 0;
-};
-
-void AppendMerged(QByteArray& out, const OccurrenceMerge::Entry& e, int k, FrequencyClasses& classes)
-{
-    uint8_t numbers[8];
-    for (int j = 0; j < k; ++j)
-        numbers[j] = static_cast<uint8_t>(e.key >> (8 * (k - 1 - j)));
-    AppendCombinationStat(out, numbers, k, e.count, e.newest);
-    classes.add(e.count);
 }
 
 /// The blocks of the smallest number by which the quintuples are written.
@@ -400,46 +234,6 @@ std::vector<ResultFileS> SumFiles(const DrawList& draws)
     return { { SumClassesFileS, EncodeSumClasses(classes) }, { SumStatsFileS, out } };
 }
 
-// ---- areas ----
-
-constexpr std::array<int, 4> AreaSizes { 2, 5, 7, 10 };
-
-std::vector<ZoneRecord> DecodeAreaSlots(const QByteArray& data)
-{
-    std::vector<ZoneRecord> areaSlots(AreaSlotCount);
-    if (data.size() != AreaSlotCount * AreaRecordSize)
-        return areaSlots;
-    std::vector<ZoneRecord> read;
-    for (int i = 0; i < AreaSlotCount; ++i) {
-        const ByteReader r(data.constData() + i * AreaRecordSize);
-        const ZoneRecord z { r.i16(0), r.i16(2), r.i16(4) };
-        const bool empty = z == ZoneRecord {};
-        const bool valid = AreaCountS(z.size) > 0 && z.zone >= 1 && z.zone <= AreaCountS(z.size) && z.count >= 0;
-        if (!empty && !valid)
-            return areaSlots;
-        read.push_back(z);
-    }
-    return read;
-}
-
-void WriteResults(const std::vector<ResultFileS>& files)
-{
-    for (const ResultFileS& f : files)
-        WriteFileAtomically(ProgramFile(f.name), f.data);
-}
-
-QByteArray ReadIfPresent(const QString& name)
-{
-    const QString path = ProgramFile(name);
-    if (!QFile::exists(path))
-        return {};
-    try {
-        return ReadWholeFile(path);
-    } catch (const InOutError&) {
-        return {};
-    }
-}
-
 } // namespace
 
 QString ModeTextS(uint8_t mode)
@@ -454,7 +248,7 @@ QString ModeTextS(uint8_t mode)
     case gsQuadruples:
         return QuadruplesText;
     case gsQuintuples:
-        return QStringLiteral("výpočet pětic ...");
+        return QuintuplesText;
     case gsSextuples:
         return QStringLiteral("výpočet šestic ...");
     case gsSextuplesExtra:
@@ -480,13 +274,7 @@ QString ModeTextS(uint8_t mode)
 
 void RankValuesS(std::span<const int16_t, SportkaNumbers> values, int criterion)
 {
-    if (criterion < 1 || criterion > 4)
-        return;
-    const std::vector<int> v(values.begin(), values.end());
-    const std::vector<int> ranks = RankOrder(v, IsReversedCriterion(criterion), true);
-    for (int n = 0; n < SportkaNumbers; ++n)
-        NumberRanksS[static_cast<size_t>(n)][static_cast<size_t>(criterion - 1)]
-            = static_cast<uint8_t>(ranks[static_cast<size_t>(n)]);
+    RankValuesInto(NumberRanksS, values, criterion, true);
 }
 
 int NormaliseDrawsS(DrawList& draws)
@@ -509,57 +297,20 @@ int NormaliseDrawsS(DrawList& draws)
     return -1;
 }
 
-std::optional<DrawList> PeriodDrawsS(Progress& progress, StatOutcome& outcome)
-{
-    outcome = StatOutcome::NotRun;
-    if (!Settings)
-        return std::nullopt;
-    const QString cache = CacheFile();
-    const QFileInfo info(cache);
-    const bool sizeAgrees = info.exists() && info.size() / SportkaCacheLayout.recordSize == Settings->DniS;
-    if (Settings->ZmenaS == 1 || !sizeAgrees) {
-        Settings->ZmenaS = 1;
-        if (DrawCacheBuilderS)
-            DrawCacheBuilderS(progress);
-    }
-    // A rebuild that failed or found no draw day leaves ZmenaS set: the cache is not the period's.
-    if (Settings->ZmenaS != 0 || !HasPeriod())
-        return std::nullopt;
-    progress.setMaximum(Settings->DniS);
-    progress.setPosition(0);
-    DrawList draws;
-    try {
-        draws = ReadDrawCache(cache, SportkaCacheLayout);
-    } catch (const InOutError&) {
-        Settings->ZmenaS = 1;
-        outcome = StatOutcome::Failed;
-        return std::nullopt;
-    }
-    const bool countAgrees = static_cast<int>(draws.size()) == Settings->DniS;
-    const int bad = countAgrees ? NormaliseDrawsS(draws) : 0;
-    if (bad >= 0) {
-        Settings->ZmenaS = 1;
-        outcome = StatOutcome::Failed;
-        if (countAgrees)
-            MessageDlg(BadDrawCacheMessageS.arg(bad + 1), MsgType::Error, mbOK);
-        return std::nullopt;
-    }
-    return draws;
-}
-
 std::vector<ResultFileS> ComputeModeFilesS(
     uint8_t mode, const DrawList& draws, const PointsWeights& weights, const QByteArray& previous)
 {
     switch (mode) {
     case gsNumbers:
-        return { { NumberStatsFileS, NumberFile(draws, weights) } };
+        return { { NumberStatsFileS, NumberFile10(draws, SportkaNumbers, Shape, weights, NumberRanksS, true) } };
     case gsPairs:
-        return TableTupleFiles<WideTally>(2, draws, PairStatsFileS, PairClassesFileS, true, { 3, 14 });
+        return AllTupleFiles(SportkaNumbers, 2, draws, Shape, PairStatsFileS, PairClassesFileS, true, { 3, 14 });
     case gsTriples:
-        return TableTupleFiles<WideTally>(3, draws, TripleStatsFileS, TripleClassesFileS, true, { 3, 14 });
+        return AllTupleFiles(SportkaNumbers, 3, draws, Shape, TripleStatsFileS, TripleClassesFileS, true, { 3, 14 });
     case gsQuadruples:
         // Half the memory for the 211,876 quadruples; a count or age stays far below 65,535.
-        return TableTupleFiles<CompactTally>(4, draws, QuadrupleStatsFileS, QuadrupleClassesFileS, false, { 3, 15 });
+        return AllTupleFiles(
+            SportkaNumbers, 4, draws, Shape, QuadrupleStatsFileS, QuadrupleClassesFileS, false, { 3, 15 }, true);
     case gsQuintuples:
         return QuintupleFiles(draws);
     case gsSextuples:
@@ -580,24 +331,26 @@ std::vector<ResultFileS> ComputeModeFilesS(
     }
 }
 
+namespace
+{
+PeriodCache CacheS()
+{
+    return { GameId::Sportka, Settings->ZmenaS, Settings->DniS, Settings->D1S, Settings->D2S, DrawCacheBuilderS,
+        NormaliseDrawsS, BadDrawCacheMessageS };
+}
+} // namespace
+
 StatOutcome ComputeGlobalAnalysisS(uint8_t mode, Progress& progress)
 {
     const QString text = ModeTextS(mode);
-    if (text.isEmpty())
+    if (text.isEmpty() || !Settings)
         return StatOutcome::NotRun;
-    StatOutcome outcome;
-    const std::optional<DrawList> draws = PeriodDrawsS(progress, outcome);
-    if (!draws)
-        return outcome;
-    progress.setActivity(text);
     const PointsWeights weights { Settings->VypC, Settings->VypN, Settings->VypZ, Settings->VypR };
-    const QByteArray previous = WeekdayColumn(mode) >= 0 ? ReadIfPresent(WeekdayStatsFileS) : QByteArray {};
-    const std::vector<ResultFileS> files = ComputeModeFilesS(mode, *draws, weights, previous);
-    progress.setPosition(static_cast<int>(draws->size()));
-    progress.setActivity(WritingDataText);
-    WriteResults(files);
-    progress.setPosition(0);
-    return StatOutcome::Done;
+    return RunStatistic(CacheS(), text, progress, [&](const DrawList& draws) {
+        const QByteArray previous
+            = WeekdayColumn(mode) >= 0 ? ReadProgramFileIfPresent(WeekdayStatsFileS) : QByteArray {};
+        return ComputeModeFilesS(mode, draws, weights, previous);
+    });
 }
 
 int AreaCountS(int size)
@@ -618,33 +371,26 @@ int AreaCountS(int size)
 
 QByteArray ComputeAreaFileS(int size, const DrawList& draws, const QByteArray& previous)
 {
-    std::vector<ZoneRecord> areaSlots = DecodeAreaSlots(previous);
-    MergeZoneRecords(
-        areaSlots, ComputeZones(draws, SportkaNumbers, SportkaCacheLayout.numberCount, size, AreaCountS(size)));
-    QByteArray out;
-    ByteWriter w(out);
-    for (const ZoneRecord& z : areaSlots) {
-        w.i16(z.size);
-        w.i16(z.zone);
-        w.i16(Saturated16(z.count));
-    }
-    return out;
+    return AreaSlotFile(
+        size, draws, previous, AreaSlotCount, SportkaNumbers, SportkaCacheLayout.numberCount, AreaCountS);
 }
 
 StatOutcome ComputeAreaOccurrenceS(int size, Progress& progress)
 {
-    if (AreaCountS(size) == 0)
+    if (AreaCountS(size) == 0 || !Settings)
         return StatOutcome::NotRun;
     progress.setPosition(0);
-    StatOutcome outcome;
-    const std::optional<DrawList> draws = PeriodDrawsS(progress, outcome);
-    if (!draws)
-        return outcome;
-    progress.setActivity(ZonesText(size));
-    // A damaged file is replaced whole by the areaSlots of this size: no second pass is needed.
-    const QByteArray data = ComputeAreaFileS(size, *draws, ReadIfPresent(AreaStatsFileS));
-    progress.setPosition(static_cast<int>(draws->size()));
-    WriteFileAtomically(ProgramFile(AreaStatsFileS), data);
-    progress.setPosition(0);
-    return StatOutcome::Done;
+    // A damaged file is replaced whole by the slots of this size: no second pass is needed.
+    return RunStatistic(CacheS(), ZonesText(size), progress, [size](const DrawList& draws) {
+        return std::vector<ResultFile> { { AreaStatsFileS,
+            ComputeAreaFileS(size, draws, ReadProgramFileIfPresent(AreaStatsFileS)) } };
+    });
+}
+
+std::optional<DrawList> PeriodDrawsS(Progress& progress, StatOutcome& outcome)
+{
+    outcome = StatOutcome::NotRun;
+    if (!Settings)
+        return std::nullopt;
+    return ReadPeriodDraws(CacheS(), progress, outcome);
 }

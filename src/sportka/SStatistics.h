@@ -12,6 +12,7 @@
 //  "SVysk.dat", 47 slots of 6 bytes: area size, area, count (i16 each); size 0 = empty slot
 //  class texts "Cet2S.dat" .. "Cet7.dat" and "SumCetS.dat": "%3d %14d"-style lines, CR LF
 #include "common/DrawCache.h"
+#include "common/GameStatistics.h"
 #include "common/StatNumbers.h"
 #include "common/StatRun.h"
 #include "platform/Progress.h"
@@ -76,7 +77,7 @@ QString ModeTextS(uint8_t mode);
 
 /// Ranks by criterion 1 (Čet), 2 (Nep), 3 (Rozdíl, reversed) and 4 (Zas) of each number (index 0 =
 /// number 1), written by RankValuesS and read by the points score right after.
-inline std::array<std::array<uint8_t, 4>, SportkaNumbers> NumberRanksS {};
+inline std::array<NumberRanks, SportkaNumbers> NumberRanksS {};
 
 /// Writes the ranks of the 49 values into the criterion's column of NumberRanksS; equal values share
 /// the higher rank, and when every value is 0 all rank 50 (criterion 3: 0). A criterion outside
@@ -104,11 +105,7 @@ StatOutcome ComputeGlobalAnalysisS(uint8_t mode, Progress& progress = NoProgress
 /// "SVysk.dat". Throws InOutError when the file cannot be written.
 StatOutcome ComputeAreaOccurrenceS(int size, Progress& progress = NoProgress());
 
-/// A result file image.
-struct ResultFileS {
-    QString name;
-    QByteArray data;
-};
+using ResultFileS = ResultFile;
 /// The result files of a mode computed from the period's draw days (newest first, normalised); the
 /// weekday mode keeps the other columns of previous, the old "NedStrS.dat" image (may be empty).
 std::vector<ResultFileS> ComputeModeFilesS(

@@ -11,31 +11,6 @@
 
 namespace
 {
-// Mean, deviation (square root of the mean squared difference), longest run of zeros.
-struct Spread {
-    double mean = 0, deviation = 0;
-    int zeroRun = 0;
-};
-
-Spread spreadOf(const std::vector<int>& values)
-{
-    Spread s;
-    if (values.empty())
-        return s;
-    const double n = double(values.size());
-    s.mean = std::accumulate(values.begin(), values.end(), 0.0) / n;
-    double squares = 0;
-    for (int v : values)
-        squares += (v - s.mean) * (v - s.mean);
-    s.deviation = std::sqrt(squares / n);
-    int run = 0;
-    for (int v : values) {
-        run = v == 0 ? run + 1 : 0;
-        s.zeroRun = std::max(s.zeroRun, run);
-    }
-    return s;
-}
-
 // Rounds to the given decimals, halves to even.
 double roundTo(double v, double scale)
 {
@@ -47,25 +22,6 @@ QString dateText(double days)
     return FormatShortDate(DaysToDate(days));
 }
 } // namespace
-
-std::vector<int> ChosenNumbersOf(const QStringList& editTexts)
-{
-    std::vector<int> read;
-    for (const QString& t : editTexts) {
-        bool ok = false;
-        const int v = t.trimmed().toInt(&ok);
-        if (!ok)
-            break;
-        read.push_back(v);
-    }
-    std::vector<int> numbers;
-    for (int v : read) {
-        if (v == 0)
-            break;
-        numbers.push_back(v);
-    }
-    return numbers;
-}
 
 std::optional<int> FirstBadChosenNumber(const std::vector<int>& values)
 {
@@ -147,7 +103,7 @@ ChosenAnalysis AnalyseChosenNumbers(const DrawList& draws, const std::vector<int
     t.cet = m;
     t.nep = together.front();
     if (m > 0) {
-        const Spread s = spreadOf(together);
+        const GapSpread s = SpreadOf(together);
         t.prumer = s.mean;
         t.odchylka = s.deviation;
         t.rozdil = *std::max_element(together.begin(), together.end());
@@ -168,7 +124,7 @@ ChosenAnalysis AnalyseChosenNumbers(const DrawList& draws, const std::vector<int
 
     for (int k = 0; k < n; ++k) {
         const std::vector<int>& e = gaps[size_t(k)];
-        const Spread s = spreadOf(e);
+        const GapSpread s = SpreadOf(e);
         ChosenRow r;
         r.cet = cet[size_t(k)];
         r.nep = nep[size_t(k)];

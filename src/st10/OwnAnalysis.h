@@ -1,6 +1,7 @@
 #pragma once
 // The own analysis of chosen numbers: over the draws of the period, the measures of each chosen
 // number and of the event that all of them are drawn together, with the list of those draws.
+#include "common/ChosenNumbers.h"
 #include "common/DrawCache.h"
 #include "common/StatNumbers.h"
 
@@ -22,10 +23,6 @@ struct ChosenAnalysis {
     QStringList togetherLines; // date, fill, gap; the first line is the day after the newest draw
     int drawCount = 0;
 };
-
-/// The numbers of the ten edits as the computation takes them: in order, up to the first edit that
-/// is empty or holds no number; then the leading non-zero numbers.
-std::vector<int> ChosenNumbersOf(const QStringList& editTexts);
 
 /// Index of the first entry of values (0 = empty edit) that is above 80 or repeats an earlier
 /// non-zero value; nothing when all are good.
