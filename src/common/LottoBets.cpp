@@ -2,9 +2,11 @@
 
 #include "common/Combinations.h"
 #include "platform/Dates.h"
+#include "platform/Errors.h"
 #include "platform/Table.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace
@@ -193,22 +195,23 @@ BetFields LottoBetRecord(const std::vector<int>& numbers, const QDate& date, int
     return f;
 }
 
-QString SportkaWinLine(const QDate& day, int a, bool aPlus, int b, bool bPlus)
+namespace
+{
+// The date of an overview line padded as the overview aligns it.
+QString OverviewDate(const QDate& day)
 {
     QString d = FormatShortDate(day);
     if (d.size() < 9)
         d += QStringLiteral("   ");
     if (d.size() < 10)
         d += QLatin1Char(' ');
-    QString line = d + QStringLiteral("  I.tah: ");
-    line += aPlus ? QStringLiteral(" 5+1,  II.tah: ") : QString::number(a) + QStringLiteral(",  II.tah: ");
-    line += bPlus ? QStringLiteral(" 5+1") : QString::number(b);
-    if (a >= 3 || b >= 3)
-        line += QStringLiteral("  Ok");
-    return line + QLatin1Char('\r');
+    return d;
 }
 
-QString SportkaWinsOverview(TTable& bets, TTable& draws)
+// The overview of the current bet's draw days: the line of each existing draw one week apart.
+// The draws keep their row and filter.
+QString LottoWinsOverview(
+    TTable& bets, TTable& draws, const std::function<QString(const QDate&, const std::set<int>&, TTable&)>& line)
 {
     QString text = QStringLiteral("Přehled dosažených výher:\r\r");
     if (!bets.Active() || bets.IsEmpty() || !draws.Active())
@@ -226,28 +229,80 @@ QString SportkaWinsOverview(TTable& bets, TTable& draws)
     const TBookmark here = draws.GetBookmark();
     const bool filtered = draws.Filtered();
     draws.SetFiltered(false);
-    auto hitsOf = [&](int first) {
-        int h = 0;
-        for (int c = first; c < first + 6; ++c) {
-            const TField& f = draws.FieldByName(QStringLiteral("C%1").arg(c));
-            if (!f.IsNull() && numbers.count(f.AsInteger()))
-                ++h;
-        }
-        return h;
-    };
-    auto additionalHit = [&](int field) {
-        const TField& f = draws.FieldByName(QStringLiteral("C%1").arg(field));
-        return !f.IsNull() && numbers.count(f.AsInteger()) > 0;
-    };
     for (int k = 0; k < days && start.isValid(); ++k) {
         const QDate d = start.addDays(7 * k);
-        if (!draws.Locate(QStringLiteral("Datum"), d))
-            continue;
-        const int a = hitsOf(1), b = hitsOf(8);
-        text += SportkaWinLine(d, a, a == 5 && additionalHit(7), b, b == 5 && additionalHit(14));
+        if (draws.Locate(QStringLiteral("Datum"), d))
+            text += line(d, numbers, draws);
     }
     draws.SetFiltered(filtered);
     if (here.valid() && draws.BookmarkValid(here))
         draws.GotoBookmark(here);
     return text;
+}
+
+// How many of the draw's fields first..first+count-1 hold one of the numbers.
+int DrawFieldHits(TTable& draws, const std::set<int>& numbers, int first, int count)
+{
+    int h = 0;
+    for (int c = first; c < first + count; ++c) {
+        const TField& f = draws.FieldByName(QStringLiteral("C%1").arg(c));
+        if (!f.IsNull() && numbers.count(f.AsInteger()))
+            ++h;
+    }
+    return h;
+}
+} // namespace
+
+QString SportkaWinLine(const QDate& day, int a, bool aPlus, int b, bool bPlus)
+{
+    QString line = OverviewDate(day) + QStringLiteral("  I.tah: ");
+    line += aPlus ? QStringLiteral(" 5+1,  II.tah: ") : QString::number(a) + QStringLiteral(",  II.tah: ");
+    line += bPlus ? QStringLiteral(" 5+1") : QString::number(b);
+    if (a >= 3 || b >= 3)
+        line += QStringLiteral("  Ok");
+    return line + QLatin1Char('\r');
+}
+
+QString SportkaWinsOverview(TTable& bets, TTable& draws)
+{
+    return LottoWinsOverview(bets, draws, [](const QDate& d, const std::set<int>& numbers, TTable& draw) {
+        const int a = DrawFieldHits(draw, numbers, 1, 6), b = DrawFieldHits(draw, numbers, 8, 6);
+        return SportkaWinLine(d, a, a == 5 && DrawFieldHits(draw, numbers, 7, 1) > 0, b,
+            b == 5 && DrawFieldHits(draw, numbers, 14, 1) > 0);
+    });
+}
+
+QString Ze40WinLine(const QDate& day, int hits)
+{
+    QString line = OverviewDate(day) + QStringLiteral("  ") + QString::number(hits);
+    if (hits >= 3)
+        line += QStringLiteral("  Ok");
+    return line + QLatin1Char('\r');
+}
+
+QString Ze40WinsOverview(TTable& bets, TTable& draws)
+{
+    return LottoWinsOverview(bets, draws, [](const QDate& d, const std::set<int>& numbers, TTable& draw) {
+        return Ze40WinLine(d, DrawFieldHits(draw, numbers, 1, 5));
+    });
+}
+
+LottoBetSource LottoRepeatSource(TTable& bets)
+{
+    LottoBetSource s;
+    s.mode = LottoBetMode::Repeat;
+    // A field that cannot be copied ends the copying.
+    try {
+        for (int i = 0; i < LottoMaxNumbers; ++i) {
+            const TField& f = bets.FieldByName(QStringLiteral("C%1").arg(i + 1));
+            if (f.IsNull())
+                break;
+            s.numbers[size_t(i)] = f.AsString();
+        }
+    } catch (const KvelorError&) {
+    }
+    s.drawDays = bets.FieldByName(QStringLiteral("Losovat")).AsInteger();
+    s.sazka = bets.FieldByName(QStringLiteral("Sazka")).AsString();
+    s.sance = bets.FieldByName(QStringLiteral("Sance")).AsString();
+    return s;
 }

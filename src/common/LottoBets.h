@@ -129,3 +129,11 @@ BetFields LottoBetRecord(const std::vector<int>& numbers, const QDate& date, int
 QString SportkaWinsOverview(TTable& bets, TTable& draws);
 /// One line of that overview for hits a, b and whether each is 5 with the additional number.
 QString SportkaWinLine(const QDate& day, int a, bool aPlus, int b, bool bPlus);
+/// The same overview of a 5 ze 40 bet: each existing draw with the hits of the bet's numbers.
+QString Ze40WinsOverview(TTable& bets, TTable& draws);
+/// One line of it: the date padded as the Sportka line pads it, the hits, "  Ok" for 3 and more.
+QString Ze40WinLine(const QDate& day, int hits);
+
+/// The source of a repeat of the current bet: its numbers up to the first field that cannot be
+/// read, its draw days, Sazka and Sance.
+LottoBetSource LottoRepeatSource(TTable& bets);

@@ -10,6 +10,9 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+/// The message of a full clipboard, every game's.
+inline const QString ClipboardFullText = QStringLiteral("Schránka je již plná. Nelze vložit další čísla !!!");
+
 /// A grid cell's text ("" for a cell never written).
 QString GridCellText(const QTableWidget* g, int r, int c);
 void SetGridCellText(QTableWidget* g, int r, int c, const QString& text);

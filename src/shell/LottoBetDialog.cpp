@@ -714,3 +714,12 @@ void TLottoBetDialog::Button1Click()
     else
         saveSingle();
 }
+
+bool MayOpenLottoBetDialog(const LottoBetSource& source, TTable& players)
+{
+    if (source.mode == LottoBetMode::Repeat || (players.Active() && !players.IsEmpty()))
+        return true;
+    Beep();
+    MessageDlg(NoPlayersText, MsgType::Error, mbOK);
+    return false;
+}

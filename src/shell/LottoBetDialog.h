@@ -100,6 +100,10 @@ private:
     bool busy_ = false;
 };
 
+/// Whether a bet dialog may open: a repeat always, any other bet only while the players table
+/// holds a player (else a beep and "Evidence hráčů je prázdná. Nelze vsázet!!!").
+bool MayOpenLottoBetDialog(const LottoBetSource& source, TTable& players);
+
 inline const QString LottoCashOverBalanceText = QStringLiteral("Sázka nesmí být vyšší než stav hotovosti v Kč !!!");
 inline const QString LottoFictiveOverBalanceText
     = QStringLiteral("Sázka nesmí být vyšší než stav fiktivního fondu v  Kč !!!");

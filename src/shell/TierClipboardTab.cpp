@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -40,7 +41,6 @@ namespace
 const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
 const QString OverwriteQuestion = QStringLiteral("Přepsat původní obsah schránky ? \rYes - přepíše se původní obsah\r"
                                                  "No - přidání za obsah schránky\rCancel - zrušení volby");
-const QString FullText = QStringLiteral("Schránka je již plná. Nelze vložit další čísla !!!");
 const QString RandomTitle = QStringLiteral("Náhodné plňení");
 const QString RandomPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
 const QString FilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
@@ -88,6 +88,20 @@ std::optional<int> WholeNumber(const QString& text)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+/// count of total in hundredths cut down, in the shortest form: "33,33", "12,5", "25".
+QString CutPercentText(int64_t count, int64_t total)
+{
+    const int64_t q = count * 10000 / total;
+    QString text = QString::number(q / 100);
+    if (q % 100 != 0) {
+        QString frac = QStringLiteral("%1").arg(q % 100, 2, 10, QLatin1Char('0'));
+        if (frac.endsWith(QLatin1Char('0')))
+            frac.chop(1);
+        text += QLocale().decimalPoint() + frac;
+    }
+    return text;
 }
 
 /// Whether the numbers are the shape's full count of distinct numbers of its range.
@@ -314,6 +328,8 @@ void TTierClipboardTab::build(QBoxLayout* side)
     CheckBox12 = new QCheckBox(QStringLiteral("Vyřadit"), ratio);
     Button15 = new QPushButton(QStringLiteral("Použít"), ratio);
     Label52 = new QLabel(ratio);
+    if (host_.ratioToggle)
+        connect(host_.ratioToggle, &QCheckBox::clicked, this, &TTierClipboardTab::CheckBox9Click);
     AddRow(ratio, CheckBox12, Button15);
     AddRow(ratio, new QLabel(QStringLiteral("Poměr na akt. větě"), ratio), Label52);
     connect(Button15, &QPushButton::clicked, this, &TTierClipboardTab::Button15Click);
@@ -589,7 +605,7 @@ bool TTierClipboardTab::AppendToClipboard(std::vector<int> numbers, bool replace
         if (held >= Capacity()) {
             Beep();
             Beep();
-            MessageDlg(FullText, MsgType::Custom, mbOK);
+            MessageDlg(ClipboardFullText, MsgType::Custom, mbOK);
             return false;
         }
         rows.resize(size_t(held));
@@ -844,12 +860,33 @@ ClipboardRows TTierClipboardTab::shownRows() const
     return ShownVersionRows(Versions, GridRows());
 }
 
+void TTierClipboardTab::CheckBox9Click()
+{
+    QCheckBox* toggle = host_.ratioToggle;
+    if (!toggle || !Settings)
+        return;
+    const bool values = toggle->isChecked();
+    toggle->setText(values ? QStringLiteral("Zobrazit procenta") : QStringLiteral("Zobrazit hodnoty"));
+    const int n = Shape.numbers;
+    // Pomer[1 + k]: the period's draws with k odd numbers.
+    const auto count = [](int k) { return int64_t(Settings->Pomer[size_t(std::clamp(1 + k, 0, 7))]); };
+    int64_t total = 0;
+    for (int k = 0; k <= n; ++k)
+        total += count(k);
+    if (total == 0)
+        total = 1;
+    for (int k = 0; k < int(RatioBoxes.size()) && k <= n; ++k) {
+        const QString figure = values ? QString::number(count(k)) : CutPercentText(count(k), total) + QLatin1Char('%');
+        RatioBoxes[size_t(k)]->setText(QStringLiteral("%1:%2 (").arg(n - k).arg(k) + figure + QLatin1Char(')'));
+    }
+}
+
 void TTierClipboardTab::Naplnitnodn1Click()
 {
     const int held = IsEmpty() ? 0 : GridRowCount();
     if (held >= Capacity()) {
         Beep();
-        MessageDlg(FullText, MsgType::Custom, mbOK);
+        MessageDlg(ClipboardFullText, MsgType::Custom, mbOK);
         return;
     }
     const std::optional<QString> answer = InputQuery(RandomTitle, RandomPrompt);

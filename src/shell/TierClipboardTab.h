@@ -42,6 +42,7 @@ struct TierClipboardHost {
     QGroupBox* sumGroup = nullptr; // "  Součty čísel šestice (Suma)  " with the period's figures
     QGroupBox* ratioGroup = nullptr; // "  Poměr sudých a lichých čísel  "
     std::vector<QCheckBox*> ratioBoxes; // "6:0" .. "0:6", their captions the window's legend
+    QCheckBox* ratioToggle = nullptr; // "Zobrazit hodnoty": the legend shows counts or percentages
     /// The draws of the analysis period, the cache rebuilt first when stale or missing; nothing
     /// when the period has none or the cache cannot be read.
     std::function<std::optional<DrawList>(Progress&)> periodDraws;
@@ -110,6 +111,8 @@ public:
     int SelectedRow() const;
     bool IsEmpty() const;
     int Capacity() const;
+    /// "Ukládat i nevýherní datumy", the game window's or the tab's own.
+    QAction* allDaysItem() const { return host_.allDays; }
 
     /// The start: every version forgotten, one empty row, both version buttons off.
     void ResetVersions();
@@ -132,6 +135,9 @@ public:
     void DeleteClipboardRow();
 
 public slots:
+    /// The legend of the period's even:odd splits (Pomer): counts while the toggle is ticked, else
+    /// percentages cut to two decimals.
+    void CheckBox9Click();
     void Zadnnovchsel1Click();
     void Zmnavybranhodku1Click();
     void Vsaditestici1Click();

@@ -19,13 +19,8 @@ TNSazkaS::~TNSazkaS()
 
 bool ShowBetDialogS(const LottoBetSource& source)
 {
-    if (!DataS)
+    if (!DataS || !MayOpenLottoBetDialog(source, DataS->Hraci))
         return false;
-    if (source.mode != LottoBetMode::Repeat && (!DataS->Hraci.Active() || DataS->Hraci.IsEmpty())) {
-        Beep();
-        MessageDlg(NoPlayersText, MsgType::Error, mbOK);
-        return false;
-    }
     ShowModalForm(NSazkaS, source, Sportka);
     return true;
 }

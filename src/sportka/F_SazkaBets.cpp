@@ -34,26 +34,6 @@ BetEvaluationSource SportkaBetEvaluationSource()
     return s;
 }
 
-LottoBetSource repeatSourceS(TTable& bets)
-{
-    LottoBetSource s;
-    s.mode = LottoBetMode::Repeat;
-    // A field that cannot be copied ends the copying.
-    try {
-        for (int i = 0; i < LottoMaxNumbers; ++i) {
-            const TField& f = bets.FieldByName(QStringLiteral("C%1").arg(i + 1));
-            if (f.IsNull())
-                break;
-            s.numbers[size_t(i)] = f.AsString();
-        }
-    } catch (const KvelorError&) {
-    }
-    s.drawDays = bets.FieldByName(QStringLiteral("Losovat")).AsInteger();
-    s.sazka = bets.FieldByName(QStringLiteral("Sazka")).AsString();
-    s.sance = bets.FieldByName(QStringLiteral("Sance")).AsString();
-    return s;
-}
-
 EvaluationMode evaluationModeS(int mode)
 {
     return mode == 26 ? EvaluationMode::AllPlayers : EvaluationMode::CurrentPlayer;
@@ -82,7 +62,7 @@ void TSportka::buildBetsTab()
             return;
         }
         Tag = 36;
-        ShowBetDialogS(repeatSourceS(DataS->Sazky));
+        ShowBetDialogS(LottoRepeatSource(DataS->Sazky));
         Tag = 0;
     };
     BetsTab->PrintBets = [this] { Button6Click(); };

@@ -164,7 +164,5 @@ private:
     QMenu* winsMenu_ = nullptr;
 };
 
-/// The message of a full clipboard.
-inline const QString ClipboardFullText = QStringLiteral("Schránka je již plná. Nelze vložit další čísla !!!");
 /// Shows the full-clipboard message (OK button).
 void ShowClipboardFullMessage();

@@ -88,6 +88,7 @@ protected:
         auto* h = new QHBoxLayout(page.get());
         host.game = GameId::Ze40;
         MakeTierHostControls(host, page.get(), { "5:0", "4:1", "3:2", "2:3", "1:4", "0:5" });
+        host.ratioToggle = new QCheckBox(QStringLiteral("Zobrazit hodnoty"), page.get());
         host.periodDraws = [this](Progress&) { return draws; };
         host.print = [this](const ClipboardRows& rows) { printed = rows; };
         host.manualEntry = [](int tag) { ShowManualEntry(tag); };
@@ -447,4 +448,27 @@ TEST_F(Ze40ClipboardTabTest, FiltersSortAndPrint)
 
     tab->Tiskschrnky1Click();
     EXPECT_EQ(printed.size(), 3u);
+}
+
+TEST_F(Ze40ClipboardTabTest, EvenOddLegendShowsCountsOrCutPercentages)
+{
+    Settings->Pomer = { 0, 10, 20, 30, 0, 0, 0, 0 };
+    host.ratioToggle->setChecked(true);
+    tab->CheckBox9Click();
+    EXPECT_EQ(host.ratioToggle->text(), QStringLiteral("Zobrazit procenta"));
+    EXPECT_EQ(tab->RatioBoxes[0]->text(), QStringLiteral("5:0 (10)"));
+    EXPECT_EQ(tab->RatioBoxes[2]->text(), QStringLiteral("3:2 (30)"));
+    EXPECT_EQ(tab->RatioBoxes[5]->text(), QStringLiteral("0:5 (0)"));
+    // A click of the toggle itself shows the percentages, cut (not rounded) to two decimals.
+    host.ratioToggle->click();
+    EXPECT_EQ(host.ratioToggle->text(), QStringLiteral("Zobrazit hodnoty"));
+    EXPECT_EQ(tab->RatioBoxes[0]->text(), QStringLiteral("5:0 (16,66%)"));
+    EXPECT_EQ(tab->RatioBoxes[1]->text(), QStringLiteral("4:1 (33,33%)"));
+    EXPECT_EQ(tab->RatioBoxes[2]->text(), QStringLiteral("3:2 (50%)"));
+    Settings->Pomer = { 0, 1, 7, 0, 0, 0, 0, 0 };
+    tab->CheckBox9Click();
+    EXPECT_EQ(tab->RatioBoxes[0]->text(), QStringLiteral("5:0 (12,5%)"));
+    Settings->Pomer = {};
+    tab->CheckBox9Click();
+    EXPECT_EQ(tab->RatioBoxes[3]->text(), QStringLiteral("2:3 (0%)"));
 }
