@@ -1,5 +1,6 @@
 #include "common/FullSystem.h"
 
+#include "common/ClipboardTiers.h"
 #include "common/Combinations.h"
 #include "platform/Errors.h"
 #include "platform/Progress.h"
@@ -174,4 +175,76 @@ QString BankerSuffix(int t)
     if (t >= 5 && t <= 9)
         return QStringLiteral(" (%1 tutovek)").arg(t);
     return {};
+}
+
+namespace
+{
+
+// Binomial coefficient that is 0 outside 0 <= k <= n instead of failing.
+uint64_t FullSystemBinomial(int n, int k)
+{
+    return n < 0 || k < 0 || k > n ? 0 : CombinationCount(n, k);
+}
+
+// The tier (1 the best) of a column with `hits` of its numbers drawn, the additional number
+// not among them; 0 for no win.
+int FullSystemColumnTier(const TierRule& rule, int hits)
+{
+    if (hits == rule.drawn)
+        return 1;
+    if (hits < 3)
+        return 0;
+    // Sportka: 5 hits the third tier, 4 the fourth, 3 the fifth; 5 ze 40: 4 the second, 3 the third.
+    return rule.drawn + 1 - hits + (rule.additional ? 1 : 0);
+}
+
+} // namespace
+
+std::vector<TierWinRow> FullSystemTierRows(const TierRule& rule, int n, int t)
+{
+    std::vector<TierWinRow> rows;
+    const int k = rule.drawn;
+    const int others = n - t;
+    const int perColumn = k - t;
+    if (t < 0 || t >= k || others < 0)
+        return rows;
+    // e[p][h]: columns with exactly h of their other numbers drawn when p of the others are.
+    const auto e = ExactHitCounts(others, perColumn);
+    // A row where a bankers and b others are drawn: every column holds all bankers, so a column
+    // with h of its others drawn has a + h hits. With the additional number one of the player's
+    // undrawn numbers, a column one hit short of all reaches the second tier exactly when its one
+    // undrawn number is the additional one: with every banker drawn that is an undrawn other,
+    // missed by binom(b, perColumn - 1) of those columns; with one banker undrawn it is that
+    // banker, missed by all of them; with more bankers undrawn no column is one short.
+    auto row = [&](const QString& label, int a, int b, bool additional) {
+        TierWinRow r { label, {} };
+        for (int h = 0; h <= perColumn; ++h) {
+            const int tier = FullSystemColumnTier(rule, a + h);
+            if (tier > 0)
+                r.tiers[size_t(tier - 1)] += e[size_t(b)][size_t(h)];
+        }
+        if (additional && rule.additional) {
+            uint64_t second = 0;
+            if (a == t)
+                second = FullSystemBinomial(b, perColumn - 1);
+            else if (a == t - 1)
+                second = e[size_t(b)][size_t(perColumn)];
+            r.tiers[1] += second;
+            r.tiers[2] -= second;
+        }
+        return r;
+    };
+    for (int p = 0; p <= others; ++p) {
+        rows.push_back(row(QString::number(p), 0, p, false));
+        if (rule.additional && p >= 5 && p < others)
+            rows.push_back(row(QString::number(p) + QStringLiteral("+1D"), 0, p, true));
+    }
+    for (int a = 1; a <= t; ++a)
+        for (int b = 1; b <= others; ++b) {
+            const QString label = QStringLiteral("%1T %2").arg(a).arg(b);
+            rows.push_back(row(label, a, b, false));
+            if (rule.additional && a == t && t != k - 1 && a + b >= 5 && a + b <= n - 1)
+                rows.push_back(row(label + QStringLiteral("+1D"), a, b, true));
+        }
+    return rows;
 }

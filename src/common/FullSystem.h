@@ -72,3 +72,20 @@ inline uint64_t SystemExportEstimate(const QString& caption, uint64_t count, int
 
 /// The banker suffix of the captions: " (1 tutovka)", " (3 tutovky)", " (5 tutovek)"; empty for 0.
 QString BankerSuffix(int t);
+
+struct TierRule;
+
+/// One row of the tier win table of a full system: its label ("7", "7+1D", "2T 3", "2T 3+1D")
+/// and the columns reaching each tier, tiers[0] the first tier ("1. poř.").
+struct TierWinRow {
+    QString label;
+    std::array<uint64_t, 5> tiers {};
+};
+/// The win table of a full system of n numbers with t bankers for a game paying by tiers (the
+/// column holds rule.drawn numbers). Rows p = 0..n - t of the other numbers drawn with no banker
+/// drawn, then the rows "aT b" for a = 1..t and b = 1..n - t. With an additional number, rows
+/// "+1D" follow where the additional number is one of the player's numbers not drawn: in the
+/// block without a drawn banker for 5 <= p < n - t, in the block a = t (t below the column less
+/// one) for 5 <= a + b <= n - 1. Empty when t < 0, t >= the column size or n - t < 0; counts 0
+/// when the numbers are too few for a column.
+std::vector<TierWinRow> FullSystemTierRows(const TierRule& rule, int n, int t);

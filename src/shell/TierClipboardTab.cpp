@@ -197,9 +197,14 @@ TTierClipboardTab::TTierClipboardTab(const TierClipboardHost& host, QBoxLayout* 
     build(side);
     buildMenu();
     ResetVersions();
+    TierClipboards[int(host.game)] = this;
 }
 
-TTierClipboardTab::~TTierClipboardTab() = default;
+TTierClipboardTab::~TTierClipboardTab()
+{
+    if (TierClipboards[int(host_.game)] == this)
+        TierClipboards[int(host_.game)] = nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Layout

@@ -186,3 +186,6 @@ private:
 
     TierClipboardHost host_;
 };
+
+/// The clipboard tab of each game that has one, indexed by GameId; set while the tab exists.
+inline TTierClipboardTab* TierClipboards[4] = { nullptr, nullptr, nullptr, nullptr };

@@ -169,7 +169,7 @@ TSportka::TSportka(QWidget* parent)
     for (int page : { 1, 2, 3 })
         PageControl1->setTabEnabled(page, false);
     PageControl1->setTabEnabled(1, true);
-    for (QAction* a : { Globkn1, Run1, Statistika1, Schrnka1, Vlastnrozpis1, Rozpisse100vhrou1, Databzerozpis1,
+    for (QAction* a : { Globkn1, Run1, Statistika1, Schrnka1, Rozpisse100vhrou1, Databzerozpis1,
              Doplnnrozpis1, Nevhernszenka1 })
         a->setEnabled(false);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -618,7 +618,6 @@ void TSportka::Obsaharejstk2Click()
 // Commands of windows that other parts of the program bring; enabled with their windows.
 void TSportka::Globkn1Click() { }
 void TSportka::Run1Click() { }
-void TSportka::Vlastnrozpis1Click() { }
 void TSportka::Rozpisse100vhrou1Click() { }
 void TSportka::Databzerozpis1Click()
 {
