@@ -76,6 +76,28 @@ void BM_DbfExportC20_10(benchmark::State& state)
 }
 BENCHMARK(BM_DbfExportC20_10)->Unit(benchmark::kMillisecond);
 
+// 5 ze 40 at its largest: 20 numbers, five per column (15,504 columns), generated and written
+// both ways as the window does.
+void BM_Ze40GenerateAndExportC20_5(benchmark::State& state)
+{
+    std::vector<uint8_t> numbers;
+    for (int i = 0; i < 20; ++i)
+        numbers.push_back(uint8_t(40 - i * 2));
+    QTemporaryDir dir;
+    std::vector<DbfField> fields;
+    for (int i = 1; i <= 5; ++i)
+        fields.push_back({ QStringLiteral("C%1").arg(i), 'N', 6, 0 });
+    fields.push_back({ QStringLiteral("Suma"), 'N', 6, 0 });
+    fields.push_back({ QStringLiteral("Vyhra"), 'N', 20, 4 });
+    for (auto _ : state) {
+        const auto rows = GenerateCombinationRows(numbers, 5);
+        WriteSystemText(dir.filePath(QStringLiteral("z.txt")), QStringLiteral("Rozpisy čísel - rozpis 5 z 20"), rows,
+            5, NoProgress());
+        WriteSystemDbf(dir.filePath(QStringLiteral("z.dbf")), fields, rows, 5, NoProgress());
+    }
+}
+BENCHMARK(BM_Ze40GenerateAndExportC20_5)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -644,6 +644,14 @@ void TFullSystemWindow::Button5Click()
     ReadNumberEdits();
 }
 
+void TFullSystemWindow::ShowWinTable()
+{
+    const TierRule& rule = Game.game == GameId::Ze40 ? Ze40TierRule : SportkaTierRule;
+    RunWindowModally(
+        TierWinTable, rule, int(EnteredCount), TierRozpisWhole(Edit22->text()).value_or(0), Game.winTableHelp, this);
+    TierWinTable = nullptr;
+}
+
 void TFullSystemWindow::Button3Click()
 {
     if (Edit22->text().isEmpty())

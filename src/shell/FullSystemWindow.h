@@ -52,6 +52,7 @@ struct FullSystemGame {
     const char* caption; // "Rozpisy čísel - hra Sportka"
     const char* groupCaption; // "  Zadejte 6 - 20 čísel  "
     int helpContext;
+    int winTableHelp; // help context of the tier win table (games paying by tiers)
     int exportFields; // numbers per line or record of the exports: 10 or the column size
     const char* dbfCountField; // the field after the numbers in the dBase export: "Pc", "Suma"
     int textRowBytes; // the text export's size question counts these per row; 0 asks nothing
@@ -140,11 +141,11 @@ public slots:
     void souboruDBF1Click() { ExportSystem(2); }
 
 protected:
-    /// The game's win table, shown modally.
-    virtual void ShowWinTable() = 0;
+    /// The game's win table, shown modally: the tier table of the window's numbers and bankers.
+    virtual void ShowWinTable();
     /// The game's bet dialog over this window (SystemBet and the page set); false when the game
     /// has none to offer.
-    virtual bool ShowBetDialog() = 0;
+    virtual bool ShowBetDialog() { return false; }
     /// Whether a player is chosen and the players table holds one.
     virtual bool PlayerReady() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -179,5 +180,7 @@ public:
 public slots:
     void Button1Click() { close(); }
 };
+/// The open tier win table.
+inline TTierVyhry* TierWinTable = nullptr;
 /// "Tabulka výher pro rozpis " + k + " z " + n + the banker suffix.
 QString TierWinCaption(int k, int n, int t);

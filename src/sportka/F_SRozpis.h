@@ -1,6 +1,6 @@
 #pragma once
-// The Sportka full-combination window and the win table of its system: six numbers a column of
-// 6 to 20 of the player's numbers with 0 to 5 bankers.
+// The Sportka full-combination window: six numbers a column of 6 to 20 of the player's numbers
+// with 0 to 5 bankers, and the tier win table of its system.
 #include "shell/FullSystemWindow.h"
 
 class TSRozpis : public TFullSystemWindow
@@ -9,16 +9,10 @@ class TSRozpis : public TFullSystemWindow
 public:
     explicit TSRozpis(QWidget* parent = nullptr);
     ~TSRozpis() override;
-
-protected:
-    void ShowWinTable() override;
-    bool ShowBetDialog() override;
 };
 inline TSRozpis* SRozpis = nullptr;
-
-/// The win table of the window's system.
 using TSVyhry = TTierVyhry;
-inline TSVyhry* SVyhry = nullptr;
+inline TSVyhry*& SVyhry = TierWinTable;
 
-/// Opens the full-combination window from the Sportka window's menu.
+/// Opens the full-combination window from the game window's menu.
 void ShowSRozpis();

@@ -20,7 +20,7 @@ namespace
 {
 
 const FullSystemGame St10RozpisGame { GameId::St10, 0, 1, 9, 0, 0, "Rozpisy čísel - hra Šťastných 10",
-    "  Zadejte 1 - 20 čísel  ", 135, MaxSystemColumnSize, "Pc", 32, 87 };
+    "  Zadejte 1 - 20 čísel  ", 135, 0, MaxSystemColumnSize, "Pc", 32, 87 };
 
 std::optional<int> RozpisCellNumber(const QString& text)
 {

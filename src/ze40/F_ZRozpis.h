@@ -1,6 +1,6 @@
 #pragma once
-// The 5 ze 40 full-combination window and the win table of its system: five numbers a column of
-// 5 to 20 of the player's numbers with 0 to 4 bankers.
+// The 5 ze 40 full-combination window: five numbers a column of 5 to 20 of the player's numbers
+// with 0 to 4 bankers, and the tier win table of its system.
 #include "shell/FullSystemWindow.h"
 
 class TZRozpis : public TFullSystemWindow
@@ -9,16 +9,10 @@ class TZRozpis : public TFullSystemWindow
 public:
     explicit TZRozpis(QWidget* parent = nullptr);
     ~TZRozpis() override;
-
-protected:
-    void ShowWinTable() override;
-    bool ShowBetDialog() override;
 };
 inline TZRozpis* ZRozpis = nullptr;
-
-/// The win table of the window's system.
 using TZVyhry = TTierVyhry;
-inline TZVyhry* ZVyhry = nullptr;
+inline TZVyhry*& ZVyhry = TierWinTable;
 
-/// Opens the full-combination window from the 5 ze 40 window's menu.
+/// Opens the full-combination window from the game window's menu.
 void ShowZRozpis();

@@ -1,6 +1,7 @@
 #include "SportkaFixture.h"
 #include "sportka/F_SRozpis.h"
 
+#include "support/SystemWindowHelpers.h"
 #include "support/TestSupport.h"
 
 #include "platform/Dbf.h"
@@ -34,27 +35,14 @@ protected:
         delete SRozpis;
         SportkaTest::TearDown();
     }
-    void enter(const std::vector<int>& numbers, const QString& t)
-    {
-        for (int i = 0; i < 20; ++i)
-            w->NumberEdits[size_t(i)]->setText(
-                i < int(numbers.size()) ? QString::number(numbers[size_t(i)]) : QString());
-        w->ReadNumberEdits();
-        w->Edit22->setText(t);
-    }
+    void enter(const std::vector<int>& numbers, const QString& t) { EnterSystemNumbers(w, numbers, t); }
+    std::vector<int> gridRow(int r) const { return GridRowNumbers(w->StringGrid1, r); }
     static std::vector<int> Range(int from, int count, int step = 1)
     {
         std::vector<int> v;
         for (int i = 0; i < count; ++i)
             v.push_back(from + i * step);
         return v;
-    }
-    std::vector<int> gridRow(int r) const
-    {
-        std::vector<int> out;
-        for (int c = 0; c < w->StringGrid1->columnCount(); ++c)
-            out.push_back(w->StringGrid1->item(r, c)->text().toInt());
-        return out;
     }
     TSRozpis* w = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ze40/F_ZRozpis.h"
 
+#include "support/SystemWindowHelpers.h"
 #include "support/TestSupport.h"
 
 #include "platform/ProgramFolder.h"
@@ -26,21 +27,8 @@ protected:
         Prompts().messages.clear();
     }
     void TearDown() override { delete ZRozpis; }
-    void enter(const std::vector<int>& numbers, const QString& t)
-    {
-        for (int i = 0; i < 20; ++i)
-            w->NumberEdits[size_t(i)]->setText(
-                i < int(numbers.size()) ? QString::number(numbers[size_t(i)]) : QString());
-        w->ReadNumberEdits();
-        w->Edit22->setText(t);
-    }
-    std::vector<int> gridRow(int r) const
-    {
-        std::vector<int> out;
-        for (int c = 0; c < w->StringGrid1->columnCount(); ++c)
-            out.push_back(w->StringGrid1->item(r, c)->text().toInt());
-        return out;
-    }
+    void enter(const std::vector<int>& numbers, const QString& t) { EnterSystemNumbers(w, numbers, t); }
+    std::vector<int> gridRow(int r) const { return GridRowNumbers(w->StringGrid1, r); }
     TZRozpis* w = nullptr;
 };
 
@@ -126,7 +114,7 @@ TEST_F(ZRozpisWindow, TextExportLinesOfFifteenCharacters)
 TEST_F(ZRozpisWindow, WinTableReadsTheWindow)
 {
     enter({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }, QStringLiteral("2"));
-    ZVyhry = new TZVyhry(Ze40TierRule, w->EnteredCount, w->Edit22->text().toInt(), 337, w);
+    ZVyhry = new TTierVyhry(Ze40TierRule, w->EnteredCount, w->Edit22->text().toInt(), 337, w);
     EXPECT_EQ(ZVyhry->windowTitle(), QStringLiteral("Tabulka výher pro rozpis 5 z 12 (2 tutovky)"));
     EXPECT_EQ(ZVyhry->StringGrid1->columnCount(), 4);
     EXPECT_EQ(ZVyhry->StringGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("3. poř."));
@@ -134,7 +122,7 @@ TEST_F(ZRozpisWindow, WinTableReadsTheWindow)
     delete ZVyhry;
     // Bankers not below the numbers: the table opens empty.
     enter({ 1, 2, 3 }, QStringLiteral("4"));
-    ZVyhry = new TZVyhry(Ze40TierRule, w->EnteredCount, w->Edit22->text().toInt(), 337, w);
+    ZVyhry = new TTierVyhry(Ze40TierRule, w->EnteredCount, w->Edit22->text().toInt(), 337, w);
     EXPECT_EQ(ZVyhry->StringGrid1->rowCount(), 0);
     delete ZVyhry;
 }
