@@ -1,6 +1,7 @@
 #include "sportka/F_SRozpis.h"
 
 #include "shell/WindowRun.h"
+#include "sportka/F_NSazkaS.h"
 #include "sportka/F_Sazka.h"
 
 namespace
@@ -18,6 +19,21 @@ TSRozpis::~TSRozpis()
 {
     if (SRozpis == this)
         SRozpis = nullptr;
+}
+
+bool TSRozpis::ShowBetDialog()
+{
+    // One system bet of the numbers, or one bet per column of the page shown.
+    LottoBetSource source;
+    source.mode = SystemBet ? LottoBetMode::FullSystem : LottoBetMode::FullColumns;
+    source.bankers = BankerCount;
+    if (SystemBet) {
+        source.rows.push_back(RunNumbers());
+    } else {
+        for (const SystemRow& row : PageRows())
+            source.rows.emplace_back(row.begin(), row.begin() + ColumnSize);
+    }
+    return ShowBetDialogS(source);
 }
 
 void ShowSRozpis()

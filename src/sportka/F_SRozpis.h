@@ -9,6 +9,9 @@ class TSRozpis : public TFullSystemWindow
 public:
     explicit TSRozpis(QWidget* parent = nullptr);
     ~TSRozpis() override;
+
+protected:
+    bool ShowBetDialog() override;
 };
 inline TSRozpis* SRozpis = nullptr;
 using TSVyhry = TTierVyhry;

@@ -1,4 +1,6 @@
 #include "SportkaFixture.h"
+#include "shell/BetsTab.h"
+#include "sportka/F_NSazkaS.h"
 #include "sportka/F_SRozpis.h"
 
 #include "support/SystemWindowHelpers.h"
@@ -244,6 +246,54 @@ TEST_F(SRozpisWindow, BetRefusedWithoutAPlayerAndSystemBetAsked)
     w->Button2Click();
     w->Button4Click();
     EXPECT_EQ(w->SystemBet, 0);
+}
+
+TEST_F(SRozpisWindow, BetHandsTheSystemOrThePageToTheBetDialog)
+{
+    TTable& p = DataS->Hraci;
+    p.Append();
+    p.FieldByName("Jmeno").SetAsString(QStringLiteral("Jana"));
+    for (const char* f : { "FondP", "Stav", "FondF", "StavF" })
+        p.FieldByName(f).SetAsInteger(100000);
+    p.Post();
+    Sportka->SelectedPlayer = QStringLiteral("Jana");
+    Sportka->BetsTab->FillPlayerList();
+
+    struct Seen {
+        LottoBetMode mode;
+        size_t rows;
+        size_t first;
+        int bankers;
+    };
+    std::vector<Seen> seen;
+    auto script = [&seen](QWidget* d) {
+        auto* dialog = qobject_cast<TNSazkaS*>(d);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog)
+            seen.push_back({ dialog->Source.mode, dialog->Source.rows.size(),
+                dialog->Source.rows.empty() ? 0 : dialog->Source.rows[0].size(), dialog->Source.bankers });
+        return int(mrCancel);
+    };
+    // Nine numbers: 84 columns on one page, one system bet of the nine numbers in entry order.
+    enter(Range(20, 9, -2), QString());
+    w->Button2Click();
+    Prompts().modalScripts.push_back(script);
+    w->Button4Click();
+    // Ten numbers with two bankers: one bet per column of the page.
+    enter(Range(1, 10), QStringLiteral("2"));
+    w->Button2Click();
+    Prompts().modalScripts.push_back(script);
+    w->Button4Click();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].mode, LottoBetMode::FullSystem);
+    EXPECT_EQ(seen[0].rows, 1u);
+    EXPECT_EQ(seen[0].first, 9u);
+    EXPECT_EQ(seen[1].mode, LottoBetMode::FullColumns);
+    EXPECT_EQ(seen[1].rows, 70u);
+    EXPECT_EQ(seen[1].first, 6u);
+    EXPECT_EQ(seen[1].bankers, 2);
+    for (const auto& m : Prompts().messages)
+        EXPECT_NE(m.text, NoPlayerBetText);
 }
 
 } // namespace
