@@ -2,6 +2,7 @@
 
 #include "common/Games.h"
 #include "platform/Table.h"
+#include "shell/SInit.h"
 #include "shell/WindowRun.h"
 
 #include <array>
@@ -243,6 +244,23 @@ static TTable* bufferTable()
 {
     const GameId g = OpenGame() == GameId::None ? GameId::St10 : OpenGame();
     return RegisteredDataSets[static_cast<int>(g)].Table;
+}
+
+NumberStatsPrint NumberStatsPrintOf(std::vector<QStringList> rows, const QString& caption, int numbers)
+{
+    NumberStatsPrint p;
+    p.rows = std::move(rows);
+    p.panelCaption = caption;
+    p.numbers = numbers;
+    if (Settings) {
+        p.from = Settings->Od[1];
+        p.to = Settings->Do[1];
+        p.vypC = Settings->VypC;
+        p.vypN = Settings->VypN;
+        p.vypZ = Settings->VypZ;
+        p.vypR = Settings->VypR;
+    }
+    return p;
 }
 
 void PrintNumberStats(const NumberStatsPrint& p)

@@ -60,6 +60,9 @@ void SetUpClipboardLayout(TTiskA& form, int n, const QString& gameName);
 
 /// Prints the single-number statistics to the default printer.
 void PrintNumberStats(const NumberStatsPrint& p);
+/// The print of a grid's rows under its caption, with the period stamp of the single numbers and
+/// the points weights of the settings.
+NumberStatsPrint NumberStatsPrintOf(std::vector<QStringList> rows, const QString& caption, int numbers);
 /// Prints clipboard rows (columns 0..9 the numbers, 11 the win); an empty clipboard prints nothing.
 /// Returns false when nothing was printed.
 bool PrintClipboard(const std::vector<QStringList>& rows, const QString& gameName);

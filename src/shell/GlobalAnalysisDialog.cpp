@@ -1,11 +1,16 @@
 #include "shell/GlobalAnalysisDialog.h"
 
+#include "platform/Cursor.h"
+#include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "shell/SInit.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -54,6 +59,41 @@ void GlobalAnalysisDialog::SetStampHint(QCheckBox* box, int slot, const QString&
     SetHint(box,
         QStringLiteral("Spočítáno v rozmezí@od ") + Settings->Od[static_cast<size_t>(slot)] + QStringLiteral("@do ")
             + Settings->Do[static_cast<size_t>(slot)] + extra);
+}
+
+void GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
+    const std::function<StatOutcome(const AnalysisStep&)>& compute, const QString& d1, const QString& d2)
+{
+    for (const AnalysisStep& s : steps) {
+        QCheckBox* box = boxes[static_cast<size_t>(s.box)];
+        if (!box->isChecked())
+            continue;
+        SetScreenCursor(crHourGlass);
+        StatOutcome outcome = StatOutcome::Failed;
+        Guarded([&] { outcome = compute(s); });
+        if (outcome == StatOutcome::Done && Settings) {
+            box->setChecked(false);
+            Settings->Od[static_cast<size_t>(s.stamp)] = d1;
+            Settings->Do[static_cast<size_t>(s.stamp)] = d2;
+            SetStampHint(box, s.stamp);
+        }
+    }
+}
+
+void GlobalAnalysisDialog::LayOutBody(
+    QLayout* groups, QCheckBox* showResults, QCheckBox* lastSettings, QPushButton* run, QPushButton* leave)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lastSettings);
+    buttons->addStretch();
+    buttons->addWidget(run);
+    buttons->addWidget(leave);
+    auto* v = new QVBoxLayout(Body);
+    v->addLayout(groups);
+    v->addWidget(showResults);
+    v->addWidget(Label1);
+    v->addWidget(PB1);
+    v->addLayout(buttons);
 }
 
 void GlobalAnalysisDialog::ClearProgress()

@@ -1,6 +1,7 @@
 // The 5 ze 40 statistics engine: each mode on a small hand-made period, the fast code against the
 // straightforward loops on random histories, the area file that accumulates, the own analysis of
 // chosen numbers and the failures of the frame.
+#include "ZStatFixture.h"
 #include "ZStatOracle.h"
 
 #include "common/ByteRecords.h"
@@ -52,28 +53,16 @@ NumberRowZ NumberOfZ(const QByteArray& data, int n)
 class ZStatEngine : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        settings.VypC = 30;
-        settings.VypN = 45;
-        settings.VypZ = 0;
-        settings.VypR = 25;
-        Settings = &settings;
-    }
+    void SetUp() override { UseTestSettingsZ(settings); }
     void TearDown() override
     {
         Settings = nullptr;
         DrawCacheBuilderZ = nullptr;
     }
-    /// Writes draws (newest first) as the current cache of a period of that many draws.
     void UseDraws(const DrawList& d)
     {
         draws = d;
-        WriteDrawCache(ProgramFile(QStringLiteral("DataZ.dat")), draws, Ze40CacheLayout);
-        settings.DniZ = static_cast<int32_t>(draws.size());
-        settings.ZmenaZ = 0;
-        settings.D1Z = FormatDate(DaysToDate(draws.back().datum));
-        settings.D2Z = FormatDate(DaysToDate(draws.front().datum));
+        UseCurrentDrawCacheZ(settings, draws);
     }
     static void RunAll()
     {
