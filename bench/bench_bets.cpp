@@ -1,7 +1,8 @@
-// Booking a whole clipboard of 5,000 rows as bets: every row appended and the player debited in
-// one transaction, over a bet table that already holds other players' bets.
+// Booking a whole clipboard of 5,000 rows as bets (Šťastných 10, 5 ze 40): every row appended and
+// the player debited in one transaction, over a bet table that already holds other players' bets.
 #include "common/Bets.h"
 #include "common/GameTables.h"
+#include "common/LottoBets.h"
 #include "platform/Table.h"
 #include "st10/BetLogic.h"
 
@@ -37,25 +38,27 @@ std::vector<BetFields> clipboardBets(QRandomGenerator& rnd)
     return rows;
 }
 
-void BM_BookWholeClipboard(benchmark::State& state)
+// Books the rows for one player into fresh tables of the given layouts that already hold another
+// player's copy of them.
+void BookWholeClipboard(benchmark::State& state, const TableLayout& playerLayout, const TableLayout& betLayout,
+    std::vector<BetFields> rows, int64_t price)
 {
     QTemporaryDir dir;
-    QRandomGenerator rnd(12345);
     Booking booking;
     booking.player = QStringLiteral("Hráč");
-    booking.price = 5 * ClipboardRows;
+    booking.price = price;
     booking.drawDayCount = ClipboardRows;
-    booking.rows = clipboardBets(rnd);
+    booking.rows = std::move(rows);
     for (auto _ : state) {
         state.PauseTiming();
-        for (const QString& f : { PlayerTableFile, BetTableFile })
+        for (const QString& f : { playerLayout.file, betLayout.file })
             QFile::remove(dir.filePath(f));
-        CreateTableFile(dir.filePath(PlayerTableFile), St10PlayerTableLayout());
-        CreateTableFile(dir.filePath(BetTableFile), St10BetTableLayout());
+        CreateTableFile(dir.filePath(playerLayout.file), playerLayout);
+        CreateTableFile(dir.filePath(betLayout.file), betLayout);
         TTable players, bets;
-        players.SetTableName(dir.filePath(PlayerTableFile));
+        players.SetTableName(dir.filePath(playerLayout.file));
         players.Open();
-        bets.SetTableName(dir.filePath(BetTableFile));
+        bets.SetTableName(dir.filePath(betLayout.file));
         bets.Open();
         bets.SetIndexFieldNames(QStringLiteral("Jmeno;Cislo"));
         {
@@ -81,5 +84,29 @@ void BM_BookWholeClipboard(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * ClipboardRows);
 }
+
+void BM_BookWholeClipboard(benchmark::State& state)
+{
+    QRandomGenerator rnd(12345);
+    BookWholeClipboard(state, St10PlayerTableLayout(), St10BetTableLayout(), clipboardBets(rnd), 5 * ClipboardRows);
+}
 BENCHMARK(BM_BookWholeClipboard)->Unit(benchmark::kMillisecond);
+
+// The whole 5 ze 40 clipboard of 5,000 rows of five of 40 as fictive bets.
+void BM_BookWholeZe40Clipboard(benchmark::State& state)
+{
+    QRandomGenerator rnd(54321);
+    std::vector<BetFields> rows;
+    rows.reserve(ClipboardRows);
+    for (int r = 0; r < ClipboardRows; ++r) {
+        std::array<int, 40> pool {};
+        std::iota(pool.begin(), pool.end(), 1);
+        std::shuffle(pool.begin(), pool.end(), rnd);
+        std::sort(pool.begin(), pool.begin() + 5);
+        rows.push_back(LottoBetRecord(std::vector<int>(pool.begin(), pool.begin() + 5), QDate(2024, 6, 2), 5, 1, false,
+            false, LottoSazka(false, true, 5)));
+    }
+    BookWholeClipboard(state, Ze40PlayerTableLayout(), Ze40BetTableLayout(), std::move(rows), 5 * ClipboardRows);
+}
+BENCHMARK(BM_BookWholeZe40Clipboard)->Unit(benchmark::kMillisecond);
 } // namespace

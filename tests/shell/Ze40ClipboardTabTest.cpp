@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -342,6 +343,15 @@ TEST_F(Ze40ClipboardTabTest, RecountWinSummaryAndDailyReports)
     QFile one(ProgramFile(QStringLiteral("KomvyhraZ.txt")));
     ASSERT_TRUE(one.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(one.readAll()), QStringLiteral("14.01.1996   poř: 0\r\n07.01.1996   poř: 1\r\n"));
+
+    // A report that cannot be written is told, and the viewer does not show the older one.
+    ASSERT_TRUE(QFile::remove(ProgramFile(QStringLiteral("SchrvyhraZ.txt"))));
+    ASSERT_TRUE(QDir().mkpath(ProgramFile(QStringLiteral("SchrvyhraZ.txt"))));
+    const size_t shown = Prompts().modalRuns.size();
+    tab->Schrnky1Click();
+    EXPECT_EQ(Prompts().messages.back().type, MsgType::Error);
+    EXPECT_TRUE(Prompts().texts().back().contains(QStringLiteral("SchrvyhraZ.txt")));
+    EXPECT_EQ(Prompts().modalRuns.size(), shown);
 
     // Without a period nothing is counted and nothing is said.
     draws.reset();
