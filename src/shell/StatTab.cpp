@@ -419,11 +419,10 @@ void TStatTab::refillSortList()
     setIndex(ComboBox7, Panels[ActivePanel].sortItem);
 }
 
-void TStatTab::countStatRecords(int type)
+void TStatTab::countStatRecords(const StatClasses& classes)
 {
     const QSignalBlocker block(ComboBox4);
     ComboBox4->clear();
-    const StatClasses classes = classesOf(type).value_or(StatClasses {});
     FoundCount = classes.total;
     if (classes.exists) {
         ComboBox4->setEnabled(true);
@@ -476,8 +475,8 @@ void TStatTab::Kolik()
         CountedStatType = StatType;
         if (StatType >= 0) {
             const StatTypeInfo& info = typeInfo(StatType);
-            if (classesOf(StatType)) {
-                countStatRecords(StatType);
+            if (const std::optional<StatClasses> classes = classesOf(StatType)) {
+                countStatRecords(*classes);
                 PossibleCount = info.possible;
             } else {
                 ComboBox4->clear();
@@ -500,7 +499,7 @@ void TStatTab::Kolik()
 
 void TStatTab::Button1Click()
 {
-    if (StatType < 0) {
+    if (StatType < 0 || ComboBox2->currentIndex() < 0) {
         Beep();
         return;
     }
@@ -687,7 +686,7 @@ void TStatTab::RestorePanelState(int p)
     PossibleCount = s.possible;
     Panel3->setVisible(s.pagingVisible);
     if (typeInfo(StatType).kind == StatKind::Paged) {
-        countStatRecords(StatType);
+        countStatRecords(classesOf(StatType).value_or(StatClasses {}));
         FoundCount = s.found;
     }
     // The class list reload starts the pages afresh; the panel's own pages come back, so that
@@ -800,6 +799,21 @@ bool TStatTab::numberStatsMissing()
 int TStatTab::chartNumberOf(const QAction* item)
 {
     return item->text().right(2).trimmed().toInt();
+}
+
+void TStatTab::openChart(int mode)
+{
+    if (!numberStatsMissing() && game_.showChart)
+        game_.showChart(mode);
+}
+
+void TStatTab::openChartOf(const QAction* item)
+{
+    const int n = chartNumberOf(item);
+    if (numberStatsMissing() || n < 1 || n > game_.numbers)
+        return;
+    if (game_.showChart)
+        game_.showChart(n);
 }
 
 void TStatTab::LoadSettings(const TSInit& s)

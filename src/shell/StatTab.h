@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -36,6 +37,8 @@ struct StatTabGame {
     QString status; // the status bar's text when no sort runs
     QString globalWindowClass; // the global analysis window: while open, missing files are not told
     QString numberStatsFile; // the charts need it
+    /// Opens the game's chart window on a chart mode (a number, -5 frequencies, -4 not drawn).
+    std::function<void(int mode)> showChart;
     /// A missing result file keeps the type chosen (a missing class file always does).
     bool keepTypeOnMissingResult = false;
 };
@@ -134,6 +137,10 @@ protected:
     void setStatus(const QString& text);
     /// The number at the end of a chart item's caption ("Graf čísla 37").
     static int chartNumberOf(const QAction* item);
+    /// The chart of a mode, or of the number of an item's caption; refused with its message while
+    /// the single-number file is missing.
+    void openChart(int mode);
+    void openChartOf(const QAction* item);
     static void setIndex(QComboBox* box, int index);
     const StatTabGame& game() const { return game_; }
 
@@ -143,7 +150,7 @@ private:
     void gridEnter(int panel);
     void selectCell(int panel, int row);
     void pageStep();
-    void countStatRecords(int type);
+    void countStatRecords(const StatClasses& classes);
     void applyControls(const PageControls& c);
     void widenColumns(QTableWidget* grid);
     void refillSortList();

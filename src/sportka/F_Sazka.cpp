@@ -161,6 +161,7 @@ TSportka::TSportka(QWidget* parent)
             DataS->DataDDataChange();
     };
     buildBetsTab();
+    buildStatisticsTab();
     buildClipboardTab();
     connect(DataTab->Button9, &QPushButton::clicked, this, &TSportka::Button9Click);
 
@@ -169,8 +170,8 @@ TSportka::TSportka(QWidget* parent)
     for (int page : { 1, 2, 3 })
         PageControl1->setTabEnabled(page, false);
     PageControl1->setTabEnabled(1, true);
-    for (QAction* a : { Globkn1, Run1, Statistika1, Schrnka1, Rozpisse100vhrou1, Databzerozpis1,
-             Doplnnrozpis1, Nevhernszenka1 })
+    PageControl1->setTabEnabled(2, true);
+    for (QAction* a : { Globkn1, Run1, Schrnka1, Rozpisse100vhrou1, Databzerozpis1, Doplnnrozpis1, Nevhernszenka1 })
         a->setEnabled(false);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
@@ -375,6 +376,7 @@ bool TSportka::InitGame()
     Label54->clear();
     Label56->clear();
     ComboBox9->setCurrentIndex(std::clamp(Settings->Schranka / 1000 - 1, 0, ComboBox9->count() - 1));
+    RestorePanelState();
 
     DefaultPeriodFromDraws(DataS->Data, Settings->D1S, Settings->D2S);
 
@@ -419,6 +421,7 @@ bool TSportka::OpenOtherTables()
 
 void TSportka::SaveState()
 {
+    SavePanelState();
     Settings->UkazPrehled = Ukldatinevherndatumy1->isChecked() ? 1 : 0;
 }
 

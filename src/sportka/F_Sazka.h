@@ -22,6 +22,7 @@ class QTabWidget;
 class QTableWidget;
 class TBetsTab;
 class TDrawDataTab;
+class TSStatistika;
 
 class TSportka : public TGameMainWindow
 {
@@ -50,6 +51,8 @@ public:
 
     // Sázky tab (built in F_SazkaBets.cpp): what the start and the data module touch
     TBetsTab* BetsTab = nullptr;
+    /// The Statistika tab (the page TS2; built in F_SazkaStat.cpp).
+    TSStatistika* Statistika = nullptr;
     QComboBox *ComboBox5, *ComboBox6;
     QLabel* Label32;
     QPushButton* Button11; // "D&oplnit výhru"
@@ -73,6 +76,8 @@ public:
     QAction* Ukldatinevherndatumy1; // of the clipboard's popup menu
 
 public slots:
+    /// The Statistika tab reloads the active panel's type (after a global analysis too).
+    void ComboBox2Change();
     void Nastaven1Click();
     void Kontroladat1Click();
     void Konec1Click();
@@ -143,6 +148,10 @@ protected:
     void SaveState() override;
 
 private:
+    void buildStatisticsTab();
+    /// The panels' state from and to the settings.
+    void RestorePanelState();
+    void SavePanelState();
     void buildMenu();
     void buildBetsTab();
     void UnregisterBetsTab();

@@ -23,6 +23,7 @@ StatTabGame st10StatGame()
     g.globalWindowClass = QStringLiteral("TGlobal");
     g.numberStatsFile = NumberStatsFile;
     g.keepTypeOnMissingResult = true;
+    g.showChart = [](int mode) { ShowGrafy(mode); };
     return g;
 }
 } // namespace
@@ -163,23 +164,17 @@ void TStatistika::BuildChartPopup(QTableWidget* grid)
 
 void TStatistika::CisloClick(QAction* item)
 {
-    if (numberStatsMissing())
-        return;
-    const int n = chartNumberOf(item);
-    if (n >= 1 && n <= 80)
-        ShowGrafy(n);
+    openChartOf(item);
 }
 
 void TStatistika::GcetClick()
 {
-    if (!numberStatsMissing())
-        ShowGrafy(ChartModeFrequency);
+    openChart(ChartModeFrequency);
 }
 
 void TStatistika::GnepClick()
 {
-    if (!numberStatsMissing())
-        ShowGrafy(ChartModeLastDrawn);
+    openChart(ChartModeLastDrawn);
 }
 
 void TStatistika::Tisk1Click()

@@ -9,6 +9,7 @@
 #include "shell/DataCheckRun.h"
 #include "shell/DrawDataTab.h"
 #include "shell/SInit.h"
+#include "sportka/F_SazkaStat.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -38,7 +39,8 @@ TEST_F(SportkaWindow, FirstStartRestoresTheDrawTableAndCreatesTheOthers)
     EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
     // The saved tab waits for its window: the start shows the Data tab.
     EXPECT_EQ(Sportka->PageIndex(), 0);
-    EXPECT_FALSE(Sportka->PageControl1->isTabEnabled(2));
+    EXPECT_TRUE(Sportka->PageControl1->isTabEnabled(2)) << "the Statistika tab";
+    EXPECT_EQ(Sportka->Statistika->ComboBox2->currentIndex(), -1) << "no statistics computed yet";
 }
 
 TEST_F(SportkaWindow, WithoutThePackTheStartEndsWithItsMessage)
