@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        Ze40ChosenRowClipboard = {};
+        Ze40ChosenNumbersClipboard = nullptr;
         Settings = nullptr;
     }
     void Type(std::initializer_list<const char*> texts)
@@ -88,15 +88,17 @@ TEST_F(ZVlastniWindow, OnlyTheLeadingNumbersCountAndBadOnesComputeNothing)
 
 TEST_F(ZVlastniWindow, ClipboardTakesOnlyAComputedSetOfFive)
 {
-    std::vector<std::pair<std::vector<int>, bool>> stored;
-    int rows = 0;
-    Ze40ChosenRowClipboard.rowCount = [&] { return rows; };
-    Ze40ChosenRowClipboard.capacity = [] { return 5000; };
-    Ze40ChosenRowClipboard.showFull = [] {};
-    Ze40ChosenRowClipboard.insert = [&](const std::vector<int>& numbers, bool replace) {
-        stored.emplace_back(numbers, replace);
-        return true;
-    };
+    struct FakeClipboardZ : ChosenNumbersClipboard {
+        int rows = 0;
+        std::vector<std::pair<std::vector<int>, bool>> stored;
+        int rowCount() const override { return rows; }
+        int capacity() const override { return 5000; }
+        void showFull() override { }
+        void store(const std::vector<int>& numbers, bool replace) override { stored.emplace_back(numbers, replace); }
+    } clip;
+    Ze40ChosenNumbersClipboard = &clip;
+    auto& stored = clip.stored;
+    int& rows = clip.rows;
     window->Vloitdoschrnky1Click();
     Type({ "1", "2", "3", "4" });
     window->Button2Click();

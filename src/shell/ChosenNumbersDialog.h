@@ -1,0 +1,120 @@
+#pragma once
+// What the games' own analysis windows share: the number edits with their keys and checks, the
+// progress of the computation, the result grid and date list shown or hidden, the bet button, and
+// the chosen numbers put into the game's clipboard.
+#include "platform/Progress.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class TMSOfficeCaption;
+
+/// Where chosen numbers go when they are put into a game's clipboard. The clipboard tab installs
+/// it; while none is installed the clipboard item says so.
+class ChosenNumbersClipboard
+{
+public:
+    virtual ~ChosenNumbersClipboard() = default;
+    /// Rows the clipboard holds now (0 when empty).
+    virtual int rowCount() const = 0;
+    /// The user's clipboard capacity (Schranka).
+    virtual int capacity() const = 0;
+    /// Shows the clipboard-full message.
+    virtual void showFull() = 0;
+    /// Stores one row of numbers: replacing the clipboard's content, or after it.
+    virtual void store(const std::vector<int>& numbers, bool replace) = 0;
+};
+
+inline const QString ClipboardMissingText = QStringLiteral("Schránka čísel není v této verzi programu k dispozici.");
+inline const QString NoComputationText = QStringLiteral("Nelze vložit čísla do schránky bez provedení výpočtu !");
+inline const QString OverwriteClipboardQuestion = QStringLiteral(
+    "Přepsat původní obsah schránky ? \rYes - přepíše se původní obsah\rNo - přidání za obsah schránky\r"
+    "Cancel - zrušení volby");
+
+/// How a game's own analysis window looks.
+struct ChosenNumbersForm {
+    QString title;
+    uint32_t colour; // the caption's colour (0x00BBGGRR)
+    QString groupCaption; // "  Zadejte 1 - 10 čísel  "
+    int edits; // number edits, five to a row
+    int maxNumber;
+    int gridRows; // "Všechny" and one row per edit
+    int collapsedHeight, expandedHeight;
+    int helpContext;
+};
+
+class TChosenNumbersDialog : public QDialog, public Progress
+{
+    Q_OBJECT
+public:
+    TChosenNumbersDialog(const ChosenNumbersForm& form, QWidget* parent = nullptr);
+
+    TMSOfficeCaption* Caption;
+    QGroupBox* GroupBox1;
+    std::vector<QLineEdit*> Edits; // Edit2 .. in visual order
+    QPushButton *Button1, *Button2, *Button3;
+    QProgressBar* PB1;
+    QLabel *Label1, *Label2;
+    QTableWidget* StringGrid1;
+    QComboBox* ComboBox1;
+    QMenu* PMenu;
+
+    /// The numbers of the edits (0 for an empty edit or no number).
+    std::vector<uint8_t> ChosenNumbers;
+
+    void ReadNumbers();
+    /// Checks the numbers; a bad one beeps, clears the edit last left and focuses it. False then.
+    bool CheckNumbers();
+    /// The index of the first number above the game's range or repeating an earlier one.
+    std::optional<int> FirstBadNumber() const;
+
+    // Progress (the draw cache rebuild and the computation report here)
+    void setActivity(const QString& text) override;
+    void setMaximum(int m) override;
+    void setPosition(int p) override;
+
+public slots:
+    virtual void Button2Click() = 0;
+    virtual void Button3Click() = 0;
+    virtual void Vloitdoschrnky1Click() = 0;
+    void Button1Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+    /// The texts of the edits.
+    QStringList EditTexts() const;
+    /// Fills the grid: "Všechny" and the row of each computed number ("číslo " + its edit's text),
+    /// each with its seven cells; the other rows emptied.
+    void FillResultGrid(const QStringList& together, const std::vector<QStringList>& rows);
+    /// Shows or hides the grid and the date list, at the form's heights.
+    void SetExpanded(bool expanded);
+    /// The end of a computation: the gauge hidden, the activity emptied.
+    void EndProgress();
+    /// Asks where a computed row of numbers goes in clipboard: true to replace its content, false
+    /// to append, nothing when the clipboard is missing or full (told) or the user cancelled.
+    std::optional<bool> ClipboardPlace(ChosenNumbersClipboard* clipboard);
+    /// Whether the bet button may be used: something computed, a bet installed, and a player
+    /// other than "Počítač" chosen in the game window.
+    bool MayBet(bool computed, bool betInstalled) const;
+
+    const ChosenNumbersForm Form;
+
+private:
+    void editExit(int index);
+    int lastLeft_ = -1;
+};
