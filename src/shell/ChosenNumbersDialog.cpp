@@ -2,6 +2,7 @@
 
 #include "common/Games.h"
 #include "platform/Cursor.h"
+#include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "platform/Help.h"
 #include "platform/KeyFilter.h"
