@@ -272,6 +272,18 @@ void AddManualWin(TTable& bets, TTable& players, int64_t x, bool sanceWin)
     tx.Commit();
 }
 
+void MarkBetsPrinted(TTable& bets, const std::vector<TBookmark>& printed)
+{
+    Transaction tx;
+    for (const TBookmark& b : printed) {
+        bets.GotoBookmark(b);
+        bets.Edit();
+        bets.FieldByName(QStringLiteral("Tisk")).SetAsString(QStringLiteral("N"));
+        bets.Post();
+    }
+    tx.Commit();
+}
+
 QString ToggledPrintMark(const QString& mark)
 {
     if (mark == QLatin1String("N"))

@@ -74,6 +74,9 @@ std::optional<int64_t> WholeNumber(const QString& text);
 /// the balance of its fund on the player named by the bet, in one transaction.
 void AddManualWin(TTable& bets, TTable& players, int64_t x, bool sanceWin);
 
+/// Sets the print mark "N" of the bets at the bookmarks, in one transaction.
+void MarkBetsPrinted(TTable& bets, const std::vector<TBookmark>& printed);
+
 /// The print mark after a toggle: "N" becomes "A", any other non-empty mark "N", empty stays.
 QString ToggledPrintMark(const QString& mark);
 

@@ -21,14 +21,7 @@ constexpr std::array<int, 5> StakeBoxes { 50, 20, 15, 10, 5 }; // indexes 4..0 o
 constexpr std::array<int, 4> DrawDayBoxes { 6, 3, 2, 1 };
 constexpr std::array<int, 7> RepetitionBoxes { 50, 20, 15, 10, 5, 3, 2 };
 
-constexpr int MarkWidth = 7, MarkHeight = 16;
 constexpr int TicketBandHeight = 376;
-constexpr int PageHeaderHeight = 17;
-
-QString labelName(int id)
-{
-    return QStringLiteral("QRLabel%1").arg(id);
-}
 
 void panel(const TicketBet& bet, int base, int countBase, int stakeBase, const Ticket& t, std::vector<int>& out)
 {
@@ -107,61 +100,23 @@ std::vector<int> TicketMarks(const Ticket& t)
     return out;
 }
 
-QString TicketMarkText(int znak)
-{
-    switch (znak) {
-    case 1:
-        return QStringLiteral("x");
-    case 2:
-        return QStringLiteral("•");
-    case 3:
-        return QStringLiteral("×");
-    default:
-        return QStringLiteral("X");
-    }
-}
-
 TST10T::TST10T(int znak)
 {
-    QuickReport1.documentName = QStringLiteral("Tiket Šťastných 10");
-    QuickReport1.leftMargin = 0;
-    QuickReport1.topMargin = 0;
-    QuickReport1.rightMargin = 0;
-    QuickReport1.bottomMargin = 0;
-    QuickReport1.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, PageHeaderHeight);
-    // The marks print below the page header, whose height carries the top offset.
-    TQRBand& band = QuickReport1.addBand(QStringLiteral("QRBand2"), ReportBandType::ColumnHeader, TicketBandHeight);
-    // The band font is 13 pixels of the 96-per-inch layout; sizes are points, which every device
-    // (printer, PDF, preview) scales by its own resolution.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(13 * 72.0 / TQuickRep::LayoutDpi);
-    if (znak == 2)
-        font.setPointSize(16);
-    else if (znak == 3)
-        font.setPointSize(12);
-    for (int id = 1; id <= TicketMarkCount; ++id) {
-        const QPoint p = TicketMarkPosition(id);
-        TQRElement& e = band.addLabel(labelName(id), p.x(), p.y(), TicketMarkText(znak), font);
-        e.width = MarkWidth;
-        e.height = MarkHeight;
-        e.visible = false;
-    }
+    BuildTicketReport(QuickReport1, QStringLiteral("Tiket Šťastných 10"), TicketBandHeight, TicketMarkCount,
+        TicketMarkPosition, znak);
 }
 
 void TST10T::Erase()
 {
-    for (TQRElement& e : QuickReport1.band(QStringLiteral("QRBand2")).elements)
-        e.visible = false;
+    EraseTicketMarks(QuickReport1);
 }
 
 void TST10T::Show(const Ticket& t)
 {
-    for (int id : TicketMarks(t))
-        QuickReport1.element(labelName(id)).visible = true;
+    ShowTicketMarks(QuickReport1, TicketMarks(t));
 }
 
 void TST10T::SetOffsets(int left1, int top1)
 {
-    QuickReport1.leftMargin = int(std::lround((left1 - 5) / 25.4 * TQuickRep::LayoutDpi));
-    QuickReport1.band(QStringLiteral("QRBand1")).height = top1 + 7;
+    SetTicketOffsets(QuickReport1, left1, top1);
 }

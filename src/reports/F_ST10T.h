@@ -2,6 +2,7 @@
 // The Šťastných 10 ticket: the 202 mark positions of a paper ticket, the rules that turn one or
 // two bets into marks, and the report that prints the marks (and nothing else) onto the ticket.
 #include "platform/Report.h"
+#include "reports/TicketForm.h"
 
 #include <QPoint>
 #include <QString>
@@ -36,9 +37,6 @@ QPoint TicketMarkPosition(int id);
 std::vector<int> TicketMarks(const Ticket& t);
 /// The count of numbers of a bet: its numbers up to the first empty one.
 int TicketNumberCount(const std::array<int, 10>& numbers);
-
-/// The mark character of the setting Znak (0 "X", 1 "x", 2 "•", 3 "×") and its font size in pixels.
-QString TicketMarkText(int znak);
 
 /// The ticket form: an empty page header band QRBand1 and the band QRBand2 with the mark labels
 /// QRLabel1..QRLabel202, hidden.

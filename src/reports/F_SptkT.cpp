@@ -1,9 +1,10 @@
 #include "reports/F_SptkT.h"
 
+#include "common/Bets.h"
 #include "platform/Errors.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
-#include "reports/F_ST10T.h"
+#include "reports/TicketForm.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,14 +36,7 @@ constexpr std::array<int, 9> SystemMark { 200, 250, 300, 350, 400, 401, 402, 403
 // Draw days 6, 3, 2, 1 taken greedily, and their marks.
 constexpr std::array<std::pair<int, int>, 4> DrawDayMark { { { 6, 408 }, { 3, 407 }, { 2, 406 }, { 1, 405 } } };
 
-constexpr int SptkMarkWidth = 7, SptkMarkHeight = 16;
 constexpr int SptkBandHeight = 640; // 517 pixels wide
-constexpr int SptkHeaderHeight = 17;
-
-QString sptkLabel(int id)
-{
-    return QStringLiteral("QRLabel%1").arg(id);
-}
 
 int plainSystem(GameId game)
 {
@@ -106,56 +100,28 @@ std::vector<int> LottoTicketMarks(const LottoTicket& t)
 
 TSptkT::TSptkT(int znak)
 {
-    QuickReport1.documentName = QStringLiteral("Tiket");
-    QuickReport1.leftMargin = 0;
-    QuickReport1.topMargin = 0;
-    QuickReport1.rightMargin = 0;
-    QuickReport1.bottomMargin = 0;
-    QuickReport1.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, SptkHeaderHeight);
-    TQRBand& band = QuickReport1.addBand(QStringLiteral("QRBand2"), ReportBandType::ColumnHeader, SptkBandHeight);
-    // 13 pixels of the 96-per-inch layout in points; the mark styles 2 and 3 set their own size.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(13 * 72.0 / TQuickRep::LayoutDpi);
-    if (znak == 2)
-        font.setPointSize(16);
-    else if (znak == 3)
-        font.setPointSize(12);
-    for (int id = 1; id <= LottoTicketMarkCount; ++id) {
-        const QPoint p = LottoTicketMarkPosition(id);
-        TQRElement& e = band.addLabel(sptkLabel(id), p.x(), p.y(), TicketMarkText(znak), font);
-        e.width = SptkMarkWidth;
-        e.height = SptkMarkHeight;
-        e.visible = false;
-    }
+    BuildTicketReport(
+        QuickReport1, QStringLiteral("Tiket"), SptkBandHeight, LottoTicketMarkCount, LottoTicketMarkPosition, znak);
 }
 
 void TSptkT::Erase()
 {
-    for (TQRElement& e : QuickReport1.band(QStringLiteral("QRBand2")).elements)
-        e.visible = false;
+    EraseTicketMarks(QuickReport1);
 }
 
 void TSptkT::Show(const LottoTicket& t)
 {
-    for (int id : LottoTicketMarks(t))
-        QuickReport1.element(sptkLabel(id)).visible = true;
+    ShowTicketMarks(QuickReport1, LottoTicketMarks(t));
 }
 
 void TSptkT::SetOffsets(int left, int top)
 {
-    QuickReport1.leftMargin = int(std::lround((left - 5) / 25.4 * TQuickRep::LayoutDpi));
-    QuickReport1.band(QStringLiteral("QRBand1")).height = top + 7;
+    SetTicketOffsets(QuickReport1, left, top);
 }
 
 std::vector<int> TSptkT::ShownMarks() const
 {
-    std::vector<int> out;
-    for (const TQRBand& b : QuickReport1.bands)
-        for (const TQRElement& e : b.elements)
-            if (e.visible && e.name.startsWith(QLatin1String("QRLabel")))
-                out.push_back(e.name.mid(7).toInt());
-    std::sort(out.begin(), out.end());
-    return out;
+    return ShownTicketMarks(QuickReport1);
 }
 
 namespace
@@ -185,17 +151,6 @@ LottoMarkedBet readLottoBet(TTable& bets)
     return m;
 }
 
-void markLottoPrinted(TTable& bets, const std::vector<TBookmark>& printed)
-{
-    Transaction tx;
-    for (const TBookmark& b : printed) {
-        bets.GotoBookmark(b);
-        bets.Edit();
-        bets.FieldByName(QStringLiteral("Tisk")).SetAsString(QStringLiteral("N"));
-        bets.Post();
-    }
-    tx.Commit();
-}
 } // namespace
 
 int PrintMarkedLottoBets(
@@ -251,7 +206,7 @@ int PrintMarkedLottoBets(
             printed.push_back(rows[k].where);
             rows[k].marked = false;
         }
-        markLottoPrinted(bets, printed);
+        MarkBetsPrinted(bets, printed);
         ++tickets;
     }
     SptkT = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Table.h"
+#include "shell/BetDialogParts.h"
 #include "shell/BetsTab.h"
 #include "shell/NumberEdits.h"
 #include "shell/SInit.h"
@@ -22,16 +23,12 @@
 
 namespace
 {
-const QString LottoPlayerMissingText
-    = QStringLiteral("Pozor: Hráč %1 nenalezen !!!\r                  Nelze vsadit !!!");
-const QString LottoBookingFailedText = QStringLiteral("Sázku nelze uložit !!!\r");
 const QString LottoBadNumbersText = QStringLiteral("Čísla sázky musí být různá a v rozsahu 1 až %1. Nelze vsadit !!!");
 const QString LottoBadRowText
     = QStringLiteral("Řádek %1 neobsahuje platnou kombinaci %2 různých čísel 1 až %3. Nelze vsadit !!!");
 const QString LottoRowsLabel = QStringLiteral("       Sázka z rozpisu        Vyberte hráče");
 const QString LottoTicketsLabel = QStringLiteral("Sázka navýherních sázenek Vyberte hráče");
 const QString LottoClipboardLabel = QStringLiteral("Sázka schránky - Vyberte hráče");
-constexpr std::array<int, 4> LottoDrawDayValues { 1, 2, 3, 6 };
 
 struct LottoBusy {
     LottoBusy() { SetScreenCursor(crHourGlass); }
@@ -77,78 +74,11 @@ TLottoBetDialog::~TLottoBetDialog() = default;
 
 void TLottoBetDialog::build()
 {
-    auto* h = new QHBoxLayout(Body);
+    static const std::vector<int> editNames { 2, 3, 4, 5, 6, 12, 14, 7, 8, 9, 10, 11, 13, 15 };
+    const BetDialogControls c = BuildBetDialogControls(Body, this, editNames, 7, LottoRowsLabel);
+    static_cast<BetDialogControls&>(*this) = c;
+    std::copy(c.numberEdits.begin(), c.numberEdits.end(), Edits.begin());
 
-    // Date
-    auto* datePanel = new QVBoxLayout;
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(new QLabel(QStringLiteral("Datum sázky"), Body));
-    Edit1 = new QLineEdit(Body);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setFocusPolicy(Qt::NoFocus);
-    Edit1->setMaximumWidth(90);
-    QFont bold = Edit1->font();
-    bold.setBold(true);
-    Edit1->setFont(bold);
-    Edit1->setStyleSheet(QStringLiteral("color: red"));
-    dateRow->addWidget(Edit1);
-    datePanel->addLayout(dateRow);
-    auto* monthRow = new QHBoxLayout;
-    Label4 = new QLabel(QStringLiteral("Měsíc"), Body);
-    Label5 = new QLabel(QStringLiteral("Rok"), Body);
-    SpinButton1 = new TSpinButton(Body);
-    monthRow->addWidget(Label4);
-    monthRow->addWidget(Label5);
-    monthRow->addStretch(1);
-    monthRow->addWidget(SpinButton1);
-    datePanel->addLayout(monthRow);
-    Calendar = new QCalendarWidget(Body);
-    Calendar->setObjectName(QStringLiteral("Calendar"));
-    Calendar->setFirstDayOfWeek(Qt::Monday);
-    Calendar->setNavigationBarVisible(false);
-    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Calendar->setSelectedDate(QDate::currentDate());
-    Calendar->setMaximumSize(230, 160);
-    datePanel->addWidget(Calendar);
-    h->addLayout(datePanel);
-
-    // Player, numbers, system, fund
-    auto* mid = new QVBoxLayout;
-    auto* playerRow = new QHBoxLayout;
-    Label6 = new QLabel(LottoRowsLabel, Body);
-    Label6->setFont(bold);
-    Label6->hide();
-    ComboBox2 = new QComboBox(Body);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setMinimumWidth(160);
-    ComboBox2->hide();
-    playerRow->addWidget(Label6);
-    playerRow->addWidget(ComboBox2);
-    playerRow->addStretch(1);
-    mid->addLayout(playerRow);
-    auto* numbersHead = new QHBoxLayout;
-    Label3 = new QLabel(QStringLiteral("Vsadit čísla"), Body);
-    Button3 = new QPushButton(QStringLiteral("&Náhodně"), Body);
-    Button3->setFocusPolicy(Qt::NoFocus);
-    numbersHead->addWidget(Label3);
-    numbersHead->addStretch(1);
-    numbersHead->addWidget(Button3);
-    mid->addLayout(numbersHead);
-    auto* grid = new QGridLayout;
-    static constexpr std::array<int, LottoMaxNumbers> editNames { 2, 3, 4, 5, 6, 12, 14, 7, 8, 9, 10, 11, 13, 15 };
-    for (int i = 0; i < LottoMaxNumbers; ++i) {
-        auto* e = new QLineEdit(Body);
-        e->setObjectName(QStringLiteral("Edit%1").arg(editNames[size_t(i)]));
-        e->setMaxLength(2);
-        e->setFixedWidth(30);
-        e->setAlignment(Qt::AlignCenter);
-        e->setFont(bold);
-        e->installEventFilter(this);
-        grid->addWidget(e, i / 7, i % 7);
-        Edits[size_t(i)] = e;
-    }
-    mid->addLayout(grid);
     RadioGroup1 = new QGroupBox(QStringLiteral(" Systém "), Body);
     auto* radios = new QGridLayout(RadioGroup1);
     radios->setVerticalSpacing(0);
@@ -160,56 +90,34 @@ void TLottoBetDialog::build()
         connect(r, &QRadioButton::clicked, this, &TLottoBetDialog::ReadBetNumbers);
     }
     SystemItems.front()->setChecked(true);
-    mid->addWidget(RadioGroup1);
-    CheckBox1 = new QCheckBox(QStringLiteral("Použít fiktivní fond"), Body);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->installEventFilter(this);
-    mid->addWidget(CheckBox1);
-    mid->addStretch(1);
-    h->addLayout(mid);
-
-    // Draw days, Šance, buttons
-    auto* right = new QVBoxLayout;
-    GroupBox1 = new QGroupBox(QStringLiteral("Losování 1"), Body);
-    auto* g1 = new QHBoxLayout(GroupBox1);
-    for (size_t i = 0; i < 4; ++i) {
-        DrawDayBoxes[i] = new QCheckBox(QString::number(LottoDrawDayValues[i]), GroupBox1);
-        g1->addWidget(DrawDayBoxes[i]);
-        connect(DrawDayBoxes[i], &QCheckBox::clicked, this, &TLottoBetDialog::UpdateDrawDays);
-    }
-    DrawDayBoxes[0]->setChecked(true);
-    right->addWidget(GroupBox1);
     CheckBox14 = new QCheckBox(QStringLiteral("Šance"), Body);
     CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
+
+    auto* mid = new QVBoxLayout;
+    mid->addLayout(c.playerRow);
+    mid->addLayout(c.numbersHead);
+    mid->addLayout(c.numbersGrid);
+    mid->addWidget(RadioGroup1);
+    mid->addWidget(CheckBox1);
+    mid->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(GroupBox1);
     right->addWidget(CheckBox14);
     right->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("&Uložit"), Body);
-    Button1->setFont(bold);
-    Button2 = new QPushButton(QStringLiteral("&Opustit"), Body);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    right->addLayout(buttons);
+    right->addLayout(c.saveButtons);
+    auto* h = new QHBoxLayout(Body);
+    h->addLayout(datePanel);
+    h->addLayout(mid);
     h->addLayout(right);
 
-    connect(Calendar, &QCalendarWidget::selectionChanged, this, &TLottoBetDialog::CalendarChange);
-    connect(SpinButton1, &TSpinButton::UpClick, this, &TLottoBetDialog::SpinButton1UpClick);
-    connect(SpinButton1, &TSpinButton::DownClick, this, &TLottoBetDialog::SpinButton1DownClick);
+    ConnectBetDialog(this);
     connect(CheckBox14, &QCheckBox::clicked, this, &TLottoBetDialog::CheckBox14Click);
-    connect(ComboBox2, &QComboBox::activated, this, &TLottoBetDialog::ComboBox2Change);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, &TLottoBetDialog::Button3Click);
 }
 
 void TLottoBetDialog::applyMode()
 {
     auto showPlayers = [this] {
-        if (tab_) {
-            for (int i = 0; i < tab_->ComboBox5->count(); ++i)
-                ComboBox2->addItem(tab_->ComboBox5->itemText(i));
-            ComboBox2->setCurrentIndex(tab_->ComboBox5->currentIndex());
-        }
+        CopyBetPlayers(tab_, ComboBox2);
         ComboBox2->show();
     };
     auto fillEdits = [this](int count) {
@@ -309,10 +217,7 @@ void TLottoBetDialog::showEvent(QShowEvent* e)
 
 void TLottoBetDialog::closeEvent(QCloseEvent* e)
 {
-    if (Source.mode == LottoBetMode::OwnAnalysis && tab_)
-        tab_->ComboBox5Change();
-    if (GameWindow* w = OpenGameWindow())
-        w->Tag = 0;
+    BetDialogClosed(Source.mode == LottoBetMode::OwnAnalysis, tab_);
     GameDialog::closeEvent(e);
 }
 
@@ -358,26 +263,19 @@ void TLottoBetDialog::CalendarChange()
         CheckBox1->setEnabled(true);
     }
     Calendar->setSelectedDate(d.date);
-    Calendar->setCurrentPage(d.date.year(), d.date.month());
-    Edit1->setText(QStringLiteral("%1.%2.%3").arg(d.date.day()).arg(d.date.month()).arg(d.date.year()));
-    Label4->setText(MonthName(d.date.month()));
-    Label5->setText(QString::number(d.date.year()));
+    ShowBetDate(*this, d.date);
     busy_ = false;
 }
 
 void TLottoBetDialog::SpinButton1UpClick()
 {
-    busy_ = true;
-    Calendar->setSelectedDate(NextMonthClamped(Calendar->selectedDate()));
-    busy_ = false;
+    StepBetMonth(Calendar, true);
     CalendarChange();
 }
 
 void TLottoBetDialog::SpinButton1DownClick()
 {
-    busy_ = true;
-    Calendar->setSelectedDate(PreviousMonthClamped(Calendar->selectedDate()));
-    busy_ = false;
+    StepBetMonth(Calendar, false);
     CalendarChange();
 }
 
@@ -386,11 +284,7 @@ void TLottoBetDialog::SpinButton1DownClick()
 
 void TLottoBetDialog::UpdateDrawDays()
 {
-    int64_t sum = 0;
-    for (size_t i = 0; i < 4; ++i)
-        if (DrawDayBoxes[i]->isChecked())
-            sum += LottoDrawDayValues[i];
-    DrawDays = sum == 0 ? 1 : sum;
+    DrawDays = TickedBetDrawDays(DrawDayBoxes);
     GroupBox1->setTitle(QStringLiteral("Losování %1").arg(DrawDays));
     if (CheckBox14->isChecked())
         SanceCost = settingSance(game_) * DrawDays;
@@ -405,21 +299,7 @@ void TLottoBetDialog::CheckBox14Click()
 
 void TLottoBetDialog::ComboBox2Change()
 {
-    LottoBusy busy;
-    const QString name = ComboBox2->currentText();
-    const bool found = !name.isEmpty() && LocatePlayer(players_, name);
-    if (found) {
-        if (tab_) {
-            const int i = tab_->ComboBox5->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (i >= 0)
-                tab_->ComboBox5->setCurrentIndex(i);
-            tab_->ComboBox5Change();
-        }
-    } else {
-        Beep();
-        MessageDlg(LottoPlayerMissingText.arg(name), MsgType::Error, mbOK);
-    }
-    Button1->setEnabled(found && name != ComputerPlayerName);
+    ChooseBetPlayer(ComboBox2, players_, tab_, Button1);
     ShowPrice();
 }
 
@@ -458,26 +338,28 @@ bool TLottoBetDialog::CheckBetNumbers(int leftEdit)
 {
     if (CheckLottoNumbers(BetNumbers, Rules.maxNumber))
         return true;
-    Beep();
-    if (leftEdit >= 0 && leftEdit < LottoMaxNumbers) {
-        Edits[size_t(leftEdit)]->clear();
-        Edits[size_t(leftEdit)]->setFocus();
-    }
+    RefuseNumberEdit(leftEdit >= 0 && leftEdit < LottoMaxNumbers ? Edits[size_t(leftEdit)] : nullptr);
     ReadBetNumbers();
     return false;
 }
 
-void TLottoBetDialog::ShowPrice()
+LottoPriceInputs TLottoBetDialog::priceInputs() const
 {
-    ReadBetNumbers();
     LottoPriceInputs in;
     in.numbers = NumberCount;
     in.tickets = TicketCount;
     in.drawDays = DrawDays;
     in.columnPrice = ColumnPrice;
     in.sanceCost = SanceCost;
-    in.bankers
-        = Source.mode == LottoBetMode::FullSystem || Source.mode == LottoBetMode::FullColumns ? Source.bankers : 0;
+    const bool full = Source.mode == LottoBetMode::FullSystem || Source.mode == LottoBetMode::FullColumns;
+    in.bankers = full ? Source.bankers : 0;
+    return in;
+}
+
+void TLottoBetDialog::ShowPrice()
+{
+    ReadBetNumbers();
+    const LottoPriceInputs in = priceInputs();
     const QString name = players_.Active() && !players_.IsEmpty()
         ? players_.FieldByName(QStringLiteral("Jmeno")).AsString()
         : QString();
@@ -487,13 +369,8 @@ void TLottoBetDialog::ShowPrice()
 void TLottoBetDialog::editExit(int i)
 {
     ReadBetNumbers();
-    QLineEdit* e = Edits[size_t(i)];
-    if (e->text() == QLatin1String("0") || e->text() == QLatin1String("00")) {
-        e->clear();
-        e->setFocus();
-    } else if (!e->text().isEmpty()) {
+    if (NumberEditLeft(Edits[size_t(i)]))
         CheckBetNumbers(i);
-    }
     ShowPrice();
 }
 
@@ -538,19 +415,16 @@ bool TLottoBetDialog::eventFilter(QObject* watched, QEvent* event)
 
 void TLottoBetDialog::Button3Click()
 {
-    const std::optional<QString> answer = InputQuery(QStringLiteral("Výběr náhodných čísel"), Rules.randomPrompt);
-    if (!answer)
+    bool cancelled = true;
+    const std::vector<int> drawn
+        = AskRandomNumbers(Rules.randomPrompt, Rules.columnSize, LottoMaxNumbers, Rules.maxNumber, cancelled);
+    if (cancelled)
         return;
-    bool ok = false;
-    const int n = answer->trimmed().toInt(&ok);
-    if (!ok)
-        return;
-    if (n >= Rules.columnSize && n <= LottoMaxNumbers) {
-        const std::vector<int> drawn = DrawDistinctNumbers(n, Rules.maxNumber);
+    if (!drawn.empty()) {
         for (QLineEdit* e : Edits)
             e->clear();
-        for (int i = 0; i < n; ++i)
-            Edits[size_t(i)]->setText(QString::number(drawn[size_t(i)]));
+        for (size_t i = 0; i < drawn.size(); ++i)
+            Edits[i]->setText(QString::number(drawn[i]));
         if (CheckBox1->isEnabled())
             CheckBox1->setFocus();
     }
@@ -570,28 +444,6 @@ void TLottoBetDialog::resetAfterSave()
     Edits[0]->setFocus();
     ColumnPrice = settingColumnPrice(game_);
     UpdateDrawDays();
-}
-
-bool TLottoBetDialog::book(const Booking& booking, QWidget* focusOnRefusal)
-{
-    BookingResult result = BookingResult::NoPlayer;
-    try {
-        result = BookBets(players_, bets_, booking);
-    } catch (const KvelorError& e) {
-        MessageDlg(LottoBookingFailedText + e.text(), MsgType::Error, mbOK);
-        return false;
-    }
-    if (result == BookingResult::NoPlayer) {
-        Beep();
-        MessageDlg(LottoPlayerMissingText.arg(booking.player), MsgType::Error, mbOK);
-        return false;
-    }
-    if (result == BookingResult::OverBalance) {
-        MessageDlg(booking.fictive ? LottoFictiveOverBalanceText : LottoCashOverBalanceText, MsgType::Error, mbOK);
-        focusOnRefusal->setFocus();
-        return false;
-    }
-    return true;
 }
 
 void TLottoBetDialog::afterSave()
@@ -615,11 +467,8 @@ void TLottoBetDialog::saveSingle()
     }
     const bool fictive = CheckBox1->isChecked();
     ReadBetNumbers();
-    LottoPriceInputs in;
-    in.numbers = NumberCount;
-    in.drawDays = DrawDays;
-    in.columnPrice = ColumnPrice;
-    in.sanceCost = SanceCost;
+    LottoPriceInputs in = priceInputs();
+    in.tickets = 1;
     const int64_t price = NumberCount == 0 ? 0 : LottoBetPrice(Rules, in);
     if (price == 0)
         return;
@@ -650,7 +499,7 @@ void TLottoBetDialog::saveSingle()
     const QString sazka = LottoSazka(fictive, false, price / std::max<int64_t>(1, DrawDays));
     booking.rows.push_back(LottoBetRecord(
         numbers, date, LottoSystemSize(Rules, NumberCount), DrawDays, fictive, CheckBox14->isChecked(), sazka));
-    if (!book(booking, Edits[0]))
+    if (!BookAndReport(players_, bets_, booking, Edits[0]))
         return;
     resetAfterSave();
     afterSave();
@@ -664,12 +513,7 @@ void TLottoBetDialog::saveRows()
     const bool fictive = CheckBox1->isChecked();
     const bool system = Source.mode == LottoBetMode::FullSystem;
     ReadBetNumbers();
-    LottoPriceInputs in;
-    in.numbers = NumberCount;
-    in.tickets = TicketCount;
-    in.drawDays = DrawDays;
-    in.columnPrice = ColumnPrice;
-    in.bankers = system || Source.mode == LottoBetMode::FullColumns ? Source.bankers : 0;
+    LottoPriceInputs in = priceInputs();
     // The Šance box is hidden in these modes: no Šance is bought.
     in.sanceCost = 0;
 
@@ -696,7 +540,7 @@ void TLottoBetDialog::saveRows()
         Beep();
         return;
     }
-    if (!book(booking, ComboBox2))
+    if (!BookAndReport(players_, bets_, booking, ComboBox2))
         return;
     if (tab_)
         tab_->ShowAllBets();

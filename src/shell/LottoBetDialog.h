@@ -3,22 +3,17 @@
 // numbers, a whole system, or one bet per row of a list, priced in the caption bar, checked again
 // when saved and booked with the player's debit in one transaction.
 #include "common/LottoBets.h"
+#include "shell/BetDialogParts.h"
 #include "shell/DialogSupport.h"
 
 #include <array>
 
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class TBetsTab;
 class TTable;
 
-class TLottoBetDialog : public GameDialog
+/// The shared controls (date, player, numbers head, fund, draw days, save) come from
+/// BetDialogControls.
+class TLottoBetDialog : public GameDialog, public BetDialogControls
 {
     Q_OBJECT
 public:
@@ -38,21 +33,12 @@ public:
     int64_t ColumnPrice = 10;
     int64_t SanceCost = 0;
 
-    // Controls
-    QCalendarWidget* Calendar;
-    TSpinButton* SpinButton1;
-    QLineEdit* Edit1;
-    QLabel *Label3, *Label4, *Label5, *Label6;
+    // Controls of the column games
     /// The number edits in position order: Edit2..Edit6, Edit12, Edit14, Edit7..Edit11, Edit13, Edit15.
     std::array<QLineEdit*, LottoMaxNumbers> Edits {};
-    QPushButton *Button1, *Button2, *Button3;
-    QGroupBox* GroupBox1; // " Losování 1 "
-    std::array<QCheckBox*, 4> DrawDayBoxes {}; // CheckBox2 "1", CheckBox4 "2", CheckBox3 "3", CheckBox5 "6"
     QCheckBox* CheckBox14; // "Šance"
     QGroupBox* RadioGroup1; // " Systém "
     std::vector<QRadioButton*> SystemItems;
-    QCheckBox* CheckBox1; // "Použít fiktivní fond"
-    QComboBox* ComboBox2; // player
 
     /// The caption bar's text.
     QString CaptionText() const;
@@ -83,13 +69,13 @@ protected:
 private:
     void build();
     void applyMode();
+    LottoPriceInputs priceInputs() const;
     void editExit(int i);
     bool editKey(int i, QKeyEvent* k);
     void saveSingle();
     void saveRows();
     void resetAfterSave();
     void afterSave();
-    bool book(const Booking& booking, QWidget* focusOnRefusal);
     QString player() const;
     bool showsPlayers() const;
     GameId game_;
@@ -103,7 +89,3 @@ private:
 /// Whether a bet dialog may open: a repeat always, any other bet only while the players table
 /// holds a player (else a beep and "Evidence hráčů je prázdná. Nelze vsázet!!!").
 bool MayOpenLottoBetDialog(const LottoBetSource& source, TTable& players);
-
-inline const QString LottoCashOverBalanceText = QStringLiteral("Sázka nesmí být vyšší než stav hotovosti v Kč !!!");
-inline const QString LottoFictiveOverBalanceText
-    = QStringLiteral("Sázka nesmí být vyšší než stav fiktivního fondu v  Kč !!!");

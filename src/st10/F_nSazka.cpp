@@ -4,12 +4,13 @@
 
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "shell/BetDialogParts.h"
 #include "shell/BetsTab.h"
 #include "shell/SInit.h"
+#include "shell/WindowRun.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 #include "st10/F_Vlastni.h"
-#include "shell/WindowRun.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -31,8 +32,6 @@
 namespace
 {
 const QDate FirstBetDate(1994, 3, 21);
-const QString PlayerMissingText = QStringLiteral("Pozor: Hráč %1 nenalezen !!!\r                  Nelze vsadit !!!");
-const QString BookingFailedText = QStringLiteral("Sázku nelze uložit !!!\r");
 const QString BadRowsText = QStringLiteral("Řádek %1 neobsahuje platnou kombinaci 1 až 10 různých čísel 1 až 80. "
                                            "Nelze vsadit !!!");
 
@@ -70,78 +69,13 @@ TBetsTab* TnSazka::tab() const
 
 void TnSazka::build()
 {
-    auto* h = new QHBoxLayout(Body);
+    static const std::vector<int> editNames { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
+    const BetDialogControls c
+        = BuildBetDialogControls(Body, this, editNames, 5, QStringLiteral("Sázka z rozpisu Vyberte hráče"));
+    static_cast<BetDialogControls&>(*this) = c;
+    std::copy(c.numberEdits.begin(), c.numberEdits.end(), Edits.begin());
 
-    // Date panel
-    auto* datePanel = new QVBoxLayout;
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(new QLabel(QStringLiteral("Datum sázky"), Body));
-    Edit1 = new QLineEdit(Body);
-    Edit1->setReadOnly(true);
-    Edit1->setMaximumWidth(90);
-    QFont red = Edit1->font();
-    red.setBold(true);
-    Edit1->setFont(red);
-    Edit1->setStyleSheet(QStringLiteral("color: red"));
-    dateRow->addWidget(Edit1);
-    datePanel->addLayout(dateRow);
-    auto* monthRow = new QHBoxLayout;
-    Label4 = new QLabel(Body);
-    Label5 = new QLabel(Body);
-    SpinButton1 = new TSpinButton(Body);
-    monthRow->addWidget(Label4);
-    monthRow->addWidget(Label5);
-    monthRow->addStretch(1);
-    monthRow->addWidget(SpinButton1);
-    datePanel->addLayout(monthRow);
-    Calendar = new QCalendarWidget(Body);
-    Calendar->setFirstDayOfWeek(Qt::Monday);
-    Calendar->setNavigationBarVisible(false);
-    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Calendar->setSelectedDate(QDate::currentDate());
-    Calendar->setMaximumSize(230, 160);
-    datePanel->addWidget(Calendar);
-    h->addLayout(datePanel);
-
-    // Numbers, fund, stake
-    auto* mid = new QVBoxLayout;
-    auto* playerRow = new QHBoxLayout;
-    Label6 = new QLabel(QStringLiteral("Sázka z rozpisu Vyberte hráče"), Body);
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    Label6->setFont(bold);
-    Label6->hide();
-    ComboBox2 = new QComboBox(Body);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setMinimumWidth(160);
-    ComboBox2->hide();
-    playerRow->addWidget(Label6);
-    playerRow->addWidget(ComboBox2);
-    mid->addLayout(playerRow);
-    auto* numbersHead = new QHBoxLayout;
-    Label3 = new QLabel(QStringLiteral("Vsadit čísla"), Body);
-    Button3 = new QPushButton(QStringLiteral("&Náhodně"), Body);
-    Button3->setFocusPolicy(Qt::NoFocus);
-    numbersHead->addWidget(Label3);
-    numbersHead->addStretch(1);
-    numbersHead->addWidget(Button3);
-    mid->addLayout(numbersHead);
-    auto* grid = new QGridLayout;
-    for (int i = 0; i < 10; ++i) {
-        auto* e = new QLineEdit(Body);
-        e->setObjectName(QStringLiteral("Edit%1").arg(i + 2));
-        e->setMaxLength(2);
-        e->setFixedWidth(30);
-        e->setAlignment(Qt::AlignCenter);
-        e->setFont(bold);
-        e->installEventFilter(this);
-        grid->addWidget(e, i / 5, i % 5);
-        Edits[size_t(i)] = e;
-    }
-    mid->addLayout(grid);
-    CheckBox1 = new QCheckBox(QStringLiteral("Použít fiktivní fond"), Body);
-    CheckBox1->installEventFilter(this);
-    mid->addWidget(CheckBox1);
+    // Stake and Šance
     auto* stakeRow = new QHBoxLayout;
     stakeRow->addWidget(new QLabel(QStringLiteral("Vsadit"), Body));
     ComboBox1 = new QComboBox(Body);
@@ -152,21 +86,8 @@ void TnSazka::build()
     stakeRow->addWidget(ComboBox1);
     CheckBox14 = new QCheckBox(QStringLiteral("Šance milión"), Body);
     stakeRow->addWidget(CheckBox14);
-    mid->addLayout(stakeRow);
-    mid->addStretch(1);
-    h->addLayout(mid);
 
-    // Draw days and repetitions
-    auto* right = new QVBoxLayout;
-    GroupBox1 = new QGroupBox(QStringLiteral("Losování 1"), Body);
-    auto* g1 = new QHBoxLayout(GroupBox1);
-    const char* days[] = { "1", "2", "3", "6" };
-    for (int i = 0; i < 4; ++i) {
-        DrawDayBoxes[size_t(i)] = new QCheckBox(QString::fromLatin1(days[i]), GroupBox1);
-        g1->addWidget(DrawDayBoxes[size_t(i)]);
-        connect(DrawDayBoxes[size_t(i)], &QCheckBox::clicked, this, &TnSazka::UpdateDrawDays);
-    }
-    DrawDayBoxes[0]->setChecked(true);
+    // Repetitions
     GroupBox2 = new QGroupBox(QStringLiteral("Opakování 1"), Body);
     auto* g2 = new QGridLayout(GroupBox2);
     for (int i = 0; i < 7; ++i) {
@@ -176,38 +97,34 @@ void TnSazka::build()
     }
     CheckBox13 = new QCheckBox(QStringLiteral("Vše"), GroupBox2);
     g2->addWidget(CheckBox13, 3, 1);
+
+    auto* mid = new QVBoxLayout;
+    mid->addLayout(c.playerRow);
+    mid->addLayout(c.numbersHead);
+    mid->addLayout(c.numbersGrid);
+    mid->addWidget(CheckBox1);
+    mid->addLayout(stakeRow);
+    mid->addStretch(1);
+    auto* right = new QVBoxLayout;
     right->addWidget(GroupBox1);
     right->addWidget(GroupBox2);
-    auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("&Uložit"), Body);
-    Button1->setFont(bold);
-    Button2 = new QPushButton(QStringLiteral("&Opustit"), Body);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     right->addStretch(1);
-    right->addLayout(buttons);
+    right->addLayout(c.saveButtons);
+    auto* h = new QHBoxLayout(Body);
+    h->addLayout(datePanel);
+    h->addLayout(mid);
     h->addLayout(right);
 
-    connect(Calendar, &QCalendarWidget::selectionChanged, this, &TnSazka::CalendarChange);
-    connect(SpinButton1, &TSpinButton::UpClick, this, &TnSazka::SpinButton1UpClick);
-    connect(SpinButton1, &TSpinButton::DownClick, this, &TnSazka::SpinButton1DownClick);
+    ConnectBetDialog(this);
     connect(CheckBox13, &QCheckBox::clicked, this, &TnSazka::CheckBox13Click);
     connect(CheckBox14, &QCheckBox::clicked, this, &TnSazka::CheckBox14Click);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TnSazka::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &TnSazka::ComboBox2Change);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, &TnSazka::Button3Click);
 }
 
 void TnSazka::applyMode()
 {
     auto showPlayers = [this](bool top) {
-        if (TBetsTab* t = tab()) {
-            for (int i = 0; i < t->ComboBox5->count(); ++i)
-                ComboBox2->addItem(t->ComboBox5->itemText(i));
-            ComboBox2->setCurrentIndex(t->ComboBox5->currentIndex());
-        }
+        CopyBetPlayers(tab(), ComboBox2);
         ComboBox2->show();
         (void)top;
     };
@@ -284,10 +201,7 @@ void TnSazka::showEvent(QShowEvent* e)
 
 void TnSazka::closeEvent(QCloseEvent* e)
 {
-    if (Source.mode == BetDialogMode::OwnAnalysis && tab())
-        tab()->ComboBox5Change();
-    if (GameWindow* w = OpenGameWindow())
-        w->Tag = 0;
+    BetDialogClosed(Source.mode == BetDialogMode::OwnAnalysis, tab());
     GameDialog::closeEvent(e);
 }
 
@@ -329,22 +243,19 @@ void TnSazka::CalendarChange()
     } else {
         CheckBox1->setEnabled(true);
     }
-    Edit1->setText(QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year()));
-    Label4->setText(MonthName(d.month()));
-    Label5->setText(QString::number(d.year()));
-    Calendar->setCurrentPage(d.year(), d.month());
+    ShowBetDate(*this, d);
     busy_ = false;
 }
 
 void TnSazka::SpinButton1UpClick()
 {
-    Calendar->setSelectedDate(NextMonthClamped(Calendar->selectedDate()));
+    StepBetMonth(Calendar, true);
     CalendarChange();
 }
 
 void TnSazka::SpinButton1DownClick()
 {
-    Calendar->setSelectedDate(PreviousMonthClamped(Calendar->selectedDate()));
+    StepBetMonth(Calendar, false);
     CalendarChange();
 }
 
@@ -402,21 +313,8 @@ void TnSazka::ComboBox1Change()
 
 void TnSazka::ComboBox2Change()
 {
-    Busy busy;
-    const QString name = ComboBox2->currentText();
-    const bool found = DataM && LocatePlayer(DataM->Hraci, name);
-    if (found) {
-        if (TBetsTab* t = tab()) {
-            const int i = t->ComboBox5->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (i >= 0)
-                t->ComboBox5->setCurrentIndex(i);
-            t->ComboBox5Change();
-        }
-    } else {
-        Beep();
-        MessageDlg(PlayerMissingText.arg(name), MsgType::Error, mbOK);
-    }
-    Button1->setEnabled(found && name != ComputerPlayerName);
+    if (DataM)
+        ChooseBetPlayer(ComboBox2, DataM->Hraci, tab(), Button1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,11 +341,7 @@ bool TnSazka::CheckBetNumbers(int leftEdit)
         for (size_t j = i + 1; j < 10; ++j) {
             const uint8_t a = BetNumbersRead[i], b = BetNumbersRead[j];
             if (a > 80 || b > 80 || (a == b && a != 0)) {
-                Beep();
-                if (leftEdit >= 0) {
-                    Edits[size_t(leftEdit)]->clear();
-                    Edits[size_t(leftEdit)]->setFocus();
-                }
+                RefuseNumberEdit(leftEdit >= 0 ? Edits[size_t(leftEdit)] : nullptr);
                 ReadNumbers();
                 return false;
             }
@@ -475,13 +369,8 @@ void TnSazka::ShowPrice()
 void TnSazka::editExit(int i)
 {
     ReadNumbers();
-    QLineEdit* e = Edits[size_t(i)];
-    if (e->text() == QLatin1String("0") || e->text() == QLatin1String("00")) {
-        e->clear();
-        e->setFocus();
-    } else if (!e->text().isEmpty()) {
+    if (NumberEditLeft(Edits[size_t(i)]))
         CheckBetNumbers(i);
-    }
     ShowPrice();
 }
 
@@ -528,19 +417,15 @@ bool TnSazka::eventFilter(QObject* watched, QEvent* event)
 
 void TnSazka::Button3Click()
 {
-    const std::optional<QString> answer
-        = InputQuery(QStringLiteral("Výběr náhodných čísel"), QStringLiteral("Kolik vybrat čísel (1-10) ?"));
-    if (!answer)
+    bool cancelled = true;
+    const std::vector<int> drawn
+        = AskRandomNumbers(QStringLiteral("Kolik vybrat čísel (1-10) ?"), 1, 10, 80, cancelled);
+    if (drawn.empty())
         return;
-    bool ok = false;
-    const int n = answer->trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > 10)
-        return;
-    const std::vector<int> drawn = DrawDistinctNumbers(n, 80);
     for (QLineEdit* e : Edits)
         e->clear();
-    for (int i = 0; i < n; ++i)
-        Edits[size_t(i)]->setText(QString::number(drawn[size_t(i)]));
+    for (size_t i = 0; i < drawn.size(); ++i)
+        Edits[i]->setText(QString::number(drawn[i]));
     CheckBox1->setFocus();
     ShowPrice();
 }
@@ -623,23 +508,8 @@ void TnSazka::Button1Click()
             std::remove_if(row.begin(), row.end(), [](const auto& f) { return !DataM->Sazky.FindField(f.first); }),
             row.end());
 
-    BookingResult result = BookingResult::NoPlayer;
-    try {
-        result = BookBets(DataM->Hraci, DataM->Sazky, booking);
-    } catch (const KvelorError& e) {
-        MessageDlg(BookingFailedText + e.text(), MsgType::Error, mbOK);
+    if (!BookAndReport(DataM->Hraci, DataM->Sazky, booking, rowMode ? static_cast<QWidget*>(ComboBox2) : Edits[0]))
         return;
-    }
-    if (result == BookingResult::NoPlayer) {
-        Beep();
-        MessageDlg(PlayerMissingText.arg(name), MsgType::Error, mbOK);
-        return;
-    }
-    if (result == BookingResult::OverBalance) {
-        MessageDlg(fictive ? FictiveOverBalanceText : CashOverBalanceText, MsgType::Error, mbOK);
-        (rowMode ? static_cast<QWidget*>(ComboBox2) : Edits[0])->setFocus();
-        return;
-    }
     if (TBetsTab* t = tab()) {
         if (rowMode)
             t->ShowAllBets();

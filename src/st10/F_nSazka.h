@@ -2,19 +2,13 @@
 // The Šťastných 10 bet dialog: one bet of typed, random or handed-over numbers, or one bet per
 // row of a list (the whole clipboard, full combinations, a stored system), priced in the caption,
 // checked against the player's fund and booked with the debit in one transaction.
+#include "shell/BetDialogParts.h"
 #include "shell/DialogSupport.h"
 #include "st10/BetLogic.h"
 
 #include <array>
 #include <vector>
 
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class TBetsTab;
 
 /// What the dialog bets, fixed when it is created.
@@ -31,7 +25,7 @@ struct BetSource {
     QString sazka, sance;
 };
 
-class TnSazka : public GameDialog
+class TnSazka : public GameDialog, public BetDialogControls
 {
     Q_OBJECT
 public:
@@ -50,21 +44,13 @@ public:
     int64_t RowCount = 1;
     BetNumbers BetNumbersRead {};
 
-    // Controls
-    QCalendarWidget* Calendar;
-    TSpinButton* SpinButton1;
-    QLineEdit* Edit1;
-    QLabel *Label3, *Label4, *Label5, *Label6;
+    // Controls besides the shared ones
     std::array<QLineEdit*, 10> Edits {}; // Edit2 .. Edit11
-    QPushButton *Button1, *Button2, *Button3;
-    QCheckBox* CheckBox1; // "Použít fiktivní fond"
-    QGroupBox *GroupBox1, *GroupBox2;
-    std::array<QCheckBox*, 4> DrawDayBoxes {}; // CheckBox2 "1", CheckBox4 "2", CheckBox3 "3", CheckBox5 "6"
+    QGroupBox* GroupBox2;
     std::array<QCheckBox*, 7> RepetitionBoxes {}; // CheckBox6, 10, 7, 11, 8, 12, 9: 2, 3, 5, 10, 15, 20, 50
     QCheckBox* CheckBox13; // "Vše"
     QComboBox* ComboBox1; // stake
     QCheckBox* CheckBox14; // "Šance milión"
-    QComboBox* ComboBox2; // player
 
     /// The caption bar's text.
     QString CaptionText() const;
@@ -106,10 +92,6 @@ private:
 };
 
 inline TnSazka* nSazka = nullptr;
-
-inline const QString CashOverBalanceText = QStringLiteral("Sázka nesmí být vyšší než stav hotovosti v Kč !!!");
-inline const QString FictiveOverBalanceText
-    = QStringLiteral("Sázka nesmí být vyšší než stav fiktivního fondu v  Kč !!!");
 
 /// Opens the bet dialog modally on a source. Refuses (beep and message) when there is no player,
 /// except for a repeat.

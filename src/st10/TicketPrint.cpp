@@ -37,17 +37,6 @@ MarkedBet readBet(TTable& bets)
     return m;
 }
 
-void markPrinted(TTable& bets, const std::vector<TBookmark>& printed)
-{
-    Transaction tx;
-    for (const TBookmark& b : printed) {
-        bets.GotoBookmark(b);
-        bets.Edit();
-        bets.FieldByName(QStringLiteral("Tisk")).SetAsString(QStringLiteral("N"));
-        bets.Post();
-    }
-    tx.Commit();
-}
 } // namespace
 
 int PrintMarkedBets(TTable& bets, const TicketSettings& settings, const TicketPrinter& printer)
@@ -102,7 +91,7 @@ int PrintMarkedBets(TTable& bets, const TicketSettings& settings, const TicketPr
             printed.push_back(marked[partner].where);
             done[partner] = true;
         }
-        markPrinted(bets, printed);
+        MarkBetsPrinted(bets, printed);
         ++tickets;
     }
     ST10T = nullptr;

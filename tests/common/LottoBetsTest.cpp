@@ -1,6 +1,8 @@
 // The bets of the column games without their dialog: prices, dates, numbers, the booked record,
 // and the booking of Sportka bets into their tables.
 #include "common/LottoBets.h"
+#include "BetFixture.h"
+
 #include "common/Bets.h"
 #include "common/GameTables.h"
 #include "platform/Errors.h"
@@ -131,38 +133,18 @@ TEST(SportkaWinLine, ShowsBothDrawsAndTheWin)
     EXPECT_EQ(SportkaWinLine(QDate(2026, 11, 29), 0, false, 5, true), "29.11.2026  I.tah: 0,  II.tah:  5+1  Ok\r");
 }
 
-class LottoBookingTest : public ::testing::Test
+class LottoBookingTest : public BetTablesTest
 {
 protected:
     void SetUp() override
     {
-        CreateTableFile(ProgramFile(SportkaPlayerTableFile), SportkaPlayerTableLayout());
-        CreateTableFile(ProgramFile(SportkaBetTableFile), SportkaBetTableLayout());
-        players.SetTableName(ProgramFile(SportkaPlayerTableFile));
-        players.Open();
-        bets.SetTableName(ProgramFile(SportkaBetTableFile));
-        bets.Open();
+        open(GameId::Sportka);
         bets.SetIndexFieldNames(QStringLiteral("Jmeno;Cislo"));
     }
 
-    void addPlayer(const QString& name, int64_t cash, int64_t fictive)
-    {
-        players.Append();
-        players.FieldByName("Jmeno").SetAsString(name);
-        players.FieldByName("FondP").SetAsInteger(cash);
-        players.FieldByName("Stav").SetAsInteger(cash);
-        players.FieldByName("FondF").SetAsInteger(fictive);
-        players.FieldByName("StavF").SetAsInteger(fictive);
-        for (const char* f : { "PocetS", "PocetV", "PocetFS", "PocetFV" })
-            players.FieldByName(f).SetAsInteger(0);
-        players.Post();
-    }
+    void addPlayer(const QString& name, int64_t cash, int64_t fictive) { player(name, cash, fictive); }
 
-    int64_t field(const QString& name, const char* f)
-    {
-        EXPECT_TRUE(LocatePlayer(players, name));
-        return players.FieldByName(f).AsLargeInt();
-    }
+    int64_t field(const QString& name, const char* f) { return playerField(name, f); }
 
     Booking single(const QString& name, std::vector<int> numbers, int64_t drawDays, bool fictive, bool sance,
         int64_t sanceCost = 0)
@@ -178,8 +160,6 @@ protected:
             fictive, sance, LottoSazka(fictive, false, b.price / drawDays)));
         return b;
     }
-
-    TTable players, bets;
 };
 
 TEST_F(LottoBookingTest, ASingleBetBooksItsRowAndDebitsItsFund)

@@ -186,7 +186,7 @@ TEST_F(Ze40BetsTest, WeekdaysAreRefusedAndTheBalanceBoundsThePrice)
         d.Button1Click();
         type(d, { "1", "2", "3", "4", "5" });
         d.Button1Click();
-        EXPECT_EQ(Prompts().texts().back(), LottoCashOverBalanceText);
+        EXPECT_EQ(Prompts().texts().back(), CashOverBalanceText);
     });
     EXPECT_EQ(bets.RecordCount(), 2);
     EXPECT_EQ(fund("Jana", "Stav"), 0);
@@ -206,7 +206,7 @@ TEST_F(Ze40BetsTest, AWholeClipboardIsOneBookingCheckedAgainstTheFund)
         EXPECT_EQ(d.TicketCount, 5000);
         EXPECT_EQ(d.CaptionText(), "Nová sázka: cena 25000 Kč, Jana");
         d.Button1Click();
-        EXPECT_EQ(Prompts().texts().back(), LottoCashOverBalanceText);
+        EXPECT_EQ(Prompts().texts().back(), CashOverBalanceText);
     });
     bets.SetFiltered(false);
     EXPECT_EQ(bets.RecordCount(), 0);

@@ -7,6 +7,7 @@
 #include "platform/Report.h"
 #include "reports/F_SptkT.h"
 #include "shell/BetsTab.h"
+#include "shell/F_Hrac.h"
 #include "shell/SInit.h"
 #include "sportka/F_NSazkaS.h"
 
@@ -48,18 +49,9 @@ protected:
         Prompts().messages.clear();
     }
 
-    void addPlayer(const QString& name, int64_t cash, int64_t fictive)
+    void addPlayer(const QString& name, int cash, int fictive)
     {
-        TTable& p = DataS->Hraci;
-        p.Append();
-        p.FieldByName("Jmeno").SetAsString(name);
-        p.FieldByName("FondP").SetAsInteger(cash);
-        p.FieldByName("Stav").SetAsInteger(cash);
-        p.FieldByName("FondF").SetAsInteger(fictive);
-        p.FieldByName("StavF").SetAsInteger(fictive);
-        for (const char* f : { "PocetS", "PocetV", "PocetFS", "PocetFV" })
-            p.FieldByName(f).SetAsInteger(0);
-        p.Post();
+        AddPlayer(DataS->Hraci, name, cash, fictive);
         Sportka->SelectedPlayer = name;
         tab->FillPlayerList();
     }
@@ -192,7 +184,7 @@ TEST_F(SportkaBetsTest, DateRulesFundLimitAndTheComputer)
         d.Button1Click();
         type(d, { "1", "2", "3", "4", "5", "6" });
         d.Button1Click();
-        EXPECT_TRUE(Prompts().texts().contains(LottoCashOverBalanceText));
+        EXPECT_TRUE(Prompts().texts().contains(CashOverBalanceText));
     });
     EXPECT_EQ(DataS->Sazky.RecordCount(), 1);
     EXPECT_EQ(player("Jana", "Stav"), 0);

@@ -1,0 +1,110 @@
+#pragma once
+// What the bet dialogs of the games share: the date panel with its calendar, the player list of a
+// dialog that bets for a chosen player, the number edit left by the user, the random pick and the
+// booking with its refusals told to the user.
+#include "common/Bets.h"
+
+#include "platform/Errors.h"
+#include "shell/DialogSupport.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QPushButton>
+#include <QString>
+
+#include <array>
+
+#include <optional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QWidget;
+class TBetsTab;
+
+/// The controls every bet dialog has, each group in a layout of its own that the dialog places.
+/// The dialogs inherit them, so that they carry their names.
+struct BetDialogControls {
+    // Date
+    QLineEdit* Edit1 = nullptr; // the bet date, red bold, read-only
+    QLabel* Label4 = nullptr; // month name
+    QLabel* Label5 = nullptr; // year
+    TSpinButton* SpinButton1 = nullptr;
+    QCalendarWidget* Calendar = nullptr;
+    QLayout* datePanel = nullptr;
+    // Player
+    QLabel* Label6 = nullptr; // mode title, hidden
+    QComboBox* ComboBox2 = nullptr; // player, hidden
+    QLayout* playerRow = nullptr;
+    // Numbers
+    QLabel* Label3 = nullptr; // "Vsadit čísla"
+    QPushButton* Button3 = nullptr; // "&Náhodně"
+    QLayout* numbersHead = nullptr;
+    std::vector<QLineEdit*> numberEdits; // in position order
+    QLayout* numbersGrid = nullptr;
+    // Fund, draw days, save
+    QCheckBox* CheckBox1 = nullptr; // "Použít fiktivní fond"
+    QGroupBox* GroupBox1 = nullptr; // "Losování 1"
+    std::array<QCheckBox*, 4> DrawDayBoxes {}; // "1" (ticked), "2", "3", "6"
+    QPushButton *Button1 = nullptr, *Button2 = nullptr; // "&Uložit", "&Opustit"
+    QLayout* saveButtons = nullptr;
+};
+/// Builds them into body: editNames numbers the edits ("Edit" + number) in position order,
+/// perRow of them in a row; filter watches the edits and the fund box.
+BetDialogControls BuildBetDialogControls(
+    QWidget* body, QObject* filter, const std::vector<int>& editNames, int perRow, const QString& label6);
+/// The draw days of the ticked boxes "1", "2", "3", "6"; 1 when none is ticked.
+int64_t TickedBetDrawDays(const std::array<QCheckBox*, 4>& boxes);
+/// Moves the calendar a month on or back with the calendars' day clamping.
+void StepBetMonth(QCalendarWidget* calendar, bool forward);
+/// A number edit refused: a beep, the edit emptied and focused.
+void RefuseNumberEdit(QLineEdit* e);
+/// The dialog closes: the own analysis refreshes the tab's player; the game window's mode ends.
+void BetDialogClosed(bool ownAnalysis, TBetsTab* tab);
+
+/// Connects the shared controls of a bet dialog to its handlers.
+template <class Dialog> void ConnectBetDialog(Dialog* d)
+{
+    QObject::connect(d->Calendar, &QCalendarWidget::selectionChanged, d, &Dialog::CalendarChange);
+    QObject::connect(d->SpinButton1, &TSpinButton::UpClick, d, &Dialog::SpinButton1UpClick);
+    QObject::connect(d->SpinButton1, &TSpinButton::DownClick, d, &Dialog::SpinButton1DownClick);
+    QObject::connect(d->ComboBox2, &QComboBox::activated, d, &Dialog::ComboBox2Change);
+    QObject::connect(d->Button1, &QPushButton::clicked, d, [d] { Guarded([d] { d->Button1Click(); }); });
+    QObject::connect(d->Button2, &QPushButton::clicked, d, &QDialog::reject);
+    QObject::connect(d->Button3, &QPushButton::clicked, d, &Dialog::Button3Click);
+    for (QCheckBox* b : d->DrawDayBoxes)
+        QObject::connect(b, &QCheckBox::clicked, d, &Dialog::UpdateDrawDays);
+}
+
+/// Shows d in the date panel: "d.M.yyyy" in Edit1, the month name, the year and the calendar's page.
+void ShowBetDate(const BetDialogControls& c, const QDate& d);
+
+/// Fills combo with the Sázky tab's players and chooses the tab's player.
+void CopyBetPlayers(const TBetsTab* tab, QComboBox* combo);
+/// The player chosen in combo: the tab follows it when the player exists; otherwise a beep and
+/// "Pozor: Hráč … nenalezen !!!". save is enabled for an existing player other than "Počítač".
+bool ChooseBetPlayer(QComboBox* combo, TTable& players, TBetsTab* tab, QPushButton* save);
+
+/// The user left a number edit: "0" and "00" are cleared and the edit keeps the focus; other
+/// text is checked. Returns whether the text is to be checked.
+bool NumberEditLeft(QLineEdit* e);
+
+/// Asks how many random numbers to pick; a count from least to most gives them ascending, of
+/// 1..maxNumber. Nothing for a cancel; an empty list for an answer that is no number or out of range;
+/// cancelled is set for a cancel or an answer that is no number.
+std::vector<int> AskRandomNumbers(const QString& prompt, int least, int most, int maxNumber, bool& cancelled);
+
+/// Books and tells the user why not: a failure of the tables, a player gone, a price over the
+/// fund (focusing focusOnRefusal). Returns whether the booking was made.
+bool BookAndReport(TTable& players, TTable& bets, const Booking& booking, QWidget* focusOnRefusal);
+
+inline const QString BetPlayerMissingText
+    = QStringLiteral("Pozor: Hráč %1 nenalezen !!!\r                  Nelze vsadit !!!");
+inline const QString CashOverBalanceText = QStringLiteral("Sázka nesmí být vyšší než stav hotovosti v Kč !!!");
+inline const QString FictiveOverBalanceText
+    = QStringLiteral("Sázka nesmí být vyšší než stav fiktivního fondu v  Kč !!!");
