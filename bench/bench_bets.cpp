@@ -1,5 +1,6 @@
-// Booking a whole clipboard of 5,000 rows as bets (Šťastných 10, 5 ze 40): every row appended and
-// the player debited in one transaction, over a bet table that already holds other players' bets.
+// Booking a whole clipboard of 5,000 rows as bets (Šťastných 10, Sportka, 5 ze 40): every row
+// appended and the player debited in one transaction, over a bet table that already holds other
+// players' bets.
 #include "common/Bets.h"
 #include "common/GameTables.h"
 #include "common/LottoBets.h"
@@ -92,21 +93,35 @@ void BM_BookWholeClipboard(benchmark::State& state)
 }
 BENCHMARK(BM_BookWholeClipboard)->Unit(benchmark::kMillisecond);
 
-// The whole 5 ze 40 clipboard of 5,000 rows of five of 40 as fictive bets.
+// A whole clipboard of 5,000 columns of a column game (size of 1..max) as bets of 5 Kč.
+std::vector<BetFields> columnGameBets(QRandomGenerator& rnd, int size, int max)
+{
+    std::vector<BetFields> rows;
+    rows.reserve(ClipboardRows);
+    std::vector<int> pool(size_t(max), 0);
+    for (int r = 0; r < ClipboardRows; ++r) {
+        std::iota(pool.begin(), pool.end(), 1);
+        std::shuffle(pool.begin(), pool.end(), rnd);
+        std::sort(pool.begin(), pool.begin() + size);
+        rows.push_back(LottoBetRecord(std::vector<int>(pool.begin(), pool.begin() + size), QDate(2024, 6, 2), size, 1,
+            false, false, LottoSazka(false, true, 5)));
+    }
+    return rows;
+}
+
 void BM_BookWholeZe40Clipboard(benchmark::State& state)
 {
     QRandomGenerator rnd(54321);
-    std::vector<BetFields> rows;
-    rows.reserve(ClipboardRows);
-    for (int r = 0; r < ClipboardRows; ++r) {
-        std::array<int, 40> pool {};
-        std::iota(pool.begin(), pool.end(), 1);
-        std::shuffle(pool.begin(), pool.end(), rnd);
-        std::sort(pool.begin(), pool.begin() + 5);
-        rows.push_back(LottoBetRecord(std::vector<int>(pool.begin(), pool.begin() + 5), QDate(2024, 6, 2), 5, 1, false,
-            false, LottoSazka(false, true, 5)));
-    }
-    BookWholeClipboard(state, Ze40PlayerTableLayout(), Ze40BetTableLayout(), std::move(rows), 5 * ClipboardRows);
+    BookWholeClipboard(
+        state, Ze40PlayerTableLayout(), Ze40BetTableLayout(), columnGameBets(rnd, 5, 40), 5 * ClipboardRows);
 }
 BENCHMARK(BM_BookWholeZe40Clipboard)->Unit(benchmark::kMillisecond);
+
+void BM_BookWholeSportkaClipboard(benchmark::State& state)
+{
+    QRandomGenerator rnd(4949);
+    BookWholeClipboard(
+        state, SportkaPlayerTableLayout(), SportkaBetTableLayout(), columnGameBets(rnd, 6, 49), 5 * ClipboardRows);
+}
+BENCHMARK(BM_BookWholeSportkaClipboard)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -54,10 +54,12 @@ QLineEdit* fundEdit(QWidget* parent)
 std::vector<TColumn> betColumns(GameId game)
 {
     const Qt::Alignment centre = Qt::AlignCenter;
-    std::vector<TColumn> c { { "Datum", QStringLiteral("Datum     č"), 80 } };
-    const int numbers = game == GameId::St10 ? 10 : 14;
+    const bool st10 = game == GameId::St10;
+    // Fourteen number columns of the column games fit the window only narrower.
+    std::vector<TColumn> c { { "Datum", QStringLiteral("Datum     č"), st10 ? 80 : 72 } };
+    const int numbers = st10 ? 10 : 14;
     for (int i = 1; i <= numbers; ++i)
-        c.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), i < 10 ? 22 : 24, centre });
+        c.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), (i < 10 ? 22 : 24) - (st10 ? 0 : 2), centre });
     if (game == GameId::St10) {
         c.push_back({ "Sance", QStringLiteral("ŠM"), 24, centre });
         c.push_back({ "Sazka", QStringLiteral("Sázka"), 50 });
@@ -66,7 +68,7 @@ std::vector<TColumn> betColumns(GameId game)
         c.push_back({ "Losovat", QStringLiteral("Los."), 34, centre });
         c.push_back({ "Tisk", QStringLiteral("Tisk"), 34, centre });
     } else {
-        c.push_back({ "Sazka", QStringLiteral("Vsazeno"), 50 });
+        c.push_back({ "Sazka", QStringLiteral("Vsazeno"), 56 });
         c.push_back({ "VyhraOk", QStringLiteral("V"), 18, centre });
         c.push_back({ "Vyhra", QStringLiteral("Kolik"), 56, Qt::AlignRight | Qt::AlignVCenter });
         c.push_back({ "Sance", QStringLiteral("Š"), 18, centre });
@@ -625,7 +627,7 @@ void TBetsTab::EvaluateClick(int mode)
     if (window_)
         window_->Tag = 0;
     if (status) {
-        status->setPanelText(0, GameName(Game));
+        status->setPanelText(0, QString::fromUtf8(::Game(Game).windowTitle));
         status->repaint();
     }
     ComboBox5Change();
