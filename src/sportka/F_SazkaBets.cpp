@@ -13,6 +13,7 @@
 #include "shell/SInit.h"
 #include "sportka/F_DataS.h"
 #include "sportka/F_NSazkaS.h"
+#include "sportka/SBets.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -123,7 +124,7 @@ void TSportka::EvaluateNewDraws()
     StatusBar->repaint();
     RunBetEvaluation(GameId::Sportka, EvaluationMode::OpenBets);
     if (PageIndex() == 1)
-        BetsTab->FilterBetsByPlayerAndDate();
+        FilterBetsByPlayerAndDateS();
     StatusBar->setPanelText(0, QString::fromUtf8(Game(GameId::Sportka).windowTitle));
 }
 
@@ -205,4 +206,22 @@ void TSportka::Vsaditcelouschrnku1Click()
     Tag = 0;
     if (shown && BetsTab)
         BetsTab->ShowAllBets();
+}
+
+void FilterBetsByPlayerS()
+{
+    if (Sportka && Sportka->BetsTab)
+        Sportka->BetsTab->FilterBetsByPlayer();
+}
+
+void FilterBetsByPlayerAndDateS()
+{
+    if (DataS && Sportka && Sportka->BetsTab)
+        Sportka->BetsTab->FilterBetsByPlayerAndDate();
+}
+
+void FillBetDatesS()
+{
+    if (Sportka && Sportka->BetsTab)
+        Sportka->BetsTab->FillBetDates();
 }

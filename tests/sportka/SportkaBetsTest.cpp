@@ -10,6 +10,7 @@
 #include "shell/F_Hrac.h"
 #include "shell/SInit.h"
 #include "sportka/F_NSazkaS.h"
+#include "sportka/SBets.h"
 
 #include "support/TestSupport.h"
 
@@ -369,6 +370,37 @@ TEST_F(SportkaBetsTest, DeletingOldBetsAndThePlayerKeepsOthers)
     ASSERT_EQ(rows.size(), 2u);
     for (const auto& r : rows)
         EXPECT_EQ(std::get<0>(r), "Jana");
+}
+
+TEST_F(SportkaBetsTest, TheSportkaFilterNamesFollowTheTabsPlayerAndDate)
+{
+    addPlayer("Jana", 1000, 1000);
+    addPlayer("Petr", 1000, 1000);
+    const QDate past(2026, 11, 29);
+    for (const char* name : { "Jana", "Petr" }) {
+        tab->ComboBox5->setCurrentIndex(tab->ComboBox5->findText(name));
+        tab->ComboBox5Change();
+        withDialog({}, [past](TNSazkaS& d) {
+            onSunday(d);
+            type(d, { "1", "2", "3", "4", "5", "6" });
+            d.Button1Click();
+            d.Calendar->setSelectedDate(past);
+            type(d, { "7", "8", "9", "10", "11", "12" });
+            d.Button1Click();
+        });
+    }
+    tab->ComboBox5->setCurrentIndex(tab->ComboBox5->findText("Jana"));
+    DataS->Sazky.SetFiltered(false);
+    FilterBetsByPlayerS();
+    EXPECT_EQ(DataS->Sazky.RecordCount(), 2);
+    FillBetDatesS();
+    ASSERT_EQ(tab->ComboBox6->count(), 3);
+    EXPECT_EQ(tab->ComboBox6->itemText(1), FormatShortDate(past));
+    tab->ComboBox6->setCurrentIndex(1);
+    FilterBetsByPlayerAndDateS();
+    ASSERT_EQ(DataS->Sazky.RecordCount(), 1);
+    EXPECT_EQ(DataS->Sazky.FieldByName("Jmeno").AsString(), "Jana");
+    EXPECT_EQ(DataS->Sazky.FieldByName("C1").AsInteger(), 7);
 }
 
 TEST(SportkaTicket, MarkPositionsAndTheMarksOfAFewBets)
