@@ -1,6 +1,8 @@
 // The Sportka clipboard over a realistic history: the tier recount of 5,000 rows over 6,000 draw
-// days of two draws each, and the daily report of the whole clipboard over the same.
+// days of two draws each, and the daily report of the whole clipboard over the same; the
+// 176-column system scored over the same history.
 #include "common/ClipboardTiers.h"
+#include "common/System100.h"
 #include "platform/Progress.h"
 
 #include <benchmark/benchmark.h>
@@ -67,4 +69,17 @@ void BM_SportkaDailyReport(benchmark::State& state)
         benchmark::DoNotOptimize(ClipboardDailyReport(SportkaTierRule, rows, days, true, NoProgress()));
 }
 BENCHMARK(BM_SportkaDailyReport)->Unit(benchmark::kMillisecond);
+
+void BM_R100OverTheHistory(benchmark::State& state)
+{
+    const DrawList days = History();
+    R100Groups groups {};
+    std::iota(groups.begin(), groups.end(), uint8_t(1));
+    std::shuffle(groups.begin(), groups.end(), std::mt19937(3));
+    for (auto _ : state) {
+        const R100ColumnSet columns = BuildR100Columns(groups);
+        benchmark::DoNotOptimize(EvaluateR100(columns, days, NoProgress()));
+    }
+}
+BENCHMARK(BM_R100OverTheHistory)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -703,20 +703,13 @@ void TFullSystemWindow::Vloitdoschrnky1Click()
     StringGrid1->setFocus();
 }
 
-void TFullSystemWindow::AddCombinationsToClipboard(int source, int count)
+bool InsertSystemRows(GameId game, const ClipboardRows& rows, Progress* progress)
 {
-    TTierClipboardTab* clip = TierClipboards[int(Game.game)];
-    if (!clip || count <= 0)
-        return;
-    const auto from = source == 1 ? SystemRows() : PageRows();
-    ClipboardRows rows;
-    for (size_t i = 0; i < std::min<size_t>(size_t(count), from.size()); ++i)
-        rows.push_back(MakeSumRecord(std::vector<int>(from[i].begin(), from[i].begin() + ColumnSize)));
-    setBusyDisplay(SystemClipboardProgressText, int(rows.size()));
-    const int put = clip->InsertRows(rows, this);
-    endBusyDisplay();
-    if (put < 0)
-        return;
+    TTierClipboardTab* clip = TierClipboards[int(game)];
+    if (!clip)
+        return false;
+    if (clip->InsertRows(rows, progress) < 0)
+        return false;
     // The clipboard page comes to the front: the page of the game window's tabs holding its grid.
     for (QWidget* w = clip->StringGrid3; w && w->parentWidget(); w = w->parentWidget())
         if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0) {
@@ -724,6 +717,20 @@ void TFullSystemWindow::AddCombinationsToClipboard(int source, int count)
             break;
         }
     clip->PRSR();
+    return true;
+}
+
+void TFullSystemWindow::AddCombinationsToClipboard(int source, int count)
+{
+    if (!TierClipboards[int(Game.game)] || count <= 0)
+        return;
+    const auto from = source == 1 ? SystemRows() : PageRows();
+    ClipboardRows rows;
+    for (size_t i = 0; i < std::min<size_t>(size_t(count), from.size()); ++i)
+        rows.push_back(MakeSumRecord(std::vector<int>(from[i].begin(), from[i].begin() + ColumnSize)));
+    setBusyDisplay(SystemClipboardProgressText, int(rows.size()));
+    InsertSystemRows(Game.game, rows, this);
+    endBusyDisplay();
 }
 
 void TFullSystemWindow::setMaximum(int m)

@@ -3,6 +3,7 @@
 // for Šťastných 10, the draw's for Sportka and 5 ze 40) and the bankers give every column holding
 // all bankers, 500 to a page; the system goes to the win table, the clipboard, a bet or an export.
 // Also the tier win table of the games paying by prize tiers.
+#include "common/Bets.h"
 #include "common/ClipboardTiers.h"
 #include "common/FullSystem.h"
 #include "common/Games.h"
@@ -23,7 +24,7 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-inline const QString NoPlayerBetText = QStringLiteral("Evidence hráčů je prázdná. Nelze vsázet!!!");
+inline const QString& NoPlayerBetText = NoPlayersText;
 inline const QString SystemClipboardProgressText = QStringLiteral("Probíhá vkládání rozpisu do schránky ...");
 inline const QString WholeSystemQuestion
     = QStringLiteral("Vložit do schránky celý rozpis ???\r\"Yes\"      = Vložit celý rozpis do schránky\r"
@@ -41,6 +42,13 @@ QString PageCountCaption(int pages);
 QString ExportSizeQuestion(uint64_t estimate);
 /// The question of a system bet: "Má se sázka provést systémem N čísel ?".
 QString SystemBetQuestion(int n);
+
+class TTierClipboardTab;
+/// The set insertion of a systems window into its game's tier clipboard: asks whether to
+/// overwrite or append, puts the rows in up to the capacity, brings the clipboard page to the
+/// front and stores the clipboard as a new version. False when the game has no clipboard tab or
+/// the user cancelled.
+bool InsertSystemRows(GameId game, const ClipboardRows& rows, Progress* progress);
 
 /// What differs between the games' windows.
 struct FullSystemGame {

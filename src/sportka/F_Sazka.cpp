@@ -171,7 +171,7 @@ TSportka::TSportka(QWidget* parent)
         PageControl1->setTabEnabled(page, false);
     PageControl1->setTabEnabled(1, true);
     PageControl1->setTabEnabled(2, true);
-    for (QAction* a : { Globkn1, Run1, Schrnka1, Rozpisse100vhrou1, Databzerozpis1, Doplnnrozpis1, Nevhernszenka1 })
+    for (QAction* a : { Globkn1, Run1, Schrnka1, Databzerozpis1, Doplnnrozpis1, Nevhernszenka1 })
         a->setEnabled(false);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
@@ -621,7 +621,6 @@ void TSportka::Obsaharejstk2Click()
 // Commands of windows that other parts of the program bring; enabled with their windows.
 void TSportka::Globkn1Click() { }
 void TSportka::Run1Click() { }
-void TSportka::Rozpisse100vhrou1Click() { }
 void TSportka::Databzerozpis1Click()
 {
     SetScreenCursor(crHourGlass);
