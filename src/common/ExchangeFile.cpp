@@ -1,5 +1,6 @@
 #include "common/ExchangeFile.h"
 
+#include "common/StoredSystem.h"
 #include "platform/Cp1250.h"
 #include "platform/ProgramFolder.h"
 
@@ -10,8 +11,6 @@
 namespace
 {
 const QByteArray magic = QByteArrayLiteral("KVRZ");
-constexpr int maxColumns = 508;
-constexpr int codesPerField = 127;
 
 void putU32(QByteArray& out, quint32 v)
 {
@@ -213,14 +212,7 @@ std::vector<ExchangeSystem> ReadExchangeFile(const QString& path, GameId g)
 
 int SystemRows(GameId g, const ExchangeSystem& s)
 {
-    switch (g) {
-    case GameId::Sportka:
-        return 6;
-    case GameId::Ze40:
-        return 5;
-    default:
-        return s.value(QStringLiteral("PcS")).toInt();
-    }
+    return g == GameId::St10 ? s.value(QStringLiteral("PcS")).toInt() : MaxSystemPositions(g);
 }
 
 QString CheckExchangeSystem(GameId g, const ExchangeSystem& s)
@@ -228,35 +220,17 @@ QString CheckExchangeSystem(GameId g, const ExchangeSystem& s)
     const QString name = s.name();
     if (name.trimmed().isEmpty() || name.size() > 50)
         return QStringLiteral("chybný název rozpisu");
-    const int columns = s.value(QStringLiteral("Sazenek")).toInt();
-    const int numbers = s.value(QStringLiteral("Pc")).toInt();
-    const int bankers = s.value(QStringLiteral("PcT")).toInt();
-    const int rows = SystemRows(g, s);
-    const int maxRows = g == GameId::St10 ? 10 : g == GameId::Sportka ? 6 : 5;
-    if (columns < 1 || columns > maxColumns)
-        return QStringLiteral("chybný počet sázenek");
-    if (numbers < 1 || numbers > Game(g).maxNumber || rows < 1 || rows > maxRows || numbers < rows)
-        return QStringLiteral("chybný počet čísel");
-    if (bankers < 0 || bankers >= rows)
-        return QStringLiteral("chybný počet tutovek");
+    const int maxRows = MaxSystemPositions(g);
     for (const auto& [field, value] : s.fields) {
         if (!field.startsWith(QLatin1String("Pole")))
             continue;
-        const QString t = value.toString();
         if (field.size() != 6 || field.at(4) < QLatin1Char('A') || field.at(4) >= QChar('A' + maxRows)
-            || field.at(5) < QLatin1Char('1') || field.at(5) > QLatin1Char('4') || t.size() > 2 * codesPerField)
+            || field.at(5) < QLatin1Char('1') || field.at(5) > QLatin1Char('4')
+            || value.toString().size() > 2 * StoredSystemCodesPerPart)
             return QStringLiteral("chybné pole %1").arg(field);
     }
-    for (int row = 0; row < rows; ++row)
-        for (int block = 0; block * codesPerField < columns; ++block) {
-            const QString t = s.value(QStringLiteral("Pole%1%2").arg(QChar('A' + row)).arg(block + 1)).toString();
-            const int inBlock = std::min(codesPerField, columns - block * codesPerField);
-            for (int j = 0; j < inBlock; ++j) {
-                bool ok = false;
-                const int code = t.mid(2 * j, 2).toInt(&ok);
-                if (!ok || code < 1 || code > numbers)
-                    return QStringLiteral("kód mimo čísla rozpisu ve sloupci %1").arg(block * codesPerField + j + 1);
-            }
-        }
-    return {};
+    QString why;
+    DecodeSystem(
+        g, [&s](const QString& f) { return s.value(f); }, &why);
+    return why;
 }
