@@ -312,16 +312,16 @@ std::vector<St10DrawResult> ReplaySt10System(
     return out;
 }
 
-std::vector<TierCounts> ReplayTierSystem(GameId g, std::span<const SystemRow> columns, const DrawList& draws)
+std::vector<SystemTierCounts> ReplayTierSystem(GameId g, std::span<const SystemRow> columns, const DrawList& draws)
 {
     const int perColumn = MaxSystemPositions(g);
     const int linesPer = DrawLinesPerRecord(g);
     const std::vector<DrawLine> lines = DrawLinesOf(g, draws);
     const std::vector<HitHistogram> hist = ReplayHistograms(columns, perColumn, lines);
-    std::vector<TierCounts> out(draws.size());
+    std::vector<SystemTierCounts> out(draws.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         const HitHistogram& h = hist[i];
-        TierCounts& t = out[i / size_t(linesPer)];
+        SystemTierCounts& t = out[i / size_t(linesPer)];
         auto all = [&h](int hits) { return h[size_t(hits)][0] + h[size_t(hits)][1]; };
         if (g == GameId::Sportka) {
             t[0] += all(6);

@@ -145,9 +145,9 @@ std::vector<St10DrawResult> ReplaySt10System(
 
 /// Winning columns per prize tier (1..5 at [0..4]) of one draw day: Sportka 6, 5 + additional, 5,
 /// 4, 3 hits with both draws added; 5 ze 40 5, 4, 3 hits.
-using TierCounts = std::array<int32_t, 5>;
+using SystemTierCounts = std::array<int32_t, 5>;
 /// Replays Sportka or 5 ze 40 columns (6 or 5 numbers) over the draw days.
-std::vector<TierCounts> ReplayTierSystem(GameId g, std::span<const SystemRow> columns, const DrawList& draws);
+std::vector<SystemTierCounts> ReplayTierSystem(GameId g, std::span<const SystemRow> columns, const DrawList& draws);
 
 /// The return of a replay in per cent, cut (not rounded) to two decimals: total / (draws × columns).
 double SystemReturnPercent(int64_t total, int draws, int columns);

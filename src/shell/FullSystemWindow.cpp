@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
+#include "shell/NumberEdits.h"
 #include "shell/SInit.h"
 #include "shell/TierClipboardTab.h"
 #include "shell/WindowRun.h"
@@ -123,16 +124,8 @@ TFullSystemWindow::TFullSystemWindow(const FullSystemGame& game, QWidget* parent
     auto* grid = new QGridLayout(GroupBox1);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setSpacing(2);
-    QFont bold = font();
-    bold.setBold(true);
     for (int i = 0; i < 20; ++i) {
-        auto* e = new QLineEdit(GroupBox1);
-        e->setObjectName(QStringLiteral("Edit%1").arg(i + 2));
-        e->setMaxLength(2);
-        e->setFixedWidth(26);
-        e->setAlignment(Qt::AlignCenter);
-        e->setFont(bold);
-        e->installEventFilter(this);
+        QLineEdit* e = MakeNumberEdit(GroupBox1, QStringLiteral("Edit%1").arg(i + 2), 26, this);
         grid->addWidget(e, i / 10, i % 10);
         NumberEdits[size_t(i)] = e;
     }

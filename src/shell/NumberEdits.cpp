@@ -11,6 +11,29 @@
 #include <numeric>
 #include <random>
 
+QLineEdit* MakeNumberEdit(QWidget* parent, const QString& name, int width, QObject* filter)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(2);
+    e->setFixedWidth(width);
+    e->setAlignment(Qt::AlignCenter);
+    QFont bold = e->font();
+    bold.setBold(true);
+    e->setFont(bold);
+    e->installEventFilter(filter);
+    return e;
+}
+
+bool LeftByUser(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason why = static_cast<const QFocusEvent*>(event)->reason();
+    return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason
+        || why == Qt::ShortcutFocusReason || why == Qt::OtherFocusReason;
+}
+
 bool RouteNumberEditEvent(std::span<QLineEdit* const> edits, QObject* watched, QEvent* event,
     const std::function<bool(int, QKeyEvent*)>& key, const std::function<void(int)>& exit, bool& consumed)
 {
@@ -21,12 +44,8 @@ bool RouteNumberEditEvent(std::span<QLineEdit* const> edits, QObject* watched, Q
     const int i = int(it - edits.begin());
     if (event->type() == QEvent::KeyPress) {
         consumed = key(i, static_cast<QKeyEvent*>(event));
-    } else if (event->type() == QEvent::FocusOut) {
-        // The user leaving the edit, not a popup or another window taking the focus.
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason
-            || why == Qt::ShortcutFocusReason || why == Qt::OtherFocusReason)
-            exit(i);
+    } else if (LeftByUser(event)) {
+        exit(i);
     }
     return true;
 }

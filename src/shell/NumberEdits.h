@@ -16,6 +16,12 @@ class QKeyEvent;
 bool RouteNumberEditEvent(std::span<QLineEdit* const> edits, QObject* watched, QEvent* event,
     const std::function<bool(int, QKeyEvent*)>& key, const std::function<void(int)>& exit, bool& consumed);
 
+/// A bold, centred edit of at most two characters, width pixels wide, named name, whose events
+/// go to filter.
+QLineEdit* MakeNumberEdit(QWidget* parent, const QString& name, int width, QObject* filter);
+/// Whether a focus-out event is the user leaving the edit, not a popup or another window taking it.
+bool LeftByUser(const QEvent* event);
+
 /// Typed text that is not a digit beeps and is dropped (true); keys that type nothing pass.
 bool RejectNonDigit(const QKeyEvent* k);
 

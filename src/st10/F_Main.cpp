@@ -1,4 +1,5 @@
 #include "st10/F_Main.h"
+#include "st10/F_DSRozpis.h"
 #include "st10/F_Rozpis.h"
 
 #include "common/GameTables.h"
@@ -374,7 +375,6 @@ void TST10::DisableMissingCommands()
 {
     // Commands whose windows are not part of the program yet stay visible and disabled.
     for (QAction* a : {
-             Databzerozpis1,
              Doplnndatabzerozpis1,
          })
         a->setEnabled(false);
@@ -780,10 +780,10 @@ bool TST10::SystemsAvailable()
 void TST10::Databzerozpis1Click()
 {
     SetScreenCursor(crHourGlass);
-    if (SystemsAvailable()) {
-        // The systems database window opens here, with the draw grid suspended and its row kept.
-    }
+    const bool available = SystemsAvailable();
     SetScreenCursor(crDefault);
+    if (available)
+        ShowMDSRozpis();
 }
 
 bool TST10::StatisticsFilesReady() const

@@ -297,9 +297,9 @@ TEST(StoredSystemReplay, TiersMatchTheLiteralLoop)
         const auto cols = ExpandSystem(s, player);
         const auto fast = ReplayTierSystem(g, cols, draws);
         ASSERT_EQ(fast.size(), draws.size());
-        TierCounts total {};
+        SystemTierCounts total {};
         for (size_t r = 0; r < draws.size(); ++r) {
-            TierCounts want {};
+            SystemTierCounts want {};
             for (const SystemRow& col : cols) {
                 const int drawsPerDay = g == GameId::Sportka ? 2 : 1;
                 for (int k = 0; k < drawsPerDay; ++k) {

@@ -331,17 +331,7 @@ TEST_F(RozpisWindow, BetsThePageShownOneTicketPerRow)
     enter(numbers, QStringLiteral("6"), QStringLiteral("2"));
     w->Button2Click();
     ASSERT_TRUE(w->Button4->isEnabled());
-    Prompts().modalScripts.push_back([](QWidget* d) {
-        auto* dialog = qobject_cast<TnSazka*>(d);
-        EXPECT_NE(dialog, nullptr);
-        if (!dialog)
-            return int(mrCancel);
-        dialog->show();
-        EXPECT_EQ(dialog->NumbersPerBet, 6);
-        EXPECT_EQ(dialog->RowCount, 210);
-        dialog->Button1Click();
-        return int(mrOk);
-    });
+    ScriptRowBetDialog(6, 210);
     w->Button4Click();
     TTable& bets = DataM->Sazky;
     ASSERT_EQ(bets.RecordCount(), 210);

@@ -1,4 +1,6 @@
 #include "St10Fixture.h"
+#include "st10/F_nSazka.h"
+#include "support/TestSupport.h"
 
 #include "platform/ProgramFolder.h"
 #include "shell/GameStart.h"
@@ -53,6 +55,21 @@ std::vector<StoredDraw> DailyDraws(const QDate& first, int n, unsigned seed)
         out.push_back(RandomDraw(d, rng));
     }
     return out;
+}
+
+void ScriptRowBetDialog(int numbersPerBet, int rows)
+{
+    Prompts().modalScripts.push_back([numbersPerBet, rows](QWidget* d) {
+        auto* dialog = qobject_cast<TnSazka*>(d);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return int(mrCancel);
+        dialog->show();
+        EXPECT_EQ(dialog->NumbersPerBet, numbersPerBet);
+        EXPECT_EQ(dialog->RowCount, rows);
+        dialog->Button1Click();
+        return int(mrOk);
+    });
 }
 
 bool St10Test::Start()

@@ -33,6 +33,10 @@ void StorePrize(int bet, int hit, int rate);
 /// Daily draws from first for n days (Sundays skipped before 16.2.1997, as the game drew).
 std::vector<StoredDraw> DailyDraws(const QDate& first, int n, unsigned seed = 7);
 
+/// Scripts the next modal run: the bet dialog of a row mode, checked for its numbers per bet and
+/// its row count, confirmed.
+void ScriptRowBetDialog(int numbersPerBet, int rows);
+
 class St10Test : public ::testing::Test
 {
 protected:

@@ -1,0 +1,53 @@
+#include "common/SystemNumbers.h"
+
+#include <algorithm>
+
+QString SystemNumbersRequest(int pc, int pcT)
+{
+    QString word;
+    if (pcT == 1)
+        word = QStringLiteral(" tutovka.");
+    else if (pcT >= 2 && pcT <= 4)
+        word = QStringLiteral(" tutovky.");
+    else if (pcT == 0 || (pcT >= 5 && pcT <= 9))
+        word = QStringLiteral(" tutovek.");
+    return QStringLiteral("Pro použití rozpisu zadejte %1 čísel z toho %2").arg(pc).arg(pcT) + word;
+}
+
+SystemNumbersCheck CheckSystemNumbers(std::span<const uint8_t> numbers, int top, int lastLeft)
+{
+    SystemNumbersCheck r;
+    const int n = int(numbers.size());
+    for (int j = 0; j < n && r.refused < 0; ++j) {
+        const int v = numbers[size_t(j)];
+        if (v == 0)
+            continue;
+        if (v > top) {
+            r.refused = j;
+            break;
+        }
+        for (int i = 0; i < j; ++i)
+            if (numbers[size_t(i)] == v) {
+                r.refused = lastLeft == i ? i : j;
+                break;
+            }
+    }
+    r.complete = r.refused < 0 && std::none_of(numbers.begin(), numbers.end(), [](uint8_t v) { return v == 0; });
+    return r;
+}
+
+void FillSystemNumbersAtRandom(std::span<uint8_t> numbers, int top, std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> pick(1, top);
+    for (uint8_t& slot : numbers) {
+        if (slot != 0)
+            continue;
+        if (int(std::count_if(numbers.begin(), numbers.end(), [](uint8_t v) { return v != 0; })) >= top)
+            return;
+        int v;
+        do
+            v = pick(rng);
+        while (std::find(numbers.begin(), numbers.end(), uint8_t(v)) != numbers.end());
+        slot = uint8_t(v);
+    }
+}

@@ -1,0 +1,812 @@
+#include "st10/F_DSRozpis.h"
+
+#include "common/PrizeTable.h"
+#include "common/SystemNumbers.h"
+#include "platform/Dates.h"
+#include "platform/Errors.h"
+#include "platform/KeyFilter.h"
+#include "platform/Prompter.h"
+#include "platform/Table.h"
+#include "platform/TableFilter.h"
+#include "reports/F_TiskA.h"
+#include "reports/F_TiskSt10.h"
+#include "shell/BetsTab.h"
+#include "shell/F_RGraf.h"
+#include "shell/F_UlozSRoz.h"
+#include "shell/NumberEdits.h"
+#include "shell/SInit.h"
+#include "shell/WindowRun.h"
+#include "st10/F_Clipboard.h"
+#include "st10/F_DataM.h"
+#include "st10/F_Global.h"
+#include "st10/F_Main.h"
+#include "st10/F_Rozpis.h"
+#include "st10/F_nSazka.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <random>
+
+namespace
+{
+const QString dsRozpisResultCaption = QStringLiteral("Výsledek rozpisu: ");
+const QString dsRozpisInsertText = QStringLiteral("Vkládání rozpisu do schránky ...");
+const QString dsRozpisNoDrawsText
+    = QStringLiteral("V období analýzy nejsou žádná losování, rozpis nelze vyhodnotit !!!");
+const QString dsRozpisCacheText = QStringLiteral("Data losování nelze načíst, rozpis nelze vyhodnotit !!!");
+const QString dsRozpisNoPrizesText = QStringLiteral("Tabulka výher je prázdná, rozpis nelze vyhodnotit !!!");
+const QString dsRozpisPrizeErrorText = QStringLiteral("Tabulku výher nelze načíst, rozpis nelze vyhodnotit !!!\r");
+const QString dsRozpisSaveErrorText = QStringLiteral(" Chyba při pokusu uložit rozpis do databáze !!!\r");
+constexpr int dsRozpisSetType = 4;
+
+std::optional<int> dsWhole(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+QTableWidgetItem* dsCell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+} // namespace
+
+TMDSRozpis::TMDSRozpis(QWidget* parent)
+    : GameDialog(parent)
+{
+    HourGlass busy;
+    HelpContext = InputHelp;
+    setWindowTitle(MDSRozpisCaption);
+    MSOfficeCaption1->setCaption(MDSRozpisCaption);
+    MSOfficeCaption1->setColour(clMaroon);
+
+    // The input panel.
+    InputPanel = new QWidget(Body);
+    Label2 = new QLabel(QStringLiteral("Název rozpisu"), InputPanel);
+    ComboBox1 = new QComboBox(InputPanel);
+    ComboBox1->setMaxVisibleItems(20);
+    ComboBox1->setMinimumWidth(300);
+    Label1 = new QLabel(QStringLiteral("Počet sloupců"), InputPanel);
+    Label22 = new QLabel(QStringLiteral("Čísel ve sloupci"), InputPanel);
+    Label8 = new QLabel(QStringLiteral("Počet čísel"), InputPanel);
+    Label7 = new QLabel(QStringLiteral("z toho tutovek"), InputPanel);
+    for (QLineEdit** e : { &DBEdit1, &DBEdit2, &DBEdit3, &DBEdit4 }) {
+        *e = new QLineEdit(InputPanel);
+        (*e)->setReadOnly(true);
+        (*e)->setFixedWidth(40);
+        (*e)->setFocusPolicy(Qt::NoFocus);
+    }
+    Label20 = new QLabel(QStringLiteral("Záruka rozpisu"), InputPanel);
+    DBMemo1 = new QPlainTextEdit(InputPanel);
+    DBMemo1->setReadOnly(true);
+    DBMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    DBMemo1->setFixedHeight(60);
+    DBMemo1->installEventFilter(this);
+    Label5 = new QLabel(QStringLiteral("Zadejte čísla:"), InputPanel);
+    auto* editGrid = new QGridLayout;
+    editGrid->setSpacing(2);
+    for (int k = 0; k < 80; ++k) {
+        QLineEdit* e = MakeNumberEdit(InputPanel, QStringLiteral("Edit%1").arg(k + 1), 27, this);
+        editGrid->addWidget(e, k / 20, k % 20);
+        Edits[size_t(k)] = e;
+    }
+    Edits[0]->setToolTip(QStringLiteral("Dvojitý klik myší = zbytek prázdných polí se doplní náhodnými čísly."));
+    Edits[1]->setToolTip(QStringLiteral("Dvojitý kilk myší = přepsání všech polí náhodnými čísly (i opětovně)."));
+    Edits[2]->setToolTip(QStringLiteral("Dvojitý klik myší = vymazání všech polí."));
+    Button2 = new QPushButton(QStringLiteral("&Zobrazit"), InputPanel);
+    Button3 = new QPushButton(QStringLiteral("&Nahrát"), InputPanel);
+    Button4 = new QPushButton(QStringLiteral("&Uložit"), InputPanel);
+    Button1 = new QPushButton(QStringLiteral("&Opustit"), InputPanel);
+    Button2->setEnabled(false);
+    Button4->setEnabled(false);
+    Button3->installEventFilter(this);
+
+    auto* counts = new QGridLayout;
+    counts->addWidget(Label1, 0, 0);
+    counts->addWidget(DBEdit1, 0, 1);
+    counts->addWidget(Label22, 0, 2);
+    counts->addWidget(DBEdit2, 0, 3);
+    counts->addWidget(Label8, 1, 0);
+    counts->addWidget(DBEdit3, 1, 1);
+    counts->addWidget(Label7, 1, 2);
+    counts->addWidget(DBEdit4, 1, 3);
+    auto* left = new QVBoxLayout;
+    left->addWidget(Label2);
+    left->addWidget(ComboBox1);
+    left->addLayout(counts);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(Label20);
+    right->addWidget(DBMemo1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addLayout(right, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : { Button2, Button3, Button4, Button1 })
+        buttons->addWidget(b);
+    auto* input = new QVBoxLayout(InputPanel);
+    input->setContentsMargins(0, 0, 0, 0);
+    input->addLayout(top);
+    input->addWidget(Label5);
+    input->addLayout(editGrid);
+    input->addLayout(buttons);
+
+    // Progress.
+    GroupBox1 = new QGroupBox(Body);
+    Label3 = new QLabel(GroupBox1);
+    Label3->setAlignment(Qt::AlignCenter);
+    PB1 = MakeGauge(GroupBox1);
+    auto* progress = new QVBoxLayout(GroupBox1);
+    progress->addWidget(Label3);
+    progress->addWidget(PB1);
+    GroupBox1->hide();
+
+    buildResults();
+
+    auto* body = new QVBoxLayout(Body);
+    body->setContentsMargins(6, 4, 6, 6);
+    body->addWidget(InputPanel);
+    body->addWidget(GroupBox1);
+    body->addWidget(GroupBox2, 1);
+
+    connect(ComboBox1, &QComboBox::activated, this, &TMDSRozpis::ComboBox1Change);
+    connect(Button1, &QPushButton::clicked, this, &TMDSRozpis::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMDSRozpis::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TMDSRozpis::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TMDSRozpis::Button4Click);
+    FormCreate();
+}
+
+void TMDSRozpis::buildResults()
+{
+    GroupBox2 = new QGroupBox(Body);
+    StringGrid1 = new QTableWidget(0, 11, GroupBox2);
+    SetUpSystemGrid(StringGrid1);
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(19);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(19);
+    StringGrid1->setToolTip(QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu"));
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    QStringList header { QStringLiteral("Sl. č.") };
+    for (int i = 1; i <= 10; ++i)
+        header << QString::number(i);
+    StringGrid1->setHorizontalHeaderLabels(header);
+    StringGrid1->setColumnWidth(0, 34);
+    StringGrid1->setMinimumWidth(280);
+
+    StringGrid2 = new QTableWidget(0, 4, GroupBox2);
+    SetUpSystemGrid(StringGrid2);
+    StringGrid2->verticalHeader()->setDefaultSectionSize(18);
+    StringGrid2->setHorizontalHeaderLabels(
+        { QStringLiteral("Datum"), QStringLiteral("PUČ"), QStringLiteral("Násobek"), QStringLiteral("Stav") });
+    StringGrid2->setColumnWidth(0, 70);
+    StringGrid2->setColumnWidth(1, 35);
+    StringGrid2->setColumnWidth(2, 58);
+    StringGrid2->setColumnWidth(3, 34);
+    StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    StringGrid2->installEventFilter(this);
+    StringGrid2->setMinimumWidth(220);
+
+    Label4 = new QLabel(QStringLiteral("Výhra                   :"), GroupBox2);
+    QFont bold = font();
+    bold.setBold(true);
+    Label4->setFont(bold);
+    Label6 = new QLabel(QStringLiteral("0"), GroupBox2);
+    Label10 = new QLabel(QStringLiteral("(násobek celk.)"), GroupBox2);
+    Label12 = new QLabel(QStringLiteral("0 %"), GroupBox2);
+    Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label9 = new QLabel(QStringLiteral("Filtr"), GroupBox2);
+    Label9->setFont(bold);
+    Label9->setStyleSheet(QStringLiteral("color: red"));
+    Label9->hide();
+    Label9->installEventFilter(this);
+    Label11 = new QLabel(QStringLiteral("Čísla:"), GroupBox2);
+    auto* numbers = new QGridLayout;
+    numbers->setSpacing(2);
+    numbers->addWidget(Label11, 0, 0);
+    for (int i = 0; i < 20; ++i) {
+        auto* l = new QLabel(GroupBox2);
+        l->setFixedWidth(20);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFont(bold);
+        DrawLabels[size_t(i)] = l;
+        numbers->addWidget(l, i / 10, 1 + i % 10);
+    }
+    Button5 = new QPushButton(QStringLiteral("&Návrat"), GroupBox2);
+    Button6 = new QPushButton(QStringLiteral("&Opustit"), GroupBox2);
+    Button7 = new QPushButton(QStringLiteral("&Vsadit"), GroupBox2);
+    Button8 = new QPushButton(QStringLiteral("&Tisk"), GroupBox2);
+
+    PMenu = new QMenu(this);
+    Vloitdoschrnky1 = PMenu->addAction(QStringLiteral("&Vložit do schránky"));
+    Vloitdoschrnky1->setShortcut(Qt::Key_F5);
+    Vloitdoschrnky1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    StringGrid1->addAction(Vloitdoschrnky1);
+    Vsaditrozpis1 = PMenu->addAction(QStringLiteral("Vsadit &rozpis"));
+    PopupMenu1 = new QMenu(this);
+    Zobrazitve1 = PopupMenu1->addAction(QStringLiteral("Zobrazit vše"));
+    Vhern1 = PopupMenu1->addAction(QStringLiteral("Výherní"));
+    PopupMenu1->addSeparator();
+    Grafvsledk1 = PopupMenu1->addAction(QStringLiteral("&Graf výsledků"));
+
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(Label4);
+    totals->addWidget(Label6);
+    totals->addWidget(Label10);
+    totals->addStretch();
+    totals->addWidget(Label9);
+    totals->addWidget(Label12);
+    auto* buttons = new QHBoxLayout;
+    buttons->addLayout(numbers);
+    buttons->addStretch();
+    for (QPushButton* b : { Button7, Button8, Button5, Button6 })
+        buttons->addWidget(b);
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(StringGrid1, 3);
+    grids->addWidget(StringGrid2, 2);
+    auto* layout = new QVBoxLayout(GroupBox2);
+    layout->addLayout(grids, 1);
+    layout->addLayout(totals);
+    layout->addLayout(buttons);
+    GroupBox2->setMinimumHeight(330);
+    GroupBox2->hide();
+
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& at) { PMenu->popup(StringGrid1->viewport()->mapToGlobal(at)); });
+    connect(StringGrid2, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& at) { PopupMenu1->popup(StringGrid2->viewport()->mapToGlobal(at)); });
+    connect(StringGrid2, &QTableWidget::itemSelectionChanged, this, &TMDSRozpis::ShowDrawNumbers);
+    connect(StringGrid2, &QTableWidget::cellDoubleClicked, this, [this] { Ukazvyhry(0); });
+    connect(Vloitdoschrnky1, &QAction::triggered, this, &TMDSRozpis::Vloitdoschrnky1Click);
+    connect(Vsaditrozpis1, &QAction::triggered, this, &TMDSRozpis::Button7Click);
+    connect(Zobrazitve1, &QAction::triggered, this, [this] { Ukazvyhry(0); });
+    connect(Vhern1, &QAction::triggered, this, [this] { Ukazvyhry(3); });
+    connect(Grafvsledk1, &QAction::triggered, this, &TMDSRozpis::Grafvsledk1Click);
+    connect(Button5, &QPushButton::clicked, this, &TMDSRozpis::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TMDSRozpis::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TMDSRozpis::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TMDSRozpis::Button8Click);
+}
+
+TMDSRozpis::~TMDSRozpis()
+{
+    if (DataM)
+        DataM->RUloz.SetFiltered(false);
+    if (MDSRozpis == this)
+        MDSRozpis = nullptr;
+}
+
+void TMDSRozpis::FormCreate()
+{
+    HourGlass busy;
+    adjustSize();
+    CentreOverGame(this);
+    FillSystemList();
+    if (DataM && DataM->RUloz.Active()) {
+        DataM->RUloz.SetFiltered(false);
+        DataM->RUloz.SetFilter(Filter::Field(QStringLiteral("Typ")) == dsRozpisSetType);
+        DataM->RUloz.SetFiltered(true);
+    }
+    PlayerNumbers.fill(0);
+    ComboBox1Change();
+    ShowDrawNumbers();
+    ComboBox1->setFocus();
+}
+
+void TMDSRozpis::FillSystemList()
+{
+    ComboBox1->clear();
+    Systems.clear();
+    if (!DataM || !DataM->RozpisM.Active())
+        return;
+    Systems = ListStoredSystems(DataM->RozpisM);
+    for (const StoredSystemEntry& e : Systems)
+        ComboBox1->addItem(e.name);
+    DataM->RozpisM.First();
+    if (!Systems.empty())
+        ComboBox1->setCurrentIndex(0);
+}
+
+bool TMDSRozpis::currentSystem()
+{
+    const int i = ComboBox1->currentIndex();
+    return DataM && i >= 0 && size_t(i) < Systems.size() && GotoStoredSystem(DataM->RozpisM, Systems[size_t(i)].rowid);
+}
+
+QString TMDSRozpis::systemName() const
+{
+    return ComboBox1->currentText();
+}
+
+void TMDSRozpis::ComboBox1Change()
+{
+    HourGlass busy;
+    if (currentSystem()) {
+        TTable& t = DataM->RozpisM;
+        auto count = [&t](const char* f, int lo, int hi) {
+            return std::clamp(int(t.FieldByName(QString::fromLatin1(f)).AsInteger()), lo, hi);
+        };
+        SystemSazenek = count("Sazenek", 0, MaxStoredSystemColumns);
+        SystemPc = count("Pc", 0, 80);
+        SystemPcS = count("PcS", 0, 10);
+        SystemPcT = count("PcT", 0, 10);
+        DBEdit1->setText(QString::number(SystemSazenek));
+        DBEdit2->setText(QString::number(SystemPcS));
+        DBEdit3->setText(QString::number(SystemPc));
+        DBEdit4->setText(QString::number(SystemPcT));
+        DBMemo1->setPlainText(t.FieldByName(QStringLiteral("Zaruka")).AsString());
+        Label5->setText(SystemNumbersRequest(SystemPc, SystemPcT));
+        ShowNumberFields();
+        for (int k = 0; k < 9; ++k)
+            Edits[size_t(k)]->setStyleSheet(k < SystemPcT ? QStringLiteral("color: red") : QString());
+    }
+    ReadSystemNumbers();
+}
+
+void TMDSRozpis::ShowNumberFields()
+{
+    for (int k = 0; k < 80; ++k)
+        Edits[size_t(k)]->setVisible(k < SystemPc);
+}
+
+void TMDSRozpis::ReadSystemNumbers()
+{
+    const int n = std::clamp(SystemPc, 0, 80);
+    for (int k = 0; k < n; ++k)
+        PlayerNumbers[size_t(k)] = uint8_t(std::clamp(dsWhole(Edits[size_t(k)]->text()).value_or(0), 0, 99));
+    const SystemNumbersCheck check
+        = CheckSystemNumbers(std::span(PlayerNumbers).first(size_t(n)), 80, LastEditedPosition - 1);
+    if (check.refused >= 0) {
+        Beep();
+        QLineEdit* e = Edits[size_t(check.refused)];
+        e->clear();
+        PlayerNumbers[size_t(check.refused)] = 0;
+        e->setFocus();
+        return;
+    }
+    const bool ready = n > 0 && check.complete;
+    Button2->setEnabled(ready);
+    Button4->setEnabled(ready);
+}
+
+void TMDSRozpis::editExit(int k)
+{
+    QLineEdit* e = Edits[size_t(k - 1)];
+    if (e->text() == QLatin1String("0") || e->text() == QLatin1String("00")) {
+        e->clear();
+        e->setFocus();
+    }
+    if (!e->text().isEmpty())
+        LastEditedPosition = k;
+    ReadSystemNumbers();
+}
+
+bool TMDSRozpis::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto it = std::find(Edits.begin(), Edits.end(), watched);
+    if (it != Edits.end()) {
+        const int k = int(it - Edits.begin()) + 1;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            EnterPressed = 0;
+            if (IsEnterKey(*key)) {
+                EnterPressed = 1;
+                focusNextChild();
+                return true;
+            }
+            if (RejectNonDigit(key))
+                return true;
+        } else if (LeftByUser(event)) {
+            editExit(k);
+        } else if (event->type() == QEvent::MouseButtonDblClick && k <= 3) {
+            if (k == 1)
+                Edit1DblClick();
+            else if (k == 2)
+                Edit2DblClick();
+            else
+                Edit3DblClick();
+            return true;
+        }
+    } else if (watched == Button3 && event->type() == QEvent::FocusIn) {
+        Button3Enter();
+    } else if (watched == DBMemo1 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Button1Click();
+        return true;
+    } else if (watched == Label9 && event->type() == QEvent::MouseButtonDblClick) {
+        Ukazvyhry(0);
+        return true;
+    }
+    return GameDialog::eventFilter(watched, event);
+}
+
+void TMDSRozpis::Button3Enter()
+{
+    if (EnterPressed == 1) {
+        EnterPressed = 0;
+        if (Button2->isEnabled())
+            Button2->setFocus();
+    }
+}
+
+void TMDSRozpis::randomFill(bool overwrite)
+{
+    HourGlass busy;
+    const int n = std::clamp(SystemPc, 0, 80);
+    if (overwrite) {
+        for (QLineEdit* e : Edits)
+            e->clear();
+        std::fill(PlayerNumbers.begin(), PlayerNumbers.begin() + n, uint8_t(0));
+    }
+    Button3->setFocus();
+    ReadSystemNumbers();
+    std::mt19937 rng(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::array<uint8_t, 80> before = PlayerNumbers;
+    FillSystemNumbersAtRandom(std::span(PlayerNumbers).first(size_t(n)), 80, rng);
+    for (int k = 0; k < n; ++k)
+        if (before[size_t(k)] == 0)
+            Edits[size_t(k)]->setText(QString::number(PlayerNumbers[size_t(k)]));
+    ReadSystemNumbers();
+    if (Button2->isEnabled())
+        Button2->setFocus();
+}
+
+void TMDSRozpis::Edit1DblClick()
+{
+    randomFill(false);
+}
+
+void TMDSRozpis::Edit2DblClick()
+{
+    randomFill(true);
+}
+
+void TMDSRozpis::Edit3DblClick()
+{
+    for (QLineEdit* e : Edits)
+        e->clear();
+    Edits[0]->setFocus();
+    ReadSystemNumbers();
+}
+
+void TMDSRozpis::setMaximum(int m)
+{
+    PB1->setMaximum(std::max(m, 1));
+}
+
+void TMDSRozpis::setPosition(int p)
+{
+    PB1->setValue(p);
+}
+
+void TMDSRozpis::setActivity(const QString& text)
+{
+    Label3->setText(text);
+    Label3->repaint();
+}
+
+void TMDSRozpis::Button2Click()
+{
+    HourGlass busy;
+    struct ProgressBox {
+        QGroupBox* box;
+        ~ProgressBox() { box->hide(); }
+    } shown { GroupBox1 };
+    PB1->setValue(0);
+    GroupBox1->show();
+    setActivity(QStringLiteral("výpočet rozpisu ..."));
+    if (!currentSystem())
+        return;
+    SystemCodes codes;
+    try {
+        codes = ReadSystemRecord(GameId::St10, DataM->RozpisM);
+    } catch (const SystemRecordError& e) {
+        Beep();
+        MessageDlg(e.text(), MsgType::Error, mbOK);
+        return;
+    }
+    SystemPc = codes.numbers;
+    SystemPcT = codes.bankers;
+    SystemPcS = codes.positions;
+    SystemSazenek = codes.columns;
+    const QString name = DataM->RozpisM.FieldByName(QStringLiteral("Nazev")).AsString();
+    for (int k = 0; k < SystemPc; ++k)
+        if (PlayerNumbers[size_t(k)] == 0)
+            return; // the button is enabled only with every number given
+    std::optional<PrizeMatrix> prizes;
+    try {
+        prizes = LoadPrizeMatrix(DataM->Tabulka);
+    } catch (const std::exception& e) {
+        MessageDlg(dsRozpisPrizeErrorText + ErrorText(e), MsgType::Error, mbOK);
+        return;
+    }
+    if (!prizes) {
+        MessageDlg(dsRozpisNoPrizesText, MsgType::Error, mbOK);
+        return;
+    }
+    const std::vector<SystemRow> expanded
+        = ExpandSystem(codes, std::span(PlayerNumbers).first(size_t(std::clamp(SystemPc, 0, 80))));
+
+    // The expanded system, shown also when the draws cannot be replayed.
+    StringGrid1->setUpdatesEnabled(false);
+    StringGrid1->setRowCount(int(expanded.size()));
+    for (int c = 0; c < int(expanded.size()); ++c) {
+        StringGrid1->setItem(c, 0, dsCell(QString::number(c + 1)));
+        for (int r = 0; r < 10; ++r)
+            StringGrid1->setItem(
+                c, r + 1, dsCell(r < SystemPcS ? QString::number(expanded[size_t(c)][size_t(r)]) : QString()));
+    }
+    StringGrid1->setUpdatesEnabled(true);
+    ExpandedSystem = expanded;
+
+    StatOutcome outcome = StatOutcome::NotRun;
+    const std::optional<DrawList> draws = PeriodDraws(*this, outcome);
+    if (!draws || draws->empty()) {
+        MessageDlg(outcome == StatOutcome::Failed ? dsRozpisCacheText : dsRozpisNoDrawsText, MsgType::Error, mbOK);
+        return;
+    }
+    setActivity(QStringLiteral("výpočet výher ..."));
+    setMaximum(int(draws->size()));
+    const std::vector<St10DrawResult> results = ReplaySt10System(expanded, SystemPcS, *draws, *prizes);
+    setPosition(int(draws->size()));
+    ReplayedDraws = *draws;
+    SystemChartPoints.assign(results.size(), {});
+    Total = 0;
+    for (size_t j = 0; j < results.size(); ++j) {
+        SystemChartPoints[j] = { ReplayedDraws[j].datum, results[j].puc, results[j].multiple };
+        Total += results[j].multiple;
+    }
+    ResultName = name;
+    Ukazvyhry(0);
+    Label12->setText(QLocale().toString(SystemReturnPercent(Total, int(results.size()), SystemSazenek), 'g', 15)
+        + QStringLiteral(" %"));
+    MSOfficeCaption1->setCaption(dsRozpisResultCaption + name);
+    setWindowTitle(dsRozpisResultCaption + name);
+    Label9->hide();
+    HelpContext = ResultsHelp;
+    InputPanel->hide();
+    GroupBox2->show();
+    ShowDrawNumbers();
+    StringGrid1->setFocus();
+}
+
+void TMDSRozpis::Ukazvyhry(int mode)
+{
+    HourGlass busy;
+    int64_t total = 0;
+    ListedDraws.clear();
+    for (int j = 0; j < int(SystemChartPoints.size()); ++j)
+        if (mode == 0 || SystemChartPoints[size_t(j)].multiple > 0) {
+            ListedDraws.push_back(j);
+            total += SystemChartPoints[size_t(j)].multiple;
+        }
+    StringGrid2->setUpdatesEnabled(false);
+    StringGrid2->clearContents();
+    StringGrid2->setRowCount(std::max<int>(1, int(ListedDraws.size())));
+    for (int row = 0; row < int(ListedDraws.size()); ++row) {
+        const SystemChartPoint& p = SystemChartPoints[size_t(ListedDraws[size_t(row)])];
+        StringGrid2->setItem(row, 0, dsCell(FormatShortDate(DaysToDate(p.datum))));
+        StringGrid2->setItem(row, 1, dsCell(QString::number(p.puc)));
+        StringGrid2->setItem(row, 2, dsCell(QString::number(p.multiple)));
+        StringGrid2->setItem(row, 3, dsCell(p.multiple > SystemSazenek ? QStringLiteral("+") : QStringLiteral("-")));
+    }
+    StringGrid2->setUpdatesEnabled(true);
+    if (!ListedDraws.empty())
+        StringGrid2->selectRow(0);
+    Label6->setText(QString::number(total));
+    Label9->setVisible(mode != 0);
+    ShowDrawNumbers();
+}
+
+void TMDSRozpis::ShowDrawNumbers()
+{
+    for (QLabel* l : DrawLabels)
+        l->clear();
+    const int row = StringGrid2->currentRow();
+    if (row < 0 || size_t(row) >= ListedDraws.size())
+        return;
+    const size_t j = size_t(ListedDraws[size_t(row)]);
+    if (j >= ReplayedDraws.size())
+        return;
+    for (int i = 0; i < 20; ++i)
+        DrawLabels[size_t(i)]->setText(QString::number(ReplayedDraws[j].c[size_t(i)]));
+}
+
+bool TMDSRozpis::ResultsShown() const
+{
+    return !GroupBox2->isHidden();
+}
+
+void TMDSRozpis::showInput()
+{
+    GroupBox2->hide();
+    InputPanel->show();
+    HelpContext = InputHelp;
+    MSOfficeCaption1->setCaption(MDSRozpisCaption);
+    setWindowTitle(MDSRozpisCaption);
+}
+
+void TMDSRozpis::Button5Click()
+{
+    showInput();
+}
+
+void TMDSRozpis::Button1Click()
+{
+    if (ResultsShown())
+        showInput();
+    else
+        close();
+}
+
+void TMDSRozpis::Button6Click()
+{
+    close();
+}
+
+void TMDSRozpis::closeEvent(QCloseEvent* e)
+{
+    if (DataM)
+        DataM->RUloz.SetFiltered(false);
+    GameDialog::closeEvent(e);
+}
+
+void TMDSRozpis::Button4Click()
+{
+    HourGlass busy;
+    if (!DataM)
+        return;
+    const auto name = InputQuery(QStringLiteral("Uložení čísel rozpisu do databáze"),
+        QStringLiteral("Zadejte název ukládaného schématu: "), systemName());
+    if (!name || name->trimmed().isEmpty())
+        return;
+    TTable& sets = DataM->RUloz;
+    try {
+        Transaction tx;
+        sets.Append();
+        sets.FieldByName(QStringLiteral("Nazev")).SetAsString(*name);
+        sets.FieldByName(QStringLiteral("Typ")).SetAsInteger(dsRozpisSetType);
+        sets.FieldByName(QStringLiteral("PcT")).SetAsInteger(SystemPcT);
+        sets.FieldByName(QStringLiteral("Pc")).SetAsInteger(SystemPc);
+        sets.FieldByName(QStringLiteral("Sazenek")).SetAsInteger(SystemSazenek);
+        for (int k = 0; k < std::clamp(SystemPc, 0, 80); ++k)
+            sets.FieldByName(QStringLiteral("C%1").arg(k + 1)).SetAsInteger(PlayerNumbers[size_t(k)]);
+        sets.Post();
+        tx.Commit();
+    } catch (const std::exception& e) {
+        if (sets.State() == DataSetState::Insert)
+            sets.Cancel();
+        MessageDlg(dsRozpisSaveErrorText + ErrorText(e), MsgType::Error, mbOK);
+    }
+}
+
+void TMDSRozpis::Button3Click()
+{
+    HourGlass busy;
+    if (!DataM)
+        return;
+    TTable& sets = DataM->RUloz;
+    sets.SetFiltered(false);
+    sets.SetFilter(Filter::Field(QStringLiteral("Typ")) == dsRozpisSetType);
+    sets.SetFiltered(true);
+    if (sets.IsEmpty())
+        return;
+    ShowSavedSetsDialog(SavedSetsCaller::MDSRozpis, sets, std::span(PlayerNumbers), this);
+    for (int k = 0; k < std::clamp(SystemPc, 0, 80); ++k)
+        if (PlayerNumbers[size_t(k)] != 0)
+            Edits[size_t(k)]->setText(QString::number(PlayerNumbers[size_t(k)]));
+    if (sets.Active()) {
+        sets.SetFiltered(false);
+        sets.SetFilter(Filter::Field(QStringLiteral("Typ")) == dsRozpisSetType);
+        sets.SetFiltered(true);
+    }
+    ReadSystemNumbers();
+    if (Button2->isEnabled())
+        Button2->setFocus();
+}
+
+void TMDSRozpis::Button7Click()
+{
+    if (ExpandedSystem.empty())
+        return;
+    BetSource s;
+    s.mode = BetDialogMode::StoredSystem;
+    s.numbersPerBet = SystemPcS;
+    for (const SystemRow& r : ExpandedSystem) {
+        BetNumbers b {};
+        for (int p = 0; p < SystemPcS; ++p)
+            b[size_t(p)] = r[size_t(p)];
+        s.rows.push_back(b);
+    }
+    ShowBetDialog(s);
+    if (ST10 && ST10->BetsTab)
+        ST10->BetsTab->ShowAllBets();
+}
+
+void TMDSRozpis::Vloitdoschrnky1Click()
+{
+    AddSystemToClipboard(StringGrid1->rowCount());
+    StringGrid1->setFocus();
+}
+
+void TMDSRozpis::Button8Click()
+{
+    HourGlass busy;
+    ReportRowBuffer rows;
+    FillSystemPrintBuffer(rows, ExpandedSystem, SystemPcS, 2);
+    const ReportRowBuffer stored = ThroughBufferTable(rows, DataM ? &DataM->Tisk : nullptr);
+    TTiskSt10 form(&stored);
+    TiskSt10 = &form;
+    form.SetTitle(systemName());
+    form.QuickReport1.Print();
+}
+
+void TMDSRozpis::Grafvsledk1Click()
+{
+    SystemChartValues v;
+    v.game = GameId::St10;
+    v.tiers = 1;
+    v.perDraw.reserve(SystemChartPoints.size());
+    for (const SystemChartPoint& p : SystemChartPoints)
+        v.perDraw.push_back({ p.multiple, 0, 0, 0, 0 });
+    ShowSystemChart(v, SystemChartCaption(systemName()));
+}
+
+void AddSystemToClipboard(int count)
+{
+    TMDSRozpis* w = MDSRozpis;
+    if (!w || !ST10 || !ST10->Clipboard || count <= 0)
+        return;
+    TClipboardTab* clip = ST10->Clipboard;
+    const int keep = clip->OverwriteQuestion();
+    if (keep < 0)
+        return;
+    ClipboardRows rows = keep > 0 ? clip->GridRows() : ClipboardRows {};
+    rows.resize(size_t(keep));
+    count = std::min({ count, w->StringGrid1->rowCount(), std::max(0, clip->Capacity() - keep) });
+    HourGlass busy;
+    w->GroupBox1->show();
+    w->setActivity(dsRozpisInsertText);
+    w->setMaximum(count);
+    for (int i = 0; i < count; ++i) {
+        ClipboardRecord rec;
+        int k = 0;
+        for (int col = 1; col <= 10; ++col) {
+            const QTableWidgetItem* item = w->StringGrid1->item(i, col);
+            const auto v = item ? dsWhole(item->text()) : std::nullopt;
+            if (v && *v >= 1 && *v <= 80)
+                rec.Numbers[size_t(k++)] = uint8_t(*v);
+        }
+        rec.Count = uint8_t(k);
+        rows.push_back(rec);
+        w->setPosition(i + 1);
+    }
+    clip->SetGridRows(rows);
+    w->GroupBox1->hide();
+    ST10->Schrnka1Click();
+    clip->PRSR();
+}
+
+void ShowMDSRozpis()
+{
+    RunWindowModally(MDSRozpis, GameWindowWidget());
+}
