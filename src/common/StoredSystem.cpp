@@ -129,23 +129,25 @@ QString BadSystemRecordText(const QString& name, const QString& why)
     return QStringLiteral("Rozpis \"%1\" je poškozen (%2) a nelze jej použít !!!").arg(name, why);
 }
 
+SystemFieldReader RecordFieldReader(const TTable& table)
+{
+    return [&table](const QString& f) -> QVariant {
+        for (const FieldDef& d : table.Layout())
+            if (d.name.compare(f, Qt::CaseInsensitive) == 0) {
+                const TField& field = table.FieldByName(d.name);
+                if (field.IsNull())
+                    return {};
+                return d.type == FieldType::Alpha || d.type == FieldType::Memo ? QVariant(field.AsString())
+                                                                               : QVariant(field.AsInteger());
+            }
+        return {};
+    };
+}
+
 SystemCodes ReadSystemRecord(GameId g, const TTable& systems)
 {
     QString why;
-    const SystemCodes s = DecodeSystem(
-        g,
-        [&systems](const QString& f) -> QVariant {
-            for (const FieldDef& d : systems.Layout())
-                if (d.name.compare(f, Qt::CaseInsensitive) == 0) {
-                    const TField& field = systems.FieldByName(d.name);
-                    if (field.IsNull())
-                        return {};
-                    return d.type == FieldType::Alpha || d.type == FieldType::Memo ? QVariant(field.AsString())
-                                                                                   : QVariant(field.AsInteger());
-                }
-            return {};
-        },
-        &why);
+    const SystemCodes s = DecodeSystem(g, RecordFieldReader(systems), &why);
     if (!why.isEmpty())
         throw SystemRecordError(BadSystemRecordText(systems.FieldByName(nameField).AsString(), why));
     return s;

@@ -53,6 +53,9 @@ public:
 /// Reads a field of a record by name (null for a missing field).
 using SystemFieldReader = std::function<QVariant(const QString& field)>;
 
+/// Reads the fields of a table's current record (names in any letter case; blank fields null).
+SystemFieldReader RecordFieldReader(const TTable& table);
+
 /// Why codes cannot stand as a system of game g (empty when they can): every count in range, every
 /// code of the columns within 1..numbers, no code twice in a column.
 QString CheckSystemCodes(GameId g, const SystemCodes& s);

@@ -15,6 +15,7 @@
 #include "shell/F_UlozSRoz.h"
 #include "shell/NumberEdits.h"
 #include "shell/SInit.h"
+#include "shell/SystemList.h"
 #include "shell/WindowRun.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_DataM.h"
@@ -314,22 +315,12 @@ void TMDSRozpis::FormCreate()
 
 void TMDSRozpis::FillSystemList()
 {
-    ComboBox1->clear();
-    Systems.clear();
-    if (!DataM || !DataM->RozpisM.Active())
-        return;
-    Systems = ListStoredSystems(DataM->RozpisM);
-    for (const StoredSystemEntry& e : Systems)
-        ComboBox1->addItem(e.name);
-    DataM->RozpisM.First();
-    if (!Systems.empty())
-        ComboBox1->setCurrentIndex(0);
+    Systems = FillSystemCombo(ComboBox1, DataM ? &DataM->RozpisM : nullptr);
 }
 
 bool TMDSRozpis::currentSystem()
 {
-    const int i = ComboBox1->currentIndex();
-    return DataM && i >= 0 && size_t(i) < Systems.size() && GotoStoredSystem(DataM->RozpisM, Systems[size_t(i)].rowid);
+    return GotoChosenSystem(ComboBox1, Systems, DataM ? &DataM->RozpisM : nullptr);
 }
 
 QString TMDSRozpis::systemName() const

@@ -1,4 +1,5 @@
 #include "st10/F_Main.h"
+#include "st10/F_DRozpis.h"
 #include "st10/F_DSRozpis.h"
 #include "st10/F_Rozpis.h"
 
@@ -96,7 +97,6 @@ TST10::TST10(QWidget* parent)
     buildClipboardTab();
 
     buildMenu();
-    DisableMissingCommands();
 
     // The client area of the form plus the menu bar; the size is fixed.
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -369,15 +369,6 @@ void TST10::buildMenu()
         connect(action, &QAction::triggered, this, handler);
 
     InstallMenuHelp();
-}
-
-void TST10::DisableMissingCommands()
-{
-    // Commands whose windows are not part of the program yet stay visible and disabled.
-    for (QAction* a : {
-             Doplnndatabzerozpis1,
-         })
-        a->setEnabled(false);
 }
 
 bool TST10::eventFilter(QObject* watched, QEvent* event)
@@ -762,7 +753,10 @@ void TST10::Celkombinace1Click()
 {
     ShowRozpis();
 }
-void TST10::Doplnndatabzerozpis1Click() { }
+void TST10::Doplnndatabzerozpis1Click()
+{
+    ShowMDRozpis();
+}
 void TST10::Kolikvsadit2Click()
 {
     ShowStakePlan();

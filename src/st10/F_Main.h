@@ -1,7 +1,6 @@
 #pragma once
 // The Šťastných 10 main window: its start, its close, the four tabs and the main menu. Each menu
-// command has its own slot; a command whose window is not built yet is disabled in one place,
-// DisableMissingCommands().
+// command has its own slot.
 #include "common/Games.h"
 #include "platform/DbGrid.h"
 #include "platform/Furniture.h"
@@ -201,7 +200,6 @@ private:
     void buildStatisticsTab();
     void buildClipboardTab();
     void buildMenu();
-    void DisableMissingCommands();
     /// Restores the draw table from the template pack when it is missing, then opens it.
     bool OpenDrawTableForStart();
     /// Opens or creates the other tables, in the start's order.
