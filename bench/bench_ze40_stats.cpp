@@ -1,6 +1,7 @@
 // The 5 ze 40 statistics engine on 2,000 generated draws: each mode, the areas, a whole global
 // analysis with every statistic chosen, and the own analysis of five chosen numbers.
 #include "common/DrawCache.h"
+#include "common/NonWinningSearch.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
@@ -106,4 +107,17 @@ void BM_ChosenNumbersZ(benchmark::State& state)
 }
 BENCHMARK(BM_ChosenNumbersZ)->Unit(benchmark::kMillisecond);
 
+} // namespace
+
+namespace
+{
+/// The longest non-winning tickets over all 658,008 tickets of the generated history.
+void BM_NonWinningTicketsZ(benchmark::State& state)
+{
+    const DrawList& draws = EnvZ().draws;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            SearchNonWinningTickets(draws, { Ze40Numbers, Ze40PerDraw, DrawShape(Ze40PerDraw) }, 1000));
+}
+BENCHMARK(BM_NonWinningTicketsZ)->Unit(benchmark::kMillisecond);
 } // namespace
