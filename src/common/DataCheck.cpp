@@ -15,6 +15,7 @@ const QString DrawFault = QStringLiteral("Chyba dat ");
 const QString SumRepaired = QStringLiteral("Oprava dat-součet ");
 const QString SundayDraw = QStringLiteral(" Neděle");
 const QString NotDrawDay = QStringLiteral(" Není Neděle či Středa");
+const QString NotSunday = QStringLiteral(" není neděle");
 const QString DayMissing = QStringLiteral(" Chybí");
 const QString DaysMissingBeforeSundays = QStringLiteral(" Chybí mimo nedělí");
 const QString DrawsNotFound = QStringLiteral("Data nenalezena ");
@@ -100,29 +101,41 @@ DrawDayVerdict CheckDrawDay(const DrawDayCheck& day, int maxNumber)
     return v;
 }
 
-QStringList SportkaCalendarFindings(const std::vector<QDate>& draws, const QDate& today)
+QStringList WeeklyCalendarFindings(const std::vector<QDate>& draws, const QDate& today,
+    const std::function<bool(const QDate&)>& isDrawDay, const QString& notDrawDay, qint64 missingAfterDays)
 {
     const QDate checkedSince(1997, 9, 1);
-    constexpr qint64 MissingWeek = 5;
     QStringList out;
-    for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
-        const QDate& d = *it;
-        const int w = d.dayOfWeek();
-        const bool drawDay
-            = w == Qt::Wednesday || w == Qt::Sunday || w == Qt::Friday || (d.month() == 12 && d.day() >= 23);
-        if (!drawDay)
-            out << DrawFault + FormatShortDate(d) + NotDrawDay;
-    }
+    for (auto it = draws.rbegin(); it != draws.rend(); ++it)
+        if (!isDrawDay(*it))
+            out << DrawFault + FormatShortDate(*it) + notDrawDay;
     // Pairs (older, newer) from the oldest draw day to the pair (newest draw day, today).
     std::vector<QDate> dates(draws.rbegin(), draws.rend());
     dates.push_back(today);
     for (size_t i = 0; i + 1 < dates.size(); ++i) {
         const QDate& older = dates[i];
         const QDate& newer = dates[i + 1];
-        if (older > checkedSince && older.daysTo(newer) >= MissingWeek)
+        if (older > checkedSince && older.daysTo(newer) >= missingAfterDays)
             out << DrawsNotFound + FormatShortDate(older) + " - " + FormatShortDate(newer);
     }
     return out;
+}
+
+QStringList SportkaCalendarFindings(const std::vector<QDate>& draws, const QDate& today)
+{
+    return WeeklyCalendarFindings(
+        draws, today,
+        [](const QDate& d) {
+            const int w = d.dayOfWeek();
+            return w == Qt::Wednesday || w == Qt::Sunday || w == Qt::Friday || (d.month() == 12 && d.day() >= 23);
+        },
+        NotDrawDay, 5);
+}
+
+QStringList Ze40CalendarFindings(const std::vector<QDate>& draws, const QDate& today)
+{
+    return WeeklyCalendarFindings(
+        draws, today, [](const QDate& d) { return d.dayOfWeek() == Qt::Sunday; }, NotSunday, 8);
 }
 
 const DrawCalendarRules& St10CalendarRules()

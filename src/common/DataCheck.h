@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 /// One stored draw as the check reads it.
@@ -69,6 +70,16 @@ const DrawCalendarRules& St10CalendarRules();
 /// on Fridays, and holiday draws between 23 and 31 December; a week without a draw is reported
 /// from 1.9.1997 on.
 QStringList SportkaCalendarFindings(const std::vector<QDate>& datesNewestFirst, const QDate& today);
+
+/// The 5 ze 40 calendar: a draw every Sunday; a gap of eight days or more is reported from
+/// 1.9.1997 on, the last one up to today.
+QStringList Ze40CalendarFindings(const std::vector<QDate>& datesNewestFirst, const QDate& today);
+
+/// The findings of a calendar of weekly draw days: a draw on another day ("Chyba dat " + date +
+/// notDrawDay, oldest first), then every pair of neighbouring draws (the newest with today) lying
+/// missingAfterDays or more apart whose older date is later than 1.9.1997.
+QStringList WeeklyCalendarFindings(const std::vector<QDate>& datesNewestFirst, const QDate& today,
+    const std::function<bool(const QDate&)>& isDrawDay, const QString& notDrawDay, qint64 missingAfterDays);
 
 /// Sunday and gap findings over the draw dates (newest first), between the first expected draw day
 /// and today. The list may be of any length.

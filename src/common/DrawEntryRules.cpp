@@ -33,6 +33,11 @@ QDate SportkaDrawDayFrom(const QDate& d)
     return day;
 }
 
+QDate SundayFrom(const QDate& d)
+{
+    return d.isValid() ? d.addDays((Qt::Sunday - d.dayOfWeek()) % 7) : d;
+}
+
 std::optional<int> ProposedWeek(const QDate& earlierDay, std::optional<int> earlierWeek, const QDate& day)
 {
     if (!earlierWeek)

@@ -20,6 +20,9 @@ bool IsSportkaDrawDay(const QDate& d);
 /// The first Sportka draw day on or after d.
 QDate SportkaDrawDayFrom(const QDate& d);
 
+/// The first Sunday on or after d (the 5 ze 40 draw day).
+QDate SundayFrom(const QDate& d);
+
 /// The week number proposed for a new draw day from the week stored with the draw day seven days
 /// earlier: one more, but 1 again when the new day begins another ISO year (so never 53 after a
 /// year of 52 weeks, never 54). Nothing when the earlier draw day has no week.

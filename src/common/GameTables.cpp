@@ -194,6 +194,12 @@ const TableLayout& SportkaSystemTableLayout()
     return l;
 }
 
+const TableLayout& Ze40SystemTableLayout()
+{
+    static const TableLayout l = systemLayout(Ze40SystemTableFile, QStringLiteral("ZRoz.DB"), false, 'E');
+    return l;
+}
+
 const TableLayout& SavedSystemTableLayout()
 {
     static const TableLayout l = [] {

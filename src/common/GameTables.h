@@ -25,6 +25,7 @@ inline const QString SportkaPlayerTableFile = QStringLiteral("SHraci.db");
 inline const QString SportkaSystemTableFile = QStringLiteral("SRoz.db");
 inline const QString Ze40BetTableFile = QStringLiteral("ZSazka.db");
 inline const QString Ze40PlayerTableFile = QStringLiteral("ZHraci.db");
+inline const QString Ze40SystemTableFile = QStringLiteral("ZRoz.db");
 inline const QString OldBetTableFile = QStringLiteral("OldSazka.db");
 inline const QString PlayerTableFile = QStringLiteral("Hraci.db");
 inline const QString PrizeTableFile = QStringLiteral("Tabulka.db");
@@ -65,6 +66,8 @@ const TableLayout& SportkaSystemTableLayout();
 // 5 ze 40: the bets "ZSazka.db" and the players "ZHraci.db", laid out as Sportka's.
 const TableLayout& Ze40BetTableLayout();
 const TableLayout& Ze40PlayerTableLayout();
+/// The stored 5 ze 40 systems "ZRoz.db": as Sportka's, code rows A..E.
+const TableLayout& Ze40SystemTableLayout();
 
 // Shared by all games.
 const TableLayout& SavedSystemTableLayout();

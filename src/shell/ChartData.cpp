@@ -101,14 +101,25 @@ std::optional<GapChartData> LoadGapChartData(GameId game, int number, bool sameS
     const std::vector<DrawPart>& parts = DrawParts(game);
     const DrawList& list = *draws;
     // A Sportka day that holds the number in both draws counts once; additional numbers do not count.
-    d.gaps = GapList(static_cast<int>(list.size()), [&](int i) {
-        const auto& c = list[size_t(i)].c;
-        return std::any_of(parts.begin(), parts.end(), [&](const DrawPart& p) {
-            const auto first = c.begin() + p.first - 1;
-            return std::find(first, first + p.count, uint8_t(number)) != first + p.count;
+    auto gapsOf = [&](int n) {
+        return GapList(static_cast<int>(list.size()), [&](int i) {
+            const auto& c = list[size_t(i)].c;
+            return std::any_of(parts.begin(), parts.end(), [&](const DrawPart& p) {
+                const auto first = c.begin() + p.first - 1;
+                return std::find(first, first + p.count, uint8_t(n)) != first + p.count;
+            });
         });
-    });
-    if (sameScale) {
+    };
+    d.gaps = gapsOf(number);
+    if (game == GameId::Ze40) {
+        // 5 ze 40 scales by the gaps themselves: its statistics file keeps Rozdíl in one byte.
+        d.hi = d.gaps.empty() ? 0 : *std::max_element(d.gaps.begin(), d.gaps.end());
+        for (int n = 1; sameScale && n <= Game(game).maxNumber; ++n) {
+            const std::vector<int> g = gapsOf(n);
+            if (!g.empty())
+                d.hi = std::max(d.hi, *std::max_element(g.begin(), g.end()));
+        }
+    } else if (sameScale) {
         for (const ChartNumberStat& s : *stats)
             d.hi = std::max(d.hi, s.rozdil);
     } else {

@@ -128,8 +128,17 @@ QStringList CheckDrawTable(GameId game, TTable& draws, Progress& progress, bool 
         findings << FailedText + ErrorText(e);
         return findings;
     }
-    findings += game == GameId::St10 ? CalendarFindings(dates, today, St10CalendarRules())
-                                     : SportkaCalendarFindings(dates, today);
+    switch (game) {
+    case GameId::Sportka:
+        findings += SportkaCalendarFindings(dates, today);
+        break;
+    case GameId::Ze40:
+        findings += Ze40CalendarFindings(dates, today);
+        break;
+    default:
+        findings += CalendarFindings(dates, today, St10CalendarRules());
+        break;
+    }
     return findings;
 }
 

@@ -8,6 +8,10 @@
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace
 {
 const QString PreparingText = QStringLiteral("příprava dat ...");
@@ -81,4 +85,29 @@ void CheckGameDrawCache(GameId game)
     if (Settings)
         DeleteMismatchedDrawCache(
             GameDrawCachePath(game), CacheLayout(game).recordSize, PeriodDrawCount(*Settings, game));
+}
+
+bool CheckGameDrawCacheAtStart(GameId game)
+{
+    const QFileInfo cache(GameDrawCachePath(game));
+    if (cache.exists() && !(cache.isFile() && cache.isReadable())) {
+        if (Settings)
+            DrawCacheStale(*Settings, game) = 1;
+        if (!QFile::remove(cache.filePath()) && !QDir(cache.filePath()).removeRecursively())
+            return false;
+    }
+    CheckGameDrawCache(game);
+    return true;
+}
+
+void StorePeriodSumFigures(GameId game, const DrawList& draws)
+{
+    if (!Settings)
+        return;
+    const PeriodSumFigures f = SumFigures(draws, game);
+    Settings->PrumS = f.average;
+    Settings->Max = f.largest;
+    Settings->Min = f.smallest;
+    for (int i = 1; i <= PomerCount(game); ++i)
+        Settings->Pomer[static_cast<size_t>(i)] = f.split[static_cast<size_t>(i)];
 }

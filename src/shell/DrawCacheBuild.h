@@ -22,5 +22,14 @@ DrawList PrepareGameDrawCache(
 /// Deletes the game's cache when its size in whole records differs from the stored draw count.
 void CheckGameDrawCache(GameId game);
 
+/// The start's check of the game's cache: one that cannot be read (no readable file) is removed
+/// and marked stale; otherwise one of another size than the stored draw count is deleted. False
+/// when an unreadable cache cannot even be removed.
+bool CheckGameDrawCacheAtStart(GameId game);
+
+/// Stores the period's sum figures and even:odd splits of draws in the settings (PrumS, Max, Min,
+/// Pomer; Sportka and 5 ze 40 share these values).
+void StorePeriodSumFigures(GameId game, const DrawList& draws);
+
 /// The game's draw cache in the program folder.
 QString GameDrawCachePath(GameId game);

@@ -394,8 +394,8 @@ void TDrawDataTab::ExportDrawData(int kind)
         status(QString::fromUtf8(Game(game_).windowTitle));
         SetScreenCursor(crDefault);
     });
-    // An empty view has nothing to export.
-    if (draws.IsEmpty())
+    // An empty view has nothing to export, unless the game's text export gives its header alone.
+    if (draws.IsEmpty() && !(kind == 1 && HeaderOnlyWhenEmpty))
         return;
 
     const QString chosen = CurrentPrompter().saveFileName(request);

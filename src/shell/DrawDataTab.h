@@ -57,6 +57,8 @@ public:
     /// named by NumberStatsFile must exist first.
     std::function<void(int number)> ShowNumberChart;
     QString NumberStatsFile;
+    /// The text export of an empty view writes the header line alone (otherwise it writes nothing).
+    bool HeaderOnlyWhenEmpty = false;
     /// Refreshes the position label after the filter changed (the data module's row-change event).
     std::function<void()> PositionChanged;
 

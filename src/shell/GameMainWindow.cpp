@@ -1,15 +1,24 @@
 #include "shell/GameMainWindow.h"
 
+#include "common/GameTables.h"
+#include "common/TemplatePack.h"
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Help.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 #include "shell/DrawDataTab.h"
 #include "shell/F_Calc.h"
 #include "shell/F_ExpRoz.h"
+#include "shell/F_ImpRoz.h"
+#include "shell/F_Kombinace.h"
+#include "shell/F_Nastav.h"
 #include "shell/F_Pocdni.h"
 #include "shell/F_zaloha.h"
+#include "shell/GameData.h"
+#include "shell/Inforamce.h"
+#include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 #include "shell/Splash.h"
 
@@ -148,6 +157,127 @@ void TGameMainWindow::FormResize()
 {
     if (Calc)
         Calc->close();
+}
+
+bool TGameMainWindow::OpenStartTables(TGameData& data)
+{
+    data.OpenBetTable();
+    data.OpenSystemPrintTable();
+    data.OpenPrintTable();
+    data.OpenPlayerTable();
+    data.OpenScratchTable();
+    data.OpenSystemTable();
+    data.OpenSavedSystemTable();
+    // A table the opener could not create has been reported by it; one that exists but does not
+    // open is reported here. Either ends the start: the window would fail later without a word.
+    for (const auto& [table, file] : data.StartTables()) {
+        if (table->Active())
+            continue;
+        if (TableExists(ProgramFile(file)))
+            MessageDlg(TableNotOpenText.arg(file), MsgType::Error, mbOK);
+        return false;
+    }
+    return true;
+}
+
+bool TGameMainWindow::OpenStartDrawTable(GameId game, TGameData& data, TDrawDataTab& dataTab)
+{
+    // Our tables carry no password, so no password handler is installed.
+    const TableLayout& layout = DrawTableLayout(game);
+    const QString path = ProgramFile(layout.file);
+    if (!TableExists(path))
+        ExtractEmptyDrawTableFor(game);
+    if (!TableExists(path)) {
+        MessageDlg(QStringLiteral("Nebyl nalezen potřebný soubor %1 a nelze jej vytvořit !!!\r"
+                                  "             Prosím kontaktujte výrobce programu.")
+                       .arg(layout.messageName),
+            MsgType::Error, mbOK);
+        return false;
+    }
+    data.OpenDrawTable();
+    dataTab.SetDataSource(&data.DataD);
+    if (!data.Data.Active()) {
+        MessageDlg(TableNotOpenText.arg(layout.messageName), MsgType::Error, mbOK);
+        return false;
+    }
+    return true;
+}
+
+void TGameMainWindow::FinishStart(GameId game, int savedPage)
+{
+    const int page = savedPage >= 0 && savedPage <= 3 ? savedPage : PageControl1->currentIndex();
+    PageControl1->setCurrentIndex(PageControl1->isTabEnabled(page) ? page : 0);
+    PageControl1Change();
+    const QString title = QString::fromUtf8(Game(game).windowTitle);
+    ShowLauncherStatus(title);
+    StatusBar->setPanelText(0, title);
+    if (Settings)
+        StatusBar->setPanelText(1,
+            PeriodStart(*Settings, game) + "-" + PeriodEnd(*Settings, game) + ","
+                + QString::number(PeriodDrawCount(*Settings, game)));
+    StatusBar->repaint();
+}
+
+void TGameMainWindow::SettingsCommand()
+{
+    SetScreenCursor(crHourGlass);
+    ShowSettingsDialog();
+    SetScreenCursor(crDefault);
+}
+
+void TGameMainWindow::CloseCommand()
+{
+    close();
+}
+
+void TGameMainWindow::SystemsImportCommand()
+{
+    ShowSystemsImport();
+}
+
+void TGameMainWindow::SystemsExportCommand()
+{
+    SetScreenCursor(crHourGlass);
+    if (SystemsAvailable(OpenGameDataSets().Rozpis))
+        ShowSystemsExport();
+    SetScreenCursor(crDefault);
+}
+
+void TGameMainWindow::CombinationCountCommand()
+{
+    ShowCombinationTable();
+}
+
+void TGameMainWindow::CalculatorCommand()
+{
+    ShowCalculator();
+}
+
+void TGameMainWindow::GameHelpCommand()
+{
+    ShowHelpContext(GameHelpContext);
+}
+
+void TGameMainWindow::HelpContentsCommand()
+{
+    ShowHelpContents();
+}
+
+void TGameMainWindow::WebPageCommand()
+{
+    if (Settings)
+        OpenLink(Settings->StrD);
+}
+
+void TGameMainWindow::MailCommand()
+{
+    if (Settings)
+        OpenLink(Settings->StrE);
+}
+
+void TGameMainWindow::AboutCommand()
+{
+    ShowAboutBox(this);
 }
 
 void DefaultPeriodFromDraws(TTable& draws, QString& d1, QString& d2)

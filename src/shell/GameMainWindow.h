@@ -7,14 +7,20 @@
 #include "platform/Furniture.h"
 #include "shell/WindowRun.h"
 
+#include <QKeyCombination>
 #include <QMainWindow>
+#include <QMenuBar>
 
 #include <array>
+#include <map>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QTabWidget;
 class TDrawDataTab;
+class TGameData;
 class TTable;
 
 class TGameMainWindow : public QMainWindow, public GameWindow
@@ -51,10 +57,38 @@ public:
     /// Centres the window on the launcher (on the screen without one).
     void CentreOnLauncher();
 
+    /// The help context of the game's own help item ("&Pro Sportku", "&Pro 5 ze 40").
+    int GameHelpContext = 0;
+
+    /// Opens or creates the tables of the start besides the draws; false (told) when one of them
+    /// is not open afterwards.
+    static bool OpenStartTables(TGameData& data);
+    /// The start's draw table: restored from the template pack when missing, opened newest first
+    /// and shown on the Data tab. False (told) when it can be neither found nor restored, or when
+    /// it exists but does not open.
+    bool OpenStartDrawTable(GameId game, TGameData& data, TDrawDataTab& dataTab);
+    /// The start's last steps: the saved tab (the Data tab while the saved one is disabled), the
+    /// game's name in the launcher's and the window's status bar and "D1-D2,Dni" beside it.
+    void FinishStart(GameId game, int savedPage);
+
 public slots:
     /// Ticks the page item of the active tab, sets its help context and lets the game refresh it.
     void PageControl1Change();
     void FormResize();
+
+    // Commands every game's menu runs alike.
+    void SettingsCommand();
+    void CloseCommand();
+    void SystemsImportCommand();
+    /// The systems export dialog over the open game's stored systems (refused when there is none).
+    void SystemsExportCommand();
+    void CombinationCountCommand();
+    void CalculatorCommand();
+    void GameHelpCommand();
+    void HelpContentsCommand();
+    void WebPageCommand();
+    void MailCommand();
+    void AboutCommand();
 
 protected:
     /// Shows page i (when it is enabled) and runs PageControl1Change.
@@ -74,8 +108,51 @@ private:
     std::array<int, 4> pageHelp_ {};
 };
 
+/// What the start writes into the launcher's status bar while it restores the bets and the wins.
+inline const QString CheckingBetsText = QStringLiteral("Kontrola sázek ...");
+inline const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
+
+/// The start's message for a table that exists but does not open (%1 the file name).
+inline const QString TableNotOpenText
+    = QStringLiteral("Soubor %1 nelze otevřít, je poškozen nebo jej používá jiný program !!!");
+
 /// The name of the property of a menu action that holds its help context.
 inline constexpr const char* MenuHelpContextProperty = "helpContext";
+
+/// One item of a game window's main menu: menu title, caption, shortcut, help context (0: none),
+/// the handler and the member that keeps the action. An item without a handler is a separator.
+template <class W> struct GameMenuItem {
+    const char* menu;
+    const char* caption;
+    QKeyCombination key;
+    int help;
+    void (W::*slot)();
+    QAction* W::*action;
+};
+
+/// Builds the menu bar of w from its items, in order; menus appear as their titles first occur.
+template <class W, size_t N> void BuildGameMenu(W* w, const GameMenuItem<W> (&items)[N])
+{
+    QMenuBar* bar = w->menuBar();
+    std::map<QString, QMenu*> menus;
+    for (const GameMenuItem<W>& item : items) {
+        const QString title = QString::fromUtf8(item.menu);
+        QMenu*& m = menus[title];
+        if (!m)
+            m = bar->addMenu(title);
+        if (!item.slot) {
+            m->addSeparator();
+            continue;
+        }
+        QAction* a = m->addAction(QString::fromUtf8(item.caption));
+        if (item.key != QKeyCombination())
+            a->setShortcut(QKeySequence(item.key));
+        if (item.help)
+            a->setProperty(MenuHelpContextProperty, item.help);
+        w->*item.action = a;
+        QObject::connect(a, &QAction::triggered, w, item.slot);
+    }
+}
 
 /// When both period ends are empty: the newest draw date as d2 and the oldest as d1 ("dd.mm.yyyy").
 void DefaultPeriodFromDraws(TTable& draws, QString& d1, QString& d2);

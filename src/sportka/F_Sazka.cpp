@@ -10,6 +10,7 @@
 #include "platform/Table.h"
 #include "shell/DataCheckRun.h"
 #include "shell/DialogSupport.h"
+#include "shell/DrawCacheBuild.h"
 #include "shell/DrawDataTab.h"
 #include "shell/F_Calc.h"
 #include "shell/F_ExpRoz.h"
@@ -50,33 +51,18 @@
 
 namespace
 {
-const QString Title = QString::fromUtf8(Game(GameId::Sportka).windowTitle);
 const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
-const QString MissingDrawTableText = QStringLiteral("Nebyl nalezen potřebný soubor DataS.DB a nelze jej vytvořit !!!\r"
-                                                    "             Prosím kontaktujte výrobce programu.");
-const QString TableNotOpenText
-    = QStringLiteral("Soubor %1 nelze otevřít, je poškozen nebo jej používá jiný program !!!");
 const QString CacheUnreadableText
     = QStringLiteral("Soubor DataS.dat nelze přečíst ani odstranit, je poškozen nebo jej používá jiný program !!!");
 const QString MissingStatisticsFilesText
     = QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
                      "analýzu jednoho čísla.");
-const QString CheckingBetsText = QStringLiteral("Kontrola sázek ...");
-const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
 constexpr int MainHelpContext = 200;
 constexpr int ClientWidth = 639;
 constexpr int ClientHeight = 407;
 
-// The main menu as data: menu title, item caption, shortcut, help context, slot, and the member
-// that keeps the action. An empty caption is a separator.
-struct MenuItem {
-    const char* menu;
-    const char* caption;
-    QKeyCombination key;
-    int help;
-    void (TSportka::*slot)();
-    QAction* TSportka::*action;
-};
+// The main menu as data; an empty caption is a separator.
+using MenuItem = GameMenuItem<TSportka>;
 constexpr QKeyCombination NoKey {};
 
 const MenuItem MenuItems[] = {
@@ -199,25 +185,7 @@ void TSportka::ApplyMarkColours()
 
 void TSportka::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    std::map<QString, QMenu*> menus;
-    for (const MenuItem& item : MenuItems) {
-        const QString title = QString::fromUtf8(item.menu);
-        QMenu*& m = menus[title];
-        if (!m)
-            m = bar->addMenu(title);
-        if (!item.slot) {
-            m->addSeparator();
-            continue;
-        }
-        QAction* a = m->addAction(QString::fromUtf8(item.caption));
-        if (item.key != NoKey)
-            a->setShortcut(QKeySequence(item.key));
-        if (item.help)
-            a->setProperty(MenuHelpContextProperty, item.help);
-        this->*item.action = a;
-        connect(a, &QAction::triggered, this, item.slot);
-    }
+    BuildGameMenu(this, MenuItems);
     SetPageItems({ Data1, Szky1, Statistika1, Schrnka1 }, { 201, 202, 203, 204 });
     InstallMenuHelp();
 }
@@ -342,33 +310,21 @@ bool TSportka::InitGame()
 
     CentreOnLauncher();
 
-    // Our tables carry no password, so no password handler is installed.
-    const TableLayout& drawLayout = DrawTableLayout(GameId::Sportka);
-    const QString drawTable = ProgramFile(drawLayout.file);
-    if (!TableExists(drawTable))
-        ExtractEmptyDrawTableS();
-    if (!TableExists(drawTable))
-        return fail(MissingDrawTableText);
-    DataS->OpenDrawTableS();
-    DataTab->SetDataSource(&DataS->DataD);
-    if (!DataS->Data.Active())
-        return fail(TableNotOpenText.arg(drawLayout.messageName));
+    if (!OpenStartDrawTable(GameId::Sportka, *DataS, *DataTab))
+        return fail(QString());
 
     Settings = new TSInit;
     LoadSettings(Settings);
     Ukldatinevherndatumy1->setChecked(Settings->UkazPrehled != 0);
     // A cache that cannot be read is removed and rebuilt later; one that cannot even be removed ends the start.
-    const QFileInfo cache(ProgramFile(DrawDataFileS));
-    if (cache.exists() && !(cache.isFile() && cache.isReadable()) && !QFile::remove(cache.filePath())
-        && !QDir(cache.filePath()).removeRecursively())
+    if (!CheckGameDrawCacheAtStart(GameId::Sportka))
         return fail(CacheUnreadableText);
-    CheckDrawDataFileS();
     ApplyMarkColours();
     SelectedPlayer = Settings->KdoS;
     BetDateFilter = Settings->FilS;
 
     ShowLauncherStatus(CheckingBetsText);
-    if (!OpenOtherTables())
+    if (!OpenStartTables(*DataS))
         return fail(QString());
     DataFilter();
     ShowSumFigures();
@@ -384,38 +340,10 @@ bool TSportka::InitGame()
     FillPlayerList();
 
     // The saved tab, or the Data tab while the saved one waits for its window.
-    const int page = Settings->PageS >= 0 && Settings->PageS <= 3 ? Settings->PageS : 3;
-    PageControl1->setCurrentIndex(PageControl1->isTabEnabled(page) ? page : 0);
-    PageControl1Change();
-
-    ShowLauncherStatus(Title);
-    StatusBar->setPanelText(0, Title);
-    StatusBar->setPanelText(1, Settings->D1S + "-" + Settings->D2S + "," + QString::number(Settings->DniS));
-    StatusBar->repaint();
+    FinishStart(GameId::Sportka, Settings->PageS >= 0 && Settings->PageS <= 3 ? Settings->PageS : 3);
     SetClipboardHeader();
     DataState = 0;
     SetScreenCursor(crDefault);
-    return true;
-}
-
-bool TSportka::OpenOtherTables()
-{
-    DataS->OpenBetTableS();
-    DataS->OpenPlayerTableS();
-    DataS->OpenScratchTableS();
-    DataS->OpenSystemPrintTableS();
-    DataS->OpenPrintTableS();
-    DataS->OpenSystemTableS();
-    DataS->OpenSavedSystemTableS();
-    // A table the opener could not create has been reported by it; one that exists but does not
-    // open is reported here. Either ends the start: the window would fail later without a word.
-    for (const auto& [table, file] : DataS->StartTables()) {
-        if (table->Active())
-            continue;
-        if (TableExists(ProgramFile(file)))
-            MessageDlg(TableNotOpenText.arg(file), MsgType::Error, mbOK);
-        return false;
-    }
     return true;
 }
 

@@ -158,8 +158,6 @@ private:
     void buildClipboardTab();
     /// Runs the draw entry form in mode 1, 2 or 3.
     void RunDrawEntry(int mode);
-    /// Opens or creates the other tables in the start's order; false (told) when one is not open.
-    bool OpenOtherTables();
     void FillPlayerList();
 };
 

@@ -18,12 +18,7 @@ void PrepareDrawDataFileS(TTable& data, Progress& progress)
     const DrawList period = PrepareGameDrawCache(GameId::Sportka, data, NoDrawsForCacheMessage, progress);
     if (!Settings || Settings->ZmenaS != 0)
         return;
-    const PeriodSumFigures f = SumFigures(period, GameId::Sportka);
-    Settings->PrumS = f.average;
-    Settings->Max = f.largest;
-    Settings->Min = f.smallest;
-    for (int i = 1; i <= 7; ++i)
-        Settings->Pomer[static_cast<size_t>(i)] = f.split[static_cast<size_t>(i)];
+    StorePeriodSumFigures(GameId::Sportka, period);
     if (Sportka)
         Sportka->ShowSumFigures();
 }

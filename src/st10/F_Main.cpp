@@ -71,8 +71,6 @@ const QString DrawTableNotOpenText
 const QString MissingStatisticsFilesText
     = QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
                      "analýzu jednoho čísla.");
-const QString CheckingBetsText = QStringLiteral("Kontrola sázek ...");
-const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
 constexpr int MainHelpContext = 100;
 
 constexpr int ClientWidth = 639;

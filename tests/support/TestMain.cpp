@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "sportka/SportkaStarter.h"
 #include "st10/St10Starter.h"
+#include "ze40/Ze40Starter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     InstallCzechTranslation(app);
     RegisterGameStarter(GameId::St10, &St10GameStarter());
     RegisterGameStarter(GameId::Sportka, &SportkaGameStarter());
+    RegisterGameStarter(GameId::Ze40, &Ze40GameStarter());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
     return RUN_ALL_TESTS();
 }

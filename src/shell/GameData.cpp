@@ -1,0 +1,92 @@
+#include "shell/GameData.h"
+
+#include "platform/ProgramFolder.h"
+#include "shell/PeriodFilter.h"
+
+TGameData::TGameData(GameId game, GameDataLayouts layouts, QObject* parent)
+    : QObject(parent)
+    , game_(game)
+    , layouts_(layouts)
+{
+    Sazky.SetIndexFieldNames(QStringLiteral("Jmeno;Cislo"));
+    DataD.AutoEdit = false;
+    DTable.AutoEdit = false;
+    WatchDrawTable(game, Data);
+    RegisteredDataSets[static_cast<int>(game)] = { &Data, &Hraci, &Rozpis, &Sazky, &Pom, &Table, &Tisk, &RUloz };
+}
+
+TGameData::~TGameData()
+{
+    UnwatchDrawTable(game_, Data);
+    if (RegisteredDataSets[static_cast<int>(game_)].Data == &Data)
+        RegisteredDataSets[static_cast<int>(game_)] = {};
+}
+
+void TGameData::OpenDrawTable()
+{
+    OpenGameTable(Data, DrawTableLayout(game_));
+}
+void TGameData::OpenBetTable()
+{
+    OpenGameTable(Sazky, *layouts_.bets);
+}
+void TGameData::OpenPlayerTable()
+{
+    OpenGameTable(Hraci, *layouts_.players);
+}
+void TGameData::OpenScratchTable()
+{
+    OpenGameTable(Pom, ScratchTableLayout());
+}
+void TGameData::OpenSystemPrintTable()
+{
+    OpenGameTable(Tisk, SystemPrintTableLayout());
+}
+void TGameData::OpenPrintTable()
+{
+    OpenGameTable(Table, PrintTableLayout());
+}
+void TGameData::OpenSystemTable()
+{
+    OpenGameTable(Rozpis, *layouts_.systems);
+}
+void TGameData::OpenSavedSystemTable()
+{
+    OpenGameTable(RUloz, SavedSystemTableLayout());
+}
+
+void TGameData::RestoreScratchTable()
+{
+    Pom.Close();
+    Pom.SetTableName(ProgramFile(ScratchTableFile));
+    try {
+        if (TableExists(Pom.TableName()))
+            Pom.Open();
+    } catch (const std::exception&) {
+        Pom.Close();
+    }
+}
+
+std::vector<std::pair<TTable*, QString>> TGameData::StartTables()
+{
+    return { { &Sazky, layouts_.bets->file }, { &Hraci, layouts_.players->file }, { &Pom, ScratchTableFile },
+        { &Tisk, SystemPrintTableFile }, { &Table, PrintTableFile }, { &Rozpis, layouts_.systems->file },
+        { &RUloz, SavedSystemTableFile } };
+}
+
+QString TGameData::DrawPositionText(int drawRowCount) const
+{
+    // An emptiness check: the position of a row that is not there is "-".
+    if (!Data.Active() || Data.IsEmpty())
+        return QStringLiteral("-");
+    return QString::number(drawRowCount - Data.RecNo() + 1);
+}
+
+std::optional<std::pair<QString, bool>> TGameData::BetPosition(int rowBase)
+{
+    if (!Sazky.Active() || Sazky.IsEmpty())
+        return std::nullopt;
+    const bool win = Sazky.FieldByName(QStringLiteral("VyhraOk")).AsString() == QLatin1String("A")
+        || Sazky.FieldByName(QStringLiteral("Sance")).AsString() == QLatin1String("A");
+    return std::pair { QStringLiteral("Pozice: ") + QString::number(Sazky.RecNo() - rowBase), win };
+}

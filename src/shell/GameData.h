@@ -1,0 +1,78 @@
+#pragma once
+// What the data modules of Sportka and 5 ze 40 share: the eight data sets with their data sources,
+// the openers that create a missing table from its layout, the scratch table's way back from a
+// dBase export, and the position texts of the Data and Sázky tabs.
+#include "common/GameTables.h"
+#include "common/Games.h"
+#include "platform/Table.h"
+#include "platform/TableDataSource.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+/// The game's own tables; the draw table and the shared ones follow from the game.
+struct GameDataLayouts {
+    const TableLayout* bets;
+    const TableLayout* players;
+    const TableLayout* systems;
+};
+
+class TGameData : public QObject
+{
+    Q_OBJECT
+public:
+    /// Registers the data sets as the game's (its draw table watched for changes).
+    TGameData(GameId game, GameDataLayouts layouts, QObject* parent = nullptr);
+    ~TGameData() override;
+
+    TTable Data; // the draws, newest first
+    TTable Sazky; // the bets, ordered by "Jmeno;Cislo"
+    TTable Hraci; // the players
+    TTable Pom; // "Pom.db", the scratch table (and the dBase exports for a while)
+    TTable Rozpis; // the game's stored systems
+    TTable RUloz; // "Rozpis.db", the saved number sets of all games
+    TTable Tisk; // "TiskRoz.db", the systems report buffer
+    TTable Table; // "Tisk.db", the report buffer
+
+    TDataSource DataD { &Data };
+    TDataSource DSazky { &Sazky };
+    TDataSource DHraci { &Hraci };
+    TDataSource DRoz { &Rozpis };
+    TDataSource DRUlouz { &RUloz };
+    TDataSource DTisk { &Tisk };
+    TDataSource DTable { &Table };
+
+    // Openers: each creates its table when it is missing and opens it (Data newest first).
+    void OpenDrawTable();
+    void OpenBetTable();
+    void OpenPlayerTable();
+    void OpenScratchTable();
+    void OpenSystemPrintTable();
+    void OpenPrintTable();
+    void OpenSystemTable();
+    void OpenSavedSystemTable();
+
+    /// Closes Pom and points it back at "Pom.db", opening it when the file is there.
+    void RestoreScratchTable();
+
+    /// The data sets the start needs open besides the draws, with the file names its message gives.
+    std::vector<std::pair<TTable*, QString>> StartTables();
+
+    /// The position of the current draw counted from the oldest of a view of drawRowCount rows, or
+    /// "-" when there is none.
+    QString DrawPositionText(int drawRowCount) const;
+
+    /// "Pozice: n" of the current bet counted from rowBase, and whether the bet may take a typed
+    /// win (its evaluation found a win or it carries the Šance); nothing without a bet.
+    std::optional<std::pair<QString, bool>> BetPosition(int rowBase);
+
+    GameId Game() const { return game_; }
+
+private:
+    GameId game_;
+    GameDataLayouts layouts_;
+};

@@ -1,0 +1,25 @@
+#include "ze40/F_Edit40.h"
+
+#include "common/DrawEntryRules.h"
+#include "ze40/F_Ze40.h"
+
+TEdit40::TEdit40(QWidget* parent)
+    : TDrawEntryForm(
+        { GameId::Ze40, 350, { { QStringLiteral("Zadejte tažená čísla"), 5 } }, QString(), false, SundayFrom, true },
+        parent)
+{
+    Edit40 = this;
+    setObjectName(QStringLiteral("Edit40"));
+}
+
+TEdit40::~TEdit40()
+{
+    if (Edit40 == this)
+        Edit40 = nullptr;
+}
+
+void TEdit40::DrawStored()
+{
+    if (Ze40)
+        Ze40->DataState = 1;
+}

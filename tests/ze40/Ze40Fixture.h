@@ -1,0 +1,53 @@
+#pragma once
+// A started 5 ze 40 game for window tests: the data module and the main window created and
+// started as the launcher does.
+#include "ze40/F_DataZ.h"
+#include "ze40/F_Ze40.h"
+
+#include "platform/ProgramFolder.h"
+#include "platform/Table.h"
+#include "shell/GameStart.h"
+#include "support/Ze40History.h"
+
+#include <gtest/gtest.h>
+
+/// One draw as a test stores it: the numbers in the given order and the sum (their sum when not given).
+inline Ze40Draw Ze40DrawOf(QDate date, std::array<int, 5> numbers, std::optional<int> sum = std::nullopt, int week = 0)
+{
+    Ze40Draw d;
+    d.date = date;
+    d.numbers = numbers;
+    d.sum = sum.value_or(std::accumulate(numbers.begin(), numbers.end(), 0));
+    d.week = week;
+    return d;
+}
+
+class Ze40Test : public ::testing::Test
+{
+protected:
+    /// Creates the data module and the window and runs the start; false when it failed (both freed).
+    bool Start()
+    {
+        CopyShippedFiles();
+        GameStarter* s = GameStarterFor(GameId::Ze40);
+        s->CreateDataModule();
+        s->CreateWindow();
+        if (!s->InitGame()) {
+            s->FreeWindow();
+            s->FreeDataModule();
+            return false;
+        }
+        return true;
+    }
+    /// Closes the window as the user does (saving the settings) and frees both.
+    void Stop()
+    {
+        if (Ze40)
+            Ze40->close();
+        GameStarter* s = GameStarterFor(GameId::Ze40);
+        s->FreeWindow();
+        s->FreeDataModule();
+    }
+    void Store(const std::vector<Ze40Draw>& draws) { StoreZe40Draws(DataZ->Data, draws); }
+    void TearDown() override { Stop(); }
+};
