@@ -124,7 +124,7 @@ QString NumberChartTitle(NumberChartKind kind)
 
 int NumberChartAxisEnd(int maxNumber)
 {
-    return maxNumber > 49 ? 910 : 570;
+    return maxNumber > 49 ? 910 : maxNumber > 40 ? 570 : 470;
 }
 
 ChartScene NumberChartFrame(QColor background, int axisEnd)

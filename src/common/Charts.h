@@ -76,7 +76,7 @@ struct NumberChartInput {
 /// horizontal axis ends at axisEnd.
 ChartScene NumberChartFrame(QColor background, int axisEnd = 910);
 /// Where the horizontal axis of the charts of all numbers ends for a game of maxNumber numbers:
-/// 910 for the 80 numbers of Šťastných 10, 570 for Sportka's 49.
+/// 910 for the 80 numbers of Šťastných 10, 570 for Sportka's 49, 470 for the 40 of 5 ze 40.
 int NumberChartAxisEnd(int maxNumber);
 /// Draws a chart of all numbers into a fresh frame.
 ChartScene NumberChart(const NumberChartInput& in, NumberChartState* state);

@@ -54,9 +54,6 @@ namespace
 const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
 const QString CacheUnreadableText
     = QStringLiteral("Soubor DataS.dat nelze přečíst ani odstranit, je poškozen nebo jej používá jiný program !!!");
-const QString MissingStatisticsFilesText
-    = QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
-                     "analýzu jednoho čísla.");
 constexpr int MainHelpContext = 200;
 constexpr int ClientWidth = 639;
 constexpr int ClientHeight = 407;
@@ -66,10 +63,10 @@ using MenuItem = GameMenuItem<TSportka>;
 constexpr QKeyCombination NoKey {};
 
 const MenuItem MenuItems[] = {
-    { "Systé&m", "&Nastavení", NoKey, 210, &TSportka::Nastaven1Click, &TSportka::Nastaven1 },
+    { "Systé&m", "&Nastavení", NoKey, 210, &TSportka::SettingsCommand, &TSportka::Nastaven1 },
     { "Systé&m", "&Kontrola dat", NoKey, 10, &TSportka::Kontroladat1Click, &TSportka::Kontroladat1 },
     { "Systé&m", "", NoKey, 0, nullptr, nullptr },
-    { "Systé&m", "&Opustit", Qt::ALT | Qt::Key_F4, 0, &TSportka::Konec1Click, &TSportka::Konec1 },
+    { "Systé&m", "&Opustit", Qt::ALT | Qt::Key_F4, 0, &TSportka::CloseCommand, &TSportka::Konec1 },
     { "Analýza", "&Počet dní", Qt::ALT | Qt::Key_P, 125, &TSportka::Poetdn2Click, &TSportka::Poetdn2 },
     { "Analýza", "", NoKey, 0, nullptr, nullptr },
     { "Analýza", "&Globální", Qt::ALT | Qt::Key_G, 230, &TSportka::Globkn1Click, &TSportka::Globkn1 },
@@ -91,21 +88,21 @@ const MenuItem MenuItems[] = {
         &TSportka::Databzerozpis1 },
     { "&Rozpisy", "", NoKey, 0, nullptr, nullptr },
     { "&Rozpisy", "D&oplnění databáze rozpisů", NoKey, 0, &TSportka::Doplnnrozpis1Click, &TSportka::Doplnnrozpis1 },
-    { "&Rozpisy", "&Import rozpisů", NoKey, 0, &TSportka::Importrozpis1Click, &TSportka::Importrozpis1 },
-    { "&Rozpisy", "&Export rozpisů", NoKey, 0, &TSportka::Exportrozpis1Click, &TSportka::Exportrozpis1 },
-    { "Nástro&je", "&Počet kombinací", NoKey, 0, &TSportka::Poetkombinac1Click, &TSportka::Poetkombinac1 },
-    { "Nástro&je", "K&alkulačka", Qt::ALT | Qt::Key_L, 0, &TSportka::K6alkulaka1Click, &TSportka::K6alkulaka1 },
+    { "&Rozpisy", "&Import rozpisů", NoKey, 0, &TSportka::SystemsImportCommand, &TSportka::Importrozpis1 },
+    { "&Rozpisy", "&Export rozpisů", NoKey, 0, &TSportka::SystemsExportCommand, &TSportka::Exportrozpis1 },
+    { "Nástro&je", "&Počet kombinací", NoKey, 0, &TSportka::CombinationCountCommand, &TSportka::Poetkombinac1 },
+    { "Nástro&je", "K&alkulačka", Qt::ALT | Qt::Key_L, 0, &TSportka::CalculatorCommand, &TSportka::K6alkulaka1 },
     { "Nástro&je", "&Nevýherní sázenka", NoKey, 0, &TSportka::Nevhernszenka1Click, &TSportka::Nevhernszenka1 },
     { "Nástro&je", "Přepočítat &výhry", NoKey, 0, &TSportka::Pepotatvhry2Click, &TSportka::Pepotatvhry2 },
     { "Nástro&je", "&Graf více čísel", NoKey, 0, &TSportka::Grafvcesel1Click, &TSportka::Grafvcesel1 },
-    { "&Nápověda", "&Pro Sportku", QKeyCombination(Qt::Key_F1), MainHelpContext, &TSportka::ProSportku1Click,
+    { "&Nápověda", "&Pro Sportku", QKeyCombination(Qt::Key_F1), MainHelpContext, &TSportka::GameHelpCommand,
         &TSportka::ProSportku1 },
-    { "&Nápověda", "Obsa&h a rejstřík", NoKey, 0, &TSportka::Obsaharejstk1Click, &TSportka::Obsaharejstk1 },
+    { "&Nápověda", "Obsa&h a rejstřík", NoKey, 0, &TSportka::HelpContentsCommand, &TSportka::Obsaharejstk1 },
     { "&Nápověda", "", NoKey, 0, nullptr, nullptr },
-    { "&Nápověda", "Naše &WWW stránky", NoKey, 0, &TSportka::Napitenm1Click, &TSportka::Napitenm1 },
-    { "&Nápověda", "&Napište nám", NoKey, 0, &TSportka::naa1Click, &TSportka::naa1 },
+    { "&Nápověda", "Naše &WWW stránky", NoKey, 0, &TSportka::WebPageCommand, &TSportka::Napitenm1 },
+    { "&Nápověda", "&Napište nám", NoKey, 0, &TSportka::MailCommand, &TSportka::naa1 },
     { "&Nápověda", "", NoKey, 0, nullptr, nullptr },
-    { "&Nápověda", "&O programu", NoKey, 0, &TSportka::Obsaharejstk2Click, &TSportka::Obsaharejstk2 },
+    { "&Nápověda", "&O programu", NoKey, 0, &TSportka::AboutCommand, &TSportka::Obsaharejstk2 },
 };
 
 std::vector<TDrawDataTab::Column> dataColumns()
@@ -133,23 +130,16 @@ std::vector<TDrawDataTab::Column> dataColumns()
 } // namespace
 
 TSportka::TSportka(QWidget* parent)
-    : TGameMainWindow(GameId::Sportka, new TDrawDataTab(GameId::Sportka, dataColumns()), { 230, 200, 100, 100 }, parent)
+    : TDrawGameWindow(GameId::Sportka, dataColumns(), QStringLiteral("1cnS.dat"), parent)
 {
     Sportka = this;
     OpenGameWindows[static_cast<int>(GameId::Sportka)] = this;
     setObjectName(QStringLiteral("Sportka"));
     HelpContext = MainHelpContext;
-    DataTab = static_cast<TDrawDataTab*>(TS0);
-    DataTab->NumberStatsFile = QStringLiteral("1cnS.dat");
-    DataTab->ShowNumberChart = [this](int n) { ShowChart(n); };
-    DataTab->PositionChanged = [] {
-        if (DataS)
-            DataS->DataDDataChange();
-    };
+    GameHelpContext = MainHelpContext;
     buildBetsTab();
     buildStatisticsTab();
     buildClipboardTab();
-    connect(DataTab->Button9, &QPushButton::clicked, this, &TSportka::Button9Click);
 
     buildMenu();
     // The tabs and commands whose windows other parts of the program bring wait, visible and disabled.
@@ -356,34 +346,23 @@ void TSportka::SaveState()
 // ---------------------------------------------------------------------------------------------
 // Tabs
 
+void TSportka::RunEntryForm()
+{
+    RunWindowModally(SEData);
+}
+
+void TSportka::DrawRowChanged()
+{
+    if (DataS)
+        DataS->DataDDataChange();
+}
+
 void TSportka::PageShown(int i)
 {
     if (i == 0 && DataS)
         DataS->DataDDataChange();
     else if (i == 3)
         StringGrid3->setFocus();
-}
-
-void TSportka::Data1Click()
-{
-    ShowPage(0);
-}
-void TSportka::Szky1Click()
-{
-    ShowPage(1);
-}
-void TSportka::Statistika1Click()
-{
-    ShowPage(2);
-}
-void TSportka::Schrnka1Click()
-{
-    ShowPage(3);
-}
-
-void TSportka::SetDrawPositionLabel(const QString& text)
-{
-    DataTab->Label31->setText(text);
 }
 
 void TSportka::ComboBox9Change()
@@ -396,155 +375,8 @@ void TSportka::ComboBox9Change()
 // ---------------------------------------------------------------------------------------------
 // Data tab
 
-void TSportka::DataFilter()
-{
-    DataTab->DataFilter();
-}
-
-void TSportka::ComboBox1Change()
-{
-    DataTab->ComboBox1Change();
-}
-
-void TSportka::Button9Click()
-{
-    ShowDrawSearch();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Menu commands
-
-void TSportka::Konec1Click()
-{
-    close();
-}
-
-void TSportka::Nastaven1Click()
-{
-    SetScreenCursor(crHourGlass);
-    ShowSettingsDialog();
-    SetScreenCursor(crDefault);
-}
-
-void TSportka::Kontroladat1Click()
-{
-    RunMenuDataCheck(GameId::Sportka, DataS->Data, StatusBar, [this](bool on) { SetBusy(on); });
-}
-
-void TSportka::RunDataCheck(Progress* importProgress)
-{
-    RunDrawDataCheck(GameId::Sportka, DataS->Data, StatusBar, importProgress, [this](bool on) { SetBusy(on); });
-}
-
-void TSportka::Poetdn2Click()
-{
-    RunPeriodDialog(DataS->Data, *DataTab);
-}
-
-void TSportka::Importdat1Click()
-{
-    RunDrawImportDialog(DataS->Data, *DataTab);
-}
-
-void TSportka::Doplovndat1Click()
-{
-    RunDrawEntry(1);
-}
-void TSportka::Opravadat1Click()
-{
-    RunDrawEntry(2);
-}
-void TSportka::Prohlendat1Click()
-{
-    RunDrawEntry(3);
-}
-
-void TSportka::RunDrawEntry(int mode)
-{
-    TTable& draws = DataS->Data;
-    // Correcting and browsing need a draw day to show.
-    if (mode != 1 && draws.IsEmpty()) {
-        Beep();
-        return;
-    }
-    SetScreenCursor(crHourGlass);
-    {
-        ControlsDisabledScope frozen(draws);
-        if (mode == 1)
-            DataState = 0;
-        if (mode == 2)
-            draws.SetFiltered(false);
-        Tag = mode;
-        RunWindowModally(SEData);
-        Tag = 0;
-        ComboBox1Change();
-    }
-    if (mode == 1 && DataState == 1)
-        EvaluateNewDraws();
-    SetScreenCursor(crDefault);
-}
-
-void TSportka::Importrozpis1Click()
-{
-    ShowSystemsImport();
-}
-
-void TSportka::Exportrozpis1Click()
-{
-    SetScreenCursor(crHourGlass);
-    if (SystemsAvailable(&DataS->Rozpis))
-        ShowSystemsExport();
-    SetScreenCursor(crDefault);
-}
-
-void TSportka::Poetkombinac1Click()
-{
-    ShowCombinationTable();
-}
-
-void TSportka::K6alkulaka1Click()
-{
-    ShowCalculator();
-}
-
-void TSportka::Grafvcesel1Click()
-{
-    const bool ready = QFile::exists(ProgramFile(DrawDataFileS))
-        && QFile::exists(ProgramFile(QStringLiteral("1cnS.dat"))) && Settings && Settings->ZmenaS != 1;
-    if (!ready) {
-        MessageDlg(MissingStatisticsFilesText, MsgType::Error, mbOK);
-        return;
-    }
-    ShowMultiNumberChart();
-}
-
-void TSportka::ShowChart(int mode)
-{
-    ShowSgrafy(mode);
-}
-
-void TSportka::ProSportku1Click()
-{
-    ShowHelpContext(MainHelpContext);
-}
-void TSportka::Obsaharejstk1Click()
-{
-    ShowHelpContents();
-}
-void TSportka::Napitenm1Click()
-{
-    if (Settings)
-        OpenLink(Settings->StrD);
-}
-void TSportka::naa1Click()
-{
-    if (Settings)
-        OpenLink(Settings->StrE);
-}
-void TSportka::Obsaharejstk2Click()
-{
-    ShowAboutBox(this);
-}
 
 // Commands of windows that other parts of the program bring; enabled with their windows.
 void TSportka::Globkn1Click() { }

@@ -4,7 +4,7 @@
 // with their commands, for the windows that fill them.
 #include "common/Games.h"
 #include "platform/Furniture.h"
-#include "shell/GameMainWindow.h"
+#include "shell/DrawGameWindow.h"
 
 #include <QMainWindow>
 
@@ -24,7 +24,7 @@ class TBetsTab;
 class TDrawDataTab;
 class TSStatistika;
 
-class TSportka : public TGameMainWindow
+class TSportka : public TDrawGameWindow
 {
     Q_OBJECT
 public:
@@ -38,16 +38,11 @@ public:
     /// table cannot be found, restored, created or opened (the user has been told).
     bool InitGame();
 
-    /// 5 while InitGame runs; the draw entry sets 1 after storing a draw day.
-    int16_t DataState = 0;
     /// The Sázky tab's player and bet-date choice (kept in the settings as KdoS and FilS).
     QString& SelectedPlayer = CurrentPlayer;
     QString& BetDateFilter = CurrentBetFilter;
     /// Record number of the first shown bet less one (the Sázky tab's position base).
     int32_t BetRowBase = 0;
-
-    /// The Data tab (the page TS0).
-    TDrawDataTab* DataTab;
 
     // Sázky tab (built in F_SazkaBets.cpp): what the start and the data module touch
     TBetsTab* BetsTab = nullptr;
@@ -65,52 +60,22 @@ public:
     QCheckBox *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox8, *CheckBox9;
     QLabel *Label51, *Label54, *Label56;
 
-    // Main menu
-    QAction *Nastaven1, *Kontroladat1, *Konec1;
-    QAction *Poetdn2, *Globkn1, *Run1;
-    QAction *Doplovndat1, *Opravadat1, *Prohlendat1, *Importdat1;
-    QAction *Data1, *Szky1, *Statistika1, *Schrnka1;
-    QAction *Vlastnrozpis1, *Rozpisse100vhrou1, *Databzerozpis1, *Doplnnrozpis1, *Importrozpis1, *Exportrozpis1;
-    QAction *Poetkombinac1, *K6alkulaka1, *Nevhernszenka1, *Pepotatvhry2, *Grafvcesel1;
-    QAction *ProSportku1, *Obsaharejstk1, *Napitenm1, *naa1, *Obsaharejstk2;
+    // Main menu: the items of Sportka alone (the others are the shared window's)
+    QAction *Rozpisse100vhrou1, *ProSportku1;
     QAction* Ukldatinevherndatumy1; // of the clipboard's popup menu
 
 public slots:
     /// The Statistika tab reloads the active panel's type (after a global analysis too).
     void ComboBox2Change();
-    void Nastaven1Click();
-    void Kontroladat1Click();
-    void Konec1Click();
-    void Poetdn2Click();
     void Globkn1Click();
     void Run1Click();
-    void Doplovndat1Click();
-    void Opravadat1Click();
-    void Prohlendat1Click();
-    void Importdat1Click();
-    void Data1Click();
-    void Szky1Click();
-    void Statistika1Click();
-    void Schrnka1Click();
     void Vlastnrozpis1Click();
     void Rozpisse100vhrou1Click();
     void Databzerozpis1Click();
     void Doplnnrozpis1Click();
-    void Importrozpis1Click();
-    void Exportrozpis1Click();
-    void Poetkombinac1Click();
-    void K6alkulaka1Click();
     void Nevhernszenka1Click();
     void Pepotatvhry2Click();
-    void Grafvcesel1Click();
-    void ProSportku1Click();
-    void Obsaharejstk1Click();
-    void Napitenm1Click();
-    void naa1Click();
-    void Obsaharejstk2Click();
 
-    void Button9Click();
-    void ComboBox1Change();
     void ComboBox5Change();
     void ComboBox6Change();
     void Button6Click();
@@ -120,10 +85,6 @@ public slots:
     void CheckBox9Click();
 
 public:
-    /// Rebuilds the Data tab's period list and applies its first entry.
-    void DataFilter();
-    /// The Data tab's position label.
-    void SetDrawPositionLabel(const QString& text);
     /// The Sázky tab's position label and the "D&oplnit výhru" button.
     void SetBetPosition(const QString& text, bool winToType);
     /// The Sázky tab's totals of the shown bets.
@@ -137,15 +98,13 @@ public:
     void ShowSumFigures();
     /// Writes the clipboard grid's header row.
     void SetClipboardHeader();
-    /// The data check. With importProgress (the import chooser's gauge) it runs without asking
-    /// and shows no log; otherwise it asks first and shows the log "KontrolaS.dat" afterwards.
-    void RunDataCheck(Progress* importProgress = nullptr);
-    /// Opens the chart window on a chart mode (-5, -4, or a number 1..49).
-    void ShowChart(int mode);
 
 protected:
     void PageShown(int i) override;
     void SaveState() override;
+    void RunEntryForm() override;
+    void DrawsAppended() override { EvaluateNewDraws(); }
+    void DrawRowChanged() override;
 
 private:
     void buildStatisticsTab();
@@ -156,8 +115,6 @@ private:
     void buildBetsTab();
     void UnregisterBetsTab();
     void buildClipboardTab();
-    /// Runs the draw entry form in mode 1, 2 or 3.
-    void RunDrawEntry(int mode);
     void FillPlayerList();
 };
 

@@ -5,6 +5,7 @@
 #include "shell/DrawDataTab.h"
 #include "ze40/F_Ze40.h"
 #include "ze40/ZDrawCache.h"
+#include "ze40/ZStatistics.h"
 
 namespace
 {
@@ -20,14 +21,16 @@ TDataZ::TDataZ(QObject* parent)
     connect(&DSazky, &TDataSource::DataChange, this, &TDataZ::DSazkyDataChange);
     GamePeriodDraws[static_cast<int>(GameId::Ze40)] = [] {
         StatOutcome outcome;
-        return PeriodDrawsZ(NoProgress(), outcome);
+        return StatPeriodDrawsZ(NoProgress(), outcome);
     };
+    DrawCacheBuilderZ = [](Progress& progress) { PrepareDrawDataFileZ(progress); };
 }
 
 TDataZ::~TDataZ()
 {
     if (DataZ == this) {
         GamePeriodDraws[static_cast<int>(GameId::Ze40)] = nullptr;
+        DrawCacheBuilderZ = nullptr;
         DataZ = nullptr;
     }
 }

@@ -2,32 +2,21 @@
 
 #include "platform/Cursor.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Prompter.h"
 #include "platform/Table.h"
-#include "shell/DataCheckRun.h"
 #include "shell/DrawCacheBuild.h"
-#include "shell/DrawDataTab.h"
-#include "shell/F_GrafCis.h"
-#include "shell/F_Grafy.h"
-#include "shell/F_Hledani.h"
-#include "shell/F_Vyhra.h"
 #include "shell/SInit.h"
 #include "shell/Splash.h"
+#include "shell/WindowRun.h"
 #include "ze40/F_DataZ.h"
 #include "ze40/F_Edit40.h"
-#include "ze40/ZDrawCache.h"
 
 #include <QFile>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace
 {
 const QString LegacyIniFileZ = QStringLiteral("Kvelor.ini");
-const QString MissingStatisticsFilesTextZ
-    = QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
-                     "analýzu jednoho čísla.");
 constexpr int Ze40HelpContext = 300;
 constexpr int Ze40ClientWidth = 639;
 constexpr int Ze40ClientHeight = 407;
@@ -35,6 +24,8 @@ constexpr int Ze40ClientHeight = 407;
 using Ze40MenuItem = GameMenuItem<TZe40>;
 constexpr QKeyCombination NoKeyZ {};
 
+// The main menu as data; an empty caption is a separator. Items whose windows come later run
+// WaitingCommand and start disabled.
 const Ze40MenuItem Ze40MenuItems[] = {
     { "Systé&m", "&Nastavení", NoKeyZ, 310, &TZe40::SettingsCommand, &TZe40::Nastaven1 },
     { "Systé&m", "&Kontrola dat", NoKeyZ, 0, &TZe40::Kontroladat1Click, &TZe40::Kontroladat1 },
@@ -42,8 +33,8 @@ const Ze40MenuItem Ze40MenuItems[] = {
     { "Systé&m", "&Opustit", Qt::ALT | Qt::Key_F4, 0, &TZe40::CloseCommand, &TZe40::Konec1 },
     { "Analýza", "Počet dní", Qt::ALT | Qt::Key_P, 125, &TZe40::Poetdn2Click, &TZe40::Poetdn2 },
     { "Analýza", "", NoKeyZ, 0, nullptr, nullptr },
-    { "Analýza", "&Globální", Qt::ALT | Qt::Key_G, 230, &TZe40::Globkn1Click, &TZe40::Globkn1 },
-    { "Analýza", "&Vlastní", Qt::ALT | Qt::Key_V, 340, &TZe40::Run1Click, &TZe40::Run1 },
+    { "Analýza", "&Globální", Qt::ALT | Qt::Key_G, 230, &TZe40::WaitingCommand, &TZe40::Globkn1 },
+    { "Analýza", "&Vlastní", Qt::ALT | Qt::Key_V, 340, &TZe40::WaitingCommand, &TZe40::Run1 },
     { "Databáz&e", "&Doplňování dat", Qt::ALT | Qt::Key_D, 350, &TZe40::Doplovndat1Click, &TZe40::Doplovndat1 },
     { "Databáz&e", "&Oprava dat", NoKeyZ, 350, &TZe40::Opravadat1Click, &TZe40::Opravadat1 },
     { "Databáz&e", "&Prohlížení dat", NoKeyZ, 350, &TZe40::Prohlendat1Click, &TZe40::Prohlendat1 },
@@ -53,17 +44,16 @@ const Ze40MenuItem Ze40MenuItems[] = {
     { "S&trana", "&Sázky", Qt::ALT | Qt::Key_2, 302, &TZe40::Szky1Click, &TZe40::Szky1 },
     { "S&trana", "S&tatistika", Qt::ALT | Qt::Key_3, 303, &TZe40::Statistika1Click, &TZe40::Statistika1 },
     { "S&trana", "Schrá&nka", Qt::ALT | Qt::Key_4, 0, &TZe40::Schrnka1Click, &TZe40::Schrnka1 },
-    { "&Rozpisy", "&Celé kombinace + tutovky", Qt::ALT | Qt::Key_C, 0, &TZe40::Vlastnrozpis1Click,
-        &TZe40::Vlastnrozpis1 },
-    { "&Rozpisy", "&Databáze rozpisů", Qt::ALT | Qt::Key_B, 0, &TZe40::Databzerozpis1Click, &TZe40::Databzerozpis1 },
+    { "&Rozpisy", "&Celé kombinace + tutovky", Qt::ALT | Qt::Key_C, 0, &TZe40::WaitingCommand, &TZe40::Vlastnrozpis1 },
+    { "&Rozpisy", "&Databáze rozpisů", Qt::ALT | Qt::Key_B, 0, &TZe40::WaitingCommand, &TZe40::Databzerozpis1 },
     { "&Rozpisy", "", NoKeyZ, 0, nullptr, nullptr },
-    { "&Rozpisy", "D&oplnění databáze rozpisů", NoKeyZ, 0, &TZe40::Doplnnrozpis1Click, &TZe40::Doplnnrozpis1 },
+    { "&Rozpisy", "D&oplnění databáze rozpisů", NoKeyZ, 0, &TZe40::WaitingCommand, &TZe40::Doplnnrozpis1 },
     { "&Rozpisy", "&Import rozpisů", NoKeyZ, 0, &TZe40::SystemsImportCommand, &TZe40::Importrozpis1 },
     { "&Rozpisy", "&Export rozpisů", NoKeyZ, 0, &TZe40::SystemsExportCommand, &TZe40::Exportrozpis1 },
     { "Nástro&je", "&Počet kombinací", NoKeyZ, 0, &TZe40::CombinationCountCommand, &TZe40::Poetkombinac1 },
     { "Nástro&je", "K&alkulačka", Qt::ALT | Qt::Key_L, 0, &TZe40::CalculatorCommand, &TZe40::K6alkulaka1 },
-    { "Nástro&je", "&Nevýherní sázenka", NoKeyZ, 0, &TZe40::Nevhernszenka1Click, &TZe40::Nevhernszenka1 },
-    { "Nástro&je", "Přepočítat &výhry", NoKeyZ, 0, &TZe40::Pepotatvhry2Click, &TZe40::Pepotatvhry2 },
+    { "Nástro&je", "&Nevýherní sázenka", NoKeyZ, 0, &TZe40::WaitingCommand, &TZe40::Nevhernszenka1 },
+    { "Nástro&je", "Přepočítat &výhry", NoKeyZ, 0, &TZe40::WaitingCommand, &TZe40::Pepotatvhry2 },
     { "Nástro&je", "&Graf více čísel", NoKeyZ, 0, &TZe40::Grafvcesel1Click, &TZe40::Grafvcesel1 },
     { "&Nápověda", "&Pro 5 ze 40", QKeyCombination(Qt::Key_F1), Ze40HelpContext, &TZe40::GameHelpCommand,
         &TZe40::ProZe401 },
@@ -93,22 +83,14 @@ std::vector<TDrawDataTab::Column> ze40DataColumns()
 } // namespace
 
 TZe40::TZe40(QWidget* parent)
-    : TGameMainWindow(GameId::Ze40, new TDrawDataTab(GameId::Ze40, ze40DataColumns()), { 230, 200, 100, 100 }, parent)
+    : TDrawGameWindow(GameId::Ze40, ze40DataColumns(), QStringLiteral("1cnZ.dat"), parent)
 {
     Ze40 = this;
     OpenGameWindows[static_cast<int>(GameId::Ze40)] = this;
     setObjectName(QStringLiteral("Ze40"));
     HelpContext = Ze40HelpContext;
     GameHelpContext = Ze40HelpContext;
-    DataTab = static_cast<TDrawDataTab*>(TS0);
-    DataTab->NumberStatsFile = QStringLiteral("1cnZ.dat");
     DataTab->HeaderOnlyWhenEmpty = true;
-    DataTab->ShowNumberChart = [this](int n) { ShowChart(n); };
-    DataTab->PositionChanged = [] {
-        if (DataZ)
-            DataZ->DataDDataChange();
-    };
-    connect(DataTab->Button9, &QPushButton::clicked, this, &TZe40::Button9Click);
 
     buildMenu();
     // The tabs and commands whose windows other parts of the program bring wait, visible and disabled.
@@ -143,9 +125,6 @@ void TZe40::ApplyMarkColours()
 {
     DataTab->ApplyMarkColours();
 }
-
-// ---------------------------------------------------------------------------------------------
-// Start and close
 
 bool TZe40::InitGame()
 {
@@ -198,146 +177,20 @@ void TZe40::SetBetPosition(const QString& text, bool winToType)
     emit betPositionChanged(text, winToType);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Tabs
-
 void TZe40::PageShown(int i)
 {
-    if (i == 0 && DataZ)
-        DataZ->DataDDataChange();
+    if (i == 0)
+        DrawRowChanged();
     emit pageShown(i);
 }
 
-void TZe40::Data1Click()
+void TZe40::DrawRowChanged()
 {
-    ShowPage(0);
-}
-void TZe40::Szky1Click()
-{
-    ShowPage(1);
-}
-void TZe40::Statistika1Click()
-{
-    ShowPage(2);
-}
-void TZe40::Schrnka1Click()
-{
-    ShowPage(3);
+    if (DataZ)
+        DataZ->DataDDataChange();
 }
 
-void TZe40::SetDrawPositionLabel(const QString& text)
+void TZe40::RunEntryForm()
 {
-    DataTab->Label31->setText(text);
+    RunWindowModally(Edit40);
 }
-
-// ---------------------------------------------------------------------------------------------
-// Data tab
-
-void TZe40::DataFilter()
-{
-    DataTab->DataFilter();
-}
-
-void TZe40::ComboBox1Change()
-{
-    DataTab->ComboBox1Change();
-}
-
-void TZe40::Button9Click()
-{
-    ShowDrawSearch();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Menu commands
-
-void TZe40::Kontroladat1Click()
-{
-    RunMenuDataCheck(GameId::Ze40, DataZ->Data, StatusBar, [this](bool on) { SetBusy(on); });
-}
-
-void TZe40::RunDataCheck(Progress* importProgress)
-{
-    RunDrawDataCheck(GameId::Ze40, DataZ->Data, StatusBar, importProgress, [this](bool on) { SetBusy(on); });
-}
-
-void TZe40::Poetdn2Click()
-{
-    RunPeriodDialog(DataZ->Data, *DataTab);
-}
-
-void TZe40::Importdat1Click()
-{
-    RunDrawImportDialog(DataZ->Data, *DataTab);
-}
-
-void TZe40::Doplovndat1Click()
-{
-    RunDrawEntry(1);
-}
-void TZe40::Opravadat1Click()
-{
-    RunDrawEntry(2);
-}
-void TZe40::Prohlendat1Click()
-{
-    RunDrawEntry(3);
-}
-
-void TZe40::RunDrawEntry(int mode)
-{
-    TTable& draws = DataZ->Data;
-    // Correcting and browsing need a draw to show.
-    if (mode != 1 && draws.IsEmpty()) {
-        Beep();
-        return;
-    }
-    SetScreenCursor(crHourGlass);
-    {
-        ControlsDisabledScope frozen(draws);
-        if (mode != 3)
-            DataState = 0;
-        if (mode == 2)
-            draws.SetFiltered(false);
-        Tag = mode;
-        RunWindowModally(Edit40);
-        Tag = 0;
-        ComboBox1Change();
-    }
-    // New draws decide the open bets.
-    if (mode == 1 && DataState == 1) {
-        RunBetEvaluation(GameId::Ze40, EvaluationMode::OpenBets);
-        StatusBar->setPanelText(0, QString::fromUtf8(Game(GameId::Ze40).windowTitle));
-    }
-    SetScreenCursor(crDefault);
-}
-
-void TZe40::Grafvcesel1Click()
-{
-    const bool ready = QFile::exists(ProgramFile(DrawDataFileZ))
-        && QFile::exists(ProgramFile(QStringLiteral("1cnZ.dat"))) && Settings && Settings->ZmenaZ != 1;
-    if (!ready) {
-        MessageDlg(MissingStatisticsFilesTextZ, MsgType::Error, mbOK);
-        return;
-    }
-    ShowGrafCis();
-}
-
-void TZe40::ShowChart(int mode)
-{
-    ShowGrafy(mode, GameId::Ze40);
-}
-
-// Commands of windows that other parts of the program bring; enabled with their windows.
-void TZe40::Globkn1Click() { }
-void TZe40::Run1Click() { }
-void TZe40::Vlastnrozpis1Click() { }
-void TZe40::Databzerozpis1Click()
-{
-    SetScreenCursor(crHourGlass);
-    SystemsAvailable(&DataZ->RozpisZ);
-    SetScreenCursor(crDefault);
-}
-void TZe40::Doplnnrozpis1Click() { }
-void TZe40::Nevhernszenka1Click() { }
-void TZe40::Pepotatvhry2Click() { }

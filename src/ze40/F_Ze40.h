@@ -1,20 +1,16 @@
 #pragma once
-// The 5 ze 40 main window: its start, its close, the four tabs and the main menu. The Data tab is
-// the games' shared draw tab. The Sázky, Statistika and Schránka čísel tabs are built by files of
-// their own that define members of this window; until a tab is built it is shown disabled, with
-// its menu commands.
+// The 5 ze 40 main window: its start, its close, the four tabs and the main menu. The Data tab and
+// the commands on the draws are the weekly games' shared ones. The Sázky, Statistika and Schránka
+// čísel tabs are built by files of their own that define members of this window; until a tab is
+// built it is shown disabled, with its menu commands (their menu rows point at WaitingCommand).
 #include "common/Games.h"
-#include "shell/GameMainWindow.h"
-
-#include <QMainWindow>
+#include "shell/DrawGameWindow.h"
 
 #include <cstdint>
 
-class Progress;
 class QAction;
-class TDrawDataTab;
 
-class TZe40 : public TGameMainWindow
+class TZe40 : public TDrawGameWindow
 {
     Q_OBJECT
 public:
@@ -29,64 +25,30 @@ public:
     /// then frees the window without showing it.
     bool InitGame();
 
-    /// 5 while InitGame runs; the draw entry sets 1 after storing a draw.
-    int16_t DataState = 0;
     /// The Sázky tab's player and bet-date choice (kept in the settings as KdoZ and FilZ).
     QString& SelectedPlayer = CurrentPlayer;
     QString& BetDateFilter = CurrentBetFilter;
-
     /// Record number of the first shown bet less one (the Sázky tab's position base).
     int32_t BetRowBase = 0;
 
-    /// The Data tab (the page TS0).
-    TDrawDataTab* DataTab;
+    // Main menu: the game's own help item (the others are the shared window's).
+    QAction* ProZe401;
 
-    // Main menu
-    QAction *Nastaven1, *Kontroladat1, *Konec1;
-    QAction *Poetdn2, *Globkn1, *Run1;
-    QAction *Doplovndat1, *Opravadat1, *Prohlendat1, *Importdat1;
-    QAction *Data1, *Szky1, *Statistika1, *Schrnka1;
-    QAction *Vlastnrozpis1, *Databzerozpis1, *Doplnnrozpis1, *Importrozpis1, *Exportrozpis1;
-    QAction *Poetkombinac1, *K6alkulaka1, *Nevhernszenka1, *Pepotatvhry2, *Grafvcesel1;
-    QAction *ProZe401, *Obsaharejstk1, *Napitenm1, *naa1, *Obsaharejstk2;
+    // ---- Sázky tab ----
 
-public slots:
-    void Kontroladat1Click();
-    void Poetdn2Click();
-    void Globkn1Click();
-    void Run1Click();
-    void Doplovndat1Click();
-    void Opravadat1Click();
-    void Prohlendat1Click();
-    void Importdat1Click();
-    void Data1Click();
-    void Szky1Click();
-    void Statistika1Click();
-    void Schrnka1Click();
-    void Vlastnrozpis1Click();
-    void Databzerozpis1Click();
-    void Doplnnrozpis1Click();
-    void Nevhernszenka1Click();
-    void Pepotatvhry2Click();
-    void Grafvcesel1Click();
+    // ---- Statistika tab ----
 
-    void Button9Click();
-    void ComboBox1Change();
+    // ---- Schránka čísel tab ----
 
 public:
-    /// Rebuilds the Data tab's period list and applies its first entry.
-    void DataFilter();
-    /// The Data tab's position label.
-    void SetDrawPositionLabel(const QString& text);
-    /// The data check. With importProgress (the import chooser's gauge) it runs without asking
-    /// and shows no log; otherwise it asks first and shows the log "KontrolaZ.dat" afterwards.
-    void RunDataCheck(Progress* importProgress = nullptr);
-    /// Opens the chart window on a chart mode (-5, -4, or a number 1..40).
-    void ShowChart(int mode);
     /// Tells the tabs that the period's sum figures and even:odd splits in the settings changed.
     void PeriodFiguresChanged();
     /// Tells the Sázky tab the position of the current bet and whether it may take a typed win.
     void SetBetPosition(const QString& text, bool winToType);
+
+public slots:
+    /// The command of a menu item whose window is not there yet (the item is disabled).
+    void WaitingCommand() { }
 
 signals:
     /// The draw cache was rebuilt: the settings hold the period's new sum figures and splits.
@@ -101,11 +63,11 @@ signals:
 protected:
     void PageShown(int i) override;
     void SaveState() override;
+    void RunEntryForm() override;
+    void DrawRowChanged() override;
 
 private:
     void buildMenu();
-    /// Runs the draw entry form in mode 1 (append), 2 (correct) or 3 (browse).
-    void RunDrawEntry(int mode);
 };
 
 /// The 5 ze 40 main window; set while it exists.

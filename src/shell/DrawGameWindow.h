@@ -1,0 +1,79 @@
+#pragma once
+// The window of a game whose draws come week by week (Sportka, 5 ze 40): the games' window with
+// the shared Data tab, the main menu's actions, and the commands on the draws that only differ by
+// the game: the data check, the analysis period, the draw import, the draw entry in its three
+// modes (open bets evaluated after new draws), the tabs, the charts and the search by date.
+#include "shell/DrawDataTab.h"
+#include "shell/GameMainWindow.h"
+
+#include <cstdint>
+
+class Progress;
+class QAction;
+
+class TDrawGameWindow : public TGameMainWindow
+{
+    Q_OBJECT
+public:
+    /// The window of game with a Data tab of the given columns; numberStatsFile is the game's
+    /// single-number statistics file, which the chart of a number needs.
+    TDrawGameWindow(GameId game, std::vector<TDrawDataTab::Column> columns, const QString& numberStatsFile,
+        QWidget* parent = nullptr);
+
+    /// 5 while the start runs; the draw entry sets 1 after storing a draw.
+    int16_t DataState = 0;
+    /// The Data tab (the page TS0).
+    TDrawDataTab* DataTab;
+
+    // Main menu
+    QAction *Nastaven1, *Kontroladat1, *Konec1;
+    QAction *Poetdn2, *Globkn1, *Run1;
+    QAction *Doplovndat1, *Opravadat1, *Prohlendat1, *Importdat1;
+    QAction *Data1, *Szky1, *Statistika1, *Schrnka1;
+    QAction *Vlastnrozpis1, *Databzerozpis1, *Doplnnrozpis1, *Importrozpis1, *Exportrozpis1;
+    QAction *Poetkombinac1, *K6alkulaka1, *Nevhernszenka1, *Pepotatvhry2, *Grafvcesel1;
+    QAction *Obsaharejstk1, *Napitenm1, *naa1, *Obsaharejstk2;
+
+public slots:
+    void Kontroladat1Click();
+    void Poetdn2Click();
+    void Doplovndat1Click();
+    void Opravadat1Click();
+    void Prohlendat1Click();
+    void Importdat1Click();
+    void Data1Click();
+    void Szky1Click();
+    void Statistika1Click();
+    void Schrnka1Click();
+    void Grafvcesel1Click();
+    void Button9Click();
+    void ComboBox1Change();
+
+public:
+    /// Rebuilds the Data tab's period list and applies its first entry.
+    void DataFilter();
+    /// The Data tab's position label.
+    void SetDrawPositionLabel(const QString& text);
+    /// The data check. With importProgress (the import chooser's gauge) it runs without asking
+    /// and shows no log; otherwise it asks first and shows the game's log afterwards.
+    void RunDataCheck(Progress* importProgress = nullptr);
+    /// Opens the chart window on a chart mode (-5, -4, or a number of the game).
+    void ShowChart(int mode);
+
+protected:
+    /// Creates the game's draw entry form and runs it modally (the mode is in Tag).
+    virtual void RunEntryForm() = 0;
+    /// New draws were stored: the open bets are evaluated against them.
+    virtual void DrawsAppended();
+    /// The data module's refresh of the Data tab's position label.
+    virtual void DrawRowChanged() = 0;
+    /// The game's draw table.
+    TTable& Draws() const;
+
+private:
+    /// Runs the draw entry form in mode 1 (append), 2 (correct) or 3 (browse).
+    void RunDrawEntry(int mode);
+
+    GameId game_;
+    QString numberStatsFile_;
+};
