@@ -11,6 +11,19 @@
 class Progress;
 class QAction;
 
+/// What the main menus of the weekly games differ in: help contexts and two captions.
+struct WeeklyMenuTexts {
+    int settingsHelp; // "&Nastavení"
+    int checkHelp; // "&Kontrola dat"
+    const char* periodCaption; // "&Počet dní"
+    int ownAnalysisHelp; // "&Vlastní"
+    int entryHelp; // the three draw entry items
+    int firstPageHelp; // "&Data"; "&Sázky" and "S&tatistika" follow it
+    const char* gameHelpCaption; // "&Pro Sportku"
+    int gameHelp;
+    bool fullWinSystem; // "Rozpis se 100 % výhrou" (Sportka)
+};
+
 class TDrawGameWindow : public TGameMainWindow
 {
     Q_OBJECT
@@ -24,6 +37,11 @@ public:
     int16_t DataState = 0;
     /// The Data tab (the page TS0).
     TDrawDataTab* DataTab;
+    /// The Sázky tab's player and bet-date choice (kept in the settings as Kdo and Fil of the game).
+    QString& SelectedPlayer = CurrentPlayer;
+    QString& BetDateFilter = CurrentBetFilter;
+    /// Record number of the first shown bet less one (the Sázky tab's position base).
+    int32_t BetRowBase = 0;
 
     // Main menu
     QAction *Nastaven1, *Kontroladat1, *Konec1;
@@ -33,6 +51,8 @@ public:
     QAction *Vlastnrozpis1, *Databzerozpis1, *Doplnnrozpis1, *Importrozpis1, *Exportrozpis1;
     QAction *Poetkombinac1, *K6alkulaka1, *Nevhernszenka1, *Pepotatvhry2, *Grafvcesel1;
     QAction *Obsaharejstk1, *Napitenm1, *naa1, *Obsaharejstk2;
+    QAction* ProHru1; // the game's own help item
+    QAction* Rozpisse100vhrou1 = nullptr; // Sportka only
 
 public slots:
     void Kontroladat1Click();
@@ -49,6 +69,16 @@ public slots:
     void Button9Click();
     void ComboBox1Change();
 
+    // Commands of windows that the games bring (their items stay disabled until then).
+    virtual void Globkn1Click() { }
+    virtual void Run1Click() { }
+    virtual void Vlastnrozpis1Click() { }
+    virtual void Rozpisse100vhrou1Click() { }
+    virtual void Databzerozpis1Click() { }
+    virtual void Doplnnrozpis1Click() { }
+    virtual void Nevhernszenka1Click() { }
+    virtual void Pepotatvhry2Click() { }
+
 public:
     /// Rebuilds the Data tab's period list and applies its first entry.
     void DataFilter();
@@ -61,6 +91,8 @@ public:
     void ShowChart(int mode);
 
 protected:
+    /// Builds the main menu of the weekly games with the game's help contexts and captions.
+    void BuildWeeklyMenu(const WeeklyMenuTexts& t);
     /// Creates the game's draw entry form and runs it modally (the mode is in Tag).
     virtual void RunEntryForm() = 0;
     /// New draws were stored: the open bets are evaluated against them.

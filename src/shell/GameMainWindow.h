@@ -131,7 +131,7 @@ template <class W> struct GameMenuItem {
 };
 
 /// Builds the menu bar of w from its items, in order; menus appear as their titles first occur.
-template <class W, size_t N> void BuildGameMenu(W* w, const GameMenuItem<W> (&items)[N])
+template <class W, class Items> void BuildGameMenu(W* w, const Items& items)
 {
     QMenuBar* bar = w->menuBar();
     std::map<QString, QMenu*> menus;

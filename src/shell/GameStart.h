@@ -22,6 +22,36 @@ public:
     virtual void FreeWindow() = 0;
 };
 
+/// The starter of a game whose data module and main window put themselves into their instance
+/// variables when created and empty them when freed.
+template <class DataModule, class MainWindow> class ModuleWindowStarter : public GameStarter
+{
+public:
+    ModuleWindowStarter(DataModule*& data, MainWindow*& window)
+        : data_(data)
+        , window_(window)
+    {
+    }
+    void CreateDataModule() override
+    {
+        if (!data_)
+            new DataModule;
+    }
+    void CreateWindow() override
+    {
+        if (!window_)
+            new MainWindow;
+    }
+    bool InitGame() override { return window_ && window_->InitGame(); }
+    QWidget* Window() override { return window_; }
+    void FreeDataModule() override { delete data_; }
+    void FreeWindow() override { delete window_; }
+
+private:
+    DataModule*& data_;
+    MainWindow*& window_;
+};
+
 /// Makes starter the one of game id (nullptr removes it).
 void RegisterGameStarter(GameId id, GameStarter* starter);
 

@@ -58,53 +58,6 @@ constexpr int MainHelpContext = 200;
 constexpr int ClientWidth = 639;
 constexpr int ClientHeight = 407;
 
-// The main menu as data; an empty caption is a separator.
-using MenuItem = GameMenuItem<TSportka>;
-constexpr QKeyCombination NoKey {};
-
-const MenuItem MenuItems[] = {
-    { "Systé&m", "&Nastavení", NoKey, 210, &TSportka::SettingsCommand, &TSportka::Nastaven1 },
-    { "Systé&m", "&Kontrola dat", NoKey, 10, &TSportka::Kontroladat1Click, &TSportka::Kontroladat1 },
-    { "Systé&m", "", NoKey, 0, nullptr, nullptr },
-    { "Systé&m", "&Opustit", Qt::ALT | Qt::Key_F4, 0, &TSportka::CloseCommand, &TSportka::Konec1 },
-    { "Analýza", "&Počet dní", Qt::ALT | Qt::Key_P, 125, &TSportka::Poetdn2Click, &TSportka::Poetdn2 },
-    { "Analýza", "", NoKey, 0, nullptr, nullptr },
-    { "Analýza", "&Globální", Qt::ALT | Qt::Key_G, 230, &TSportka::Globkn1Click, &TSportka::Globkn1 },
-    { "Analýza", "&Vlastní", Qt::ALT | Qt::Key_V, 240, &TSportka::Run1Click, &TSportka::Run1 },
-    { "Databáz&e", "&Doplňování dat", Qt::ALT | Qt::Key_D, 250, &TSportka::Doplovndat1Click, &TSportka::Doplovndat1 },
-    { "Databáz&e", "&Oprava dat", NoKey, 250, &TSportka::Opravadat1Click, &TSportka::Opravadat1 },
-    { "Databáz&e", "&Prohlížení dat", NoKey, 250, &TSportka::Prohlendat1Click, &TSportka::Prohlendat1 },
-    { "Databáz&e", "", NoKey, 0, nullptr, nullptr },
-    { "Databáz&e", "I&mport dat", NoKey, 0, &TSportka::Importdat1Click, &TSportka::Importdat1 },
-    { "S&trana", "&Data", Qt::ALT | Qt::Key_1, 201, &TSportka::Data1Click, &TSportka::Data1 },
-    { "S&trana", "&Sázky", Qt::ALT | Qt::Key_2, 202, &TSportka::Szky1Click, &TSportka::Szky1 },
-    { "S&trana", "S&tatistika", Qt::ALT | Qt::Key_3, 203, &TSportka::Statistika1Click, &TSportka::Statistika1 },
-    { "S&trana", "Schrá&nka", Qt::ALT | Qt::Key_4, 0, &TSportka::Schrnka1Click, &TSportka::Schrnka1 },
-    { "&Rozpisy", "&Celé kombinace + tutovky", Qt::ALT | Qt::Key_C, 0, &TSportka::Vlastnrozpis1Click,
-        &TSportka::Vlastnrozpis1 },
-    { "&Rozpisy", "Rozpis se 100 % výhrou", Qt::ALT | Qt::Key_O, 0, &TSportka::Rozpisse100vhrou1Click,
-        &TSportka::Rozpisse100vhrou1 },
-    { "&Rozpisy", "&Databáze rozpisů", Qt::ALT | Qt::Key_B, 0, &TSportka::Databzerozpis1Click,
-        &TSportka::Databzerozpis1 },
-    { "&Rozpisy", "", NoKey, 0, nullptr, nullptr },
-    { "&Rozpisy", "D&oplnění databáze rozpisů", NoKey, 0, &TSportka::Doplnnrozpis1Click, &TSportka::Doplnnrozpis1 },
-    { "&Rozpisy", "&Import rozpisů", NoKey, 0, &TSportka::SystemsImportCommand, &TSportka::Importrozpis1 },
-    { "&Rozpisy", "&Export rozpisů", NoKey, 0, &TSportka::SystemsExportCommand, &TSportka::Exportrozpis1 },
-    { "Nástro&je", "&Počet kombinací", NoKey, 0, &TSportka::CombinationCountCommand, &TSportka::Poetkombinac1 },
-    { "Nástro&je", "K&alkulačka", Qt::ALT | Qt::Key_L, 0, &TSportka::CalculatorCommand, &TSportka::K6alkulaka1 },
-    { "Nástro&je", "&Nevýherní sázenka", NoKey, 0, &TSportka::Nevhernszenka1Click, &TSportka::Nevhernszenka1 },
-    { "Nástro&je", "Přepočítat &výhry", NoKey, 0, &TSportka::Pepotatvhry2Click, &TSportka::Pepotatvhry2 },
-    { "Nástro&je", "&Graf více čísel", NoKey, 0, &TSportka::Grafvcesel1Click, &TSportka::Grafvcesel1 },
-    { "&Nápověda", "&Pro Sportku", QKeyCombination(Qt::Key_F1), MainHelpContext, &TSportka::GameHelpCommand,
-        &TSportka::ProSportku1 },
-    { "&Nápověda", "Obsa&h a rejstřík", NoKey, 0, &TSportka::HelpContentsCommand, &TSportka::Obsaharejstk1 },
-    { "&Nápověda", "", NoKey, 0, nullptr, nullptr },
-    { "&Nápověda", "Naše &WWW stránky", NoKey, 0, &TSportka::WebPageCommand, &TSportka::Napitenm1 },
-    { "&Nápověda", "&Napište nám", NoKey, 0, &TSportka::MailCommand, &TSportka::naa1 },
-    { "&Nápověda", "", NoKey, 0, nullptr, nullptr },
-    { "&Nápověda", "&O programu", NoKey, 0, &TSportka::AboutCommand, &TSportka::Obsaharejstk2 },
-};
-
 std::vector<TDrawDataTab::Column> dataColumns()
 {
     const auto centred = Qt::AlignCenter;
@@ -175,9 +128,7 @@ void TSportka::ApplyMarkColours()
 
 void TSportka::buildMenu()
 {
-    BuildGameMenu(this, MenuItems);
-    SetPageItems({ Data1, Szky1, Statistika1, Schrnka1 }, { 201, 202, 203, 204 });
-    InstallMenuHelp();
+    BuildWeeklyMenu({ 210, 10, "&Počet dní", 240, 250, 201, "&Pro Sportku", MainHelpContext, true });
 }
 
 void TSportka::buildClipboardTab()

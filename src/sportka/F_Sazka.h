@@ -38,12 +38,6 @@ public:
     /// table cannot be found, restored, created or opened (the user has been told).
     bool InitGame();
 
-    /// The Sázky tab's player and bet-date choice (kept in the settings as KdoS and FilS).
-    QString& SelectedPlayer = CurrentPlayer;
-    QString& BetDateFilter = CurrentBetFilter;
-    /// Record number of the first shown bet less one (the Sázky tab's position base).
-    int32_t BetRowBase = 0;
-
     // Sázky tab (built in F_SazkaBets.cpp): what the start and the data module touch
     TBetsTab* BetsTab = nullptr;
     /// The Statistika tab (the page TS2; built in F_SazkaStat.cpp).
@@ -60,8 +54,6 @@ public:
     QCheckBox *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox8, *CheckBox9;
     QLabel *Label51, *Label54, *Label56;
 
-    // Main menu: the items of Sportka alone (the others are the shared window's)
-    QAction *Rozpisse100vhrou1, *ProSportku1;
     QAction* Ukldatinevherndatumy1; // of the clipboard's popup menu
 
 public slots:

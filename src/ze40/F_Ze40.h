@@ -2,7 +2,8 @@
 // The 5 ze 40 main window: its start, its close, the four tabs and the main menu. The Data tab and
 // the commands on the draws are the weekly games' shared ones. The Sázky, Statistika and Schránka
 // čísel tabs are built by files of their own that define members of this window; until a tab is
-// built it is shown disabled, with its menu commands (their menu rows point at WaitingCommand).
+// built it is shown disabled, with its menu commands (a window's command overrides the shared
+// window's virtual slot of its menu item, such as Globkn1Click).
 #include "common/Games.h"
 #include "shell/DrawGameWindow.h"
 
@@ -25,15 +26,6 @@ public:
     /// then frees the window without showing it.
     bool InitGame();
 
-    /// The Sázky tab's player and bet-date choice (kept in the settings as KdoZ and FilZ).
-    QString& SelectedPlayer = CurrentPlayer;
-    QString& BetDateFilter = CurrentBetFilter;
-    /// Record number of the first shown bet less one (the Sázky tab's position base).
-    int32_t BetRowBase = 0;
-
-    // Main menu: the game's own help item (the others are the shared window's).
-    QAction* ProZe401;
-
     // ---- Sázky tab ----
 
     // ---- Statistika tab ----
@@ -45,10 +37,6 @@ public:
     void PeriodFiguresChanged();
     /// Tells the Sázky tab the position of the current bet and whether it may take a typed win.
     void SetBetPosition(const QString& text, bool winToType);
-
-public slots:
-    /// The command of a menu item whose window is not there yet (the item is disabled).
-    void WaitingCommand() { }
 
 signals:
     /// The draw cache was rebuilt: the settings hold the period's new sum figures and splits.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
+#include <map>
 
 namespace
 {
@@ -148,6 +149,36 @@ TEST_F(Ze40Window, PeriodDefaultsToTheStoredDrawsAndTheYearFilterCounts)
     EXPECT_EQ(DataZ->Data.RecordCount(), in1996);
     EXPECT_EQ(DataZ->Data.FieldByName("Datum").AsDate(), QDate(1996, 12, 29)) << "newest first";
     EXPECT_EQ(Ze40->DataTab->Label31->text(), QString::number(in1996));
+}
+
+TEST_F(Ze40Window, MenusCarryTheGamesHelpContextsAndShortcuts)
+{
+    ASSERT_TRUE(Start());
+    std::map<QString, QAction*> items;
+    for (QAction* a : Ze40->findChildren<QAction*>())
+        items[a->text()] = a;
+    struct Case {
+        const char* caption;
+        int help;
+        const char* key;
+    };
+    const Case cases[] = { { "&Nastavení", 310, "" }, { "Počet dní", 125, "Alt+P" }, { "&Vlastní", 340, "Alt+V" },
+        { "&Doplňování dat", 350, "Alt+D" }, { "&Prohlížení dat", 350, "" }, { "&Data", 301, "Alt+1" },
+        { "S&tatistika", 303, "Alt+3" }, { "&Pro 5 ze 40", 300, "F1" }, { "&Graf více čísel", 0, "" } };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(items.count(c.caption)) << c.caption;
+        QAction* a = items[c.caption];
+        EXPECT_EQ(a->property(MenuHelpContextProperty).toInt(), c.help) << c.caption;
+        EXPECT_EQ(a->shortcut().toString(), c.key) << c.caption;
+    }
+    EXPECT_FALSE(items.count("Rozpis se 100 % výhrou")) << "a system of Sportka alone";
+    EXPECT_EQ(Ze40->Rozpisse100vhrou1, nullptr);
+    // The Data tab's page item is ticked and its help context is the window's.
+    EXPECT_TRUE(Ze40->Data1->isChecked());
+    // "Graf více čísel" needs the statistics first.
+    Ze40->Grafvcesel1Click();
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_TRUE(Prompts().texts()[0].contains("Nenalezeny potřebné soubory !!!"));
 }
 
 TEST_F(Ze40Window, TheLauncherButtonStartsTheGame)
