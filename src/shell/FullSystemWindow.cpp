@@ -212,8 +212,6 @@ TFullSystemWindow::TFullSystemWindow(const FullSystemGame& game, QWidget* parent
     counts->setSpacing(0);
     counts->addLayout(bankers);
     counts->addStretch();
-    counts->addWidget(Label2);
-    counts->addWidget(Label5);
     auto* controls = new QHBoxLayout;
     controls->addLayout(counts);
     controls->addStretch();
@@ -240,6 +238,8 @@ TFullSystemWindow::TFullSystemWindow(const FullSystemGame& game, QWidget* parent
     body->setContentsMargins(6, 4, 6, 6);
     body->addWidget(GroupBox1);
     body->addLayout(controls);
+    body->addWidget(Label2);
+    body->addWidget(Label5);
     body->addWidget(lower_, 1);
 
     connect(Button1, &QPushButton::clicked, this, &TFullSystemWindow::Button1Click);

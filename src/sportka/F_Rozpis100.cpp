@@ -160,8 +160,10 @@ TR100::TR100(QWidget* parent)
     StringGrid1->setHorizontalHeaderLabels({ QStringLiteral("Sl."), "č.1", "č.2", "č.3", "č.4", "č.5", "č.6" });
     StringGrid2->setHorizontalHeaderLabels(
         { QStringLiteral("Datum"), QStringLiteral("Týden"), "1.poř", "2.poř", "3.poř", "4.poř", "5.poř" });
-    StringGrid2->setColumnWidth(0, 70);
+    StringGrid2->setColumnWidth(0, 84);
     StringGrid2->setColumnWidth(1, 50);
+    for (int c = 2; c < 7; ++c)
+        StringGrid2->setColumnWidth(c, 54);
 
     PMenu = new QMenu(this);
     Vloitdoschrnky1 = PMenu->addAction(QStringLiteral("&Vložit do schránky"));
@@ -187,7 +189,7 @@ TR100::TR100(QWidget* parent)
     for (int t = 0; t < 5; ++t) {
         TotalLabels[size_t(t)] = new QLabel(QStringLiteral("0"), Body);
         TotalLabels[size_t(t)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TotalLabels[size_t(t)]->setFixedWidth(38);
+        TotalLabels[size_t(t)]->setFixedWidth(54);
     }
     Label9 = new QLabel(QStringLiteral("Filtr"), Body);
     QPalette red = Label9->palette();
@@ -212,7 +214,7 @@ TR100::TR100(QWidget* parent)
     totals->addWidget(Label1);
     for (QLabel* l : TotalLabels)
         totals->addWidget(l);
-    totals->addSpacing(20);
+    totals->addSpacing(24);
     auto* drawSide = new QVBoxLayout;
     drawSide->addWidget(StringGrid2, 1);
     drawSide->addLayout(totals);
