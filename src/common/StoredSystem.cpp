@@ -28,6 +28,25 @@ int storedPositions(GameId g, const SystemFieldReader& field)
 }
 } // namespace
 
+namespace
+{
+// The hot loop of every replay: one draw line against every column. Built twice, and the copy
+// with the processor's population count is chosen where the processor has one.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+void countColumnHits(const NumberMask* masks, size_t count, const DrawLine& line, HitHistogram& h)
+{
+    h = {};
+    const uint64_t lo = line.drawn.lo, hi = line.drawn.hi, xlo = line.extra.lo, xhi = line.extra.hi;
+    for (size_t c = 0; c < count; ++c) {
+        const int hits = std::popcount(masks[c].lo & lo) + std::popcount(masks[c].hi & hi);
+        const int extra = ((masks[c].lo & xlo) | (masks[c].hi & xhi)) != 0 ? 1 : 0;
+        ++h[size_t(std::min(hits, 10))][size_t(extra)];
+    }
+}
+} // namespace
+
 int MaxSystemPositions(GameId g)
 {
     switch (g) {
@@ -278,18 +297,8 @@ std::vector<HitHistogram> ReplayHistograms(
         for (int p = 0; p < perColumn && p < MaxSystemColumnSize; ++p)
             masks[c].add(columns[c][size_t(p)]);
     std::vector<HitHistogram> out(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const DrawLine& line = lines[i];
-        HitHistogram& h = out[i];
-        h = {};
-        if (line.extra.empty()) {
-            for (const NumberMask& m : masks)
-                ++h[size_t(std::min((m & line.drawn).count(), 10))][0];
-        } else {
-            for (const NumberMask& m : masks)
-                ++h[size_t(std::min((m & line.drawn).count(), 10))][(m & line.extra).empty() ? 0 : 1];
-        }
-    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        countColumnHits(masks.data(), masks.size(), lines[i], out[i]);
     return out;
 }
 

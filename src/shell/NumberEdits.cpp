@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -22,7 +23,20 @@ QLineEdit* MakeNumberEdit(QWidget* parent, const QString& name, int width, QObje
     bold.setBold(true);
     e->setFont(bold);
     e->installEventFilter(filter);
+    // Hidden edits keep their place, so the rows shown stay in their columns.
+    QSizePolicy policy = e->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    e->setSizePolicy(policy);
     return e;
+}
+
+void SelectTextOnFocus(QObject* watched, const QEvent* event)
+{
+    auto* e = qobject_cast<QLineEdit*>(watched);
+    if (!e || event->type() != QEvent::FocusIn)
+        return;
+    // After the click that brought the focus has placed the cursor.
+    QTimer::singleShot(0, e, [e] { e->selectAll(); });
 }
 
 bool LeftByUser(const QEvent* event)

@@ -19,6 +19,8 @@ bool RouteNumberEditEvent(std::span<QLineEdit* const> edits, QObject* watched, Q
 /// A bold, centred edit of at most two characters, width pixels wide, named name, whose events
 /// go to filter.
 QLineEdit* MakeNumberEdit(QWidget* parent, const QString& name, int width, QObject* filter);
+/// Selects an edit's text when the focus arrives in it, as typing then replaces a shown value.
+void SelectTextOnFocus(QObject* watched, const QEvent* event);
 /// Whether a focus-out event is the user leaving the edit, not a popup or another window taking it.
 bool LeftByUser(const QEvent* event);
 

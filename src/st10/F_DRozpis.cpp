@@ -613,6 +613,7 @@ void TMDRozpis::Button10Click()
 
 bool TMDRozpis::eventFilter(QObject* watched, QEvent* event)
 {
+    SelectTextOnFocus(watched, event);
     const auto it = std::find(CellEdits.begin(), CellEdits.end(), watched);
     const bool cell = it != CellEdits.end();
     QLineEdit* header = nullptr;

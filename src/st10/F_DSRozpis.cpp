@@ -183,8 +183,9 @@ void TMDSRozpis::buildResults()
     GroupBox2 = new QGroupBox(Body);
     StringGrid1 = new QTableWidget(0, 11, GroupBox2);
     SetUpSystemGrid(StringGrid1);
-    StringGrid1->horizontalHeader()->setMinimumSectionSize(19);
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(19);
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(22);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(24);
+    StringGrid1->setTextElideMode(Qt::ElideNone);
     StringGrid1->setToolTip(QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu"));
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     QStringList header { QStringLiteral("Sl. č.") };
@@ -192,20 +193,21 @@ void TMDSRozpis::buildResults()
         header << QString::number(i);
     StringGrid1->setHorizontalHeaderLabels(header);
     StringGrid1->setColumnWidth(0, 34);
-    StringGrid1->setMinimumWidth(280);
+    StringGrid1->setMinimumWidth(300);
 
     StringGrid2 = new QTableWidget(0, 4, GroupBox2);
     SetUpSystemGrid(StringGrid2);
     StringGrid2->verticalHeader()->setDefaultSectionSize(18);
     StringGrid2->setHorizontalHeaderLabels(
         { QStringLiteral("Datum"), QStringLiteral("PUČ"), QStringLiteral("Násobek"), QStringLiteral("Stav") });
-    StringGrid2->setColumnWidth(0, 70);
+    StringGrid2->setColumnWidth(0, 80);
+    StringGrid2->setTextElideMode(Qt::ElideNone);
     StringGrid2->setColumnWidth(1, 35);
     StringGrid2->setColumnWidth(2, 58);
     StringGrid2->setColumnWidth(3, 34);
     StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     StringGrid2->installEventFilter(this);
-    StringGrid2->setMinimumWidth(220);
+    StringGrid2->setMinimumWidth(250);
 
     Label4 = new QLabel(QStringLiteral("Výhra                   :"), GroupBox2);
     QFont bold = font();
@@ -393,6 +395,7 @@ void TMDSRozpis::editExit(int k)
 
 bool TMDSRozpis::eventFilter(QObject* watched, QEvent* event)
 {
+    SelectTextOnFocus(watched, event);
     const auto it = std::find(Edits.begin(), Edits.end(), watched);
     if (it != Edits.end()) {
         const int k = int(it - Edits.begin()) + 1;
