@@ -1,0 +1,86 @@
+// The window of the 5 ze 40 tickets longest without a win: a search shown and kept, the result
+// loaded at the next opening, a damaged result file refused, and a search without draws.
+#include "ZStatFixture.h"
+#include "ZStatOracle.h"
+
+#include "platform/Errors.h"
+#include "support/TestSupport.h"
+#include "ze40/F_ZHist.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ZHistWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestSettingsZ(settings);
+        draws = zoracle::RandomHistoryZ(40, 71);
+        UseCurrentDrawCacheZ(settings, draws);
+        Prompts().messages.clear();
+    }
+    void TearDown() override
+    {
+        Ze40TicketsToClipboard = nullptr;
+        Settings = nullptr;
+    }
+    TSInit settings;
+    DrawList draws;
+};
+
+TEST_F(ZHistWindow, SearchShowsKeepsAndReloadsTheResult)
+{
+    std::vector<NonWinningTicket> shown;
+    {
+        TZHist w;
+        w.ComboBox1->setCurrentIndex(2); // 50
+        w.Button1Click();
+        const auto expected = SearchNonWinningTickets(draws, { 40, 5, DrawShape(5) }, 50);
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(w.Tickets(), *expected);
+        ASSERT_EQ(w.StringGrid1->rowCount(), 50);
+        EXPECT_EQ(w.StringGrid1->item(0, 5)->text(), QString::number(expected->front().nepadlo));
+        EXPECT_FALSE(w.Searching());
+        EXPECT_EQ(w.Button1->text(), QStringLiteral("&Hledat"));
+        shown = w.Tickets();
+        int put = 0;
+        Ze40TicketsToClipboard = [&](const std::vector<NonWinningTicket>& t) { put = static_cast<int>(t.size()); };
+        w.Vloitdoschrnky1Click();
+        EXPECT_EQ(put, 50);
+    }
+    EXPECT_EQ(ReadWholeFile(ProgramFile(NonWinningFileZ)).size(), 50 * 24);
+    TZHist again;
+    EXPECT_EQ(again.Tickets(), shown);
+    EXPECT_EQ(again.ComboBox1->currentText(), QStringLiteral("50"));
+}
+
+TEST_F(ZHistWindow, ADamagedResultFileIsRefusedWhole)
+{
+    QByteArray data = EncodeNonWinningTickets({ { { 1, 2, 3, 4, 5, 0 }, 9 }, { { 1, 2, 3, 4, 45, 0 }, 8 } }, 5);
+    WriteFileAtomically(ProgramFile(NonWinningFileZ), data);
+    TZHist w;
+    EXPECT_TRUE(w.Tickets().empty());
+    EXPECT_EQ(w.StringGrid1->rowCount(), 0);
+    EXPECT_EQ(Prompts().texts(), QStringList { DamagedNonWinningFileZ });
+}
+
+TEST_F(ZHistWindow, NoDrawsInThePeriodComputeNothing)
+{
+    settings.DniZ = 0;
+    settings.ZmenaZ = 1;
+    TZHist w;
+    w.Button1Click();
+    EXPECT_TRUE(w.Tickets().empty());
+    EXPECT_FALSE(QFile::exists(ProgramFile(NonWinningFileZ)));
+    EXPECT_TRUE(w.ComboBox1->isEnabled());
+}
+
+} // namespace
