@@ -49,11 +49,11 @@ TZe40::TZe40(QWidget* parent)
     DataTab->HeaderOnlyWhenEmpty = true;
 
     buildMenu();
+    buildStatisticsTab();
     // The tabs and commands whose windows other parts of the program bring wait, visible and disabled.
-    for (int page : { 1, 2, 3 })
+    for (int page : { 1, 3 })
         PageControl1->setTabEnabled(page, false);
-    for (QAction* a : { Globkn1, Run1, Szky1, Statistika1, Schrnka1, Vlastnrozpis1, Databzerozpis1, Doplnnrozpis1,
-             Nevhernszenka1, Pepotatvhry2 })
+    for (QAction* a : { Szky1, Schrnka1, Vlastnrozpis1, Databzerozpis1, Doplnnrozpis1, Nevhernszenka1, Pepotatvhry2 })
         a->setEnabled(false);
     setFixedSize(Ze40ClientWidth, Ze40ClientHeight + menuBar()->sizeHint().height());
 }
@@ -110,6 +110,7 @@ bool TZe40::InitGame()
     DefaultPeriodFromDraws(DataZ->Data, Settings->D1Z, Settings->D2Z);
     ShowLauncherStatus(CheckingWinsText);
 
+    RestorePanelState();
     FinishStart(GameId::Ze40, Settings->PageZ);
     DataState = 0;
     SetScreenCursor(crDefault);
@@ -118,6 +119,7 @@ bool TZe40::InitGame()
 
 void TZe40::SaveState()
 {
+    SavePanelState();
     emit saving();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QAction;
+class TZStatistika;
 
 class TZe40 : public TDrawGameWindow
 {
@@ -28,7 +29,12 @@ public:
 
     // ---- Sázky tab ----
 
-    // ---- Statistika tab ----
+    // ---- Statistika tab (F_Ze40Stat.cpp) ----
+    TZStatistika* Statistika = nullptr;
+    /// Reloads the active panel's statistic (after a global analysis too).
+    void ComboBox2Change();
+    void Globkn1Click() override;
+    void Run1Click() override;
 
     // ---- Schránka čísel tab ----
 
@@ -56,6 +62,10 @@ protected:
 
 private:
     void buildMenu();
+    void buildStatisticsTab();
+    /// The panels' state from and to the settings.
+    void RestorePanelState();
+    void SavePanelState();
 };
 
 /// The 5 ze 40 main window; set while it exists.

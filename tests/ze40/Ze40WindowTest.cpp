@@ -36,7 +36,7 @@ TEST_F(Ze40Window, FirstStartRestoresTheDrawTableAndCreatesTheOthers)
     EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
     // The tabs whose windows come later wait disabled, with their menu items.
     EXPECT_EQ(Ze40->PageIndex(), 0);
-    for (int page : { 1, 2, 3 })
+    for (int page : { 1, 3 })
         EXPECT_FALSE(Ze40->PageControl1->isTabEnabled(page)) << page;
     EXPECT_FALSE(Ze40->Szky1->isEnabled());
     EXPECT_TRUE(Ze40->Doplovndat1->isEnabled());

@@ -1,0 +1,51 @@
+// The 5 ze 40 window's members of its Statistika tab and of the analyses it opens: the global
+// analysis, the own analysis, and the panels' state kept in the settings.
+#include "ze40/F_Ze40.h"
+
+#include "shell/SInit.h"
+#include "shell/WindowRun.h"
+#include "ze40/F_ZGlobalA.h"
+#include "ze40/F_ZStatTab.h"
+#include "ze40/F_ZVlastni.h"
+
+#include <QVBoxLayout>
+
+void TZe40::buildStatisticsTab()
+{
+    auto* l = new QVBoxLayout(TS2);
+    l->setContentsMargins(0, 0, 0, 0);
+    Statistika = new TZStatistika(TS2);
+    l->addWidget(Statistika);
+    ZGlobalResultsReady = [this](bool showPage) {
+        ComboBox2Change();
+        if (showPage)
+            ShowPage(2);
+    };
+    connect(Statistika, &QObject::destroyed, [] { ZGlobalResultsReady = nullptr; });
+}
+
+void TZe40::ComboBox2Change()
+{
+    Statistika->ReloadActivePanel();
+}
+
+void TZe40::RestorePanelState()
+{
+    Statistika->LoadSettings(*Settings);
+    Statistika->StartUp();
+}
+
+void TZe40::SavePanelState()
+{
+    Statistika->SaveSettings(*Settings);
+}
+
+void TZe40::Globkn1Click()
+{
+    RunWindowModally(ZGlobal, this);
+}
+
+void TZe40::Run1Click()
+{
+    RunWindowModally(ZVlastni, this);
+}
