@@ -394,9 +394,20 @@ void TDrawEntryForm::Button2Click()
 
 void TDrawEntryForm::closeEvent(QCloseEvent* e)
 {
-    closed_ = true;
-    FormClose();
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
     GameDialog::closeEvent(e);
+}
+
+void TDrawEntryForm::done(int result)
+{
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    GameDialog::done(result);
 }
 
 void TDrawEntryForm::FormClose()

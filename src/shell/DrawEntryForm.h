@@ -79,6 +79,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    /// Esc and the cancel button end the form as its close does.
+    void done(int result) override;
     /// Tells the game window that a draw day was stored.
     virtual void DrawStored() { }
 

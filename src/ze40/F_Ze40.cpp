@@ -29,7 +29,7 @@ std::vector<TDrawDataTab::Column> ze40DataColumns()
     std::vector<TDrawDataTab::Column> c;
     c.push_back({ { QStringLiteral("Tyden"), QStringLiteral("Týden"), 35, centred }, false, false });
     c.push_back(
-        { { QStringLiteral("Datum"), QStringLiteral("Datum"), 70, Qt::AlignLeft | Qt::AlignVCenter }, false, false });
+        { { QStringLiteral("Datum"), QStringLiteral("Datum"), 76, Qt::AlignLeft | Qt::AlignVCenter }, false, false });
     for (int i = 1; i <= 5; ++i)
         c.push_back({ { QStringLiteral("C%1").arg(i), QStringLiteral("č.%1").arg(i), 25, centred }, true, true });
     c.push_back(

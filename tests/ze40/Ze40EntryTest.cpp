@@ -148,6 +148,19 @@ TEST_F(Ze40EntryForm, AppendStoresSortedRefusesAStoredDateAndExtendsThePeriod)
     EXPECT_EQ(Settings->ZmenaZ, 1);
 }
 
+TEST_F(Ze40EntryForm, EscapeEndsTheFormAsItsCloseDoes)
+{
+    ASSERT_TRUE(Start());
+    Store({ Ze40DrawOf(QDate(2020, 1, 5), { 1, 2, 3, 4, 5 }, std::nullopt, 1) });
+    Settings->D2Z = "05.01.2020";
+    auto f = open(1);
+    type(*f, { "6", "7", "8", "9", "10" });
+    f->Button2Click();
+    f->reject();
+    EXPECT_EQ(Settings->D2Z, "12.01.2020") << "the period reaches the draw stored before Esc";
+    EXPECT_EQ(Settings->ZmenaZ, 1);
+}
+
 TEST_F(Ze40EntryForm, CorrectionRewritesTheStoredDrawOnly)
 {
     ASSERT_TRUE(Start());
