@@ -276,6 +276,51 @@ TEST_F(SportkaBetsTest, RowModesBookOneRowPerTicketAndOneDebit)
     EXPECT_EQ(player("Jana", "Stav"), 9220);
 }
 
+TEST_F(SportkaBetsTest, HandedOverNumbersAndTheHundredPercentSystem)
+{
+    addPlayer("Jana", 2000, 0);
+    // One ticket of the search for non-winning tickets: its six numbers, booked as a single bet;
+    // the dialog stays open.
+    LottoBetSource ticket;
+    ticket.mode = LottoBetMode::OneTicket;
+    ticket.numbers = { "4", "9", "16", "25", "36", "49" };
+    withDialog(ticket, [](TNSazkaS& d) {
+        EXPECT_FALSE(d.Button3->isVisible());
+        EXPECT_TRUE(d.ComboBox2->isVisible());
+        EXPECT_EQ(d.Edits[5]->text(), "49");
+        onSunday(d);
+        d.Button1Click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    // The own analysis hands over up to seven numbers and the dialog closes after the bet.
+    LottoBetSource own;
+    own.mode = LottoBetMode::OwnAnalysis;
+    own.numbers = { "1", "2", "3", "4", "5", "6", "7" };
+    withDialog(own, [](TNSazkaS& d) {
+        EXPECT_EQ(d.ShownSystem(), 7);
+        onSunday(d);
+        d.Button1Click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    // The 100 % system: 176 columns on one draw day.
+    LottoBetSource full;
+    full.mode = LottoBetMode::Full100;
+    for (int r = 0; r < 176; ++r)
+        full.rows.push_back({ 1 + r % 40, 41, 42, 43, 44, 45 });
+    withDialog(full, [](TNSazkaS& d) {
+        EXPECT_EQ(d.TicketCount, 176);
+        EXPECT_EQ(d.HelpContext, 262);
+        onSunday(d);
+        d.Button1Click();
+    });
+    const auto rows = allBets();
+    ASSERT_EQ(rows.size(), 178u);
+    EXPECT_EQ(std::get<2>(rows[0]), "H 10");
+    EXPECT_EQ(std::get<2>(rows[1]), "H 70"); // seven numbers: 7 columns
+    EXPECT_EQ(player("Jana", "Stav"), 2000 - 10 - 70 - 1760);
+    EXPECT_EQ(player("Jana", "PocetS"), 178);
+}
+
 TEST_F(SportkaBetsTest, RepeatCopiesTheBetAndTheComputerCannotBet)
 {
     addPlayer("Jana", 1000, 1000);
