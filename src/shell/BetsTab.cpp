@@ -56,10 +56,10 @@ std::vector<TColumn> betColumns(GameId game)
     const Qt::Alignment centre = Qt::AlignCenter;
     const bool st10 = game == GameId::St10;
     // Fourteen number columns of the column games fit the window only narrower.
-    std::vector<TColumn> c { { "Datum", QStringLiteral("Datum     č"), st10 ? 80 : 72 } };
+    std::vector<TColumn> c { { "Datum", QStringLiteral("Datum     č"), 80 } };
     const int numbers = st10 ? 10 : 14;
     for (int i = 1; i <= numbers; ++i)
-        c.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), (i < 10 ? 22 : 24) - (st10 ? 0 : 2), centre });
+        c.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), st10 && i < 10 ? 22 : 24, centre });
     if (game == GameId::St10) {
         c.push_back({ "Sance", QStringLiteral("ŠM"), 24, centre });
         c.push_back({ "Sazka", QStringLiteral("Sázka"), 50 });
@@ -169,6 +169,8 @@ void TBetsTab::build(QWidget* page)
     RxDBGrid2 = new TDbGrid(page);
     RxDBGrid2->setObjectName(QStringLiteral("RxDBGrid2"));
     RxDBGrid2->SetDataSource(&betsSource_);
+    if (Game != GameId::St10)
+        RxDBGrid2->horizontalHeader()->setMinimumSectionSize(12);
     RxDBGrid2->SetColumns(betColumns(Game));
     RxDBGrid2->SetCellColourHook(
         [this](int, int column, const QVariant& value) { return RxDBGrid2GetCellParams(column, value); });
