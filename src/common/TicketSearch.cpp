@@ -1,5 +1,7 @@
 #include "common/TicketSearch.h"
 
+#include "common/ByteRecords.h"
+
 #include <algorithm>
 
 TripleRecency::TripleRecency(const std::vector<std::vector<std::vector<int>>>& days, int numbers)
@@ -31,19 +33,19 @@ TripleRecency::TripleRecency(const std::vector<std::vector<std::vector<int>>>& d
 }
 
 TicketSlots::TicketSlots(int n)
-    : slots_(size_t(std::max(n, 1)))
+    : best_(size_t(std::max(n, 1)))
 {
 }
 
 void TicketSlots::offer(const TicketSlot& t)
 {
     // The first slot whose value is smaller: the slots are in descending order of value.
-    const auto at = std::partition_point(
-        slots_.begin(), slots_.end(), [v = t.value](const TicketSlot& s) { return s.value >= v; });
-    if (at == slots_.end())
+    const auto at
+        = std::partition_point(best_.begin(), best_.end(), [v = t.value](const TicketSlot& s) { return s.value >= v; });
+    if (at == best_.end())
         return;
-    slots_.pop_back();
-    slots_.insert(at, t);
+    best_.pop_back();
+    best_.insert(at, t);
 }
 
 int TicketValue(const TripleRecency& t, const uint8_t* numbers, int size)
@@ -64,11 +66,11 @@ namespace
 class TicketEnumeration
 {
 public:
-    TicketEnumeration(const TripleRecency& t, int size, TicketSlots& slots)
+    TicketEnumeration(const TripleRecency& t, int size, TicketSlots& best)
         : t_(t)
         , n_(t.numbers())
         , size_(size)
-        , slots_(slots)
+        , best_(best)
     {
     }
 
@@ -86,20 +88,20 @@ private:
         const int last = n_ - (size_ - depth - 1);
         for (int x = chosen_[depth - 1] + 1; x <= last; ++x) {
             int m = bound;
-            for (int p = 0; p < depth && m > slots_.threshold(); ++p)
+            for (int p = 0; p < depth && m > best_.threshold(); ++p)
                 for (int q = p + 1; q < depth; ++q) {
                     const int cell = t_.at(chosen_[p], chosen_[q], x);
                     if (cell < m)
                         m = cell;
                 }
-            if (m <= slots_.threshold())
+            if (m <= best_.threshold())
                 continue;
             chosen_[depth] = uint8_t(x);
             if (depth + 1 == size_) {
                 TicketSlot s;
                 std::copy(chosen_.begin(), chosen_.begin() + size_, s.numbers.begin());
                 s.value = m;
-                slots_.offer(s);
+                best_.offer(s);
             } else
                 extend(depth + 1, m);
         }
@@ -108,7 +110,7 @@ private:
     const TripleRecency& t_;
     const int n_;
     const int size_;
-    TicketSlots& slots_;
+    TicketSlots& best_;
     std::array<uint8_t, MaxTicketSize> chosen_ {};
 };
 } // namespace
@@ -117,8 +119,8 @@ std::optional<std::vector<TicketSlot>> SearchLongestNonWinning(
     const TripleRecency& t, int size, int n, const std::function<bool(int)>& pair)
 {
     size = std::clamp(size, 3, MaxTicketSize);
-    TicketSlots slots(n);
-    TicketEnumeration e(t, size, slots);
+    TicketSlots best(n);
+    TicketEnumeration e(t, size, best);
     const int numbers = t.numbers();
     int before = 0;
     for (int a = 1; a <= numbers - size + 1; ++a)
@@ -128,5 +130,47 @@ std::optional<std::vector<TicketSlot>> SearchLongestNonWinning(
             ++before;
             e.pair(a, b);
         }
-    return slots.slots();
+    return best.list();
+}
+
+QByteArray EncodeTicketList(const std::vector<TicketSlot>& best, int size)
+{
+    QByteArray out;
+    ByteWriter w(out);
+    for (const TicketSlot& s : best) {
+        for (int i = 0; i < size; ++i)
+            w.i32(s.numbers[size_t(i)]);
+        w.i32(s.value);
+    }
+    return out;
+}
+
+std::optional<std::vector<TicketSlot>> DecodeTicketList(const QByteArray& data, int size, int numbers)
+{
+    if (size < 1 || size > MaxTicketSize)
+        return std::nullopt;
+    const int record = 4 * (size + 1);
+    if (data.size() % record != 0 || data.size() / record > 1000)
+        return std::nullopt;
+    std::vector<TicketSlot> out;
+    for (qsizetype at = 0; at < data.size(); at += record) {
+        const ByteReader r(data.constData() + at);
+        TicketSlot s;
+        bool empty = true, ascending = true;
+        int previous = 0;
+        for (int i = 0; i < size; ++i) {
+            const int32_t x = r.i32(4 * i);
+            if (x != 0)
+                empty = false;
+            if (x < 1 || x > numbers || x <= previous)
+                ascending = false;
+            previous = x;
+            s.numbers[size_t(i)] = static_cast<uint8_t>(std::clamp(x, 0, 255));
+        }
+        s.value = r.i32(4 * size);
+        if (s.value < 0 || s.value > TicketValueCap || (empty ? s.value != 0 : !ascending))
+            return std::nullopt;
+        out.push_back(s);
+    }
+    return out;
 }

@@ -2,6 +2,8 @@
 // The search for the tickets that have gone longest without three of their numbers drawn together
 // in one draw: a table of when each triple of numbers was last drawn, and the enumeration of every
 // ticket of the game in ascending order keeping the best n.
+#include <QByteArray>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -46,11 +48,11 @@ public:
     explicit TicketSlots(int n);
     void offer(const TicketSlot& t);
     /// The value a ticket must exceed to enter.
-    int threshold() const { return slots_.back().value; }
-    const std::vector<TicketSlot>& slots() const { return slots_; }
+    int threshold() const { return best_.back().value; }
+    const std::vector<TicketSlot>& list() const { return best_; }
 
 private:
-    std::vector<TicketSlot> slots_;
+    std::vector<TicketSlot> best_;
 };
 
 /// The value of a ticket of `size` ascending numbers: the smallest of TicketValueCap and the cells
@@ -64,3 +66,11 @@ int TicketValue(const TripleRecency& t, const uint8_t* numbers, int size);
 /// stops and gives nothing.
 std::optional<std::vector<TicketSlot>> SearchLongestNonWinning(
     const TripleRecency& t, int size, int n, const std::function<bool(int pairsBefore)>& pair = {});
+
+/// The list file of a search ("Sazenky.dat" of Sportka): one record per listed ticket, no header,
+/// `size` numbers and the value as signed 32-bit little-endian integers.
+QByteArray EncodeTicketList(const std::vector<TicketSlot>& best, int size);
+/// The tickets of a list file, checked whole: a size that is not a whole number of records, more
+/// than 1,000 records, or a record that is neither empty (all 0) nor `size` ascending numbers of
+/// 1..numbers with a value of 0..TicketValueCap gives nothing.
+std::optional<std::vector<TicketSlot>> DecodeTicketList(const QByteArray& data, int size, int numbers);

@@ -100,7 +100,7 @@ TSportka::TSportka(QWidget* parent)
         PageControl1->setTabEnabled(page, false);
     PageControl1->setTabEnabled(1, true);
     PageControl1->setTabEnabled(2, true);
-    for (QAction* a : { Globkn1, Run1, Schrnka1, Databzerozpis1, Doplnnrozpis1, Nevhernszenka1 })
+    for (QAction* a : { Globkn1, Run1, Schrnka1, Databzerozpis1, Doplnnrozpis1 })
         a->setEnabled(false);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
@@ -339,4 +339,3 @@ void TSportka::Databzerozpis1Click()
     SetScreenCursor(crDefault);
 }
 void TSportka::Doplnnrozpis1Click() { }
-void TSportka::Nevhernszenka1Click() { }

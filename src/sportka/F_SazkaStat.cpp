@@ -1,9 +1,12 @@
-// The Statistika tab of the Sportka window and the window's members that drive it.
+// The Statistika tab of the Sportka window, the window's members that drive it, and its search for
+// the tickets longest without a win.
 #include "sportka/F_SazkaStat.h"
 
 #include "platform/Furniture.h"
 #include "platform/Prompter.h"
+#include "shell/DialogSupport.h"
 #include "shell/SInit.h"
+#include "sportka/F_Hist.h"
 #include "sportka/F_SGrafy.h"
 #include "sportka/F_Sazka.h"
 #include "sportka/SStatPrint.h"
@@ -222,6 +225,11 @@ void TSportka::buildStatisticsTab()
     l->setContentsMargins(0, 0, 0, 0);
     Statistika = new TSStatistika(TS2);
     l->addWidget(Statistika);
+}
+
+void TSportka::Nevhernszenka1Click()
+{
+    ShowModalForm(Hist, this);
 }
 
 void TSportka::ComboBox2Change()

@@ -1,4 +1,4 @@
-// The search for the tickets longest without a win: the slots' order, the triple table, and the
+// The search for the tickets longest without a win: the best' order, the triple table, and the
 // fast enumeration against the plain loops over every ticket of a smaller game.
 #include "common/TicketSearch.h"
 
@@ -33,7 +33,7 @@ Days RandomDays(int count, int numbers, int per, int draws, unsigned seed, int h
 }
 
 /// The search as the plain loops do it: the table filled cell by cell from the newest day on, every
-/// ticket's triples read, each ticket walked into the slots with the later slots moved down.
+/// ticket's triples read, each ticket walked into the best with the later best moved down.
 std::vector<TicketSlot> PlainSearch(const Days& days, int numbers, int size, int n)
 {
     const int r = static_cast<int>(days.size());
@@ -49,7 +49,7 @@ std::vector<TicketSlot> PlainSearch(const Days& days, int numbers, int size, int
                         if (at(xs[p], xs[q], xs[s]) == r - 1)
                             at(xs[p], xs[q], xs[s]) = k - 1;
         }
-    std::vector<TicketSlot> slots(static_cast<size_t>(n));
+    std::vector<TicketSlot> best(static_cast<size_t>(n));
     std::vector<int> t(static_cast<size_t>(size));
     std::function<void(int, int)> walk = [&](int depth, int from) {
         if (depth == size) {
@@ -59,14 +59,14 @@ std::vector<TicketSlot> PlainSearch(const Days& days, int numbers, int size, int
                     for (int s = q + 1; s < size; ++s)
                         v = std::min(v, at(t[p], t[q], t[s]));
             for (int i = 0; i < n; ++i)
-                if (slots[size_t(i)].value < v) {
+                if (best[size_t(i)].value < v) {
                     for (int j = n - 1; j > i; --j)
-                        slots[size_t(j)] = slots[size_t(j - 1)];
+                        best[size_t(j)] = best[size_t(j - 1)];
                     TicketSlot s;
                     for (int p = 0; p < size; ++p)
                         s.numbers[size_t(p)] = uint8_t(t[size_t(p)]);
                     s.value = v;
-                    slots[size_t(i)] = s;
+                    best[size_t(i)] = s;
                     break;
                 }
             return;
@@ -77,7 +77,7 @@ std::vector<TicketSlot> PlainSearch(const Days& days, int numbers, int size, int
         }
     };
     walk(0, 1);
-    return slots;
+    return best;
 }
 
 TicketSlot Ticket(std::initializer_list<int> numbers, int value)
@@ -93,7 +93,7 @@ TicketSlot Ticket(std::initializer_list<int> numbers, int value)
 
 TEST(TicketSearch, SlotsKeepTheBestInOrderOfValueThenOfArrival)
 {
-    // Values met as 5, 7, 6, 10: ten slots give 10, 7, 6, 5 and six empty ones; one slot gives 10.
+    // Values met as 5, 7, 6, 10: ten best give 10, 7, 6, 5 and six empty ones; one slot gives 10.
     const TicketSlot met[] = { Ticket({ 1, 2, 3, 4, 5, 6 }, 5), Ticket({ 1, 2, 3, 4, 5, 7 }, 7),
         Ticket({ 1, 2, 3, 4, 5, 8 }, 6), Ticket({ 1, 2, 3, 4, 5, 9 }, 10) };
     TicketSlots ten(10), one(1);
@@ -102,19 +102,19 @@ TEST(TicketSearch, SlotsKeepTheBestInOrderOfValueThenOfArrival)
         one.offer(t);
     }
     std::vector<int> values;
-    for (const TicketSlot& s : ten.slots())
+    for (const TicketSlot& s : ten.list())
         values.push_back(s.value);
     EXPECT_EQ(values, (std::vector<int> { 10, 7, 6, 5, 0, 0, 0, 0, 0, 0 }));
-    EXPECT_EQ(ten.slots()[9], TicketSlot {});
-    EXPECT_EQ(one.slots().front(), met[3]);
+    EXPECT_EQ(ten.list()[9], TicketSlot {});
+    EXPECT_EQ(one.list().front(), met[3]);
     // Of equal values the one met first stays first; a value of 0 never enters.
     TicketSlots ties(3);
     ties.offer(Ticket({ 1, 2, 3, 4, 5, 6 }, 4));
     ties.offer(Ticket({ 2, 3, 4, 5, 6, 7 }, 4));
     ties.offer(Ticket({ 3, 4, 5, 6, 7, 8 }, 0));
-    EXPECT_EQ(ties.slots()[0].numbers[0], 1);
-    EXPECT_EQ(ties.slots()[1].numbers[0], 2);
-    EXPECT_EQ(ties.slots()[2], TicketSlot {});
+    EXPECT_EQ(ties.list()[0].numbers[0], 1);
+    EXPECT_EQ(ties.list()[1].numbers[0], 2);
+    EXPECT_EQ(ties.list()[2], TicketSlot {});
 }
 
 TEST(TicketSearch, FastSearchEqualsThePlainLoopsOnSmallerGames)
