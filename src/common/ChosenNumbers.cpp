@@ -1,5 +1,7 @@
 #include "common/ChosenNumbers.h"
 
+#include "common/Combinations.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -40,4 +42,33 @@ GapSpread SpreadOf(const std::vector<int>& values)
         s.zeroRun = std::max(s.zeroRun, run);
     }
     return s;
+}
+
+ChosenRowMeasures MeasuresOfChosenNumber(
+    const std::vector<int>& gaps, int cet, int nep, const std::array<uint8_t, 4>& rank, const PointsWeights& w)
+{
+    ChosenRowMeasures r;
+    const GapSpread s = SpreadOf(gaps);
+    r.cet = cet;
+    r.nep = nep;
+    r.prumer = s.mean;
+    if (!gaps.empty())
+        r.rozdil = *std::max_element(gaps.begin(), gaps.end()) - *std::min_element(gaps.begin(), gaps.end());
+    r.odchylka = s.deviation;
+    r.zas = s.zeroRun;
+    int body = PointsTerm(rank[0], w.cet) + PointsTerm(rank[1], w.nep) + PointsTerm(rank[3], w.zas);
+    if (r.rozdil > 0 && r.cet != 0 && w.rozdil != 0)
+        body += PointsTerm(rank[2], w.rozdil);
+    r.body = body;
+    return r;
+}
+
+QStringList ChosenMeasuresTexts(const ChosenRowMeasures& r)
+{
+    auto plain = [](double v) { return FormatGeneral(static_cast<long double>(v)); };
+    auto rounded = [](double v, double scale) {
+        return FormatGeneral(static_cast<long double>(std::nearbyint(v * scale) / scale));
+    };
+    return { plain(r.cet), plain(r.nep), rounded(r.prumer, 100), rounded(r.rozdil, 100), rounded(r.odchylka, 1000),
+        plain(r.zas), plain(r.body) };
 }

@@ -1,5 +1,6 @@
 #include "shell/ChosenNumbersDialog.h"
 
+#include "common/ChosenNumbers.h"
 #include "common/Games.h"
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
@@ -8,6 +9,7 @@
 #include "platform/KeyFilter.h"
 #include "platform/Prompter.h"
 #include "shell/DialogSupport.h"
+#include "shell/SInit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -333,6 +335,64 @@ bool TChosenNumbersDialog::MayBet(bool computed, bool betInstalled) const
     if (GameWindow* w = OpenGameWindow())
         player = w->CurrentPlayer;
     return computed && betInstalled && player != ComputerPlayerName;
+}
+
+bool TChosenNumbersDialog::ComputeChosen(
+    const PeriodDrawsOf& draws, const ChosenComputation& compute, const QString& noDrawsMessage)
+{
+    static const QString computing = QStringLiteral("výpočet statistiky vybraných čísel ...");
+    ReadNumbers();
+    std::vector<int> numbers = ChosenNumbersOf(EditTexts());
+    // Alt+V runs the computation without leaving an edit: its numbers are checked here too.
+    if (FirstBadNumber()) {
+        Beep();
+        numbers.clear();
+    }
+    if (numbers.empty() || !Settings)
+        return false;
+    bool ran = false;
+    StatOutcome outcome = StatOutcome::Done;
+    const std::optional<DrawList> period = draws(*this, outcome);
+    if (period) {
+        setMaximum(static_cast<int>(period->size()));
+        setActivity(computing);
+        ComboBox1->clear();
+        const PointsWeights w { Settings->VypC, Settings->VypN, Settings->VypZ, Settings->VypR };
+        ComboBox1->addItems(compute(*period, numbers, w));
+        setPosition(static_cast<int>(period->size()));
+        ComboBox1->setCurrentIndex(0);
+        ran = true;
+    }
+    EndProgress();
+    if (!period && outcome == StatOutcome::NotRun) {
+        // Without draws in the period there is nothing to show: say so, then close.
+        if (!noDrawsMessage.isEmpty())
+            MessageDlg(noDrawsMessage, MsgType::Warning, mbOK);
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+    return ran;
+}
+
+void TChosenNumbersDialog::ShowChosenResult(
+    const QStringList& together, const std::vector<QStringList>& rows, bool betInstalled)
+{
+    FillResultGrid(together, rows);
+    const bool shown = !rows.empty();
+    SetExpanded(shown);
+    Button3->setEnabled(MayBet(shown, betInstalled));
+}
+
+bool TChosenNumbersDialog::ChosenForClipboard(int computed, int needed, const QString& onlyMessage)
+{
+    if (computed == 0) {
+        MessageDlg(NoComputationText, MsgType::Warning, mbOK);
+        return false;
+    }
+    if (computed != needed) {
+        MessageDlg(onlyMessage, MsgType::Warning, mbOK);
+        return false;
+    }
+    return true;
 }
 
 void TChosenNumbersDialog::Button1Click()

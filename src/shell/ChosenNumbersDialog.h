@@ -2,9 +2,14 @@
 // What the games' own analysis windows share: the number edits with their keys and checks, the
 // progress of the computation, the result grid and date list shown or hidden, the bet button, and
 // the chosen numbers put into the game's clipboard.
+#include "common/DrawCache.h"
+#include "common/StatNumbers.h"
+#include "common/StatRun.h"
 #include "platform/Progress.h"
 
 #include <QDialog>
+
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -111,6 +116,21 @@ protected:
     /// Whether the bet button may be used: something computed, a bet installed, and a player
     /// other than "Počítač" chosen in the game window.
     bool MayBet(bool computed, bool betInstalled) const;
+
+    /// The period's draws of the game, or nothing (NotRun: no period or draws).
+    using PeriodDrawsOf = std::function<std::optional<DrawList>(Progress& progress, StatOutcome& outcome)>;
+    /// The computation on the period's draws of the checked numbers; returns the date list's lines.
+    using ChosenComputation
+        = std::function<QStringList(const DrawList& draws, const std::vector<int>& numbers, const PointsWeights& w)>;
+    /// "&Výpočet": the leading numbers of the edits, checked on this path too (a bad one beeps and
+    /// nothing is computed), computed over the period's draws with the progress shown, and the
+    /// date list filled. A period without draws closes the window (after noDrawsMessage when one
+    /// is given). Returns whether the computation ran.
+    bool ComputeChosen(const PeriodDrawsOf& draws, const ChosenComputation& compute, const QString& noDrawsMessage);
+    /// Shows the result rows (none: the window collapses) and enables the bet button.
+    void ShowChosenResult(const QStringList& together, const std::vector<QStringList>& rows, bool betInstalled);
+    /// Whether a computation of exactly `needed` numbers is shown; otherwise tells which is missing.
+    bool ChosenForClipboard(int computed, int needed, const QString& onlyMessage);
 
     const ChosenNumbersForm Form;
 

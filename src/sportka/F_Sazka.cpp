@@ -100,7 +100,7 @@ TSportka::TSportka(QWidget* parent)
         PageControl1->setTabEnabled(page, false);
     PageControl1->setTabEnabled(1, true);
     PageControl1->setTabEnabled(2, true);
-    for (QAction* a : { Globkn1, Run1, Schrnka1, Databzerozpis1, Doplnnrozpis1 })
+    for (QAction* a : { Globkn1, Schrnka1, Databzerozpis1, Doplnnrozpis1 })
         a->setEnabled(false);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
@@ -331,7 +331,6 @@ void TSportka::ComboBox9Change()
 
 // Commands of windows that other parts of the program bring; enabled with their windows.
 void TSportka::Globkn1Click() { }
-void TSportka::Run1Click() { }
 void TSportka::Databzerozpis1Click()
 {
     SetScreenCursor(crHourGlass);

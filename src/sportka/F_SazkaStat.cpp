@@ -1,5 +1,5 @@
-// The Statistika tab of the Sportka window, the window's members that drive it, and its search for
-// the tickets longest without a win.
+// The Statistika tab of the Sportka window, the window's members that drive it, and its own
+// analysis and search for the tickets longest without a win.
 #include "sportka/F_SazkaStat.h"
 
 #include "platform/Furniture.h"
@@ -8,6 +8,7 @@
 #include "shell/SInit.h"
 #include "sportka/F_Hist.h"
 #include "sportka/F_SGrafy.h"
+#include "sportka/F_SVlastni.h"
 #include "sportka/F_Sazka.h"
 #include "sportka/SStatPrint.h"
 
@@ -225,6 +226,11 @@ void TSportka::buildStatisticsTab()
     l->setContentsMargins(0, 0, 0, 0);
     Statistika = new TSStatistika(TS2);
     l->addWidget(Statistika);
+}
+
+void TSportka::Run1Click()
+{
+    ShowModalForm(SVlastni, this);
 }
 
 void TSportka::Nevhernszenka1Click()

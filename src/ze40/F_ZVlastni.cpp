@@ -15,13 +15,6 @@
 
 namespace
 {
-const QString ComputingTextZ = QStringLiteral("výpočet statistiky vybraných čísel ...");
-
-/// v rounded to 1/scale, halves to even.
-QString RoundedText(double v, double scale)
-{
-    return FormatGeneral(static_cast<long double>(std::nearbyint(v * scale) / scale));
-}
 
 ChosenNumbersForm Ze40ChosenForm()
 {
@@ -32,9 +25,7 @@ ChosenNumbersForm Ze40ChosenForm()
 
 QStringList ChosenRowTextsZ(const ChosenRowZ& r)
 {
-    auto plain = [](double v) { return FormatGeneral(static_cast<long double>(v)); };
-    return { plain(r.cet), plain(r.nep), RoundedText(r.prumer, 100), RoundedText(r.rozdil, 100),
-        RoundedText(r.odchylka, 1000), plain(r.zas), plain(r.body) };
+    return ChosenMeasuresTexts(r);
 }
 
 TZVlastni::TZVlastni(QWidget* parent)
@@ -53,43 +44,16 @@ void TZVlastni::Button2Click()
 {
     HourGlass busy;
     result_ = {};
-    ReadNumbers();
-    std::vector<int> numbers = ChosenNumbersOf(EditTexts());
-    // Alt+V runs the computation without leaving an edit: its numbers are checked here too.
-    if (FirstBadNumber()) {
-        Beep();
-        numbers.clear();
-    }
-    bool noDraws = false;
-    if (!numbers.empty() && Settings) {
-        StatOutcome outcome;
-        const std::optional<DrawList> draws = StatPeriodDrawsZ(*this, outcome);
-        if (draws) {
-            setMaximum(static_cast<int>(draws->size()));
-            setActivity(ComputingTextZ);
-            ComboBox1->clear();
-            const PointsWeights w { Settings->VypC, Settings->VypN, Settings->VypZ, Settings->VypR };
-            result_ = ComputeChosenNumbersStatsZ(*draws, numbers, w);
-            setPosition(static_cast<int>(draws->size()));
-            ComboBox1->addItems(result_.lines);
-            ComboBox1->setCurrentIndex(0);
-        } else {
-            noDraws = outcome == StatOutcome::NotRun;
-        }
-        EndProgress();
-    }
-    if (noDraws) {
-        // Without draws in the period there is nothing to show: say so, then close.
-        MessageDlg(NoDrawsInPeriodMessageZ, MsgType::Warning, mbOK);
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
+    ComputeChosen([](Progress& p, StatOutcome& outcome) { return StatPeriodDrawsZ(p, outcome); },
+        [this](const DrawList& draws, const std::vector<int>& numbers, const PointsWeights& w) {
+            result_ = ComputeChosenNumbersStatsZ(draws, numbers, w);
+            return result_.lines;
+        },
+        NoDrawsInPeriodMessageZ);
     std::vector<QStringList> rows;
     for (const ChosenRowZ& r : result_.rows)
         rows.push_back(ChosenRowTextsZ(r));
-    FillResultGrid(ChosenRowTextsZ(result_.set), rows);
-    const bool shown = ChosenCount() > 0;
-    SetExpanded(shown);
-    Button3->setEnabled(MayBet(shown, static_cast<bool>(Ze40BetChosenNumbers)));
+    ShowChosenResult(ChosenRowTextsZ(result_.set), rows, static_cast<bool>(Ze40BetChosenNumbers));
 }
 
 void TZVlastni::Button3Click()
@@ -100,14 +64,8 @@ void TZVlastni::Button3Click()
 
 void TZVlastni::Vloitdoschrnky1Click()
 {
-    if (ChosenCount() == 0) {
-        MessageDlg(NoComputationText, MsgType::Warning, mbOK);
+    if (!ChosenForClipboard(ChosenCount(), Ze40PerDraw, OnlyFiveNumbersMessageZ))
         return;
-    }
-    if (ChosenCount() != Ze40PerDraw) {
-        MessageDlg(OnlyFiveNumbersMessageZ, MsgType::Warning, mbOK);
-        return;
-    }
     // The numbers of the computation shown, not what the edits hold since.
     if (const auto replace = ClipboardPlace(Ze40ChosenNumbersClipboard))
         Ze40ChosenNumbersClipboard->store(result_.numbers, *replace);

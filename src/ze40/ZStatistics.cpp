@@ -242,22 +242,8 @@ ChosenNumbersResultZ ComputeChosenNumbersStatsZ(
     RankedNumberStats(draws, Ze40Numbers, ShapeZ, NumberRanksZ, false);
     for (int j = 0; j < count; ++j) {
         const size_t x = static_cast<size_t>(j);
-        const std::vector<int>& e = gaps[x];
-        const GapSpread s = SpreadOf(e);
-        ChosenRowZ r;
-        r.cet = cet[x];
-        r.nep = nep[x];
-        r.prumer = s.mean;
-        r.rozdil = *std::max_element(e.begin(), e.end()) - *std::min_element(e.begin(), e.end());
-        r.odchylka = s.deviation;
-        r.zas = s.zeroRun;
-        const NumberRanks& rank = NumberRanksZ[static_cast<size_t>(numbers[x] - 1)];
-        int body
-            = PointsTerm(rank[0], weights.cet) + PointsTerm(rank[1], weights.nep) + PointsTerm(rank[3], weights.zas);
-        if (r.rozdil > 0 && r.cet != 0 && weights.rozdil != 0)
-            body += PointsTerm(rank[2], weights.rozdil);
-        r.body = body;
-        a.rows.push_back(r);
+        a.rows.push_back(MeasuresOfChosenNumber(
+            gaps[x], cet[x], nep[x], NumberRanksZ[static_cast<size_t>(numbers[x] - 1)], weights));
     }
     return a;
 }

@@ -103,9 +103,7 @@ QByteArray ComputeAreaFileZ(int size, const DrawList& draws, const QByteArray& p
 // ---- statistics of chosen numbers ----
 
 /// One row of the own analysis: Četnost, Nepadlo, Průměr, Rozdíl, Odchylka, Za sebou, Body.
-struct ChosenRowZ {
-    double cet = 0, nep = 0, prumer = 0, rozdil = 0, odchylka = 0, zas = 0, body = 0;
-};
+using ChosenRowZ = ChosenRowMeasures;
 
 /// The measures of the chosen numbers and of the set of them over the period.
 struct ChosenNumbersResultZ {
