@@ -36,7 +36,7 @@ void BM_TicketSearch(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const TripleRecency table(*days, SportkaNumbers);
+        const TicketTripleTable table(*days, SportkaNumbers);
         const auto found = SearchLongestNonWinning(table, 6, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(found);
     }

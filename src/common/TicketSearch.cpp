@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TripleRecency::TripleRecency(const std::vector<std::vector<std::vector<int>>>& days, int numbers)
+TicketTripleTable::TicketTripleTable(const std::vector<std::vector<std::vector<int>>>& days, int numbers)
     : n_(std::max(numbers, 3))
 {
     const int r = static_cast<int>(days.size());
@@ -48,7 +48,7 @@ void TicketSlots::offer(const TicketSlot& t)
     best_.insert(at, t);
 }
 
-int TicketValue(const TripleRecency& t, const uint8_t* numbers, int size)
+int TicketValue(const TicketTripleTable& t, const uint8_t* numbers, int size)
 {
     int v = TicketValueCap;
     for (int p = 0; p < size; ++p)
@@ -66,7 +66,7 @@ namespace
 class TicketEnumeration
 {
 public:
-    TicketEnumeration(const TripleRecency& t, int size, TicketSlots& best)
+    TicketEnumeration(const TicketTripleTable& t, int size, TicketSlots& best)
         : t_(t)
         , n_(t.numbers())
         , size_(size)
@@ -107,7 +107,7 @@ private:
         }
     }
 
-    const TripleRecency& t_;
+    const TicketTripleTable& t_;
     const int n_;
     const int size_;
     TicketSlots& best_;
@@ -116,7 +116,7 @@ private:
 } // namespace
 
 std::optional<std::vector<TicketSlot>> SearchLongestNonWinning(
-    const TripleRecency& t, int size, int n, const std::function<bool(int)>& pair)
+    const TicketTripleTable& t, int size, int n, const std::function<bool(int)>& pair)
 {
     size = std::clamp(size, 3, MaxTicketSize);
     TicketSlots best(n);

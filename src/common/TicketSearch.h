@@ -17,11 +17,11 @@ inline constexpr int MaxTicketSize = 6;
 /// For every triple a < b < c of 1..numbers, the index (0 = newest) of the newest draw day of the
 /// period whose draws held all three, or R − 1 when none of the R − 1 newest days did (the oldest day
 /// takes no part); values are held to TicketValueCap, which a ticket's value never exceeds anyway.
-class TripleRecency
+class TicketTripleTable
 {
 public:
     /// days: newest first; each day's draws, each draw its numbers (0 = no number).
-    TripleRecency(const std::vector<std::vector<std::vector<int>>>& days, int numbers);
+    TicketTripleTable(const std::vector<std::vector<std::vector<int>>>& days, int numbers);
     int numbers() const { return n_; }
     int at(int a, int b, int c) const { return cells_[index(a, b, c)]; }
 
@@ -57,7 +57,7 @@ private:
 
 /// The value of a ticket of `size` ascending numbers: the smallest of TicketValueCap and the cells
 /// of its triples.
-int TicketValue(const TripleRecency& t, const uint8_t* numbers, int size);
+int TicketValue(const TicketTripleTable& t, const uint8_t* numbers, int size);
 
 /// The n tickets of `size` numbers (5 or 6) of 1..numbers with the greatest value, in descending
 /// order of value and, among equal values, in ascending order of the tickets; slots past the last
@@ -65,7 +65,7 @@ int TicketValue(const TripleRecency& t, const uint8_t* numbers, int size);
 /// numbers, in order, with the count of the choices made before; when it returns false the search
 /// stops and gives nothing.
 std::optional<std::vector<TicketSlot>> SearchLongestNonWinning(
-    const TripleRecency& t, int size, int n, const std::function<bool(int pairsBefore)>& pair = {});
+    const TicketTripleTable& t, int size, int n, const std::function<bool(int pairsBefore)>& pair = {});
 
 /// The list file of a search ("Sazenky.dat" of Sportka): one record per listed ticket, no header,
 /// `size` numbers and the value as signed 32-bit little-endian integers.

@@ -292,7 +292,7 @@ void THist::runSearch()
         Beep();
         return;
     }
-    const TripleRecency table(*days, SportkaNumbers);
+    const TicketTripleTable table(*days, SportkaNumbers);
     PB1->setMaximum(178365);
     PB1->setValue(0);
     int a = 1, b = 2;

@@ -130,7 +130,7 @@ TEST(TicketSearch, FastSearchEqualsThePlainLoopsOnSmallerGames)
     };
     for (const Case& c : cases) {
         const Days days = RandomDays(c.days, c.numbers, c.perDraw, c.draws, c.seed);
-        const TripleRecency table(days, c.numbers);
+        const TicketTripleTable table(days, c.numbers);
         const auto fast = SearchLongestNonWinning(table, c.size, c.n);
         ASSERT_TRUE(fast);
         EXPECT_EQ(*fast, PlainSearch(days, c.numbers, c.size, c.n)) << "numbers " << c.numbers << " seed " << c.seed;
@@ -142,11 +142,11 @@ TEST(TicketSearch, ValuesOfTheEdgeTickets)
     // Numbers 11..16 never drawn: their tickets keep R − 1, held to 4000 on a history longer than
     // 4000 draw days; a triple of the newest day gives 0.
     const Days longDays = RandomDays(4102, 16, 6, 2, 9, 10);
-    const TripleRecency table(longDays, 16);
+    const TicketTripleTable table(longDays, 16);
     const uint8_t untouched[] = { 11, 12, 13, 14, 15, 16 };
     EXPECT_EQ(TicketValue(table, untouched, 6), 4000);
     const Days shortDays = RandomDays(300, 16, 6, 2, 9, 10);
-    const TripleRecency shortTable(shortDays, 16);
+    const TicketTripleTable shortTable(shortDays, 16);
     EXPECT_EQ(TicketValue(shortTable, untouched, 6), 299);
     std::vector<int> newest = shortDays[0][1];
     std::sort(newest.begin(), newest.end());
@@ -163,7 +163,7 @@ TEST(TicketSearch, ValuesOfTheEdgeTickets)
 TEST(TicketSearch, StopsWhenThePairCallbackSaysSo)
 {
     const Days days = RandomDays(50, 49, 6, 2, 11);
-    const TripleRecency table(days, 49);
+    const TicketTripleTable table(days, 49);
     int pairs = 0;
     const auto all = SearchLongestNonWinning(table, 6, 10, [&](int before) {
         EXPECT_EQ(before, pairs);

@@ -36,7 +36,7 @@ protected:
     {
         const auto days = SearchDaysS();
         EXPECT_TRUE(days);
-        return *SearchLongestNonWinning(TripleRecency(*days, 49), 6, n);
+        return *SearchLongestNonWinning(TicketTripleTable(*days, 49), 6, n);
     }
 
     static std::vector<TicketSlot> Shown(const THist& h)
