@@ -116,6 +116,7 @@ THist::THist(QWidget* parent)
     StringGrid1->setColumnCount(7);
     for (int c = 0; c < 7; ++c)
         StringGrid1->setColumnWidth(c, 28);
+    setHeaders();
 
     PopupMenu1 = new QMenu(this);
     Vloitdoschrnky1 = PopupMenu1->addAction(QStringLiteral("Vložit do schránky"));
@@ -149,6 +150,8 @@ THist::~THist()
 
 void THist::setListHeight(bool withList)
 {
+    // The short window shows no part of the list.
+    StringGrid1->setVisible(withList);
     Body->setFixedSize(ClientWidth, withList ? FullHeight : ShortHeight);
     adjustSize();
     setFixedSize(sizeHint());
