@@ -35,6 +35,7 @@ public:
     void ComboBox2Change();
     void Globkn1Click() override;
     void Run1Click() override;
+    void Nevhernszenka1Click() override;
 
     // ---- Schránka čísel tab ----
 

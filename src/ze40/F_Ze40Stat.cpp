@@ -5,6 +5,7 @@
 #include "shell/SInit.h"
 #include "shell/WindowRun.h"
 #include "ze40/F_ZGlobalA.h"
+#include "ze40/F_ZHist.h"
 #include "ze40/F_ZStatTab.h"
 #include "ze40/F_ZVlastni.h"
 
@@ -48,4 +49,9 @@ void TZe40::Globkn1Click()
 void TZe40::Run1Click()
 {
     RunWindowModally(ZVlastni, this);
+}
+
+void TZe40::Nevhernszenka1Click()
+{
+    RunWindowModally(ZHist, this);
 }

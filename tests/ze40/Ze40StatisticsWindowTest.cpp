@@ -5,6 +5,7 @@
 #include "shell/SInit.h"
 #include "support/TestSupport.h"
 #include "ze40/F_ZGlobalA.h"
+#include "ze40/F_ZHist.h"
 #include "ze40/F_ZStatTab.h"
 #include "ze40/F_ZVlastni.h"
 #include "ze40/ZStatistics.h"
@@ -92,6 +93,26 @@ TEST_F(Ze40Statistics, OwnAnalysisFromTheMenuComputesOverThePeriod)
     Ze40->Run1Click();
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(ZVlastni, nullptr);
+}
+
+TEST_F(Ze40Statistics, NonWinningTicketsFromTheMenu)
+{
+    StartWithDraws();
+    EXPECT_TRUE(Ze40->Nevhernszenka1->isEnabled());
+    size_t found = 0;
+    Prompts().modalScripts.push_back([&](QWidget* w) {
+        auto* h = qobject_cast<TZHist*>(w);
+        EXPECT_TRUE(h);
+        if (h) {
+            h->ComboBox1->setCurrentIndex(1); // 10
+            h->Button1Click();
+            found = h->Tickets().size();
+        }
+        return mrCancel;
+    });
+    Ze40->Nevhernszenka1Click();
+    EXPECT_EQ(found, 10u);
+    EXPECT_TRUE(QFile::exists(ProgramFile(NonWinningFileZ)));
 }
 
 } // namespace
