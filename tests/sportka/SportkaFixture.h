@@ -6,7 +6,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
-#include "shell/GameStart.h"
+#include "support/StartedGame.h"
 
 #include <QDate>
 
@@ -64,31 +64,11 @@ inline void StoreDays(const std::vector<SportkaDay>& days)
     }
 }
 
-class SportkaTest : public ::testing::Test
+class SportkaTest : public StartedGameTest
 {
 protected:
-    /// Creates the data module and the window and runs the start; false when it failed.
-    bool Start()
+    SportkaTest()
+        : StartedGameTest(GameId::Sportka)
     {
-        CopyShippedFiles();
-        GameStarter* s = GameStarterFor(GameId::Sportka);
-        s->CreateDataModule();
-        s->CreateWindow();
-        if (!s->InitGame()) {
-            s->FreeWindow();
-            s->FreeDataModule();
-            return false;
-        }
-        return true;
     }
-    /// Closes the window as the user does (saving the settings) and frees both.
-    void Stop()
-    {
-        if (Sportka)
-            Sportka->close();
-        GameStarter* s = GameStarterFor(GameId::Sportka);
-        s->FreeWindow();
-        s->FreeDataModule();
-    }
-    void TearDown() override { Stop(); }
 };

@@ -6,7 +6,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
-#include "shell/GameStart.h"
+#include "support/StartedGame.h"
 #include "support/Ze40History.h"
 
 #include <gtest/gtest.h>
@@ -22,32 +22,12 @@ inline Ze40Draw Ze40DrawOf(QDate date, std::array<int, 5> numbers, std::optional
     return d;
 }
 
-class Ze40Test : public ::testing::Test
+class Ze40Test : public StartedGameTest
 {
 protected:
-    /// Creates the data module and the window and runs the start; false when it failed (both freed).
-    bool Start()
+    Ze40Test()
+        : StartedGameTest(GameId::Ze40)
     {
-        CopyShippedFiles();
-        GameStarter* s = GameStarterFor(GameId::Ze40);
-        s->CreateDataModule();
-        s->CreateWindow();
-        if (!s->InitGame()) {
-            s->FreeWindow();
-            s->FreeDataModule();
-            return false;
-        }
-        return true;
-    }
-    /// Closes the window as the user does (saving the settings) and frees both.
-    void Stop()
-    {
-        if (Ze40)
-            Ze40->close();
-        GameStarter* s = GameStarterFor(GameId::Ze40);
-        s->FreeWindow();
-        s->FreeDataModule();
     }
     void Store(const std::vector<Ze40Draw>& draws) { StoreZe40Draws(DataZ->Data, draws); }
-    void TearDown() override { Stop(); }
 };
