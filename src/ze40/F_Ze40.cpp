@@ -55,6 +55,8 @@ TZe40::TZe40(QWidget* parent)
         PageControl1->setTabEnabled(page, false);
     for (QAction* a : { Szky1, Schrnka1, Vlastnrozpis1, Databzerozpis1, Doplnnrozpis1, Pepotatvhry2 })
         a->setEnabled(false);
+    buildBetsTab();
+    buildClipboardTab();
     setFixedSize(Ze40ClientWidth, Ze40ClientHeight + menuBar()->sizeHint().height());
 }
 
@@ -107,6 +109,7 @@ bool TZe40::InitGame()
     if (!OpenStartTables(*DataZ))
         return failed();
     PeriodFiguresChanged();
+    StartBetsAndClipboard();
     DefaultPeriodFromDraws(DataZ->Data, Settings->D1Z, Settings->D2Z);
     ShowLauncherStatus(CheckingWinsText);
 

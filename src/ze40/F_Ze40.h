@@ -7,9 +7,13 @@
 #include "common/Games.h"
 #include "shell/DrawGameWindow.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 class QAction;
+class TBetsTab;
+class TTierClipboardTab;
 class TZStatistika;
 
 class TZe40 : public TDrawGameWindow
@@ -27,7 +31,15 @@ public:
     /// then frees the window without showing it.
     bool InitGame();
 
-    // ---- Sázky tab ----
+    // ---- Sázky tab (F_Ze40Bets.cpp) ----
+    TBetsTab* BetsTab = nullptr;
+    void ComboBox5Change();
+    void ComboBox6Change();
+    /// "Tis&k": the marked bets onto tickets.
+    void Button6Click();
+    void Pepotatvhry2Click() override;
+    /// The bet dialog over the clipboard's selected row (99) or all its rows (88).
+    void BetFromClipboard(int mode);
 
     // ---- Statistika tab (F_Ze40Stat.cpp) ----
     TZStatistika* Statistika = nullptr;
@@ -37,7 +49,10 @@ public:
     void Run1Click() override;
     void Nevhernszenka1Click() override;
 
-    // ---- Schránka čísel tab ----
+    // ---- Schránka čísel tab (F_Ze40Clipboard.cpp) ----
+    TTierClipboardTab* Clipboard = nullptr;
+    bool InsertClipboardRow(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected) override;
+    std::vector<int> SelectedClipboardRow() const override;
 
 public:
     /// Tells the tabs that the period's sum figures and even:odd splits in the settings changed.
@@ -60,6 +75,7 @@ protected:
     void SaveState() override;
     void RunEntryForm() override;
     void DrawRowChanged() override;
+    void DrawsAppended() override;
 
 private:
     void buildMenu();
@@ -67,6 +83,10 @@ private:
     /// The panels' state from and to the settings.
     void RestorePanelState();
     void SavePanelState();
+    void buildBetsTab();
+    void buildClipboardTab();
+    /// The start's part of the Sázky and clipboard tabs: the players listed, the clipboard empty.
+    void StartBetsAndClipboard();
 };
 
 /// The 5 ze 40 main window; set while it exists.

@@ -34,11 +34,12 @@ TEST_F(Ze40Window, FirstStartRestoresTheDrawTableAndCreatesTheOthers)
     EXPECT_EQ(Ze40->DataTab->ComboBox1->count(), 2) << "Vše and Období";
     EXPECT_EQ(Ze40->DataState, 0);
     EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
-    // The tabs whose windows come later wait disabled, with their menu items.
     EXPECT_EQ(Ze40->PageIndex(), 0);
-    for (int page : { 1, 3 })
-        EXPECT_FALSE(Ze40->PageControl1->isTabEnabled(page)) << page;
-    EXPECT_FALSE(Ze40->Szky1->isEnabled());
+    // The Sázky and clipboard tabs are there, with their menu items.
+    EXPECT_TRUE(Ze40->PageControl1->isTabEnabled(1));
+    EXPECT_TRUE(Ze40->PageControl1->isTabEnabled(3));
+    EXPECT_TRUE(Ze40->Szky1->isEnabled());
+    EXPECT_TRUE(Ze40->Schrnka1->isEnabled());
     EXPECT_TRUE(Ze40->Doplovndat1->isEnabled());
     EXPECT_EQ(Ze40->HelpContext, 301);
     // The systems table has the five code rows of a 5 ze 40 system.

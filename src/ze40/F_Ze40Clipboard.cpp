@@ -1,0 +1,179 @@
+// The "Schránka čísel" tab of the 5 ze 40 window: the shared tier clipboard with five of 40, the
+// period's sum figures and even:odd legend beside it, and the insertion routines other windows use.
+#include "platform/Prompter.h"
+#include "reports/F_TiskA.h"
+#include "shell/BetsTab.h"
+#include "shell/ClipboardGrid.h"
+#include "shell/F_Rucne.h"
+#include "shell/SInit.h"
+#include "shell/TierClipboardTab.h"
+#include "ze40/F_DataZ.h"
+#include "ze40/F_Ze40.h"
+#include "ze40/ZClipboard.h"
+#include "ze40/ZStatistics.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+void TZe40::buildClipboardTab()
+{
+    QWidget* page = TS3;
+    TierClipboardHost host;
+    host.game = GameId::Ze40;
+    host.window = this;
+    host.statusBar = StatusBar;
+    host.grid = new QTableWidget(0, 7, page);
+    host.grid->setObjectName(QStringLiteral("StringGrid3"));
+    host.grid->verticalHeader()->setDefaultSectionSize(18);
+
+    auto* capacity = new QGroupBox(QStringLiteral("  Kapacita schránky  "), page);
+    auto* cl = new QHBoxLayout(capacity);
+    host.capacity = new QComboBox(capacity);
+    host.capacity->addItems({ "1000", "2000", "3000", "4000", "5000" });
+    cl->addWidget(new QLabel(QStringLiteral("Poč."), capacity));
+    cl->addWidget(host.capacity);
+    cl->addStretch(1);
+    host.shown = new QLabel(QStringLiteral("0"), page);
+    host.older = new QLabel(page);
+    host.newer = new QLabel(page);
+
+    // The period's sum figures, with the sum filter the tab adds.
+    host.sumGroup = new QGroupBox(QStringLiteral("  Součty čísel šestice (Suma)  "), page);
+    auto* sums = new QGridLayout(host.sumGroup);
+    auto* average = new QLabel(host.sumGroup);
+    auto* lowest = new QLabel(host.sumGroup);
+    auto* highest = new QLabel(host.sumGroup);
+    const std::pair<const char*, QLabel*> figures[]
+        = { { "Průměrná", average }, { "Minimální", lowest }, { "Maximální", highest } };
+    int row = 0;
+    for (const auto& [caption, label] : figures) {
+        sums->addWidget(new QLabel(QString::fromUtf8(caption), host.sumGroup), row, 0);
+        sums->addWidget(label, row++, 1);
+    }
+
+    host.ratioGroup = new QGroupBox(QStringLiteral("  Poměr sudých a lichých čísel  "), page);
+    auto* legend = new QVBoxLayout(host.ratioGroup);
+    for (const char* r : { "5:0", "4:1", "3:2", "2:3", "1:4", "0:5" }) {
+        host.ratioBoxes.push_back(new QCheckBox(QString::fromLatin1(r), host.ratioGroup));
+        legend->addWidget(host.ratioBoxes.back());
+    }
+    host.ratioToggle = new QCheckBox(QStringLiteral("Zobrazit hodnoty"), host.ratioGroup);
+    legend->addWidget(host.ratioToggle);
+
+    host.allDays = new QAction(QStringLiteral("Ukládat i nevýherní datumy"), this);
+    host.allDays->setCheckable(true);
+    host.periodDraws = [](Progress& progress) {
+        StatOutcome outcome;
+        return StatPeriodDrawsZ(progress, outcome);
+    };
+    host.scratch = [] { return DataZ ? &DataZ->Pom : nullptr; };
+    host.restoreScratch = [] {
+        if (DataZ)
+            DataZ->RestoreScratchTable();
+    };
+    host.print = [](const ClipboardRows& rows) {
+        PrintTierClipboard(
+            rows, QString::fromUtf8(Game(GameId::Ze40).name), DataZ ? &DataZ->Table : nullptr, GameId::Ze40);
+    };
+    host.manualEntry = [](int tag) { ShowManualEntry(tag); };
+    host.bet = [this](int mode) { BetFromClipboard(mode); };
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(capacity);
+    side->addWidget(host.sumGroup);
+    side->addWidget(host.ratioGroup);
+    auto* columns = new QHBoxLayout(page);
+    columns->addWidget(host.grid, 1);
+    columns->addLayout(side);
+    Clipboard = new TTierClipboardTab(host, side);
+    side->addStretch(1);
+
+    auto showFigures = [this, average, lowest, highest] {
+        if (!Settings)
+            return;
+        average->setText(QString::number(Settings->PrumS));
+        lowest->setText(QString::number(Settings->Min));
+        highest->setText(QString::number(Settings->Max));
+        Clipboard->CheckBox9Click();
+    };
+    connect(this, &TZe40::periodFiguresChanged, this, showFigures);
+    connect(this, &TZe40::saving, this, [this] {
+        if (Settings)
+            Settings->UkazPrehled = Clipboard->allDaysItem()->isChecked() ? 1 : 0;
+    });
+    PageControl1->setTabEnabled(3, true);
+    Schrnka1->setEnabled(true);
+}
+
+void TZe40::StartBetsAndClipboard()
+{
+    if (BetsTab)
+        BetsTab->FillPlayerList();
+    if (!Settings || !Clipboard)
+        return;
+    Clipboard->ResetVersions();
+    Clipboard->ComboBox9->setCurrentIndex(std::clamp(Settings->Schranka / 1000 - 1, 0, 4));
+    Clipboard->allDaysItem()->setChecked(Settings->UkazPrehled != 0);
+    Clipboard->CheckBox9Click();
+}
+
+bool TZe40::InsertClipboardRow(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected)
+{
+    return Clipboard
+        && Clipboard->AppendToClipboard(std::vector<int>(numbers.begin(), numbers.begin() + count), replaceSelected);
+}
+
+std::vector<int> TZe40::SelectedClipboardRow() const
+{
+    if (!Clipboard || Clipboard->SelectedRow() < 0)
+        return {};
+    const ClipboardRecord r = Clipboard->GridRows()[size_t(Clipboard->SelectedRow())];
+    if (!HoldsNumber(r))
+        return {};
+    return std::vector<int>(r.Numbers.begin(), r.Numbers.begin() + 5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The insertion routines of other windows
+
+bool AppendToClipboardZ(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected)
+{
+    return Ze40 && Ze40->InsertClipboardRow(numbers, count, replaceSelected);
+}
+
+int InsertRowsIntoClipboardZ(const ClipboardRows& rows, Progress* progress)
+{
+    if (!Ze40 || !Ze40->Clipboard)
+        return -1;
+    const int put = Ze40->Clipboard->InsertRows(rows, progress);
+    if (put >= 0)
+        Ze40->Schrnka1Click();
+    return put;
+}
+
+void DeleteClipboardRowZ()
+{
+    if (Ze40 && Ze40->Clipboard)
+        Ze40->Clipboard->DeleteClipboardRow();
+}
+
+void ShowClipboardFullMessageZ()
+{
+    MessageDlg(ClipboardFullText, MsgType::Custom, mbOK);
+}
+
+void StoreClipboardZ()
+{
+    if (Ze40 && Ze40->Clipboard)
+        Ze40->Clipboard->PRSR();
+}
