@@ -36,13 +36,8 @@ void TZe40::buildClipboardTab()
     host.grid->setObjectName(QStringLiteral("StringGrid3"));
     host.grid->verticalHeader()->setDefaultSectionSize(18);
 
-    auto* capacity = new QGroupBox(QStringLiteral("  Kapacita schránky  "), page);
-    auto* cl = new QHBoxLayout(capacity);
-    host.capacity = new QComboBox(capacity);
+    host.capacity = new QComboBox(page);
     host.capacity->addItems({ "1000", "2000", "3000", "4000", "5000" });
-    cl->addWidget(new QLabel(QStringLiteral("Poč."), capacity));
-    cl->addWidget(host.capacity);
-    cl->addStretch(1);
     host.shown = new QLabel(QStringLiteral("0"), page);
     host.older = new QLabel(page);
     host.newer = new QLabel(page);
@@ -55,20 +50,23 @@ void TZe40::buildClipboardTab()
     auto* highest = new QLabel(host.sumGroup);
     const std::pair<const char*, QLabel*> figures[]
         = { { "Průměrná", average }, { "Minimální", lowest }, { "Maximální", highest } };
-    int row = 0;
+    // Captions above their values, side by side.
+    int column = 0;
     for (const auto& [caption, label] : figures) {
-        sums->addWidget(new QLabel(QString::fromUtf8(caption), host.sumGroup), row, 0);
-        sums->addWidget(label, row++, 1);
+        sums->addWidget(new QLabel(QString::fromUtf8(caption), host.sumGroup), 0, column);
+        sums->addWidget(label, 1, column++);
     }
 
     host.ratioGroup = new QGroupBox(QStringLiteral("  Poměr sudých a lichých čísel  "), page);
-    auto* legend = new QVBoxLayout(host.ratioGroup);
+    auto* legend = new QGridLayout(host.ratioGroup);
+    int box = 0;
     for (const char* r : { "5:0", "4:1", "3:2", "2:3", "1:4", "0:5" }) {
         host.ratioBoxes.push_back(new QCheckBox(QString::fromLatin1(r), host.ratioGroup));
-        legend->addWidget(host.ratioBoxes.back());
+        legend->addWidget(host.ratioBoxes.back(), box % 3, box / 3);
+        ++box;
     }
     host.ratioToggle = new QCheckBox(QStringLiteral("Zobrazit hodnoty"), host.ratioGroup);
-    legend->addWidget(host.ratioToggle);
+    legend->addWidget(host.ratioToggle, 3, 0, 1, 2);
 
     host.allDays = new QAction(QStringLiteral("Ukládat i nevýherní datumy"), this);
     host.allDays->setCheckable(true);
@@ -88,15 +86,32 @@ void TZe40::buildClipboardTab()
     host.manualEntry = [](int tag) { ShowManualEntry(tag); };
     host.bet = [this](int mode) { BetFromClipboard(mode); };
 
+    // The grid, the tab's own groups beside it, and the period's figures and legend with the
+    // capacity in a second column: the window keeps its designed size.
+    host.grid->setFixedWidth(212);
     auto* side = new QVBoxLayout;
-    side->addWidget(capacity);
-    side->addWidget(host.sumGroup);
-    side->addWidget(host.ratioGroup);
+    auto* figuresColumn = new QVBoxLayout;
+    auto* capacityRow = new QHBoxLayout;
+    capacityRow->addWidget(new QLabel(QStringLiteral("Kapacita schránky"), page));
+    capacityRow->addWidget(host.capacity);
+    figuresColumn->addLayout(capacityRow);
+    figuresColumn->addWidget(host.sumGroup);
+    figuresColumn->addWidget(host.ratioGroup);
+    figuresColumn->addStretch(1);
     auto* columns = new QHBoxLayout(page);
-    columns->addWidget(host.grid, 1);
-    columns->addLayout(side);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->addWidget(host.grid);
+    columns->addLayout(side, 1);
+    columns->addLayout(figuresColumn, 1);
     Clipboard = new TTierClipboardTab(host, side);
     side->addStretch(1);
+    for (QBoxLayout* l : { side, figuresColumn })
+        l->setSpacing(2);
+    for (QGroupBox* g : page->findChildren<QGroupBox*>())
+        if (g->layout()) {
+            g->layout()->setContentsMargins(4, 2, 4, 2);
+            g->layout()->setSpacing(2);
+        }
 
     auto showFigures = [this, average, lowest, highest] {
         if (!Settings)
