@@ -10,6 +10,8 @@
 #include "shell/TierClipboardTab.h"
 #include "ze40/F_DataZ.h"
 #include "ze40/F_NSazkaZ.h"
+#include "ze40/F_ZHist.h"
+#include "ze40/F_ZVlastni.h"
 #include "ze40/F_Ze40.h"
 #include "ze40/ZBets.h"
 
@@ -52,8 +54,37 @@ void TZe40::buildBetsTab()
             BetsTab->ChosenPlayer());
     };
     BetsTab->WinsOverview = [] { return Ze40WinsOverview(DataZ->Sazky, DataZ->Data); };
-    // The evaluation forgets the game when its tab goes with the window.
-    connect(BetsTab, &QObject::destroyed, [] { BetEvaluationSources[static_cast<int>(GameId::Ze40)] = nullptr; });
+    // The own analysis bets its five numbers; the search window one ticket (its mode 1) or all.
+    Ze40BetChosenNumbers = [this](const QStringList& numbers) {
+        LottoBetSource s;
+        s.mode = LottoBetMode::OwnAnalysis;
+        for (int i = 0; i < numbers.size() && i < LottoMaxNumbers; ++i)
+            s.numbers[size_t(i)] = numbers[i];
+        if (ShowBetDialogZ(s))
+            ComboBox5Change();
+    };
+    Ze40BetTickets = [this](const std::vector<NonWinningTicket>& tickets) {
+        if (tickets.empty())
+            return;
+        LottoBetSource s;
+        if (ZHist && ZHist->Tag == 2) {
+            s.mode = LottoBetMode::AllTickets;
+            for (const NonWinningTicket& t : tickets)
+                s.rows.emplace_back(t.n.begin(), t.n.begin() + 5);
+        } else {
+            s.mode = LottoBetMode::OneTicket;
+            for (size_t i = 0; i < 5; ++i)
+                s.numbers[i] = QString::number(tickets.front().n[i]);
+        }
+        if (ShowBetDialogZ(s) && BetsTab)
+            BetsTab->ShowAllBets();
+    };
+    // The evaluation and the windows that bet forget the game when its tab goes with the window.
+    connect(BetsTab, &QObject::destroyed, [] {
+        BetEvaluationSources[static_cast<int>(GameId::Ze40)] = nullptr;
+        Ze40BetChosenNumbers = nullptr;
+        Ze40BetTickets = nullptr;
+    });
     PageControl1->setTabEnabled(1, true);
     Szky1->setEnabled(true);
     Pepotatvhry2->setEnabled(true);

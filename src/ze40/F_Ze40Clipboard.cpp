@@ -3,11 +3,14 @@
 #include "platform/Prompter.h"
 #include "reports/F_TiskA.h"
 #include "shell/BetsTab.h"
+#include "shell/ChosenNumbersDialog.h"
 #include "shell/ClipboardGrid.h"
 #include "shell/F_Rucne.h"
 #include "shell/SInit.h"
 #include "shell/TierClipboardTab.h"
 #include "ze40/F_DataZ.h"
+#include "ze40/F_ZHist.h"
+#include "ze40/F_ZVlastni.h"
 #include "ze40/F_Ze40.h"
 #include "ze40/ZClipboard.h"
 #include "ze40/ZStatistics.h"
@@ -24,6 +27,46 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace
+{
+// The own analysis' way into the clipboard: one row of five, replacing the rows or after them.
+class Ze40ChosenRows : public ChosenNumbersClipboard
+{
+public:
+    int rowCount() const override
+    {
+        const TTierClipboardTab* c = Ze40 ? Ze40->Clipboard : nullptr;
+        return !c || c->IsEmpty() ? 0 : c->GridRowCount();
+    }
+    int capacity() const override { return Ze40 && Ze40->Clipboard ? Ze40->Clipboard->Capacity() : 0; }
+    void showFull() override { ShowClipboardFullMessageZ(); }
+    void store(const std::vector<int>& numbers, bool replace) override
+    {
+        TTierClipboardTab* c = Ze40 ? Ze40->Clipboard : nullptr;
+        if (!c)
+            return;
+        ClipboardRows rows = replace || c->IsEmpty() ? ClipboardRows {} : c->GridRows();
+        if (int(rows.size()) >= c->Capacity()) {
+            showFull();
+            return;
+        }
+        // The numbers are checked again here: five distinct numbers of 1..40.
+        std::vector<int> sorted = numbers;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted.size() != 5 || sorted.front() < 1 || sorted.back() > 40
+            || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+            Beep();
+            return;
+        }
+        rows.push_back(MakeSumRecord(numbers));
+        c->SetGridRows(rows);
+        c->PRSR();
+    }
+};
+
+Ze40ChosenRows Ze40ChosenRowsClipboard;
+} // namespace
 
 void TZe40::buildClipboardTab()
 {
@@ -125,6 +168,23 @@ void TZe40::buildClipboardTab()
     connect(this, &TZe40::saving, this, [this] {
         if (Settings)
             Settings->UkazPrehled = Clipboard->allDaysItem()->isChecked() ? 1 : 0;
+    });
+    // The windows of the own analysis and of the tickets longest without a win put rows in here.
+    Ze40ChosenNumbersClipboard = &Ze40ChosenRowsClipboard;
+    Ze40TicketsToClipboard = [](const std::vector<NonWinningTicket>& tickets) {
+        ClipboardRows rows;
+        for (const NonWinningTicket& t : tickets)
+            rows.push_back(MakeSumRecord(std::vector<int>(t.n.begin(), t.n.begin() + 5)));
+        const int put = InsertRowsIntoClipboardZ(rows);
+        if (put < 0)
+            return;
+        StoreClipboardZ();
+        if (put < int(rows.size()))
+            ShowClipboardFullMessageZ();
+    };
+    connect(Clipboard, &QObject::destroyed, [] {
+        Ze40ChosenNumbersClipboard = nullptr;
+        Ze40TicketsToClipboard = nullptr;
     });
     PageControl1->setTabEnabled(3, true);
     Schrnka1->setEnabled(true);

@@ -7,10 +7,14 @@
 #include "platform/Report.h"
 #include "reports/F_SptkT.h"
 #include "shell/BetsTab.h"
+#include "shell/ChosenNumbersDialog.h"
+#include "shell/ClipboardGrid.h"
 #include "shell/F_Vyhra.h"
 #include "shell/SInit.h"
 #include "shell/TierClipboardTab.h"
 #include "ze40/F_NSazkaZ.h"
+#include "ze40/F_ZHist.h"
+#include "ze40/F_ZVlastni.h"
 #include "ze40/ZClipboard.h"
 
 #include "support/TestSupport.h"
@@ -189,4 +193,44 @@ TEST(Ze40Combinations, CountOfFiveOf40AndItsSystems)
     for (const Case& c : { Case { 40, 5, 658008 }, Case { 10, 5, 252 }, Case { 5, 5, 1 }, Case { 14, 5, 2002 },
              Case { 6, 1, 6 }, Case { 4, 5, 0 }, Case { 7, 0, 1 } })
         EXPECT_EQ(CombinationCountZ(c.n, c.k), c.count) << c.n << " " << c.k;
+}
+
+TEST_F(Ze40BetsWindow, TheOwnAnalysisAndTheTicketSearchReachTheClipboardAndTheBetDialog)
+{
+    ASSERT_NE(Ze40ChosenNumbersClipboard, nullptr);
+    ASSERT_TRUE(Ze40TicketsToClipboard);
+    ASSERT_TRUE(Ze40BetTickets);
+    ASSERT_TRUE(Ze40BetChosenNumbers);
+    TTierClipboardTab* clip = Ze40->Clipboard;
+    Ze40ChosenNumbersClipboard->store({ 40, 7, 19, 3, 25 }, true);
+    ASSERT_EQ(clip->GridRowCount(), 1);
+    EXPECT_EQ(clip->Versions.count(0), 1);
+    EXPECT_EQ(Ze40ChosenNumbersClipboard->rowCount(), 1);
+    // Numbers that are no row of five of 40 are refused.
+    Ze40ChosenNumbersClipboard->store({ 1, 2, 3, 4, 41 }, false);
+    EXPECT_EQ(clip->GridRowCount(), 1);
+
+    NonWinningTicket a, b;
+    a.n = { 1, 2, 3, 4, 5, 0 };
+    b.n = { 6, 7, 8, 9, 10, 0 };
+    Prompts().answers = { mrNo };
+    Ze40TicketsToClipboard({ a, b });
+    ASSERT_EQ(clip->GridRowCount(), 3);
+    EXPECT_EQ(clip->Versions.count(0), 3);
+    EXPECT_EQ(GridCellText(clip->StringGrid3, 2, 5), "40");
+
+    addPlayer("Jana", 100, 0);
+    nextDialog([](TNSazkaZ& d) {
+        EXPECT_EQ(d.Edits[4]->text(), "5");
+        d.Button1Click();
+    });
+    Ze40BetTickets({ a });
+    nextDialog([](TNSazkaZ& d) {
+        EXPECT_EQ(d.Edits[0]->text(), "12");
+        d.Button1Click();
+    });
+    Ze40BetChosenNumbers({ "12", "13", "14", "15", "16" });
+    DataZ->Sazky.SetFiltered(false);
+    EXPECT_EQ(DataZ->Sazky.RecordCount(), 2);
+    EXPECT_EQ(field("Jana", "Stav"), 90);
 }
