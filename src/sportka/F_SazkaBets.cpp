@@ -2,6 +2,8 @@
 // the Sportka bet dialog, the bet-slip print and the evaluation of the bets.
 #include "sportka/F_Sazka.h"
 
+#include "common/ClipboardFile.h"
+#include "common/ClipboardStore.h"
 #include "common/LottoBets.h"
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
@@ -10,6 +12,7 @@
 #include "reports/F_SptkT.h"
 #include "shell/BetsTab.h"
 #include "shell/F_Vyhra.h"
+#include "shell/FullSystemWindow.h"
 #include "shell/SInit.h"
 #include "sportka/F_DataS.h"
 #include "sportka/F_NSazkaS.h"
@@ -224,4 +227,13 @@ void FillBetDatesS()
 {
     if (Sportka && Sportka->BetsTab)
         Sportka->BetsTab->FillBetDates();
+}
+
+bool InsertListIntoClipboardS(const std::vector<std::vector<int>>& tickets, Progress* progress)
+{
+    ClipboardRows rows;
+    rows.reserve(tickets.size());
+    for (const std::vector<int>& t : tickets)
+        rows.push_back(MakeSumRecord(t));
+    return InsertSystemRows(GameId::Sportka, rows, progress);
 }

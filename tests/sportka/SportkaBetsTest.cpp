@@ -13,6 +13,7 @@
 #include "sportka/SBets.h"
 
 #include "support/TestSupport.h"
+#include "support/TierClipboardHost.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -446,6 +448,36 @@ TEST_F(SportkaBetsTest, TheSportkaFilterNamesFollowTheTabsPlayerAndDate)
     ASSERT_EQ(DataS->Sazky.RecordCount(), 1);
     EXPECT_EQ(DataS->Sazky.FieldByName("Jmeno").AsString(), "Jana");
     EXPECT_EQ(DataS->Sazky.FieldByName("C1").AsInteger(), 7);
+}
+
+TEST_F(SportkaBetsTest, ATicketListGoesIntoTheSportkaClipboard)
+{
+    Settings->Schranka = 1000;
+    QWidget page;
+    TierClipboardHost host;
+    host.game = GameId::Sportka;
+    MakeTierHostControls(host, &page, { "6:0", "5:1", "4:2", "3:3", "2:4", "1:5", "0:6" });
+    auto* side = new QVBoxLayout(&page);
+    side->addWidget(host.grid);
+    auto clipboard = std::make_unique<TTierClipboardTab>(host, side);
+
+    const std::vector<std::vector<int>> tickets { { 1, 2, 3, 4, 5, 6 }, { 10, 20, 30, 40, 45, 49 } };
+    ASSERT_TRUE(InsertListIntoClipboardS(tickets));
+    ClipboardRows rows = clipboard->GridRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Numbers[5], 49);
+    EXPECT_EQ(rows[1].Suma, 194);
+
+    // A clipboard that holds rows asks first: "No" appends after them, "Cancel" puts nothing in.
+    Prompts().answers = { mrNo };
+    ASSERT_TRUE(InsertListIntoClipboardS({ { 7, 8, 9, 10, 11, 12 } }));
+    EXPECT_EQ(clipboard->GridRows().size(), 3u);
+    Prompts().answers = { mrCancel };
+    EXPECT_FALSE(InsertListIntoClipboardS({ { 13, 14, 15, 16, 17, 18 } }));
+    EXPECT_EQ(clipboard->GridRows().size(), 3u);
+
+    clipboard.reset();
+    EXPECT_FALSE(InsertListIntoClipboardS(tickets));
 }
 
 TEST(SportkaTicket, MarkPositionsAndTheMarksOfAFewBets)
