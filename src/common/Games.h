@@ -3,6 +3,7 @@
 // while a game is open; shared windows ask OpenGame() which one they serve.
 #include "platform/Colors.h"
 
+class Progress;
 class TStatusBar;
 
 #include <QString>
@@ -56,6 +57,9 @@ public:
     }
     /// The numbers of the clipboard's selected row, up to its first empty cell.
     virtual std::vector<int> SelectedClipboardRow() const { return {}; }
+    /// The game's data check. With importProgress (the import chooser's gauge) it asks nothing
+    /// and shows no log; otherwise it asks first and shows the log afterwards.
+    virtual void RunDataCheck(Progress* importProgress) { (void)importProgress; }
     /// The mode a caller passes to the next window it opens.
     int Tag = 0;
     QString CurrentPlayer;

@@ -86,3 +86,14 @@ bool UserLeftEdit(const QEvent* event)
     return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason
         || why == Qt::ShortcutFocusReason;
 }
+
+void SetClipboardGridHeader(QTableWidget* g, int numbers, const QStringList& after, const std::vector<int>& widths)
+{
+    QStringList titles;
+    for (int i = 1; i <= numbers; ++i)
+        titles << QStringLiteral("č.%1").arg(i);
+    titles << after;
+    g->setHorizontalHeaderLabels(titles);
+    for (size_t c = 0; c < widths.size(); ++c)
+        g->setColumnWidth(int(c), widths[c]);
+}

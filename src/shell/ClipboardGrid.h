@@ -4,6 +4,9 @@
 #include "common/ClipboardStore.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QEvent;
 class QLabel;
@@ -16,6 +19,10 @@ inline const QString ClipboardFullText = QStringLiteral("Schránka je již plná
 /// A grid cell's text ("" for a cell never written).
 QString GridCellText(const QTableWidget* g, int r, int c);
 void SetGridCellText(QTableWidget* g, int r, int c, const QString& text);
+
+/// The header "č.1" .. "č.<numbers>" followed by the titles after, and the widths of the columns
+/// from the first on (columns past the widths keep theirs).
+void SetClipboardGridHeader(QTableWidget* g, int numbers, const QStringList& after, const std::vector<int>& widths);
 
 /// The clipboard capacity Schranka (1000 when the setting is out of range).
 int ClipboardCapacity();

@@ -86,7 +86,7 @@ public:
     void SetDrawPositionLabel(const QString& text);
     /// The data check. With importProgress (the import chooser's gauge) it runs without asking
     /// and shows no log; otherwise it asks first and shows the game's log afterwards.
-    void RunDataCheck(Progress* importProgress = nullptr);
+    void RunDataCheck(Progress* importProgress = nullptr) override;
     /// Opens the chart window on a chart mode (-5, -4, or a number of the game).
     void ShowChart(int mode);
 

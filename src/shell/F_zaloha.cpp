@@ -1,10 +1,10 @@
 #include "shell/F_zaloha.h"
 
-#include "shell/PeriodFilter.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
 #include "shell/FolderControls.h"
+#include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 
 #include <QCoreApplication>
@@ -16,6 +16,8 @@
 namespace
 {
 // Progress of an import on the dialog's status label and gauge.
+const QString DataCheckActivityText = QStringLiteral("Kontrola dat ...");
+
 class ImportProgress : public Progress
 {
 public:
@@ -198,6 +200,12 @@ std::optional<DrawImportReport> TImport::Button2Click()
     SetScreenCursor(crDefault);
     if (report.added > 0 && Settings)
         DrawCacheStale(*Settings, g) = 1;
+    // New draws are checked at once, on this dialog's gauge and without the question.
+    if (report.added > 0)
+        if (GameWindow* w = OpenGameWindow()) {
+            progress.setActivity(DataCheckActivityText);
+            w->RunDataCheck(&progress);
+        }
     Label2->setText(QStringLiteral("Přidáno tahů: %1, již uloženo: %2").arg(report.added).arg(report.alreadyStored));
     ListBox1->addItems(report.refused);
     for (const QString& f : report.unrecognised)

@@ -1,13 +1,14 @@
 #include "sportka/F_SGlobalA.h"
 
-#include "shell/PeriodFilter.h"
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Table.h"
 #include "shell/F_NBody.h"
+#include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 #include "shell/uNTCursor.h"
+#include "sportka/F_Sazka.h"
 #include "sportka/SStatistics.h"
 
 #include <QCheckBox>
@@ -237,8 +238,12 @@ void TSGlobal::Button2Click()
     ClearProgress();
     if (NTCursor && Settings)
         NTCursor->start(Settings->Kurzor);
+    // The Statistika tab reloads the new results, and shows them when asked to.
+    const bool show = CheckBox5->isChecked();
+    if (Sportka)
+        Sportka->StatisticsComputed(show);
     SetScreenCursor(crDefault);
-    if (CheckBox5->isChecked())
+    if (show)
         close();
 }
 

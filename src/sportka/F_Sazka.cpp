@@ -23,6 +23,7 @@
 #include "shell/Inforamce.h"
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
+#include "shell/TierClipboardTab.h"
 #include "shell/Splash.h"
 #include "sportka/F_DataS.h"
 #include "sportka/F_SEData.h"
@@ -95,12 +96,8 @@ TSportka::TSportka(QWidget* parent)
     buildClipboardTab();
 
     buildMenu();
-    // The tabs and commands whose windows other parts of the program bring wait, visible and disabled.
-    for (int page : { 1, 2, 3 })
-        PageControl1->setTabEnabled(page, false);
-    PageControl1->setTabEnabled(1, true);
-    PageControl1->setTabEnabled(2, true);
-    for (QAction* a : { Globkn1, Schrnka1, Databzerozpis1, Doplnnrozpis1 })
+    // The commands whose windows other parts of the program bring wait, visible and disabled.
+    for (QAction* a : { Databzerozpis1, Doplnnrozpis1 })
         a->setEnabled(false);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
@@ -129,108 +126,6 @@ void TSportka::ApplyMarkColours()
 void TSportka::buildMenu()
 {
     BuildWeeklyMenu({ 210, 10, "&Počet dní", 240, 250, 201, "&Pro Sportku", MainHelpContext, true });
-}
-
-void TSportka::buildClipboardTab()
-{
-    StringGrid3 = new QTableWidget(0, 8, TS3);
-    StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
-    StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid3->verticalHeader()->setDefaultSectionSize(18);
-
-    GroupBox5 = new QGroupBox(QStringLiteral("  Součty čísel šestice (Suma)  "), TS3);
-    auto* sums = new QGridLayout(GroupBox5);
-    Label46 = new QLabel(GroupBox5);
-    Label47 = new QLabel(GroupBox5);
-    Label48 = new QLabel(GroupBox5);
-    const std::pair<const char*, QLabel*> figures[]
-        = { { "Průměrná", Label46 }, { "Maximální", Label47 }, { "Minimální", Label48 } };
-    int row = 0;
-    for (const auto& [caption, label] : figures) {
-        sums->addWidget(new QLabel(QString::fromUtf8(caption), GroupBox5), row, 0);
-        sums->addWidget(label, row++, 1);
-    }
-
-    auto* state = new QGroupBox(QStringLiteral("  Stav schránky  "), TS3);
-    auto* s = new QGridLayout(state);
-    ComboBox9 = new QComboBox(state);
-    ComboBox9->addItems({ "1000", "2000", "3000", "4000", "5000" });
-    Label51 = new QLabel(QStringLiteral("0"), state);
-    Label54 = new QLabel(state);
-    Label56 = new QLabel(state);
-    s->addWidget(new QLabel(QStringLiteral("Poč."), state), 0, 0);
-    s->addWidget(ComboBox9, 0, 1);
-    s->addWidget(Label51, 1, 0);
-    s->addWidget(Label54, 1, 1);
-    s->addWidget(Label56, 1, 2);
-
-    auto* legend = new QGroupBox(QStringLiteral("  Sudá : lichá  "), TS3);
-    auto* l = new QVBoxLayout(legend);
-    QCheckBox** boxes[] = { &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8 };
-    for (QCheckBox** b : boxes) {
-        *b = new QCheckBox(legend);
-        (*b)->setEnabled(false);
-        l->addWidget(*b);
-    }
-    CheckBox9 = new QCheckBox(QStringLiteral("Zobrazit procenta"), legend);
-    l->addWidget(CheckBox9);
-    connect(CheckBox9, &QCheckBox::clicked, this, &TSportka::CheckBox9Click);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(state);
-    right->addWidget(GroupBox5);
-    right->addWidget(legend);
-    right->addStretch(1);
-    auto* h = new QHBoxLayout(TS3);
-    h->addWidget(StringGrid3, 1);
-    h->addLayout(right);
-
-    Ukldatinevherndatumy1 = new QAction(QStringLiteral("Ukládat i nevýherní datumy"), this);
-    Ukldatinevherndatumy1->setCheckable(true);
-    connect(ComboBox9, &QComboBox::activated, this, &TSportka::ComboBox9Change);
-}
-
-void TSportka::SetClipboardHeader()
-{
-    QStringList titles;
-    for (int i = 1; i <= 6; ++i)
-        titles << QStringLiteral("č.%1").arg(i);
-    titles << QStringLiteral("Suma") << QStringLiteral("Výhra");
-    StringGrid3->setHorizontalHeaderLabels(titles);
-    for (int c = 0; c < 6; ++c)
-        StringGrid3->setColumnWidth(c, 30);
-    StringGrid3->setColumnWidth(6, 36);
-    StringGrid3->setColumnWidth(7, 40);
-}
-
-void TSportka::ShowSumFigures()
-{
-    if (!Settings)
-        return;
-    Label46->setText(QString::number(Settings->PrumS));
-    Label47->setText(QString::number(Settings->Max));
-    Label48->setText(QString::number(Settings->Min));
-    CheckBox9Click();
-}
-
-void TSportka::CheckBox9Click()
-{
-    if (!Settings)
-        return;
-    // Ticked: the counts of each even:odd split, offering the percentages; else the percentages.
-    QCheckBox* boxes[] = { CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8 };
-    const bool values = CheckBox9->isChecked();
-    CheckBox9->setText(values ? QStringLiteral("Zobrazit procenta") : QStringLiteral("Zobrazit hodnoty"));
-    int total = 0;
-    for (int i = 1; i <= 7; ++i)
-        total += Settings->Pomer[static_cast<size_t>(i)];
-    for (int i = 1; i <= 7; ++i) {
-        const int n = Settings->Pomer[static_cast<size_t>(i)];
-        const QString split = QStringLiteral("%1:%2").arg(7 - i).arg(i - 1);
-        const QString figure
-            = values ? QString::number(n) : QLocale().toString(total > 0 ? 100.0 * n / total : 0.0, 'f', 1) + " %";
-        boxes[i - 1]->setText(split + QStringLiteral(" (") + figure + QLatin1Char(')'));
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -269,9 +164,7 @@ bool TSportka::InitGame()
         return fail(QString());
     DataFilter();
     ShowSumFigures();
-    Label51->setText(QStringLiteral("0"));
-    Label54->clear();
-    Label56->clear();
+    Clipboard->ResetVersions();
     ComboBox9->setCurrentIndex(std::clamp(Settings->Schranka / 1000 - 1, 0, ComboBox9->count() - 1));
     RestorePanelState();
 
@@ -316,13 +209,6 @@ void TSportka::PageShown(int i)
         StringGrid3->setFocus();
 }
 
-void TSportka::ComboBox9Change()
-{
-    if (Settings)
-        Settings->Schranka = ComboBox9->currentText().toInt();
-    StringGrid3->setFocus();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Data tab
 
@@ -330,7 +216,6 @@ void TSportka::ComboBox9Change()
 // Menu commands
 
 // Commands of windows that other parts of the program bring; enabled with their windows.
-void TSportka::Globkn1Click() { }
 void TSportka::Databzerozpis1Click()
 {
     SetScreenCursor(crHourGlass);

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,9 @@ class QTabWidget;
 class QTableWidget;
 class TBetsTab;
 class TDrawDataTab;
+class TTierClipboardTab;
+class QHBoxLayout;
+class QVBoxLayout;
 class TSStatistika;
 
 class TSportka : public TDrawGameWindow
@@ -33,6 +37,8 @@ public:
 
     // GameWindow
     void ApplyMarkColours() override;
+    bool InsertClipboardRow(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected) override;
+    std::vector<int> SelectedClipboardRow() const override;
 
     /// The start: opens the tables, loads the settings and restores the saved state. False when a
     /// table cannot be found, restored, created or opened (the user has been told).
@@ -46,6 +52,8 @@ public:
     QLabel* Label32;
     QPushButton* Button11; // "D&oplnit výhru"
 
+    /// The "Schránka čísel" tab (the page TS3): versions, rows, tools and files.
+    TTierClipboardTab* Clipboard = nullptr;
     // Schránka čísel tab: what the start and the draw cache touch
     QTableWidget* StringGrid3;
     QGroupBox* GroupBox5; // "  Součty čísel šestice (Suma)  "
@@ -59,7 +67,7 @@ public:
 public slots:
     /// The Statistika tab reloads the active panel's type (after a global analysis too).
     void ComboBox2Change();
-    void Globkn1Click();
+    void Globkn1Click() override;
     void Run1Click();
     void Vlastnrozpis1Click();
     void Rozpisse100vhrou1Click();
@@ -90,6 +98,15 @@ public:
     void ShowSumFigures();
     /// Writes the clipboard grid's header row.
     void SetClipboardHeader();
+    /// The store step after other windows changed the clipboard grid: push, grid into version 0, labels.
+    void PRSR();
+    /// One row typed by hand: the six numbers sorted, a duplicate refused with a beep, the selected
+    /// row replaced or a row appended within the capacity; then the position and count labels.
+    /// False when nothing was put in.
+    bool AppendToClipboardS(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected);
+    /// After the global analysis wrote its files: reloads the Statistika tab, and with showResults
+    /// shows it.
+    void StatisticsComputed(bool showResults);
 
 protected:
     void PageShown(int i) override;
@@ -107,6 +124,7 @@ private:
     void buildBetsTab();
     void UnregisterBetsTab();
     void buildClipboardTab();
+    void splitClipboardColumns(QHBoxLayout* row, QVBoxLayout* side);
     void FillPlayerList();
 };
 

@@ -248,15 +248,8 @@ void TST10::buildClipboardTab()
 
 void TST10::SetClipboardHeader()
 {
-    QStringList titles;
-    for (int i = 1; i <= 10; ++i)
-        titles << QStringLiteral("č.%1").arg(i);
-    titles << QStringLiteral("Čís.") << QStringLiteral("Výhra");
-    StringGrid3->setHorizontalHeaderLabels(titles);
-    for (int c = 0; c < 9; ++c)
-        StringGrid3->setColumnWidth(c, 30);
-    StringGrid3->setColumnWidth(9, 34);
-    StringGrid3->setColumnWidth(10, 34);
+    SetClipboardGridHeader(StringGrid3, 10, { QStringLiteral("Čís."), QStringLiteral("Výhra") },
+        { 30, 30, 30, 30, 30, 30, 30, 30, 30, 34, 34 });
     // Column 11 stretches over the rest of the grid.
     Clipboard->TallyClipboardRows();
 }

@@ -187,7 +187,7 @@ public:
     bool StatisticsFilesReady() const;
     /// The data check. With importProgress (the import chooser's gauge) it runs without asking
     /// and shows no log; otherwise it asks first and shows the log "Kontrola.dat" afterwards.
-    void RunDataCheck(Progress* importProgress = nullptr);
+    void RunDataCheck(Progress* importProgress = nullptr) override;
 
 protected:
     void PageShown(int i) override;

@@ -1,0 +1,217 @@
+// The "Schránka čísel" tab of the Sportka window: the window's own controls (the grid, the version
+// labels, the capacity, the period's sum figures and the even:odd legend) handed to the shared tab
+// of the games that score rows by prize tiers, and the entry points other windows call.
+#include "sportka/F_Sazka.h"
+
+#include "reports/F_TiskA.h"
+#include "shell/ClipboardGrid.h"
+#include "shell/F_Rucne.h"
+#include "shell/SInit.h"
+#include "shell/TierClipboardTab.h"
+#include "sportka/F_DataS.h"
+#include "sportka/SStatistics.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+const QString SportkaPrintName = QStringLiteral("Sportka");
+constexpr int BetSelectedRowMode = 99;
+} // namespace
+
+void TSportka::buildClipboardTab()
+{
+    StringGrid3 = new QTableWidget(1, 8, TS3);
+    StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+    StringGrid3->verticalHeader()->setDefaultSectionSize(17);
+
+    GroupBox5 = new QGroupBox(QStringLiteral("  Součty čísel šestice (Suma)  "), TS3);
+    auto* sums = new QGridLayout(GroupBox5);
+    Label46 = new QLabel(GroupBox5);
+    Label47 = new QLabel(GroupBox5);
+    Label48 = new QLabel(GroupBox5);
+    const std::pair<const char*, QLabel*> figures[]
+        = { { "Průměrná", Label46 }, { "Minimální", Label48 }, { "Maximální", Label47 } };
+    int row = 0;
+    for (const auto& [caption, label] : figures) {
+        sums->addWidget(new QLabel(QString::fromUtf8(caption), GroupBox5), row, 0);
+        sums->addWidget(label, row++, 1);
+    }
+
+    ComboBox9 = new QComboBox(TS3);
+    ComboBox9->addItems({ "1000", "2000", "3000", "4000", "5000" });
+    Label51 = new QLabel(QStringLiteral("0"), TS3);
+    Label54 = new QLabel(TS3);
+    Label56 = new QLabel(TS3);
+
+    auto* legend = new QGroupBox(QStringLiteral("  Poměr sudých a lichých čísel  "), TS3);
+    auto* l = new QGridLayout(legend);
+    QCheckBox** boxes[] = { &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8 };
+    int i = 0;
+    for (QCheckBox** b : boxes) {
+        *b = new QCheckBox(QStringLiteral("%1:%2").arg(6 - i).arg(i), legend);
+        l->addWidget(*b, i / 2, i % 2);
+        ++i;
+    }
+    CheckBox9 = new QCheckBox(QStringLiteral("Zobrazit procenta"), legend);
+    l->addWidget(CheckBox9, 3, 1);
+    connect(CheckBox9, &QCheckBox::clicked, this, &TSportka::CheckBox9Click);
+
+    Ukldatinevherndatumy1 = new QAction(QStringLiteral("Ukládat i nevýherní datumy"), this);
+    Ukldatinevherndatumy1->setCheckable(true);
+
+    // The grid, then two columns of groups: what the tab adds goes to the first, the window's
+    // sum figures and legend with the tab's filters to the second.
+    auto* side = new QVBoxLayout;
+    auto* h = new QHBoxLayout(TS3);
+    h->setContentsMargins(4, 4, 4, 4);
+    h->addWidget(StringGrid3, 1);
+    h->addLayout(side);
+
+    TierClipboardHost host;
+    host.game = GameId::Sportka;
+    host.window = this;
+    host.statusBar = StatusBar;
+    host.grid = StringGrid3;
+    host.capacity = ComboBox9;
+    host.shown = Label51;
+    host.older = Label54;
+    host.newer = Label56;
+    host.allDays = Ukldatinevherndatumy1;
+    host.sumGroup = GroupBox5;
+    host.ratioGroup = legend;
+    host.ratioBoxes = { CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8 };
+    host.periodDraws = [](Progress& progress) {
+        StatOutcome outcome;
+        return PeriodDrawsS(progress, outcome);
+    };
+    host.scratch = [] { return DataS ? &DataS->Pom : nullptr; };
+    host.restoreScratch = [] {
+        if (DataS)
+            DataS->RestoreScratchTable();
+    };
+    host.print = [](const ClipboardRows& rows) {
+        PrintTierClipboard(rows, SportkaPrintName, DataS ? &DataS->Table : nullptr);
+    };
+    host.manualEntry = [](int tag) { ShowManualEntry(tag); };
+    host.bet = [this](int mode) {
+        if (mode == BetSelectedRowMode)
+            Vsaditestici1Click();
+        else
+            Vsaditcelouschrnku1Click();
+    };
+    Clipboard = new TTierClipboardTab(host, side);
+    // The capacity row joins the version state group the tab made.
+    if (auto* state = qobject_cast<QGroupBox*>(Clipboard->Button13->parentWidget())) {
+        auto* capacity = new QHBoxLayout;
+        capacity->addWidget(new QLabel(QStringLiteral("Počet řádků"), state));
+        capacity->addWidget(ComboBox9);
+        capacity->addStretch(1);
+        static_cast<QVBoxLayout*>(state->layout())->addLayout(capacity);
+    }
+    splitClipboardColumns(h, side);
+}
+
+void TSportka::splitClipboardColumns(QHBoxLayout* row, QVBoxLayout* side)
+{
+    // One column of every group is taller than the tab: the groups after the wins move to a second.
+    auto* second = new QVBoxLayout;
+    std::vector<QWidget*> moved;
+    bool past = false;
+    for (int i = 0; i < side->count(); ++i) {
+        QWidget* w = side->itemAt(i)->widget();
+        if (past && w)
+            moved.push_back(w);
+        if (w == Clipboard->GroupBox8)
+            past = true;
+    }
+    for (QWidget* w : moved) {
+        side->removeWidget(w);
+        second->addWidget(w);
+    }
+    side->addStretch(1);
+    second->addStretch(1);
+    row->addLayout(second);
+}
+
+void TSportka::SetClipboardHeader()
+{
+    SetClipboardGridHeader(
+        StringGrid3, 6, { QStringLiteral("Suma"), QStringLiteral("Výhra") }, { 26, 26, 26, 26, 26, 26, 36, 40 });
+}
+
+void TSportka::ShowSumFigures()
+{
+    if (!Settings)
+        return;
+    Label46->setText(QString::number(Settings->PrumS));
+    Label47->setText(QString::number(Settings->Max));
+    Label48->setText(QString::number(Settings->Min));
+    CheckBox9Click();
+}
+
+void TSportka::CheckBox9Click()
+{
+    if (!Settings)
+        return;
+    QCheckBox* boxes[] = { CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8 };
+    const bool values = CheckBox9->isChecked();
+    CheckBox9->setText(values ? QStringLiteral("Zobrazit procenta") : QStringLiteral("Zobrazit hodnoty"));
+    int total = 0;
+    for (int i = 1; i <= 7; ++i)
+        total += Settings->Pomer[static_cast<size_t>(i)];
+    if (total == 0)
+        total = 1;
+    for (int i = 1; i <= 7; ++i) {
+        const int n = Settings->Pomer[static_cast<size_t>(i)];
+        const QString split = QStringLiteral("%1:%2").arg(7 - i).arg(i - 1);
+        // Percentages truncated to two decimals.
+        const QString figure = values
+            ? QString::number(n) + QLatin1Char(')')
+            : QLocale().toString((int64_t(n) * 10000 / total) * 0.01, 'g', 15) + QStringLiteral("%)");
+        boxes[i - 1]->setText(split + QStringLiteral(" (") + figure);
+    }
+}
+
+void TSportka::ComboBox9Change()
+{
+    Clipboard->ComboBox9Change();
+}
+
+void TSportka::PRSR()
+{
+    Clipboard->PRSR();
+}
+
+bool TSportka::AppendToClipboardS(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected)
+{
+    if (count != 6)
+        return false;
+    std::vector<int> six(numbers.begin(), numbers.begin() + 6);
+    if (!Clipboard->AppendToClipboard(std::move(six), replaceSelected))
+        return false;
+    Clipboard->StavSchr();
+    return true;
+}
+
+bool TSportka::InsertClipboardRow(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected)
+{
+    return AppendToClipboardS(numbers, count, replaceSelected);
+}
+
+std::vector<int> TSportka::SelectedClipboardRow() const
+{
+    return ClipboardCurrentRow();
+}
