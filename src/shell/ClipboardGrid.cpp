@@ -1,6 +1,14 @@
 #include "shell/ClipboardGrid.h"
 
+#include "shell/ChosenNumbersDialog.h"
 #include "shell/SInit.h"
+
+#include "platform/Cursor.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -96,4 +104,38 @@ void SetClipboardGridHeader(QTableWidget* g, int numbers, const QStringList& aft
     g->setHorizontalHeaderLabels(titles);
     for (size_t c = 0; c < widths.size(); ++c)
         g->setColumnWidth(int(c), widths[c]);
+}
+
+int AskOverwriteOrAppend(bool empty, int appendAfter)
+{
+    if (empty)
+        return 0;
+    const int answer = MessageDlg(OverwriteClipboardQuestion, MsgType::Confirmation, mbYesNoCancel);
+    if (answer == mrYes)
+        return 0;
+    if (answer == mrNo)
+        return appendAfter;
+    SetScreenCursor(crDefault);
+    return -1;
+}
+
+QString AskClipboardFile(bool save, const QString& filter, const QString& defaultExt, AddExtension rule)
+{
+    QDir().mkpath(UserFolder());
+    FileDialogRequest request;
+    request.directory = UserFolder();
+    request.filter = filter;
+    request.defaultExt = defaultExt;
+    request.overwritePrompt = save;
+    const QString chosen = save ? CurrentPrompter().saveFileName(request) : CurrentPrompter().openFileName(request);
+    if (chosen.isEmpty() || !save)
+        return chosen;
+    if (rule == AddExtension::WhenNotContained) {
+        if (chosen.contains(QLatin1Char('.') + defaultExt, Qt::CaseInsensitive))
+            return chosen;
+        return chosen + QLatin1Char('.') + defaultExt;
+    }
+    if (!QFileInfo(chosen).suffix().isEmpty())
+        return chosen;
+    return chosen.endsWith(QLatin1Char('.')) ? chosen + defaultExt : chosen + QLatin1Char('.') + defaultExt;
 }

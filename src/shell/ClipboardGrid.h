@@ -45,6 +45,20 @@ void ShowGridPosition(const QTableWidget* g, QLabel* position, QLabel* total);
 /// has fewer.
 ClipboardRows ShownVersionRows(const ClipboardVersions& versions, const ClipboardRows& gridRows);
 
+/// The overwrite / append / cancel question before rows are put into a clipboard that holds rows;
+/// the rows to keep in front of new ones: 0 for an empty clipboard or on Yes (overwrite),
+/// appendAfter on No, -1 on Cancel (the normal cursor set again).
+int AskOverwriteOrAppend(bool empty, int appendAfter);
+
+/// When a chosen save name gets the default extension: when it has no suffix, or when it does not
+/// contain "." + the extension anywhere.
+enum class AddExtension { WithoutSuffix, WhenNotContained };
+/// Asks for a clipboard or export file in the user folder SCHR (made when missing): with save a
+/// name to write (the overwrite prompt on, defaultExt added by the rule), else an existing file
+/// to open. Empty when cancelled.
+QString AskClipboardFile(
+    bool save, const QString& filter, const QString& defaultExt, AddExtension rule = AddExtension::WithoutSuffix);
+
 /// Whether a focus-out event is the user leaving an edit (not a window switch, a popup or the
 /// window's destruction).
 bool UserLeftEdit(const QEvent* event);

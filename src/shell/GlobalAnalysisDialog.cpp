@@ -23,6 +23,14 @@ GlobalAnalysisDialog::GlobalAnalysisDialog(QWidget* parent)
     PB1->hide();
 }
 
+void GlobalAnalysisDialog::MakeCheckBoxes(std::span<QCheckBox*> boxes, std::span<const char* const> captions)
+{
+    for (size_t k = 1; k < boxes.size() && k < captions.size(); ++k) {
+        boxes[k] = new QCheckBox(QString::fromUtf8(captions[k]), Body);
+        boxes[k]->setObjectName(QStringLiteral("CheckBox%1").arg(k));
+    }
+}
+
 void GlobalAnalysisDialog::setActivity(const QString& text)
 {
     Label1->setText(text);

@@ -38,6 +38,8 @@ public:
     void setPosition(int position) override;
 
 protected:
+    /// Makes boxes[1..] with the captions of the same index ("CheckBox<k>"; index 0 unused).
+    void MakeCheckBoxes(std::span<QCheckBox*> boxes, std::span<const char* const> captions);
     /// states[k] := 1 for a ticked boxes[k], else 0 (index 0 unused).
     static void SaveBoxStates(std::span<QCheckBox* const> boxes, uint8_t* states);
     /// boxes[k] ticked exactly when states[k] is 1, in ascending order of k (index 0 unused).

@@ -39,8 +39,6 @@
 namespace
 {
 const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
-const QString OverwriteQuestion = QStringLiteral("Přepsat původní obsah schránky ? \rYes - přepíše se původní obsah\r"
-                                                 "No - přidání za obsah schránky\rCancel - zrušení volby");
 const QString RandomTitle = QStringLiteral("Náhodné plňení");
 const QString RandomPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
 const QString FilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
@@ -116,12 +114,6 @@ bool IsFullTierRow(const ClipboardShape& shape, const std::vector<int>& numbers)
         seen[size_t(v)] = true;
     }
     return true;
-}
-
-/// The file name with ext appended when the name does not hold it anywhere.
-QString WithExtension(const QString& name, const QString& ext)
-{
-    return name.contains(QLatin1Char('.') + ext, Qt::CaseInsensitive) ? name : name + QLatin1Char('.') + ext;
 }
 
 /// A gauge that follows a long loop, repainted only when its shown fraction changes.
@@ -1125,18 +1117,9 @@ void TTierClipboardTab::Uloitschrnku1Click()
         return;
     }
     const GameTexts& t = TextsOf(host_.game);
-    QDir().mkpath(UserFolder());
-    FileDialogRequest request;
-    request.directory = UserFolder();
-    request.filter = QString::fromUtf8(t.fileFilter);
-    request.defaultExt = QString::fromUtf8(t.fileExt);
-    request.overwritePrompt = true;
-    const QString chosen = CurrentPrompter().saveFileName(request);
-    if (chosen.isEmpty())
+    const QString path = AskClipboardFile(true, QString::fromUtf8(t.fileFilter), QString::fromUtf8(t.fileExt));
+    if (path.isEmpty())
         return;
-    QString path = chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + request.defaultExt;
     SetScreenCursor(crHourGlass);
     try {
         WriteClipboardFile(path, Shape, version);
@@ -1150,27 +1133,15 @@ void TTierClipboardTab::Uloitschrnku1Click()
 
 int TTierClipboardTab::overwriteQuestion()
 {
-    if (IsEmpty())
-        return 0;
-    const int answer = MessageDlg(OverwriteQuestion, MsgType::Confirmation, mbYesNoCancel);
-    if (answer == mrYes)
-        return 0;
     // After the rows shown: a version longer than a lowered capacity would put the new rows where
     // the grid never shows them and the next change would drop them.
-    if (answer == mrNo)
-        return std::min(Versions.count(Versions.ShownVersion), GridRowCount());
-    return -1;
+    return AskOverwriteOrAppend(IsEmpty(), std::min(Versions.count(Versions.ShownVersion), GridRowCount()));
 }
 
 void TTierClipboardTab::Nahrtschrnku1Click()
 {
     const GameTexts& t = TextsOf(host_.game);
-    QDir().mkpath(UserFolder());
-    FileDialogRequest request;
-    request.directory = UserFolder();
-    request.filter = QString::fromUtf8(t.fileFilter);
-    request.defaultExt = QString::fromUtf8(t.fileExt);
-    const QString chosen = CurrentPrompter().openFileName(request);
+    const QString chosen = AskClipboardFile(false, QString::fromUtf8(t.fileFilter), QString::fromUtf8(t.fileExt));
     if (chosen.isEmpty())
         return;
     // The file is checked whole before anything changes; a damaged one is refused with its reason.
@@ -1219,16 +1190,10 @@ void TTierClipboardTab::ExportClipboard(int mode)
         Beep();
         return;
     }
-    QDir().mkpath(UserFolder());
-    FileDialogRequest request;
-    request.directory = UserFolder();
-    request.filter = mode == 1 ? TextExportFilter : DbfExportFilter;
-    request.defaultExt = mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf");
-    request.overwritePrompt = true;
-    const QString chosen = CurrentPrompter().saveFileName(request);
-    if (chosen.isEmpty())
+    const QString path = AskClipboardFile(true, mode == 1 ? TextExportFilter : DbfExportFilter,
+        mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf"));
+    if (path.isEmpty())
         return;
-    const QString path = WithExtension(chosen, request.defaultExt);
     SetScreenCursor(crHourGlass);
     auto cursor = qScopeGuard([] { SetScreenCursor(crDefault); });
     const ClipboardRows rows = GridRows();

@@ -23,36 +23,29 @@
 namespace
 {
 
-enum class StepKind { Mode, Areas };
+using Step = GlobalAnalysisDialog::AnalysisStep;
 
-/// One statistic of a run, in the order the run computes them.
-struct Step {
-    int box;
-    StepKind kind;
-    int arg; // the mode or the area size
-    int stamp; // its period-stamp slot
-    bool stopsAnimation; // the cursor animation is stopped before it
-};
-
+// The statistics of a run in the order it computes them: box, areas or a mode, the mode or the
+// area size, the period-stamp slot.
 constexpr std::array<Step, 18> Steps { {
-    { 1, StepKind::Mode, gsNumbers, 1, false },
-    { 17, StepKind::Mode, gsPairs, 17, false },
-    { 16, StepKind::Mode, gsTriples, 16, false },
-    { 20, StepKind::Mode, gsQuadruples, 20, true },
-    { 19, StepKind::Mode, gsQuintuples, 19, true },
-    { 7, StepKind::Mode, gsSextuplesExtra, 3, false }, // only together with box 2
-    { 2, StepKind::Mode, gsSextuples, 2, false },
-    { 3, StepKind::Mode, gsSevens, 4, false },
-    { 8, StepKind::Mode, gsExtraNumbers, 5, false },
-    { 6, StepKind::Areas, 2, 6, false },
-    { 4, StepKind::Areas, 5, 7, false },
-    { 9, StepKind::Areas, 7, 8, false },
-    { 10, StepKind::Areas, 10, 9, false },
-    { 12, StepKind::Mode, gsSundayI, 12, false },
-    { 11, StepKind::Mode, gsSundayII, 11, false },
-    { 13, StepKind::Mode, gsWednesdayI, 13, false },
-    { 14, StepKind::Mode, gsWednesdayII, 14, false },
-    { 15, StepKind::Mode, gsSums, 15, false },
+    { 1, false, gsNumbers, 1 },
+    { 17, false, gsPairs, 17 },
+    { 16, false, gsTriples, 16 },
+    { 20, false, gsQuadruples, 20 },
+    { 19, false, gsQuintuples, 19 },
+    { 7, false, gsSextuplesExtra, 3 }, // only together with box 2
+    { 2, false, gsSextuples, 2 },
+    { 3, false, gsSevens, 4 },
+    { 8, false, gsExtraNumbers, 5 },
+    { 6, true, 2, 6 },
+    { 4, true, 5, 7 },
+    { 9, true, 7, 8 },
+    { 10, true, 10, 9 },
+    { 12, false, gsSundayI, 12 },
+    { 11, false, gsSundayII, 11 },
+    { 13, false, gsWednesdayI, 13 },
+    { 14, false, gsWednesdayII, 14 },
+    { 15, false, gsSums, 15 },
 } };
 
 const QDate FirstExtraNumberDay(1977, 1, 2);
@@ -86,10 +79,7 @@ TSGlobal::TSGlobal(QWidget* parent)
         = { "", "Jednoho čísla", "Šestic", "Sedmic", "po 5", "Automaticky po výpočtu zobrazit výsledky", "po 2",
               "Včetně dod. čísla", "Dodatkové čísla", "po 7", "po 10", "II. tah", "I. tah", "I. tah", "II. tah",
               "I. a II. tah", "Trojic", "Dvojic", "Poslední nastavení", "Pětic", "Čtveřic" };
-    for (int i = 1; i <= 20; ++i) {
-        CheckBoxes[static_cast<size_t>(i)] = new QCheckBox(QString::fromUtf8(captions[i]), Body);
-        CheckBoxes[static_cast<size_t>(i)]->setObjectName(QStringLiteral("CheckBox%1").arg(i));
-    }
+    MakeCheckBoxes(CheckBoxes, captions);
     CheckBox1 = CheckBoxes[1], CheckBox2 = CheckBoxes[2], CheckBox3 = CheckBoxes[3], CheckBox4 = CheckBoxes[4];
     CheckBox5 = CheckBoxes[5], CheckBox6 = CheckBoxes[6], CheckBox7 = CheckBoxes[7], CheckBox8 = CheckBoxes[8];
     CheckBox9 = CheckBoxes[9], CheckBox10 = CheckBoxes[10], CheckBox11 = CheckBoxes[11];
@@ -140,17 +130,7 @@ TSGlobal::TSGlobal(QWidget* parent)
     auto* groups = new QHBoxLayout;
     groups->addWidget(GroupBox1);
     groups->addLayout(right);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CheckBox18);
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
-    auto* v = new QVBoxLayout(Body);
-    v->addLayout(groups);
-    v->addWidget(CheckBox5);
-    v->addWidget(Label1);
-    v->addWidget(PB1);
-    v->addLayout(buttons);
+    LayOutBody(groups, CheckBox5, CheckBox18, Button2, Button1);
 
     connect(Button1, &QPushButton::clicked, this, &TSGlobal::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSGlobal::Button2Click);
@@ -213,27 +193,21 @@ void TSGlobal::Button1Click()
 void TSGlobal::Button2Click()
 {
     SaveLastSettings();
-    for (const Step& s : Steps) {
-        if (!CheckBoxes[static_cast<size_t>(s.box)]->isChecked())
-            continue;
-        if (s.arg == gsSextuplesExtra && !CheckBox2->isChecked())
-            continue;
-        if (s.stopsAnimation && NTCursor)
-            NTCursor->start(0);
-        SetScreenCursor(crHourGlass);
-        StatOutcome outcome = StatOutcome::Failed;
-        // A statistic that fails reports it; the run goes on with the next one.
-        Guarded([&] {
-            outcome = s.kind == StepKind::Areas ? ComputeAreaOccurrenceS(s.arg, *this)
-                                                : ComputeGlobalAnalysisS(static_cast<uint8_t>(s.arg), *this);
-        });
-        // Only a statistic that wrote its files is unticked and stamped with the period.
-        if (outcome == StatOutcome::Done) {
-            CheckBoxes[static_cast<size_t>(s.box)]->setChecked(false);
-            Settings->Od[static_cast<size_t>(s.stamp)] = Settings->D1S;
-            Settings->Do[static_cast<size_t>(s.stamp)] = Settings->D2S;
-            UpdateHint(s.box);
-        }
+    if (Settings) {
+        const QString d1 = Settings->D1S, d2 = Settings->D2S;
+        RunTickedSteps(
+            Steps, CheckBoxes,
+            [this](const Step& s) {
+                if (s.areas)
+                    return ComputeAreaOccurrenceS(s.arg, *this);
+                if (s.arg == gsSextuplesExtra && !CheckBox2->isChecked())
+                    return StatOutcome::NotRun;
+                // The long tuple counts run without the cursor animation.
+                if ((s.arg == gsQuadruples || s.arg == gsQuintuples) && NTCursor)
+                    NTCursor->start(0);
+                return ComputeGlobalAnalysisS(static_cast<uint8_t>(s.arg), *this);
+            },
+            d1, d2);
     }
     ClearProgress();
     if (NTCursor && Settings)

@@ -56,7 +56,9 @@ const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
 const QString CacheUnreadableText
     = QStringLiteral("Soubor DataS.dat nelze přečíst ani odstranit, je poškozen nebo jej používá jiný program !!!");
 constexpr int MainHelpContext = 200;
-constexpr int ClientWidth = 639;
+// Wider than the original 639: our type is wider, and the clipboard tab's two columns of groups beside
+// its grid need the room.
+constexpr int ClientWidth = 690;
 constexpr int ClientHeight = 407;
 
 std::vector<TDrawDataTab::Column> dataColumns()

@@ -14,13 +14,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,6 +36,10 @@ constexpr int BetSelectedRowMode = 99;
 
 void TSportka::buildClipboardTab()
 {
+    // The tab's many groups share the window's fixed size in a smaller type.
+    QFont small = TS3->font();
+    small.setPointSize(8);
+    TS3->setFont(small);
     StringGrid3 = new QTableWidget(1, 8, TS3);
     StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
     StringGrid3->verticalHeader()->setDefaultSectionSize(17);
@@ -66,7 +73,7 @@ void TSportka::buildClipboardTab()
         ++i;
     }
     CheckBox9 = new QCheckBox(QStringLiteral("Zobrazit procenta"), legend);
-    l->addWidget(CheckBox9, 3, 1);
+    l->addWidget(CheckBox9, 4, 0, 1, 2);
     connect(CheckBox9, &QCheckBox::clicked, this, &TSportka::CheckBox9Click);
 
     Ukldatinevherndatumy1 = new QAction(QStringLiteral("Ukládat i nevýherní datumy"), this);
@@ -77,7 +84,9 @@ void TSportka::buildClipboardTab()
     auto* side = new QVBoxLayout;
     auto* h = new QHBoxLayout(TS3);
     h->setContentsMargins(4, 4, 4, 4);
-    h->addWidget(StringGrid3, 1);
+    // Wide enough for the eight columns and the scroll bar.
+    StringGrid3->setFixedWidth(6 * 26 + 36 + 40 + 22);
+    h->addWidget(StringGrid3);
     h->addLayout(side);
 
     TierClipboardHost host;
@@ -126,24 +135,41 @@ void TSportka::buildClipboardTab()
 
 void TSportka::splitClipboardColumns(QHBoxLayout* row, QVBoxLayout* side)
 {
-    // One column of every group is taller than the tab: the groups after the wins move to a second.
-    auto* second = new QVBoxLayout;
-    std::vector<QWidget*> moved;
-    bool past = false;
-    for (int i = 0; i < side->count(); ++i) {
-        QWidget* w = side->itemAt(i)->widget();
-        if (past && w)
-            moved.push_back(w);
-        if (w == Clipboard->GroupBox8)
-            past = true;
+    // The groups stand in two columns beside the grid, the tab's row tools in the first, the
+    // period's figures and the even:odd legend with their filters in the second; tight margins
+    // let them fit the window's fixed height.
+    QWidget* first[] = { Clipboard->Button13->parentWidget(), Clipboard->GroupBox8,
+        Clipboard->NumberEdits.front()->parentWidget(), Clipboard->SortButtons.front()->parentWidget() };
+    QWidget* second[] = { GroupBox5, CheckBox2->parentWidget() };
+    for (int i = side->count() - 1; i >= 0; --i)
+        if (QWidget* w = side->itemAt(i)->widget())
+            side->removeWidget(w);
+    auto* column2 = new QVBoxLayout;
+    for (QWidget* w : first)
+        side->addWidget(w);
+    for (QWidget* w : second)
+        column2->addWidget(w);
+    for (QVBoxLayout* column : { side, column2 }) {
+        column->setSpacing(2);
+        column->addStretch(1);
+        for (int i = 0; i < column->count(); ++i)
+            if (QWidget* w = column->itemAt(i)->widget(); w && w->layout()) {
+                w->layout()->setContentsMargins(4, 2, 4, 4);
+                w->layout()->setSpacing(2);
+            }
     }
-    for (QWidget* w : moved) {
-        side->removeWidget(w);
-        second->addWidget(w);
+    // "výhry násobků" spans four of the six position columns, so that they stay narrow.
+    QWidget* sort = Clipboard->SortButtons.front()->parentWidget();
+    if (auto* grid = qobject_cast<QGridLayout*>(sort->layout())) {
+        QRadioButton* wins = Clipboard->SortButtons.back();
+        grid->removeWidget(wins);
+        grid->addWidget(wins, 1, 2, 1, 4);
     }
-    side->addStretch(1);
-    second->addStretch(1);
-    row->addLayout(second);
+    for (QLineEdit* e : Clipboard->TierEdits)
+        e->setFixedWidth(42);
+    for (QLineEdit* e : Clipboard->NumberEdits)
+        e->setFixedWidth(24);
+    row->addLayout(column2);
 }
 
 void TSportka::SetClipboardHeader()

@@ -583,15 +583,7 @@ bool TClipboardTab::eventFilter(QObject* watched, QEvent* event)
 
 int TClipboardTab::OverwriteQuestion()
 {
-    if (IsEmpty())
-        return 0;
-    const int answer = MessageDlg(OverwriteClipboardQuestion, MsgType::Confirmation, mbYesNoCancel);
-    if (answer == mrYes)
-        return 0;
-    if (answer == mrNo)
-        return GridRowCount();
-    SetScreenCursor(crDefault);
-    return -1;
+    return AskOverwriteOrAppend(IsEmpty(), GridRowCount());
 }
 
 void TClipboardTab::putRows(int p, const ClipboardRows& rows)
@@ -866,30 +858,21 @@ void TClipboardTab::Button14Click()
 
 void TClipboardTab::Uloitschrnku1Click()
 {
-    FileDialogRequest request;
-    request.directory = UserFolder();
     const ClipboardRows& version = Versions.rows(Versions.ShownVersion);
     if (version.empty()) {
         Beep();
         return;
     }
-    request.filter = ClipboardFileFilter;
-    request.defaultExt = ClipboardFileExt;
-    request.overwritePrompt = true;
-    const QString chosen = CurrentPrompter().saveFileName(request);
-    if (chosen.isEmpty())
+    const QString path = AskClipboardFile(true, ClipboardFileFilter, ClipboardFileExt);
+    if (path.isEmpty())
         return;
     HourGlass busy;
-    WriteClipboardFile(WithDefaultExtension(chosen, request.defaultExt), St10ClipboardShape, version);
+    WriteClipboardFile(path, St10ClipboardShape, version);
 }
 
 void TClipboardTab::Nahrtschrnku1Click()
 {
-    FileDialogRequest request;
-    request.directory = UserFolder();
-    request.filter = ClipboardFileFilter;
-    request.defaultExt = ClipboardFileExt;
-    const QString chosen = CurrentPrompter().openFileName(request);
+    const QString chosen = AskClipboardFile(false, ClipboardFileFilter, ClipboardFileExt);
     if (chosen.isEmpty())
         return;
     ClipboardFileContent content;
@@ -939,15 +922,10 @@ void TClipboardTab::ExportClipboard(int mode)
         Beep();
         return;
     }
-    FileDialogRequest request;
-    request.directory = UserFolder();
-    request.filter = mode == 1 ? TextExportFilter : DbfExportFilter;
-    request.defaultExt = mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf");
-    request.overwritePrompt = true;
-    const QString chosen = CurrentPrompter().saveFileName(request);
-    if (chosen.isEmpty())
+    const QString path = AskClipboardFile(true, mode == 1 ? TextExportFilter : DbfExportFilter,
+        mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf"));
+    if (path.isEmpty())
         return;
-    const QString path = WithDefaultExtension(chosen, request.defaultExt);
     w_->repaint();
     HourGlass busy;
     const ClipboardRows rows = GridRows();

@@ -1,8 +1,8 @@
 #include "st10/F_EditData.h"
 
 #include "common/GameTables.h"
-#include "shell/PeriodFilter.h"
 #include "common/TemplatePack.h"
+#include "shell/PeriodFilter.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 #include "st10/WinEvaluation.h"
@@ -482,9 +482,9 @@ void TST10::RunDrawEntry(int mode)
         draws.Refresh();
         if (DataState == 1) {
             // New draws may open a new year: the year list is rebuilt, keeping the filter chosen.
-            const QString chosen = ComboBox1->currentText();
+            const QString chosen = DataTab->ComboBox1->currentText();
             DataFilter();
-            ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(chosen)));
+            DataTab->ComboBox1->setCurrentIndex(std::max(0, DataTab->ComboBox1->findText(chosen)));
         }
         ComboBox1Change();
         Tag = 0;

@@ -77,10 +77,7 @@ TGlobal::TGlobal(QWidget* parent)
     const char* captions[18] = { "", "Jednoho čísla", "Dvojic", "Trojic", "Čtveřic",
         "&Automaticky po výpočtu zobrazit výsledky", "po 2", "Součet", "Poslední nastavení", "po 5", "po 10", "po 16",
         "po 20", "po 40", "Opakování", "+ nepadly", "+ nepadly", "+ nepadly" };
-    for (int i = 1; i <= 17; ++i) {
-        CheckBoxes[static_cast<size_t>(i)] = new QCheckBox(QString::fromUtf8(captions[i]), Body);
-        CheckBoxes[static_cast<size_t>(i)]->setObjectName(QStringLiteral("CheckBox%1").arg(i));
-    }
+    MakeCheckBoxes(CheckBoxes, captions);
     CheckBox1 = CheckBoxes[1], CheckBox2 = CheckBoxes[2], CheckBox3 = CheckBoxes[3], CheckBox4 = CheckBoxes[4];
     CheckBox5 = CheckBoxes[5], CheckBox6 = CheckBoxes[6], CheckBox7 = CheckBoxes[7], CheckBox8 = CheckBoxes[8];
     CheckBox9 = CheckBoxes[9], CheckBox10 = CheckBoxes[10], CheckBox11 = CheckBoxes[11];
@@ -117,17 +114,7 @@ TGlobal::TGlobal(QWidget* parent)
     auto* groups = new QHBoxLayout;
     groups->addWidget(GroupBox1);
     groups->addWidget(GroupBox2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CheckBox8);
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
-    auto* v = new QVBoxLayout(Body);
-    v->addLayout(groups);
-    v->addWidget(CheckBox5);
-    v->addWidget(Label1);
-    v->addWidget(PB1);
-    v->addLayout(buttons);
+    LayOutBody(groups, CheckBox5, CheckBox8, Button2, Button1);
 
     connect(Button1, &QPushButton::clicked, this, &TGlobal::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TGlobal::Button2Click);

@@ -88,6 +88,7 @@ TST10::TST10(QWidget* parent)
     BetEvaluationSources[static_cast<int>(GameId::St10)] = &St10BetEvaluationSource;
     setObjectName(QStringLiteral("ST10"));
     HelpContext = MainHelpContext;
+    GameHelpContext = MainHelpContext;
     DataTab = static_cast<TDrawDataTab*>(TS0);
     buildDataTab();
     buildBetsTab();
@@ -350,11 +351,11 @@ void TST10::buildMenu()
         { Kalkulaka1, &TST10::Kalkulaka1Click },
         { Pepotatvhry1, &TST10::Pepotatvhry1Click },
         { Grafvcesel1, &TST10::Grafvcesel1Click },
-        { Szense1, &TST10::Szense1Click },
-        { Obsaharejstk1, &TST10::Obsaharejstk1Click },
-        { NaeWWWstrnky1, &TST10::NaeWWWstrnky1Click },
-        { Napitenm1, &TST10::Napitenm1Click },
-        { Oprogramu1, &TST10::Oprogramu1Click },
+        { Szense1, &TST10::GameHelpCommand },
+        { Obsaharejstk1, &TST10::HelpContentsCommand },
+        { NaeWWWstrnky1, &TST10::WebPageCommand },
+        { Napitenm1, &TST10::MailCommand },
+        { Oprogramu1, &TST10::AboutCommand },
     };
     for (const auto& [action, handler] : commands)
         connect(action, &QAction::triggered, this, handler);
@@ -454,7 +455,7 @@ bool TST10::OpenDrawTableForStart()
         return false;
     }
     DataM->OpenDrawTable();
-    RxDBGrid1->SetDataSource(&DataM->DataSource1);
+    DataTab->RxDBGrid1->SetDataSource(&DataM->DataSource1);
     if (!Draws().Active()) {
         // Without its draws the window cannot work: the start ends instead of showing an empty shell.
         SetScreenCursor(crDefault);
@@ -701,23 +702,6 @@ void TST10::Kalkulaka1Click()
     ShowCalculator();
 }
 
-void TST10::NaeWWWstrnky1Click()
-{
-    if (Settings)
-        OpenLink(Settings->StrD);
-}
-
-void TST10::Napitenm1Click()
-{
-    if (Settings)
-        OpenLink(Settings->StrE);
-}
-
-void TST10::Oprogramu1Click()
-{
-    ShowAboutBox(this);
-}
-
 void TST10::Doplovndat1Click()
 {
     RunDrawEntry(1);
@@ -801,12 +785,4 @@ void TST10::Run1Click()
             ComboBox1Change();
     }
     SetScreenCursor(crDefault);
-}
-void TST10::Szense1Click()
-{
-    ShowHelpContext(MainHelpContext);
-}
-void TST10::Obsaharejstk1Click()
-{
-    ShowHelpContents();
 }

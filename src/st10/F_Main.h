@@ -68,16 +68,8 @@ public:
     /// The Statistika tab's page.
     TStatistika* Statistika = nullptr;
 
-    // Data tab: the games' shared draw tab, and its controls by their names
+    // Data tab: the games' shared draw tab with its controls
     TDrawDataTab* DataTab = nullptr;
-    TDbGrid* RxDBGrid1 = nullptr;
-    QLabel* Label31;
-    QComboBox* ComboBox1;
-    QPushButton* Button9;
-    QLabel *Label66, *Label65, *Label67; // mark legend boxes "1", "2", "3"
-    QLabel *Label71, *Label72, *Label73; // marked numbers
-    QMenu* PMenuData;
-    QAction *Oznaitslo1, *Oznaitslo21, *Oznaitslo31, *Zruitoznaen1, *Grafsla1, *souboruTXT2, *souboruDBF2;
 
     // Sázky tab: the controls the start, the close and the data module touch
     QComboBox* ComboBox5;
@@ -133,12 +125,6 @@ public slots:
     void Kalkulaka1Click();
     void Pepotatvhry1Click();
     void Grafvcesel1Click();
-    // Menu "Nápověda"
-    void Szense1Click();
-    void Obsaharejstk1Click();
-    void NaeWWWstrnky1Click();
-    void Napitenm1Click();
-    void Oprogramu1Click();
 
     // Data tab
     void Button9Click();
@@ -162,24 +148,11 @@ public slots:
     /// Prints the clipboard grid's rows.
     void Tiskschrnky1Click();
 
-    // Data tab: marks, popup menu, export
-    void Oznaitslo1Click();
-    void Oznaitslo21Click();
-    void Oznaitslo31Click();
-    void RxDBGrid1DblClick();
-    void Zruitoznaen1Click();
-    void PMenuDataPopup();
-    void Grafsla1Click();
-    void souboruTXT2Click();
-    void souboruDBF2Click();
-
 public:
     /// Fills the Data tab's filter list: "Vše", "Období", then the years of the draws, newest first.
     void DataFilter();
     /// Writes the clipboard grid's header row.
     void SetClipboardHeader();
-    /// Exports the draws of the Data tab's view: kind 1 text, 2 dBase.
-    void ExportDrawData(int kind);
     /// True when the systems table holds a system (it then stands on the first); otherwise a beep
     /// and the warning that the systems database is empty.
     bool SystemsAvailable();

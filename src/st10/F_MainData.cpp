@@ -24,31 +24,13 @@ std::vector<TDrawDataTab::Column> DataTabColumns()
 void TST10::buildDataTab()
 {
     TDrawDataTab* t = DataTab;
-    RxDBGrid1 = t->RxDBGrid1;
-    Label31 = t->Label31;
-    ComboBox1 = t->ComboBox1;
-    Button9 = t->Button9;
-    Label66 = t->Label66;
-    Label65 = t->Label65;
-    Label67 = t->Label67;
-    Label71 = t->Label71;
-    Label72 = t->Label72;
-    Label73 = t->Label73;
-    PMenuData = t->PMenuData;
-    Oznaitslo1 = t->Oznaitslo1;
-    Oznaitslo21 = t->Oznaitslo21;
-    Oznaitslo31 = t->Oznaitslo31;
-    Zruitoznaen1 = t->Zruitoznaen1;
-    Grafsla1 = t->Grafsla1;
-    souboruTXT2 = t->souboruTXT2;
-    souboruDBF2 = t->souboruDBF2;
     t->NumberStatsFile = NumberStatsFile;
     t->ShowNumberChart = [](int n) { ShowGrafy(n); };
     t->PositionChanged = [] {
         if (DataM)
             DataM->DataSource1DataChange();
     };
-    connect(Button9, &QPushButton::clicked, this, &TST10::Button9Click);
+    connect(t->Button9, &QPushButton::clicked, this, &TST10::Button9Click);
 }
 
 int TST10::DrawCount() const
@@ -66,49 +48,9 @@ void TST10::ComboBox1Change()
 }
 void TST10::SetDrawPositionLabel(const QString& text)
 {
-    Label31->setText(text);
+    DataTab->Label31->setText(text);
 }
 void TST10::ApplyMarkColours()
 {
     DataTab->ApplyMarkColours();
-}
-void TST10::Oznaitslo1Click()
-{
-    DataTab->Oznaitslo1Click();
-}
-void TST10::Oznaitslo21Click()
-{
-    DataTab->Oznaitslo21Click();
-}
-void TST10::Oznaitslo31Click()
-{
-    DataTab->Oznaitslo31Click();
-}
-void TST10::RxDBGrid1DblClick()
-{
-    DataTab->RxDBGrid1DblClick();
-}
-void TST10::Zruitoznaen1Click()
-{
-    DataTab->Zruitoznaen1Click();
-}
-void TST10::PMenuDataPopup()
-{
-    DataTab->PMenuDataPopup();
-}
-void TST10::Grafsla1Click()
-{
-    DataTab->Grafsla1Click();
-}
-void TST10::souboruTXT2Click()
-{
-    DataTab->souboruTXT2Click();
-}
-void TST10::souboruDBF2Click()
-{
-    DataTab->souboruDBF2Click();
-}
-void TST10::ExportDrawData(int kind)
-{
-    DataTab->ExportDrawData(kind);
 }

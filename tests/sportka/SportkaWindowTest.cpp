@@ -9,9 +9,11 @@
 #include "shell/DataCheckRun.h"
 #include "shell/DrawDataTab.h"
 #include "shell/SInit.h"
+#include "sportka/F_SGlobalA.h"
 #include "sportka/F_SazkaStat.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -194,5 +196,40 @@ TEST_F(SportkaWindow, MarksTakeNumbersAndColourSumsButNeverWeeks)
     EXPECT_EQ(tab->Marks[0], 0);
     EXPECT_EQ(tab->Label71->text(), "");
     EXPECT_EQ(tab->Marks[1], 33);
+}
+
+TEST_F(SportkaWindow, GlobalAnalysisFromTheMenuKeepsTheDataFilterAndStampsItsRun)
+{
+    ASSERT_TRUE(Start());
+    std::vector<SportkaDay> days;
+    for (QDate d(1995, 12, 3); d <= QDate(1997, 1, 29); d = d.addDays(d.dayOfWeek() == Qt::Sunday ? 3 : 4))
+        days.push_back({ d, { 1, 2, 3, 4, 5, 6, 7 }, std::array<int, 7> { 10, 11, 12, 13, 14, 15, 16 } });
+    StoreDays(days);
+    Sportka->DataFilter();
+    Settings->D1S = "01.01.1996";
+    Settings->D2S = "31.12.1996";
+    Settings->ZmenaS = 1;
+    QComboBox* years = Sportka->DataTab->ComboBox1;
+    years->setCurrentIndex(years->findText("1997"));
+    Sportka->ComboBox1Change();
+    const int in1997 = Sportka->DataTab->DrawRowCount;
+    ASSERT_GT(in1997, 0);
+    Prompts().modalScripts.push_back([](QWidget* w) {
+        auto* g = qobject_cast<TSGlobal*>(w);
+        EXPECT_NE(g, nullptr);
+        if (!g)
+            return int(mrCancel);
+        g->CheckBox1->setChecked(true);
+        g->Button2Click();
+        return int(mrOk);
+    });
+    Sportka->Globkn1Click();
+    EXPECT_TRUE(QFile::exists(ProgramFile("1cnS.dat")));
+    EXPECT_EQ(Settings->Od[1], "01.01.1996");
+    EXPECT_EQ(SGlobal, nullptr);
+    // The rebuilt cache filtered the draws to the period; the Data tab's year applies again.
+    EXPECT_EQ(years->currentText(), "1997");
+    EXPECT_EQ(Sportka->DataTab->DrawRowCount, in1997);
+    EXPECT_EQ(DataS->Data.RecordCount(), in1997);
 }
 } // namespace

@@ -185,7 +185,7 @@ TEST_F(DataCheckRun, RestoresTheViewAndRow)
     ASSERT_TRUE(Start());
     StoreDraws(DailyDraws(QDate(2000, 1, 3), 40));
     ST10->DataFilter();
-    ST10->ComboBox1->setCurrentIndex(2); // 2000
+    ST10->DataTab->ComboBox1->setCurrentIndex(2); // 2000
     ST10->ComboBox1Change();
     Draws().MoveBy(5);
     const int row = Draws().RecNo();

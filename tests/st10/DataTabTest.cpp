@@ -25,7 +25,7 @@ namespace
 /// Selects the grid cell of the current row in the given column (0 date, 1..20 numbers, 21 sum).
 void SelectCell(int column)
 {
-    TDbGrid* g = ST10->RxDBGrid1;
+    TDbGrid* g = ST10->DataTab->RxDBGrid1;
     g->Refresh();
     g->setCurrentIndex(g->model()->index(Draws().RecNo() - 1, column));
 }
@@ -73,25 +73,25 @@ TEST_F(DataTab, YearsFilterAndPosition)
     StoreDraws(DailyDraws(QDate(2001, 1, 2), 10)); // 2001
     ST10->DataFilter();
     QStringList items;
-    for (int i = 0; i < ST10->ComboBox1->count(); ++i)
-        items << ST10->ComboBox1->itemText(i);
+    for (int i = 0; i < ST10->DataTab->ComboBox1->count(); ++i)
+        items << ST10->DataTab->ComboBox1->itemText(i);
     EXPECT_EQ(items, (QStringList { "Vše", "Období", "2001", "2000", "1999", "1998" }));
-    EXPECT_EQ(ST10->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(ST10->DataTab->ComboBox1->currentIndex(), 0);
     EXPECT_EQ(Draws().RecordCount(), 81);
 
-    ST10->ComboBox1->setCurrentIndex(3);
+    ST10->DataTab->ComboBox1->setCurrentIndex(3);
     ST10->ComboBox1Change();
     EXPECT_EQ(Draws().RecordCount(), 40);
     EXPECT_EQ(ST10->DrawCount(), 40);
     EXPECT_EQ(Draws().FieldByName("Datum").AsDate().year(), 2000);
-    EXPECT_EQ(ST10->Label31->text(), QStringLiteral("40")) << "the newest draw of 2000 is the 40th";
+    EXPECT_EQ(ST10->DataTab->Label31->text(), QStringLiteral("40")) << "the newest draw of 2000 is the 40th";
     Draws().Last();
-    EXPECT_EQ(ST10->Label31->text(), QStringLiteral("1"));
+    EXPECT_EQ(ST10->DataTab->Label31->text(), QStringLiteral("1"));
 
-    ST10->ComboBox1->setCurrentIndex(4);
+    ST10->DataTab->ComboBox1->setCurrentIndex(4);
     ST10->ComboBox1Change();
     EXPECT_EQ(Draws().RecordCount(), 0);
-    EXPECT_EQ(ST10->Label31->text(), QStringLiteral("-"));
+    EXPECT_EQ(ST10->DataTab->Label31->text(), QStringLiteral("-"));
 }
 
 TEST_F(DataTab, MarksAndLegend)
@@ -107,17 +107,17 @@ TEST_F(DataTab, MarksAndLegend)
     Draws().First();
 
     SelectCell(3); // 7
-    ST10->Oznaitslo1Click();
+    ST10->DataTab->Oznaitslo1Click();
     EXPECT_EQ(ST10->DataTab->Marks[0], 7);
-    EXPECT_EQ(ST10->Label71->text(), QStringLiteral("7"));
-    ST10->Oznaitslo21Click();
+    EXPECT_EQ(ST10->DataTab->Label71->text(), QStringLiteral("7"));
+    ST10->DataTab->Oznaitslo21Click();
     EXPECT_EQ(ST10->DataTab->Marks[0], 0);
-    EXPECT_TRUE(ST10->Label71->text().isEmpty());
+    EXPECT_TRUE(ST10->DataTab->Label71->text().isEmpty());
     EXPECT_EQ(ST10->DataTab->Marks[1], 7);
-    EXPECT_EQ(ST10->Label72->text(), QStringLiteral("7"));
+    EXPECT_EQ(ST10->DataTab->Label72->text(), QStringLiteral("7"));
 
     // The grid paints the marked number in the colours of mark 2.
-    const QModelIndex cell = ST10->RxDBGrid1->currentIndex();
+    const QModelIndex cell = ST10->DataTab->RxDBGrid1->currentIndex();
     EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), ToQColor(Settings->B1));
     EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), ToQColor(Settings->B2));
     EXPECT_TRUE(cell.data(Qt::FontRole).value<QFont>().bold());
@@ -125,39 +125,39 @@ TEST_F(DataTab, MarksAndLegend)
 
     SelectCell(0); // the date
     const int beeps = Prompts().beeps();
-    ST10->RxDBGrid1DblClick();
+    ST10->DataTab->RxDBGrid1DblClick();
     EXPECT_EQ(Prompts().beeps(), beeps + 1);
-    ST10->PMenuDataPopup();
-    EXPECT_EQ(ST10->Grafsla1->text(), QStringLiteral("Graf čísla"));
-    ST10->Grafsla1Click();
+    ST10->DataTab->PMenuDataPopup();
+    EXPECT_EQ(ST10->DataTab->Grafsla1->text(), QStringLiteral("Graf čísla"));
+    ST10->DataTab->Grafsla1Click();
     EXPECT_EQ(Prompts().texts().size(), 1) << "no statistics file yet";
     QFile stats(ProgramFile("1cn.dat"));
     ASSERT_TRUE(stats.open(QIODevice::WriteOnly));
     stats.close();
     const int before = Prompts().beeps();
-    ST10->Grafsla1Click();
+    ST10->DataTab->Grafsla1Click();
     EXPECT_EQ(Prompts().beeps(), before + 1) << "a date cell has no chart";
     SelectCell(2);
-    ST10->PMenuDataPopup();
-    EXPECT_EQ(ST10->Grafsla1->text(), QStringLiteral("Graf čísla 4"));
+    ST10->DataTab->PMenuDataPopup();
+    EXPECT_EQ(ST10->DataTab->Grafsla1->text(), QStringLiteral("Graf čísla 4"));
 
     // The keys of the grid: "3" marks the selected number, Del clears every mark.
     ST10->show();
     QApplication::setActiveWindow(ST10);
-    ST10->RxDBGrid1->setFocus();
+    ST10->DataTab->RxDBGrid1->setFocus();
     SelectCell(5); // 13
-    QTest::keyClick(ST10->RxDBGrid1, Qt::Key_3);
+    QTest::keyClick(ST10->DataTab->RxDBGrid1, Qt::Key_3);
     EXPECT_EQ(ST10->DataTab->Marks[2], 13);
-    EXPECT_EQ(ST10->Label73->text(), QStringLiteral("13"));
-    QTest::keyClick(ST10->RxDBGrid1, Qt::Key_Delete);
+    EXPECT_EQ(ST10->DataTab->Label73->text(), QStringLiteral("13"));
+    QTest::keyClick(ST10->DataTab->RxDBGrid1, Qt::Key_Delete);
     EXPECT_EQ(ST10->DataTab->Marks, (MarkNumbers { NoMark, NoMark, NoMark }));
-    EXPECT_TRUE(ST10->Label72->text().isEmpty());
+    EXPECT_TRUE(ST10->DataTab->Label72->text().isEmpty());
 
     Settings->A1 = clBlue;
     Settings->A2 = clWhite;
     ST10->ApplyMarkColours();
-    EXPECT_EQ(ST10->Label66->palette().color(QPalette::Window), ToQColor(clBlue));
-    EXPECT_EQ(ST10->Label66->palette().color(QPalette::WindowText), ToQColor(clWhite));
+    EXPECT_EQ(ST10->DataTab->Label66->palette().color(QPalette::Window), ToQColor(clBlue));
+    EXPECT_EQ(ST10->DataTab->Label66->palette().color(QPalette::WindowText), ToQColor(clWhite));
 }
 
 TEST_F(DataTab, TextExportOfTheView)
@@ -178,7 +178,7 @@ TEST_F(DataTab, TextExportOfTheView)
     const int row = Draws().RecNo();
 
     Prompts().files.push_back(UserFolder() + "/tahy"); // typed without an extension
-    ST10->souboruTXT2Click();
+    ST10->DataTab->souboruTXT2Click();
     QFile f(UserFolder() + "/tahy.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
@@ -196,7 +196,7 @@ TEST_F(DataTab, DBaseExportReadsBack)
     StoreDraws(draws);
     ST10->ComboBox1Change();
     Prompts().files.push_back(UserFolder() + "/tahy");
-    ST10->souboruDBF2Click();
+    ST10->DataTab->souboruDBF2Click();
     const QString path = UserFolder() + "/tahy.dbf";
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(DataM->Pom.TableName(), ProgramFile("Pom.db")) << "the scratch table is back";
@@ -219,7 +219,7 @@ TEST_F(DataTab, DBaseExportReadsBack)
 TEST_F(DataTab, CancelledExportWritesNothing)
 {
     ASSERT_TRUE(Start());
-    ST10->souboruTXT2Click();
+    ST10->DataTab->souboruTXT2Click();
     EXPECT_TRUE(QDir(UserFolder()).entryList(QDir::Files).isEmpty());
 }
 
@@ -230,7 +230,7 @@ TEST_F(DataTab, ExportedDrawsComeBackThroughTheImport)
     StoreDraws(draws);
     ST10->ComboBox1Change();
     Prompts().files.push_back(UserFolder() + "/tahy.txt");
-    ST10->souboruTXT2Click();
+    ST10->DataTab->souboruTXT2Click();
     Draws().EmptyTable();
     ST10->DataFilter();
     ASSERT_EQ(Draws().RecordCount(), 0);
@@ -256,8 +256,8 @@ TEST_F(DataTab, ExportedDrawsComeBackThroughTheImport)
     ST10->ComboBox1Change();
     EXPECT_EQ(Draws().RecordCount(), 300);
     QStringList items;
-    for (int i = 0; i < ST10->ComboBox1->count(); ++i)
-        items << ST10->ComboBox1->itemText(i);
+    for (int i = 0; i < ST10->DataTab->ComboBox1->count(); ++i)
+        items << ST10->DataTab->ComboBox1->itemText(i);
     EXPECT_EQ(items, (QStringList { "Vše", "Období", "2000", "1999" }));
     Draws().Last();
     EXPECT_EQ(Draws().FieldByName("Datum").AsDate(), draws.front().date);

@@ -209,7 +209,7 @@ TEST_F(DrawEntryForm, CorrectAndBrowseNeedADraw)
     StoreDraws(DailyDraws(QDate(1998, 12, 30), 2));
     StoreDraws(DailyDraws(QDate(2000, 1, 3), 2));
     ST10->DataFilter();
-    ST10->ComboBox1->setCurrentIndex(ST10->ComboBox1->findText("1999"));
+    ST10->DataTab->ComboBox1->setCurrentIndex(ST10->DataTab->ComboBox1->findText("1999"));
     ST10->ComboBox1Change();
     ST10->Prohlendat1->trigger();
     EXPECT_EQ(Prompts().beeps(), 3);
@@ -316,8 +316,8 @@ TEST_F(DrawEntryForm, AFewHundredDrawsThroughTheForm)
     EXPECT_EQ(RowCount(), 300);
     EXPECT_EQ(Settings->D2, FormatDate(draws.back().date));
     // The years of the new draws are offered by the filter at once.
-    EXPECT_EQ(ST10->ComboBox1->findText("1998"), ST10->ComboBox1->count() - 1);
-    EXPECT_EQ(ST10->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(ST10->DataTab->ComboBox1->findText("1998"), ST10->DataTab->ComboBox1->count() - 1);
+    EXPECT_EQ(ST10->DataTab->ComboBox1->currentIndex(), 0);
 }
 
 // New draws appended through the form are evaluated against the open bets at once.

@@ -57,8 +57,8 @@ TEST_F(MainWindow, FirstStartRestoresTheDrawTableFromThePack)
     EXPECT_FALSE(Settings->D2.isEmpty());
     EXPECT_EQ(ST10->StatusBar->panelText(0), QStringLiteral("Šťastných 10"));
     EXPECT_EQ(ST10->StatusBar->panelText(1), Settings->D1 + "-" + Settings->D2 + "," + QString::number(Settings->Dni));
-    EXPECT_EQ(ST10->Label31->text(), QStringLiteral("-"));
-    EXPECT_EQ(ST10->ComboBox1->count(), 2) << "Vše and Období";
+    EXPECT_EQ(ST10->DataTab->Label31->text(), QStringLiteral("-"));
+    EXPECT_EQ(ST10->DataTab->ComboBox1->count(), 2) << "Vše and Období";
     EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
 }
 
@@ -242,12 +242,12 @@ TEST_F(MainWindow, PeriodCommandOpensTheDialogAndReappliesTheFilter)
         EXPECT_NE(qobject_cast<TPocdni*>(w), nullptr);
         return int(mrCancel);
     });
-    ST10->ComboBox1->setCurrentIndex(1); // "Období"
+    ST10->DataTab->ComboBox1->setCurrentIndex(1); // "Období"
     ST10->Poetdn2->trigger();
     EXPECT_EQ(Prompts().modalRuns.size(), 1u);
     EXPECT_TRUE(Prompts().texts().isEmpty());
     EXPECT_EQ(Draws().RecordCount(), 5) << "the view shows the period again";
-    EXPECT_EQ(ST10->Label31->text(), QStringLiteral("5"));
+    EXPECT_EQ(ST10->DataTab->Label31->text(), QStringLiteral("5"));
 }
 
 TEST_F(MainWindow, SavedPlayerIsSelectedOrTheFirstOne)

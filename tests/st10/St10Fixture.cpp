@@ -3,7 +3,6 @@
 #include "support/TestSupport.h"
 
 #include "platform/ProgramFolder.h"
-#include "shell/GameStart.h"
 
 #include <algorithm>
 #include <numeric>
@@ -70,32 +69,4 @@ void ScriptRowBetDialog(int numbersPerBet, int rows)
         dialog->Button1Click();
         return int(mrOk);
     });
-}
-
-bool St10Test::Start()
-{
-    CopyShippedFiles();
-    GameStarter* s = GameStarterFor(GameId::St10);
-    s->CreateDataModule();
-    s->CreateWindow();
-    if (!s->InitGame()) {
-        s->FreeWindow();
-        s->FreeDataModule();
-        return false;
-    }
-    return true;
-}
-
-void St10Test::Stop()
-{
-    if (ST10)
-        ST10->close();
-    GameStarter* s = GameStarterFor(GameId::St10);
-    s->FreeWindow();
-    s->FreeDataModule();
-}
-
-void St10Test::TearDown()
-{
-    Stop();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Table.h"
 #include "support/ClipboardRows.h"
+#include "support/StartedGame.h"
 
 #include <QDate>
 
@@ -37,12 +38,11 @@ std::vector<StoredDraw> DailyDraws(const QDate& first, int n, unsigned seed = 7)
 /// its row count, confirmed.
 void ScriptRowBetDialog(int numbersPerBet, int rows);
 
-class St10Test : public ::testing::Test
+class St10Test : public StartedGameTest
 {
 protected:
-    /// Creates the data module and the window and runs the start; false when it failed.
-    bool Start();
-    /// Closes the window as the user does (saving the settings) and frees both.
-    void Stop();
-    void TearDown() override;
+    St10Test()
+        : StartedGameTest(GameId::St10)
+    {
+    }
 };

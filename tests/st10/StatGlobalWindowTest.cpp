@@ -278,7 +278,7 @@ TEST_F(StatGlobalWindow, CloseLeavesTheDrawTableAsTheDataTabChose)
     // The Data tab shows every draw; a run rebuilds the cache and filters the table to the period.
     StoreDraws(DailyDraws(QDate(2001, 1, 1), 10, 9));
     ST10->DataFilter();
-    ST10->ComboBox1->setCurrentIndex(0);
+    ST10->DataTab->ComboBox1->setCurrentIndex(0);
     ST10->ComboBox1Change();
     TGlobal& w = Open();
     w.CheckBox7->setChecked(true);
@@ -288,7 +288,7 @@ TEST_F(StatGlobalWindow, CloseLeavesTheDrawTableAsTheDataTabChose)
     EXPECT_EQ(DataM->Data.RecordCount(), 50);
 
     // "Období" keeps the period.
-    ST10->ComboBox1->setCurrentIndex(1);
+    ST10->DataTab->ComboBox1->setCurrentIndex(1);
     ST10->ComboBox1Change();
     Open().CheckBox7->setChecked(true);
     Settings->Zmena = 1;
