@@ -5,6 +5,7 @@
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
+#include "ze40/ZStatViews.h"
 #include "ze40/ZStatistics.h"
 
 #include <QTemporaryDir>
@@ -120,4 +121,33 @@ void BM_NonWinningTicketsZ(benchmark::State& state)
             SearchNonWinningTickets(draws, { Ze40Numbers, Ze40PerDraw, DrawShape(Ze40PerDraw) }, 1000));
 }
 BENCHMARK(BM_NonWinningTicketsZ)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace
+{
+/// A Statistika page: the first page of 2,500 rows of the most populous class of each tuple kind,
+/// read from the files of the generated history, and the single numbers.
+void BM_StatisticsPageZ(benchmark::State& state)
+{
+    EnvZ();
+    const int type = static_cast<int>(state.range(0));
+    for (uint8_t mode : { gzNumbers, gzPairs, gzTriples, gzQuadruples, gzQuintuples })
+        ComputeGlobalAnalysisZ(mode);
+    QString item;
+    long long most = -1;
+    for (const QString& i : ReadClassesZ(type, EnvZ().settings.DniZ).items)
+        if (ParseClassItem(i).count.value_or(-1) > most) {
+            most = *ParseClassItem(i).count;
+            item = i;
+        }
+    for (auto _ : state) {
+        StatPaging paging;
+        PageControls controls;
+        if (type == szNumbers)
+            benchmark::DoNotOptimize(ReadNumberStatsZ());
+        else
+            benchmark::DoNotOptimize(ReadTuplePageZ(type, item, 2500, paging, controls, NoProgress()));
+    }
+}
+BENCHMARK(BM_StatisticsPageZ)->DenseRange(szNumbers, szQuintuples)->Unit(benchmark::kMillisecond);
 } // namespace
