@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <array>
 
 QString MissingFilesMessage(const StatTypeInfo& type)
 {
@@ -196,7 +197,7 @@ PageControls ShowWholeGrid(QTableWidget* grid, const StatGrid& g, StatPaging& pa
 
 long long SortCellValue(const QString& cell, CellWidth width)
 {
-    const long long v = cell.trimmed().toLongLong();
+    const long long v = QStringView(cell).trimmed().toLongLong();
     switch (width) {
     case CellWidth::Byte:
         return static_cast<uint8_t>(v);
@@ -210,17 +211,21 @@ long long SortCellValue(const QString& cell, CellWidth width)
 
 void SortRowsStable(std::vector<QStringList>& rows, const RowSortKey& key)
 {
-    // Keys are read once; the rows move as whole lists.
+    // Keys are read once into fixed arrays; the rows move as whole lists.
+    constexpr size_t maxColumns = 8;
+    const size_t columns = std::min(key.columns.size(), maxColumns);
     struct Keyed {
-        std::vector<long long> key;
+        std::array<long long, maxColumns> key;
         size_t row;
     };
     std::vector<Keyed> keyed(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
         keyed[r].row = r;
-        keyed[r].key.reserve(key.columns.size());
-        for (int c : key.columns)
-            keyed[r].key.push_back(SortCellValue(c < rows[r].size() ? rows[r][c] : QString(), key.width));
+        keyed[r].key.fill(0);
+        for (size_t i = 0; i < columns; ++i) {
+            const int c = key.columns[i];
+            keyed[r].key[i] = SortCellValue(c < rows[r].size() ? rows[r][c] : QString(), key.width);
+        }
     }
     std::stable_sort(keyed.begin(), keyed.end(),
         [&key](const Keyed& a, const Keyed& b) { return key.descending ? b.key < a.key : a.key < b.key; });
@@ -229,4 +234,21 @@ void SortRowsStable(std::vector<QStringList>& rows, const RowSortKey& key)
     for (const Keyed& k : keyed)
         sorted.push_back(std::move(rows[k.row]));
     rows = std::move(sorted);
+}
+
+const QString& NumberText(int v)
+{
+    // The texts of the small numbers every statistics grid shows, made once and shared.
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> t;
+        t.reserve(10000);
+        for (int i = 0; i < 10000; ++i)
+            t.push_back(QString::number(i));
+        return t;
+    }();
+    static thread_local QString other;
+    if (v >= 0 && v < static_cast<int>(texts.size()))
+        return texts[static_cast<size_t>(v)];
+    other = QString::number(v);
+    return other;
 }

@@ -156,3 +156,5 @@ struct RowSortKey {
 void SortRowsStable(std::vector<QStringList>& rows, const RowSortKey& key);
 /// A cell as the sorts read it: an integer of the given width, 0 when it is not a number.
 long long SortCellValue(const QString& cell, CellWidth width);
+/// The decimal text of a number; the small ones come from a shared table.
+const QString& NumberText(int v);

@@ -13,7 +13,7 @@ namespace
 {
 QString numS(long long v)
 {
-    return QString::number(v);
+    return NumberText(static_cast<int>(v));
 }
 
 QStringList sortItemsOfNumbersS()
@@ -131,6 +131,7 @@ QStringList combinationRowS(const char* record, int k)
 {
     const ByteReader r(record);
     QStringList row;
+    row.reserve(k + 2);
     for (int j = 0; j < k; ++j)
         row << numS(r.u8(j));
     const int at = CombinationRecordSize(k) - 4;
