@@ -11,6 +11,7 @@
 #include "platform/Table.h"
 #include "platform/TableFilter.h"
 #include "shell/ClipboardGrid.h"
+#include "shell/F_RGraf.h"
 #include "shell/F_UlozSRoz.h"
 #include "shell/FullSystemWindow.h"
 #include "shell/TierClipboardTab.h"
@@ -256,7 +257,6 @@ TR100::TR100(QWidget* parent)
     for (QAction* a : { N1poad1, N2poad1, N3poad1, N4poad1, N5poad1 })
         connect(a, &QAction::triggered, this, [this, t = tier++] { ShowTierFilter(t); });
     connect(Grafvher1, &QAction::triggered, this, &TR100::Grafvher1Click);
-    Grafvher1->setEnabled(false);
     connect(StringGrid2, &QTableWidget::cellDoubleClicked, this, [this] { ShowTierFilter(0); });
     SetEnterButton(this);
     resize(640, EntryHeight);
@@ -565,8 +565,18 @@ void TR100::ShowTierFilter(int tier)
 
 void TR100::Grafvher1Click()
 {
-    // The system-wins chart window is not part of the program yet.
-    Beep();
+    if (SystemDrawResultS.empty()) {
+        Beep();
+        return;
+    }
+    HourGlass busy;
+    repaint();
+    SystemChartValues values;
+    values.game = GameId::Sportka;
+    values.tiers = 5;
+    for (const TierCounts& day : SystemDrawResultS)
+        values.perDraw.push_back(day);
+    ShowSystemChart(values, R100ChartCaption);
 }
 
 void TR100::Vloitdoschrnky1Click()

@@ -1,6 +1,7 @@
 #include "ze40/F_ZRozpis.h"
 
 #include "shell/WindowRun.h"
+#include "ze40/F_Ze40.h"
 
 namespace
 {
@@ -22,4 +23,9 @@ TZRozpis::~TZRozpis()
 void ShowZRozpis()
 {
     RunWindowModally(ZRozpis, GameWindowWidget());
+}
+
+void TZe40::Vlastnrozpis1Click()
+{
+    ShowZRozpis();
 }

@@ -40,6 +40,8 @@ public:
     void Pepotatvhry2Click() override;
     /// The bet dialog over the clipboard's selected row (99) or all its rows (88).
     void BetFromClipboard(int mode);
+    /// "&Celé kombinace + tutovky": the full-combination window.
+    void Vlastnrozpis1Click() override;
 
     // ---- Statistika tab (F_Ze40Stat.cpp) ----
     TZStatistika* Statistika = nullptr;

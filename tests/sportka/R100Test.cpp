@@ -5,6 +5,8 @@
 #include "support/TestSupport.h"
 
 #include "platform/Dates.h"
+#include "platform/Furniture.h"
+#include "shell/F_RGraf.h"
 #include "shell/F_UlozSRoz.h"
 #include "shell/SInit.h"
 
@@ -164,6 +166,26 @@ TEST_F(R100Window, RunScoresEveryDayFromTheCacheAndGivesTheCommandsBack)
     EXPECT_TRUE(w->Label9->isHidden());
     EXPECT_EQ(w->StringGrid2->rowCount(), 60);
     EXPECT_EQ(w->TotalLabels[4]->text(), QString::number(totals[4]));
+
+    // The chart gets one point per draw day, newest first, with the five tiers.
+    bool charted = false;
+    Prompts().modalScripts.push_back([&](QWidget* d) -> int {
+        auto* chart = qobject_cast<TRGraf*>(d);
+        EXPECT_NE(chart, nullptr);
+        if (chart) {
+            charted = true;
+            EXPECT_EQ(chart->MSOfficeCaption1->caption(), R100ChartCaption);
+            EXPECT_EQ(chart->values().tiers, 5);
+            EXPECT_EQ(chart->values().perDraw.size(), 60u);
+            if (!chart->values().perDraw.empty()) {
+                EXPECT_EQ(chart->values().perDraw[0], w->SystemDrawResultS[0]);
+            }
+        }
+        return int(mrCancel);
+    });
+    w->Grafvher1Click();
+    EXPECT_TRUE(charted);
+    EXPECT_EQ(RGraf, nullptr);
 
     // "&Smazat" returns to the entry.
     w->Button2Click();
