@@ -295,6 +295,20 @@ std::vector<int> TFullSystemWindow::RunNumbers() const
     return { EnteredNumbers.begin(), EnteredNumbers.begin() + EnteredCount };
 }
 
+LottoBetSource TFullSystemWindow::LottoSource() const
+{
+    LottoBetSource source;
+    source.mode = SystemBet ? LottoBetMode::FullSystem : LottoBetMode::FullColumns;
+    source.bankers = BankerCount;
+    if (SystemBet) {
+        source.rows.push_back(RunNumbers());
+    } else {
+        for (const SystemRow& row : PageRows())
+            source.rows.emplace_back(row.begin(), row.begin() + ColumnSize);
+    }
+    return source;
+}
+
 int TFullSystemWindow::numberEditIndex(QObject* o) const
 {
     for (int i = 0; i < 20; ++i)

@@ -7,6 +7,7 @@
 #include "common/ClipboardTiers.h"
 #include "common/FullSystem.h"
 #include "common/Games.h"
+#include "common/LottoBets.h"
 #include "platform/Progress.h"
 #include "shell/DialogSupport.h"
 
@@ -100,6 +101,9 @@ public:
     std::span<const SystemRow> PageRows() const;
     /// The numbers of the last run (a system bet's numbers).
     std::vector<int> RunNumbers() const;
+    /// What the bet dialog books: one system bet of the numbers (SystemBet) or one bet per column
+    /// of the page shown.
+    LottoBetSource LottoSource() const;
 
     // Controls
     QGroupBox* GroupBox1;

@@ -23,17 +23,7 @@ TSRozpis::~TSRozpis()
 
 bool TSRozpis::ShowBetDialog()
 {
-    // One system bet of the numbers, or one bet per column of the page shown.
-    LottoBetSource source;
-    source.mode = SystemBet ? LottoBetMode::FullSystem : LottoBetMode::FullColumns;
-    source.bankers = BankerCount;
-    if (SystemBet) {
-        source.rows.push_back(RunNumbers());
-    } else {
-        for (const SystemRow& row : PageRows())
-            source.rows.emplace_back(row.begin(), row.begin() + ColumnSize);
-    }
-    return ShowBetDialogS(source);
+    return ShowBetDialogS(LottoSource());
 }
 
 void ShowSRozpis()

@@ -1,6 +1,7 @@
 #include "ze40/F_ZRozpis.h"
 
 #include "shell/WindowRun.h"
+#include "ze40/F_NSazkaZ.h"
 #include "ze40/F_Ze40.h"
 
 namespace
@@ -18,6 +19,11 @@ TZRozpis::~TZRozpis()
 {
     if (ZRozpis == this)
         ZRozpis = nullptr;
+}
+
+bool TZRozpis::ShowBetDialog()
+{
+    return ShowBetDialogZ(LottoSource());
 }
 
 void ShowZRozpis()

@@ -9,6 +9,9 @@ class TZRozpis : public TFullSystemWindow
 public:
     explicit TZRozpis(QWidget* parent = nullptr);
     ~TZRozpis() override;
+
+protected:
+    bool ShowBetDialog() override;
 };
 inline TZRozpis* ZRozpis = nullptr;
 using TZVyhry = TTierVyhry;
