@@ -15,7 +15,7 @@ const QString NameField = QStringLiteral("Jmeno");
 
 // ---- numbers as bit masks ----
 
-struct NumberMask {
+struct BetNumberMask {
     uint64_t lo = 0, hi = 0;
     void add(int n)
     {
@@ -32,12 +32,12 @@ struct NumberMask {
             return (hi >> (n - 65)) & 1;
         return false;
     }
-    int common(const NumberMask& o) const { return std::popcount(lo & o.lo) + std::popcount(hi & o.hi); }
+    int common(const BetNumberMask& o) const { return std::popcount(lo & o.lo) + std::popcount(hi & o.hi); }
 };
 
 // One draw day: the numbers that count for a win (Sportka: draw I and draw II apart).
 struct DrawDay {
-    NumberMask part[2];
+    BetNumberMask part[2];
 };
 
 // The numbers that count in each game: Šťastných 10 C1..C20, Sportka C1..C6 and C8..C13 (the
@@ -118,7 +118,7 @@ struct Bet {
     TBookmark mark;
     int64_t day = 0; // Datum as a Julian day
     std::vector<int> numbers;
-    NumberMask mask;
+    BetNumberMask mask;
     bool distinct = true;
     QString sazka, sance, vyhraOk;
     int repeat = 0, days = 0, pocet = 0;
@@ -128,7 +128,7 @@ struct Bet {
     std::optional<uint64_t> booked;
     std::optional<int64_t> sancePrice;
 
-    int hits(const NumberMask& drawn) const
+    int hits(const BetNumberMask& drawn) const
     {
         if (distinct)
             return mask.common(drawn);

@@ -1,5 +1,6 @@
 #include "shell/ChosenNumbersDialog.h"
 
+#include "common/Bets.h"
 #include "common/ChosenNumbers.h"
 #include "common/Games.h"
 #include "platform/Cursor.h"
@@ -28,11 +29,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace
-{
-const QString ComputerPlayerName = QStringLiteral("Počítač");
-} // namespace
 
 TChosenNumbersDialog::TChosenNumbersDialog(const ChosenNumbersForm& form, QWidget* parent)
     : QDialog(parent)

@@ -81,7 +81,7 @@ const TierRule& RuleOf(GameId game)
     return game == GameId::Ze40 ? Ze40TierRule : SportkaTierRule;
 }
 
-std::optional<int> WholeNumber(const QString& text)
+std::optional<int> SmallWholeNumber(const QString& text)
 {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
@@ -531,7 +531,7 @@ void TTierClipboardTab::UkazPomer()
     const int r = std::max(SelectedRow(), 0);
     int even = 0;
     for (int c = 0; c < Shape.numbers; ++c) {
-        const std::optional<int> v = WholeNumber(GridCellText(StringGrid3, r, c));
+        const std::optional<int> v = SmallWholeNumber(GridCellText(StringGrid3, r, c));
         if (!v) {
             Label52->clear();
             return;
@@ -841,7 +841,7 @@ void TTierClipboardTab::filterExit(QLineEdit* edit)
     }
     if (t.isEmpty())
         return;
-    const std::optional<int> v = WholeNumber(t);
+    const std::optional<int> v = SmallWholeNumber(t);
     if (v && *v >= 1 && *v <= Shape.topNumber)
         return;
     Beep();
@@ -889,7 +889,7 @@ void TTierClipboardTab::Naplnitnodn1Click()
     const std::optional<QString> answer = InputQuery(RandomTitle, RandomPrompt);
     if (!answer)
         return;
-    const std::optional<int> asked = WholeNumber(*answer);
+    const std::optional<int> asked = SmallWholeNumber(*answer);
     if (!asked) {
         Beep();
         return;
@@ -924,8 +924,8 @@ void TTierClipboardTab::applyFilter(const std::vector<bool>& match, bool drop)
 
 void TTierClipboardTab::Button14Click()
 {
-    const std::optional<int> from = WholeNumber(Edit6->text());
-    const std::optional<int> to = WholeNumber(Edit7->text());
+    const std::optional<int> from = SmallWholeNumber(Edit6->text());
+    const std::optional<int> to = SmallWholeNumber(Edit7->text());
     if (!from || !to || IsEmpty())
         return;
     const bool drop = CheckBox11->isChecked();
@@ -936,7 +936,7 @@ void TTierClipboardTab::Button16Click()
 {
     std::vector<int> values;
     for (QLineEdit* e : NumberEdits)
-        if (const std::optional<int> v = WholeNumber(e->text()); v && *v >= 1 && *v <= Shape.topNumber)
+        if (const std::optional<int> v = SmallWholeNumber(e->text()); v && *v >= 1 && *v <= Shape.topNumber)
             values.push_back(*v);
     if (IsEmpty() || values.empty())
         return;

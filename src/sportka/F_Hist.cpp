@@ -32,7 +32,7 @@ namespace
 {
 constexpr int HistHelpContext = 220;
 constexpr int TicketSizeS = 6;
-constexpr int ClientWidth = 257;
+constexpr int HistClientWidth = 257;
 constexpr int ShortHeight = 86;
 constexpr int FullHeight = 364;
 constexpr int HeightOffset = 278;
@@ -152,7 +152,7 @@ void THist::setListHeight(bool withList)
 {
     // The short window shows no part of the list.
     StringGrid1->setVisible(withList);
-    Body->setFixedSize(ClientWidth, withList ? FullHeight : ShortHeight);
+    Body->setFixedSize(HistClientWidth, withList ? FullHeight : ShortHeight);
     adjustSize();
     setFixedSize(sizeHint());
 }
