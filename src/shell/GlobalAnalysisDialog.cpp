@@ -56,8 +56,12 @@ void GlobalAnalysisDialog::SaveBoxStates(std::span<QCheckBox* const> boxes, uint
 
 void GlobalAnalysisDialog::RestoreBoxStates(std::span<QCheckBox* const> boxes, const uint8_t* states)
 {
+    if (restoringBoxes_)
+        return;
+    restoringBoxes_ = true;
     for (size_t k = 1; k < boxes.size(); ++k)
         boxes[k]->setChecked(states[k] == 1);
+    restoringBoxes_ = false;
 }
 
 void GlobalAnalysisDialog::SetStampHint(QCheckBox* box, int slot, const QString& extra)

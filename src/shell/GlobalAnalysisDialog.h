@@ -42,8 +42,9 @@ protected:
     void MakeCheckBoxes(std::span<QCheckBox*> boxes, std::span<const char* const> captions);
     /// states[k] := 1 for a ticked boxes[k], else 0 (index 0 unused).
     static void SaveBoxStates(std::span<QCheckBox* const> boxes, uint8_t* states);
-    /// boxes[k] ticked exactly when states[k] is 1, in ascending order of k (index 0 unused).
-    static void RestoreBoxStates(std::span<QCheckBox* const> boxes, const uint8_t* states);
+    /// boxes[k] ticked exactly when states[k] is 1, in ascending order of k (index 0 unused). A
+    /// box ticked on the way ("Poslední nastavení") restores nothing a second time.
+    void RestoreBoxStates(std::span<QCheckBox* const> boxes, const uint8_t* states);
     /// Sets the hint of box from the period stamp Od/Do of slot, with extra appended.
     static void SetStampHint(QCheckBox* box, int slot, const QString& extra = {});
     /// Lays the body out: the groups of boxes, the box that shows the results, the activity label
@@ -59,4 +60,7 @@ protected:
     /// stamp of the files it left).
     void RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
         const std::function<StatOutcome(const AnalysisStep&)>& compute, const QString& d1, const QString& d2);
+
+private:
+    bool restoringBoxes_ = false;
 };

@@ -177,12 +177,8 @@ void TSGlobal::SaveLastSettings()
 
 void TSGlobal::RestoreLastSettings()
 {
-    if (!Settings || restoring_)
-        return;
-    // Ticking "Poslední nastavení" on the way restores nothing a second time.
-    restoring_ = true;
-    RestoreBoxStates(CheckBoxes, Settings->GlobalChecksS.data());
-    restoring_ = false;
+    if (Settings)
+        RestoreBoxStates(CheckBoxes, Settings->GlobalChecksS.data());
 }
 
 void TSGlobal::Button1Click()

@@ -52,7 +52,6 @@ public slots:
 private:
     /// Unticks box with the message when the period starts before the additional numbers were drawn.
     void RefuseBeforeExtraNumbers(QCheckBox* box, const QString& message);
-    bool restoring_ = false;
 };
 
 /// The global analysis window while it exists.

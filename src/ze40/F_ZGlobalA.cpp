@@ -128,12 +128,8 @@ void TZGlobal::SaveLastSettings()
 
 void TZGlobal::RestoreLastSettings()
 {
-    if (!Settings || restoring_)
-        return;
-    // Ticking "Poslední nastavení" on the way restores nothing a second time.
-    restoring_ = true;
-    RestoreBoxStates(CheckBoxes, Settings->GlobalChecksZ.data());
-    restoring_ = false;
+    if (Settings)
+        RestoreBoxStates(CheckBoxes, Settings->GlobalChecksZ.data());
 }
 
 void TZGlobal::Button1Click()

@@ -41,7 +41,6 @@ public slots:
     void CheckBox8Click();
 
 private:
-    bool restoring_ = false;
 };
 
 /// The global analysis window while it exists.
