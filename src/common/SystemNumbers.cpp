@@ -1,5 +1,7 @@
 #include "common/SystemNumbers.h"
 
+#include "platform/Table.h"
+
 #include <algorithm>
 
 QString SystemNumbersRequest(int pc, int pcT)
@@ -50,4 +52,26 @@ void FillSystemNumbersAtRandom(std::span<uint8_t> numbers, int top, std::mt19937
         while (std::find(numbers.begin(), numbers.end(), uint8_t(v)) != numbers.end());
         slot = uint8_t(v);
     }
+}
+
+void AppendNumberSet(
+    TTable& sets, const QString& name, int typ, int pcT, int pc, int sazenek, std::span<const uint8_t> numbers)
+{
+    Transaction tx;
+    sets.Append();
+    try {
+        sets.FieldByName(QStringLiteral("Nazev")).SetAsString(name);
+        sets.FieldByName(QStringLiteral("Typ")).SetAsInteger(typ);
+        sets.FieldByName(QStringLiteral("PcT")).SetAsInteger(pcT);
+        sets.FieldByName(QStringLiteral("Pc")).SetAsInteger(pc);
+        sets.FieldByName(QStringLiteral("Sazenek")).SetAsInteger(sazenek);
+        for (size_t k = 0; k < numbers.size(); ++k)
+            sets.FieldByName(QStringLiteral("C%1").arg(k + 1)).SetAsInteger(numbers[k]);
+        sets.Post();
+    } catch (...) {
+        if (sets.State() == DataSetState::Insert)
+            sets.Cancel();
+        throw;
+    }
+    tx.Commit();
 }

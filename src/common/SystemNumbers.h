@@ -3,6 +3,8 @@
 // check of the typed numbers and the random fill.
 #include <QString>
 
+class TTable;
+
 #include <cstdint>
 #include <random>
 #include <span>
@@ -24,3 +26,8 @@ SystemNumbersCheck CheckSystemNumbers(std::span<const uint8_t> numbers, int top,
 
 /// Gives every empty position a number of 1..top that no position holds; filled positions stay.
 void FillSystemNumbersAtRandom(std::span<uint8_t> numbers, int top, std::mt19937& rng);
+
+/// Appends a saved number set to sets (the game's saved sets) in one transaction: the name, Typ,
+/// PcT, Pc, Sazenek and C1.. of numbers. Throws on a failure, and then nothing is kept.
+void AppendNumberSet(
+    TTable& sets, const QString& name, int typ, int pcT, int pc, int sazenek, std::span<const uint8_t> numbers);

@@ -4,6 +4,7 @@
 #include "common/ClipboardFile.h"
 #include "common/LottoBets.h"
 #include "common/StatRun.h"
+#include "common/SystemNumbers.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/KeyFilter.h"
@@ -633,22 +634,9 @@ void TR100::Button7Click()
         QStringLiteral("Uložení čísel rozpisu do databáze"), QStringLiteral("Zadejte název ukládaného schématu: "));
     if (!name || name->isEmpty())
         return;
-    TTable& sets = DataS->RUloz;
     try {
-        Transaction tx;
-        sets.Append();
-        sets.FieldByName(QStringLiteral("Nazev")).SetAsString(*name);
-        sets.FieldByName(QStringLiteral("Typ")).SetAsInteger(R100SetType);
-        sets.FieldByName(QStringLiteral("PcT")).SetAsInteger(0);
-        sets.FieldByName(QStringLiteral("Pc")).SetAsInteger(R100Numbers);
-        sets.FieldByName(QStringLiteral("Sazenek")).SetAsInteger(R100ColumnCount);
-        for (int k = 0; k < R100Numbers; ++k)
-            sets.FieldByName(QStringLiteral("C%1").arg(k + 1)).SetAsInteger(GroupNumbers[size_t(k)]);
-        sets.Post();
-        tx.Commit();
+        AppendNumberSet(DataS->RUloz, *name, R100SetType, 0, R100Numbers, R100ColumnCount, GroupNumbers);
     } catch (const std::exception& e) {
-        if (sets.State() == DataSetState::Insert)
-            sets.Cancel();
         MessageDlg(R100SaveErrorText + ErrorText(e), MsgType::Error, mbOK);
     }
 }

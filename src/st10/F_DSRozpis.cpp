@@ -673,22 +673,10 @@ void TMDSRozpis::Button4Click()
         QStringLiteral("Zadejte název ukládaného schématu: "), systemName());
     if (!name || name->trimmed().isEmpty())
         return;
-    TTable& sets = DataM->RUloz;
     try {
-        Transaction tx;
-        sets.Append();
-        sets.FieldByName(QStringLiteral("Nazev")).SetAsString(*name);
-        sets.FieldByName(QStringLiteral("Typ")).SetAsInteger(dsRozpisSetType);
-        sets.FieldByName(QStringLiteral("PcT")).SetAsInteger(SystemPcT);
-        sets.FieldByName(QStringLiteral("Pc")).SetAsInteger(SystemPc);
-        sets.FieldByName(QStringLiteral("Sazenek")).SetAsInteger(SystemSazenek);
-        for (int k = 0; k < std::clamp(SystemPc, 0, 80); ++k)
-            sets.FieldByName(QStringLiteral("C%1").arg(k + 1)).SetAsInteger(PlayerNumbers[size_t(k)]);
-        sets.Post();
-        tx.Commit();
+        AppendNumberSet(DataM->RUloz, *name, dsRozpisSetType, SystemPcT, SystemPc, SystemSazenek,
+            std::span<const uint8_t>(PlayerNumbers).first(size_t(std::clamp(SystemPc, 0, 80))));
     } catch (const std::exception& e) {
-        if (sets.State() == DataSetState::Insert)
-            sets.Cancel();
         MessageDlg(dsRozpisSaveErrorText + ErrorText(e), MsgType::Error, mbOK);
     }
 }
