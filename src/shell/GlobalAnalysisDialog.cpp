@@ -3,6 +3,8 @@
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
+#include "platform/Table.h"
+#include "shell/F_NBody.h"
 #include "shell/SInit.h"
 
 #include <QCheckBox>
@@ -14,20 +16,106 @@
 
 #include <algorithm>
 
-GlobalAnalysisDialog::GlobalAnalysisDialog(QWidget* parent)
+GlobalAnalysisDialog::GlobalAnalysisDialog(QWidget* parent, GameId game, const QString& caption, int helpContext)
     : GameDialog(parent)
+    , game_(game)
 {
+    setWindowTitle(caption);
+    MSOfficeCaption1->setCaption(caption);
+    HelpContext = helpContext;
     Label1 = new QLabel(Body);
     PB1 = new QProgressBar(Body);
     PB1->setTextVisible(false);
     PB1->hide();
+    Button1 = new QPushButton(QStringLiteral("&Opustit"), Body);
+    Button2 = new QPushButton(QStringLiteral("&Výpočet"), Body);
+    Button3 = new QPushButton(QStringLiteral("&Body"), Body);
+    Button2->setDefault(true);
+    Button3->setEnabled(false);
+    connect(Button1, &QPushButton::clicked, this, &GlobalAnalysisDialog::Button1Click);
+    connect(Button3, &QPushButton::clicked, this, &GlobalAnalysisDialog::Button3Click);
 }
 
-void GlobalAnalysisDialog::MakeCheckBoxes(std::span<QCheckBox*> boxes, std::span<const char* const> captions)
+GlobalAnalysisDialog::~GlobalAnalysisDialog()
+{
+    ReleaseDrawTable(true);
+}
+
+void GlobalAnalysisDialog::MakeCheckBoxes(
+    std::span<QCheckBox*> boxes, std::span<const char* const> captions, int lastSettings)
 {
     for (size_t k = 1; k < boxes.size() && k < captions.size(); ++k) {
         boxes[k] = new QCheckBox(QString::fromUtf8(captions[k]), Body);
         boxes[k]->setObjectName(QStringLiteral("CheckBox%1").arg(k));
+    }
+    boxes_ = boxes;
+    lastSettings_ = lastSettings;
+    boxes[5]->setChecked(true);
+    connect(boxes[1], &QCheckBox::toggled, this, &GlobalAnalysisDialog::CheckBox1Click);
+}
+
+void GlobalAnalysisDialog::FormCreate()
+{
+    if (TTable* data = GameDrawTables[static_cast<int>(game_)]) {
+        data->DisableControls();
+        tableHeld_ = true;
+    }
+    CentreOverGame(this);
+    if (const uint8_t* checks = LastChecks(); checks && checks[lastSettings_] == 1)
+        RestoreLastSettings();
+}
+
+void GlobalAnalysisDialog::ReleaseDrawTable(bool unfilter)
+{
+    TTable* data = GameDrawTables[static_cast<int>(game_)];
+    if (!tableHeld_ || !data)
+        return;
+    tableHeld_ = false;
+    if (unfilter)
+        data->SetFiltered(false);
+    data->EnableControls();
+}
+
+uint8_t* GlobalAnalysisDialog::LastChecks() const
+{
+    if (!Settings)
+        return nullptr;
+    switch (game_) {
+    case GameId::Sportka:
+        return Settings->GlobalChecksS.data();
+    case GameId::Ze40:
+        return Settings->GlobalChecksZ.data();
+    default:
+        return Settings->GlobalChecks.data();
+    }
+}
+
+void GlobalAnalysisDialog::Button1Click()
+{
+    close();
+}
+
+void GlobalAnalysisDialog::Button3Click()
+{
+    // Not while a run lets the message loop run: the weights dialog would hold it up.
+    if (!running_)
+        ShowWeightPresets(this);
+}
+
+void GlobalAnalysisDialog::CheckBox1Click()
+{
+    Button3->setEnabled(boxes_[1]->isChecked());
+}
+
+void GlobalAnalysisDialog::LastSettingsClick()
+{
+    if (boxes_[static_cast<size_t>(lastSettings_)]->isChecked()) {
+        if (uint8_t* checks = LastChecks())
+            checks[lastSettings_] = 1;
+        RestoreLastSettings();
+    } else {
+        for (size_t k = 1; k < boxes_.size(); ++k)
+            boxes_[k]->setChecked(false);
     }
 }
 
@@ -48,19 +136,22 @@ void GlobalAnalysisDialog::setPosition(int position)
     PB1->setValue(std::clamp(position, 0, PB1->maximum()));
 }
 
-void GlobalAnalysisDialog::SaveBoxStates(std::span<QCheckBox* const> boxes, uint8_t* states)
+void GlobalAnalysisDialog::SaveLastSettings()
 {
-    for (size_t k = 1; k < boxes.size(); ++k)
-        states[k] = boxes[k]->isChecked() ? 1 : 0;
+    if (uint8_t* checks = LastChecks())
+        for (size_t k = 1; k < boxes_.size(); ++k)
+            checks[k] = boxes_[k]->isChecked() ? 1 : 0;
 }
 
-void GlobalAnalysisDialog::RestoreBoxStates(std::span<QCheckBox* const> boxes, const uint8_t* states)
+void GlobalAnalysisDialog::RestoreLastSettings()
 {
-    if (restoringBoxes_)
+    // A box ticked on the way ("Poslední nastavení") restores nothing a second time.
+    const uint8_t* checks = LastChecks();
+    if (restoringBoxes_ || !checks)
         return;
     restoringBoxes_ = true;
-    for (size_t k = 1; k < boxes.size(); ++k)
-        boxes[k]->setChecked(states[k] == 1);
+    for (size_t k = 1; k < boxes_.size(); ++k)
+        boxes_[k]->setChecked(checks[k] == 1);
     restoringBoxes_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the games' global analysis windows share: the status label and gauge that the statistics
-// report to, the boxes whose states the last settings keep, and the period-stamp hints.
+// report to, the buttons, the boxes whose states the last settings keep, the period-stamp hints,
+// and the draw table held still while the window is open.
 #include "common/StatRun.h"
 #include "platform/Progress.h"
 #include "shell/DialogSupport.h"
@@ -27,24 +28,52 @@ public:
         int arg;
         int stamp;
     };
-    explicit GlobalAnalysisDialog(QWidget* parent = nullptr);
+    GlobalAnalysisDialog(QWidget* parent, GameId game, const QString& caption, int helpContext);
+    /// Resumes the draw table's controls and switches its filter off, unless released already.
+    ~GlobalAnalysisDialog() override;
 
     QLabel* Label1; // the statistic running, "zápis dat ..."
     QProgressBar* PB1; // hidden until a statistic shows its progress
+    QPushButton* Button1; // "&Opustit"
+    QPushButton* Button2; // "&Výpočet"
+    QPushButton* Button3; // "&Body", enabled with box 1
+
+    /// The boxes' states become the game's last settings, and back.
+    void SaveLastSettings();
+    void RestoreLastSettings();
 
     // Progress: the label and the gauge show what the statistics report.
     void setActivity(const QString& text) override;
     void setMaximum(int maximum) override;
     void setPosition(int position) override;
 
+    /// The period-stamp slot of box in steps, 0 for a box that is no statistic.
+    template <class Step> static int StampIndexOf(std::span<const Step> steps, int box)
+    {
+        for (const Step& s : steps)
+            if (s.box == box)
+                return s.stamp;
+        return 0;
+    }
+
+public slots:
+    void Button1Click();
+    void Button3Click();
+    void CheckBox1Click();
+
 protected:
-    /// Makes boxes[1..] with the captions of the same index ("CheckBox<k>"; index 0 unused).
-    void MakeCheckBoxes(std::span<QCheckBox*> boxes, std::span<const char* const> captions);
-    /// states[k] := 1 for a ticked boxes[k], else 0 (index 0 unused).
-    static void SaveBoxStates(std::span<QCheckBox* const> boxes, uint8_t* states);
-    /// boxes[k] ticked exactly when states[k] is 1, in ascending order of k (index 0 unused). A
-    /// box ticked on the way ("Poslední nastavení") restores nothing a second time.
-    void RestoreBoxStates(std::span<QCheckBox* const> boxes, const uint8_t* states);
+    /// Makes boxes[1..] with the captions of the same index ("CheckBox<k>"; index 0 unused), ticks
+    /// box 5 (show the results) and lets box 1 enable "&Body". lastSettings is the index of the box
+    /// "Poslední nastavení".
+    void MakeCheckBoxes(std::span<QCheckBox*> boxes, std::span<const char* const> captions, int lastSettings);
+    /// After the connections: holds the draw table's controls still, centres the window over the
+    /// game and restores the last settings when the user keeps them.
+    void FormCreate();
+    /// Ticked, the box of the last settings restores them and keeps doing so; unticked, it clears
+    /// every box.
+    void LastSettingsClick();
+    /// Resumes the draw table's controls, once; unfilter also switches its filter off.
+    void ReleaseDrawTable(bool unfilter);
     /// Sets the hint of box from the period stamp Od/Do of slot, with extra appended.
     static void SetStampHint(QCheckBox* box, int slot, const QString& extra = {});
     /// Lays the body out: the groups of boxes, the box that shows the results, the activity label
@@ -61,6 +90,16 @@ protected:
     void RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
         const std::function<StatOutcome(const AnalysisStep&)>& compute, const QString& d1, const QString& d2);
 
+    /// True while a run lets the message loop run.
+    bool running_ = false;
+
 private:
+    /// The game's last settings in Settings (indexes as the boxes), nullptr without Settings.
+    uint8_t* LastChecks() const;
+
+    GameId game_;
+    std::span<QCheckBox*> boxes_;
+    int lastSettings_ = 0;
+    bool tableHeld_ = false;
     bool restoringBoxes_ = false;
 };

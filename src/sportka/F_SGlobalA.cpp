@@ -3,8 +3,6 @@
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
-#include "platform/Table.h"
-#include "shell/F_NBody.h"
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 #include "shell/uNTCursor.h"
@@ -16,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,10 +51,7 @@ const QDate FirstExtraNumberDay(1977, 1, 2);
 
 int SGlobalStampIndex(int box)
 {
-    for (const Step& s : Steps)
-        if (s.box == box)
-            return s.stamp;
-    return 0;
+    return GlobalAnalysisDialog::StampIndexOf<Step>(Steps, box);
 }
 
 bool PeriodBeforeExtraNumbers()
@@ -69,30 +63,21 @@ bool PeriodBeforeExtraNumbers()
 }
 
 TSGlobal::TSGlobal(QWidget* parent)
-    : GlobalAnalysisDialog(parent)
+    : GlobalAnalysisDialog(parent, GameId::Sportka, SGlobalCaption, 0)
 {
     SGlobal = this;
-    setWindowTitle(SGlobalCaption);
-    MSOfficeCaption1->setCaption(SGlobalCaption);
 
     const char* captions[21]
         = { "", "Jednoho čísla", "Šestic", "Sedmic", "po 5", "Automaticky po výpočtu zobrazit výsledky", "po 2",
               "Včetně dod. čísla", "Dodatkové čísla", "po 7", "po 10", "II. tah", "I. tah", "I. tah", "II. tah",
               "I. a II. tah", "Trojic", "Dvojic", "Poslední nastavení", "Pětic", "Čtveřic" };
-    MakeCheckBoxes(CheckBoxes, captions);
+    MakeCheckBoxes(CheckBoxes, captions, 18);
     CheckBox1 = CheckBoxes[1], CheckBox2 = CheckBoxes[2], CheckBox3 = CheckBoxes[3], CheckBox4 = CheckBoxes[4];
     CheckBox5 = CheckBoxes[5], CheckBox6 = CheckBoxes[6], CheckBox7 = CheckBoxes[7], CheckBox8 = CheckBoxes[8];
     CheckBox9 = CheckBoxes[9], CheckBox10 = CheckBoxes[10], CheckBox11 = CheckBoxes[11];
     CheckBox12 = CheckBoxes[12], CheckBox13 = CheckBoxes[13], CheckBox14 = CheckBoxes[14];
     CheckBox15 = CheckBoxes[15], CheckBox16 = CheckBoxes[16], CheckBox17 = CheckBoxes[17];
     CheckBox18 = CheckBoxes[18], CheckBox19 = CheckBoxes[19], CheckBox20 = CheckBoxes[20];
-    CheckBox5->setChecked(true);
-
-    Button1 = new QPushButton(QStringLiteral("&Opustit"), Body);
-    Button2 = new QPushButton(QStringLiteral("&Výpočet"), Body);
-    Button3 = new QPushButton(QStringLiteral("&Body"), Body);
-    Button2->setDefault(true);
-    Button3->setEnabled(false);
 
     GroupBox1 = new QGroupBox(QStringLiteral("  Analýza  "), Body);
     auto* g1 = new QGridLayout(GroupBox1);
@@ -132,10 +117,7 @@ TSGlobal::TSGlobal(QWidget* parent)
     groups->addLayout(right);
     LayOutBody(groups, CheckBox5, CheckBox18, Button2, Button1);
 
-    connect(Button1, &QPushButton::clicked, this, &TSGlobal::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSGlobal::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TSGlobal::Button3Click);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TSGlobal::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TSGlobal::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &TSGlobal::CheckBox3Click);
     connect(CheckBox20, &QCheckBox::toggled, this, &TSGlobal::CheckBox3Click);
@@ -143,23 +125,14 @@ TSGlobal::TSGlobal(QWidget* parent)
     connect(CheckBox8, &QCheckBox::toggled, this, &TSGlobal::CheckBox8Click);
     connect(CheckBox18, &QCheckBox::toggled, this, &TSGlobal::CheckBox18Click);
 
-    // FormCreate.
-    if (TTable* data = GameDrawTables[static_cast<int>(GameId::Sportka)])
-        data->DisableControls();
-    CentreOverGame(this);
     CheckBox7->setEnabled(false);
     for (const Step& s : Steps)
         UpdateHint(s.box);
-    if (Settings && Settings->GlobalChecksS[18] == 1)
-        RestoreLastSettings();
+    FormCreate();
 }
 
 TSGlobal::~TSGlobal()
 {
-    if (TTable* data = GameDrawTables[static_cast<int>(GameId::Sportka)]) {
-        data->SetFiltered(false);
-        data->EnableControls();
-    }
     if (SGlobal == this)
         SGlobal = nullptr;
 }
@@ -167,23 +140,6 @@ TSGlobal::~TSGlobal()
 void TSGlobal::UpdateHint(int box)
 {
     SetStampHint(CheckBoxes[static_cast<size_t>(box)], SGlobalStampIndex(box));
-}
-
-void TSGlobal::SaveLastSettings()
-{
-    if (Settings)
-        SaveBoxStates(CheckBoxes, Settings->GlobalChecksS.data());
-}
-
-void TSGlobal::RestoreLastSettings()
-{
-    if (Settings)
-        RestoreBoxStates(CheckBoxes, Settings->GlobalChecksS.data());
-}
-
-void TSGlobal::Button1Click()
-{
-    close();
 }
 
 void TSGlobal::Button2Click()
@@ -217,16 +173,6 @@ void TSGlobal::Button2Click()
         close();
 }
 
-void TSGlobal::Button3Click()
-{
-    ShowWeightPresets(this);
-}
-
-void TSGlobal::CheckBox1Click()
-{
-    Button3->setEnabled(CheckBox1->isChecked());
-}
-
 void TSGlobal::CheckBox2Click()
 {
     CheckBox7->setEnabled(CheckBox2->isChecked());
@@ -257,12 +203,5 @@ void TSGlobal::CheckBox8Click()
 
 void TSGlobal::CheckBox18Click()
 {
-    if (CheckBox18->isChecked()) {
-        if (Settings)
-            Settings->GlobalChecksS[18] = 1;
-        RestoreLastSettings();
-    } else {
-        for (int k = 1; k <= 20; ++k)
-            CheckBoxes[static_cast<size_t>(k)]->setChecked(false);
-    }
+    LastSettingsClick();
 }

@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QPushButton;
 
 inline const QString SGlobalCaption = QStringLiteral("Nastavení globálního propočtu - hra Sportka");
 inline const QString SevensRefusal = QStringLiteral("Nelze analyzovat sedmice v daném období !\n"
@@ -20,7 +19,7 @@ class TSGlobal : public GlobalAnalysisDialog
     Q_OBJECT
 public:
     explicit TSGlobal(QWidget* parent = nullptr);
-    /// Switches the draw table's filter off, resumes its controls and empties SGlobal.
+    /// Empties SGlobal.
     ~TSGlobal() override;
 
     /// CheckBox1..CheckBox20; index 0 unused.
@@ -29,20 +28,12 @@ public:
         *CheckBox9, *CheckBox10, *CheckBox11, *CheckBox12, *CheckBox13, *CheckBox14, *CheckBox15, *CheckBox16,
         *CheckBox17, *CheckBox18, *CheckBox19, *CheckBox20;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
-    QPushButton* Button1; // "&Opustit"
-    QPushButton* Button2; // "&Výpočet"
-    QPushButton* Button3; // "&Body"
 
-    void SaveLastSettings();
-    void RestoreLastSettings();
     /// The hint of a statistic's box from its period stamp.
     void UpdateHint(int box);
 
 public slots:
-    void Button1Click();
     void Button2Click();
-    void Button3Click();
-    void CheckBox1Click();
     void CheckBox2Click();
     void CheckBox3Click();
     void CheckBox7Click();

@@ -3,7 +3,6 @@
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
-#include "shell/F_NBody.h"
 #include "shell/SInit.h"
 #include "shell/uNTCursor.h"
 #include "st10/F_DataM.h"
@@ -60,38 +59,25 @@ const QString QuadrupleDeleteHint = QStringLiteral("@Pravým tlačítkem myši l
 
 int GlobalStampIndex(int box)
 {
-    for (const Step& s : Steps)
-        if (s.box == box)
-            return s.stamp;
-    return 0;
+    return GlobalAnalysisDialog::StampIndexOf<Step>(Steps, box);
 }
 
 TGlobal::TGlobal(QWidget* parent)
-    : GlobalAnalysisDialog(parent)
+    : GlobalAnalysisDialog(parent, GameId::St10, GlobalCaption, GlobalHelpContext)
 {
     Global = this;
-    setWindowTitle(GlobalCaption);
-    MSOfficeCaption1->setCaption(GlobalCaption);
-    HelpContext = GlobalHelpContext;
 
     const char* captions[18] = { "", "Jednoho čísla", "Dvojic", "Trojic", "Čtveřic",
         "&Automaticky po výpočtu zobrazit výsledky", "po 2", "Součet", "Poslední nastavení", "po 5", "po 10", "po 16",
         "po 20", "po 40", "Opakování", "+ nepadly", "+ nepadly", "+ nepadly" };
-    MakeCheckBoxes(CheckBoxes, captions);
+    MakeCheckBoxes(CheckBoxes, captions, 8);
     CheckBox1 = CheckBoxes[1], CheckBox2 = CheckBoxes[2], CheckBox3 = CheckBoxes[3], CheckBox4 = CheckBoxes[4];
     CheckBox5 = CheckBoxes[5], CheckBox6 = CheckBoxes[6], CheckBox7 = CheckBoxes[7], CheckBox8 = CheckBoxes[8];
     CheckBox9 = CheckBoxes[9], CheckBox10 = CheckBoxes[10], CheckBox11 = CheckBoxes[11];
     CheckBox12 = CheckBoxes[12], CheckBox13 = CheckBoxes[13], CheckBox14 = CheckBoxes[14];
     CheckBox15 = CheckBoxes[15], CheckBox16 = CheckBoxes[16], CheckBox17 = CheckBoxes[17];
-    CheckBox5->setChecked(true);
     for (QCheckBox* b : { CheckBox15, CheckBox16, CheckBox17 })
         b->setEnabled(false);
-
-    Button1 = new QPushButton(QStringLiteral("&Opustit"), Body);
-    Button2 = new QPushButton(ComputeCaption, Body);
-    Button3 = new QPushButton(QStringLiteral("&Body"), Body);
-    Button2->setDefault(true);
-    Button3->setEnabled(false);
 
     GroupBox1 = new QGroupBox(QStringLiteral("  Analýza  "), Body);
     auto* g1 = new QGridLayout(GroupBox1);
@@ -116,30 +102,23 @@ TGlobal::TGlobal(QWidget* parent)
     groups->addWidget(GroupBox2);
     LayOutBody(groups, CheckBox5, CheckBox8, Button2, Button1);
 
-    connect(Button1, &QPushButton::clicked, this, &TGlobal::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TGlobal::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TGlobal::Button3Click);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TGlobal::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TGlobal::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &TGlobal::CheckBox3Click);
     connect(CheckBox4, &QCheckBox::toggled, this, &TGlobal::CheckBox4Click);
     connect(CheckBox8, &QCheckBox::toggled, this, &TGlobal::CheckBox8Click);
     CheckBox4->installEventFilter(this);
 
-    // FormCreate: the Data tab's grid does not follow the table while the cache is rebuilt.
-    if (DataM)
-        DataM->Data.DisableControls();
-    CentreOverGame(this);
     for (const Step& s : Steps)
         UpdateHint(s.box);
-    if (Settings && Settings->GlobalChecks[8] == 1)
-        RestoreLastSettings();
+    // The Data tab's grid does not follow the table while the cache is rebuilt.
+    FormCreate();
 }
 
 TGlobal::~TGlobal()
 {
+    ReleaseDrawTable(false);
     if (DataM) {
-        DataM->Data.EnableControls();
         // A rebuilt cache left the draw table filtered to the period: the Data tab's filter choice
         // applies again, so that the list and the table agree.
         if (ST10)
@@ -157,18 +136,6 @@ void TGlobal::UpdateHint(int box)
         CheckBoxes[static_cast<size_t>(box)], GlobalStampIndex(box), box == 4 ? QuadrupleDeleteHint : QString());
 }
 
-void TGlobal::SaveLastSettings()
-{
-    if (Settings)
-        SaveBoxStates(CheckBoxes, Settings->GlobalChecks.data());
-}
-
-void TGlobal::RestoreLastSettings()
-{
-    if (Settings)
-        RestoreBoxStates(CheckBoxes, Settings->GlobalChecks.data());
-}
-
 void TGlobal::processMessages()
 {
     QApplication::processEvents();
@@ -181,11 +148,6 @@ bool TGlobal::stopRequested()
     Button2Tag = 0;
     Button2->repaint();
     return true;
-}
-
-void TGlobal::Button1Click()
-{
-    close();
 }
 
 void TGlobal::Button2Click()
@@ -270,18 +232,6 @@ void TGlobal::run()
     }
 }
 
-void TGlobal::Button3Click()
-{
-    // Not while the quadruples let the message loop run: the weights dialog would hold them up.
-    if (!running_)
-        ShowWeightPresets(this);
-}
-
-void TGlobal::CheckBox1Click()
-{
-    Button3->setEnabled(CheckBox1->isChecked());
-}
-
 void TGlobal::CheckBox2Click()
 {
     CheckBox16->setEnabled(CheckBox2->isChecked());
@@ -299,14 +249,7 @@ void TGlobal::CheckBox4Click()
 
 void TGlobal::CheckBox8Click()
 {
-    if (CheckBox8->isChecked()) {
-        if (Settings)
-            Settings->GlobalChecks[8] = 1;
-        RestoreLastSettings();
-    } else {
-        for (int i = 1; i <= 17; ++i)
-            CheckBoxes[static_cast<size_t>(i)]->setChecked(false);
-    }
+    LastSettingsClick();
 }
 
 void TGlobal::CheckBox4MouseDown()

@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QPushButton;
 
 inline const QString GlobalCaption = QStringLiteral("Nastavení globálního propočtu - hra Šťastných 10");
 inline const QString ComputeCaption = QStringLiteral("&Výpočet");
@@ -30,17 +29,13 @@ public:
         *CheckBox9, *CheckBox10, *CheckBox11, *CheckBox12, *CheckBox13, *CheckBox14, *CheckBox15, *CheckBox16,
         *CheckBox17;
     QGroupBox *GroupBox1, *GroupBox2;
-    QPushButton* Button1; // "&Opustit"
-    QPushButton* Button2; // "&Výpočet" / "&Přerušit"
-    QPushButton* Button3; // "&Body"
-    /// Button2's Tag: InterruptTag after a click while the quadruples run.
+    /// Button2 reads "&Přerušit" while the quadruples run. Button2's Tag: InterruptTag after a click while the
+    /// quadruples run.
     int Button2Tag = 0;
 
     /// True while a run is in progress.
     bool Running() const { return running_; }
 
-    void SaveLastSettings();
-    void RestoreLastSettings();
     /// The hint of a statistic's box from its period stamp.
     void UpdateHint(int box);
 
@@ -50,10 +45,7 @@ public:
     bool stopRequested() override;
 
 public slots:
-    void Button1Click();
     void Button2Click();
-    void Button3Click();
-    void CheckBox1Click();
     void CheckBox2Click();
     void CheckBox3Click();
     void CheckBox4Click();
@@ -68,7 +60,6 @@ protected:
 
 private:
     void run();
-    bool running_ = false;
     bool interruptible_ = false; // the quadruples run: Button2 reads "&Přerušit"
     bool closeRequested_ = false;
 };

@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QPushButton;
 
 inline const QString ZGlobalCaption = QStringLiteral("Nastavení globálního propočtu - hra 5 ze 40");
 inline constexpr int ZGlobalHelpContext = 330;
@@ -18,7 +17,7 @@ class TZGlobal : public GlobalAnalysisDialog
     Q_OBJECT
 public:
     explicit TZGlobal(QWidget* parent = nullptr);
-    /// Switches the draw table's filter off, resumes its controls and empties ZGlobal.
+    /// Empties ZGlobal.
     ~TZGlobal() override;
 
     /// CheckBox1..CheckBox13; index 0 unused.
@@ -26,21 +25,10 @@ public:
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox8,
         *CheckBox9, *CheckBox10, *CheckBox11, *CheckBox12, *CheckBox13;
     QGroupBox *GroupBox1, *GroupBox2;
-    QPushButton* Button1; // "&Opustit"
-    QPushButton* Button2; // "&Výpočet"
-    QPushButton* Button3; // "&Body"
-
-    void SaveLastSettings();
-    void RestoreLastSettings();
 
 public slots:
-    void Button1Click();
     void Button2Click();
-    void Button3Click();
-    void CheckBox1Click();
     void CheckBox8Click();
-
-private:
 };
 
 /// The global analysis window while it exists.
