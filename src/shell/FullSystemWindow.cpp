@@ -668,6 +668,12 @@ void TFullSystemWindow::Button3Click()
 
 void TFullSystemWindow::Button4Click()
 {
+    // The grid's menu reaches this too: numbers changed since the run no longer make the system
+    // shown, so a bet waits for the next run.
+    if (!Button4->isEnabled()) {
+        Beep();
+        return;
+    }
     SystemBet = 0;
     const int onPage = StringGrid1->rowCount();
     if (Game.systemBetMin > 0 && BankerCount == 0 && EnteredCount >= Game.systemBetMin

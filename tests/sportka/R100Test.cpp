@@ -4,11 +4,14 @@
 
 #include "support/TestSupport.h"
 
+#include "common/ClipboardStore.h"
 #include "platform/Dates.h"
 #include "platform/Furniture.h"
+#include "shell/ClipboardGrid.h"
 #include "shell/F_RGraf.h"
 #include "shell/F_UlozSRoz.h"
 #include "shell/SInit.h"
+#include "shell/TierClipboardTab.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,6 +124,10 @@ TEST_F(R100Window, RunScoresEveryDayFromTheCacheAndGivesTheCommandsBack)
     const auto days = storeDays(60);
     const bool filtered = DataS->Data.Filtered();
     const int shownDays = DataS->Data.RecordCount();
+    // The Data tab stands on a row of its own, which the run must give back.
+    DataS->Data.First();
+    DataS->Data.MoveBy(7);
+    const QDate dataRow = DataS->Data.FieldByName("Datum").AsDate();
     w->show();
     w->Button4Click(); // a random spread
     ASSERT_TRUE(w->Button2->isEnabled());
@@ -154,6 +161,7 @@ TEST_F(R100Window, RunScoresEveryDayFromTheCacheAndGivesTheCommandsBack)
     EXPECT_EQ(DataS->Data.Filtered(), filtered);
     EXPECT_EQ(DataS->Data.RecordCount(), shownDays);
     EXPECT_FALSE(DataS->Data.ControlsDisabled());
+    EXPECT_EQ(DataS->Data.FieldByName("Datum").AsDate(), dataRow);
 
     // A tier view lists its days only; "Zobrazit vše" gives the run's totals back.
     w->ShowTierFilter(4);
@@ -262,6 +270,56 @@ TEST_F(R100Window, SavedSpreadComesBackWhole)
     Prompts().messages.clear();
     w->Button6Click();
     EXPECT_EQ(Prompts().messages.size(), 1u);
+}
+
+TEST_F(R100Window, ClipboardTakesTheColumnsUpToItsCapacity)
+{
+    TTierClipboardTab* clip = TierClipboards[int(GameId::Sportka)];
+    ASSERT_NE(clip, nullptr);
+    Settings->Schranka = 1000;
+    std::mt19937 rng(4);
+    ClipboardRows held;
+    for (int i = 0; i < 900; ++i)
+        held.push_back(RandomClipboardRow(SportkaClipboardShape, 0, rng));
+    clip->SetGridRows(held);
+    clip->PRSR(); // stored as the version shown, after which rows are appended
+    w->show();
+    w->Button4Click();
+    w->Button2Click();
+    auto numbersOf
+        = [](const ClipboardRecord& r) { return std::vector<int>(r.Numbers.begin(), r.Numbers.begin() + 6); };
+    auto column = [this](int c) {
+        return std::vector<int>(w->R100Columns[size_t(c)].begin(), w->R100Columns[size_t(c)].end());
+    };
+
+    // 100 rows free: two beeps; appended, the first 100 columns fill the clipboard.
+    Prompts().messages.clear();
+    Prompts().answers = { mrNo };
+    w->Vloitdoschrnky1Click();
+    EXPECT_EQ(Prompts().beeps(), 2);
+    ClipboardRows rows = clip->GridRows();
+    ASSERT_EQ(rows.size(), 1000u);
+    EXPECT_EQ(rows[899], held[899]);
+    EXPECT_EQ(numbersOf(rows[900]), column(0));
+    EXPECT_EQ(numbersOf(rows[999]), column(99));
+    EXPECT_TRUE(commandsShown());
+    EXPECT_TRUE(w->Label8->isHidden());
+
+    // Full: the message alone, the clipboard as it was.
+    Prompts().messages.clear();
+    w->Vloitdoschrnky1Click();
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_EQ(Prompts().texts().front(), ClipboardFullText);
+    EXPECT_EQ(clip->GridRows(), rows);
+
+    // Overwritten: all 176 columns in place order.
+    Settings->Schranka = 5000;
+    Prompts().answers = { mrYes };
+    w->Vloitdoschrnky1Click();
+    rows = clip->GridRows();
+    ASSERT_EQ(rows.size(), 176u);
+    for (int c = 0; c < R100ColumnCount; ++c)
+        ASSERT_EQ(numbersOf(rows[size_t(c)]), column(c)) << c;
 }
 
 TEST_F(R100Window, BetHandsTheColumnsToTheBetDialog)

@@ -3,6 +3,8 @@
 #include "sportka/F_NSazkaS.h"
 #include "sportka/F_SRozpis.h"
 
+#include "shell/SInit.h"
+#include "shell/TierClipboardTab.h"
 #include "support/SystemWindowHelpers.h"
 #include "support/TestSupport.h"
 
@@ -223,6 +225,62 @@ TEST_F(SRozpisWindow, WinTableOfTheWindowsSystem)
     EXPECT_EQ(w->Edit22->text(), QStringLiteral("0"));
 }
 
+TEST_F(SRozpisWindow, ClipboardTakesTheWholeSystemOrThePageShown)
+{
+    TTierClipboardTab* clip = TierClipboards[int(GameId::Sportka)];
+    ASSERT_NE(clip, nullptr);
+    Settings->Schranka = 1000;
+    // Thirteen numbers: 1,716 columns on four pages, the last of 216.
+    enter(Range(1, 13), QString());
+    w->Button2Click();
+    ASSERT_EQ(w->ClipboardRowLimit, 1000);
+    auto numbersOf
+        = [](const ClipboardRecord& r) { return std::vector<int>(r.Numbers.begin(), r.Numbers.begin() + 6); };
+    auto systemRow
+        = [this](size_t r) { return std::vector<int>(w->SystemRows()[r].begin(), w->SystemRows()[r].begin() + 6); };
+
+    // A full page asks; "Yes" gives the whole system up to the capacity, into the empty clipboard
+    // without the overwrite question.
+    Prompts().messages.clear();
+    Prompts().answers = { mrYes };
+    w->Vloitdoschrnky1Click();
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_EQ(Prompts().texts().front(), WholeSystemQuestion);
+    ClipboardRows rows = clip->GridRows();
+    ASSERT_EQ(rows.size(), 1000u);
+    EXPECT_EQ(numbersOf(rows[999]), systemRow(999));
+    EXPECT_FALSE(w->StringGrid1->isHidden());
+    EXPECT_TRUE(w->Label8->isHidden());
+
+    // "No": the 500 rows of the page, overwriting.
+    Prompts().answers = { mrNo, mrYes };
+    w->Vloitdoschrnky1Click();
+    rows = clip->GridRows();
+    ASSERT_EQ(rows.size(), 500u);
+    EXPECT_EQ(numbersOf(rows[499]), systemRow(499));
+
+    // "Cancel": nothing at all.
+    Prompts().messages.clear();
+    Prompts().answers = { mrCancel };
+    w->Vloitdoschrnky1Click();
+    EXPECT_EQ(Prompts().texts().size(), 1);
+    EXPECT_EQ(clip->GridRows(), rows);
+
+    // The last, shorter page: its own rows without the whole-system question.
+    for (int i = 0; i < 3; ++i)
+        w->SpinButton1UpClick();
+    ASSERT_EQ(w->StringGrid1->rowCount(), 216);
+    Prompts().messages.clear();
+    Prompts().answers = { mrYes };
+    w->Vloitdoschrnky1Click();
+    for (const QString& text : Prompts().texts())
+        EXPECT_NE(text, WholeSystemQuestion);
+    rows = clip->GridRows();
+    ASSERT_EQ(rows.size(), 216u);
+    EXPECT_EQ(numbersOf(rows[0]), systemRow(1500));
+    EXPECT_EQ(numbersOf(rows[215]), systemRow(1715));
+}
+
 TEST_F(SRozpisWindow, BetRefusedWithoutAPlayerAndSystemBetAsked)
 {
     enter(Range(1, 10), QString());
@@ -294,6 +352,20 @@ TEST_F(SRozpisWindow, BetHandsTheSystemOrThePageToTheBetDialog)
     EXPECT_EQ(seen[1].bankers, 2);
     for (const auto& m : Prompts().messages)
         EXPECT_NE(m.text, NoPlayerBetText);
+
+    // A number changed after the run: the grid's menu bets nothing until the next run, so the
+    // system bet never takes numbers the grid does not show.
+    enter(Range(20, 9, -2), QString());
+    w->Button2Click();
+    w->NumberEdits[0]->setText(QStringLiteral("45"));
+    w->ReadNumberEdits();
+    EXPECT_FALSE(w->Button4->isEnabled());
+    const int beeps = Prompts().beeps();
+    Prompts().modalScripts.push_back(script);
+    w->Vsaditrozpis1->trigger();
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(Prompts().beeps(), beeps + 1);
+    Prompts().modalScripts.clear();
 }
 
 } // namespace
