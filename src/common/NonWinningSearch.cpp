@@ -1,56 +1,9 @@
 #include "common/NonWinningSearch.h"
 
 #include "common/ByteRecords.h"
-#include "common/StatTuples.h"
+#include "common/TicketSearch.h"
 
 #include <algorithm>
-
-namespace
-{
-
-/// The newest draw (0 = newest) holding each triple a < b < c, in a table indexed by the numbers;
-/// `never` where no draw searched holds it.
-class TripleRecency
-{
-public:
-    TripleRecency(const DrawList& draws, size_t searched, int maxNumber, const DrawShape& shape, int never)
-        : side_(maxNumber + 1)
-        , table_(static_cast<size_t>(side_ * side_ * side_), never)
-    {
-        for (size_t r = 0; r < searched; ++r)
-            for (int g = 0; g < shape.draws; ++g) {
-                const uint8_t* c = draws[r].c.data() + shape.at(g, 0);
-                if (c[0] == 0)
-                    continue;
-                for (int i = 0; i < shape.perDraw; ++i)
-                    for (int j = i + 1; j < shape.perDraw; ++j)
-                        for (int k = j + 1; k < shape.perDraw; ++k) {
-                            int& e = table_[index(c[i], c[j], c[k])];
-                            if (e == never)
-                                e = static_cast<int>(r);
-                        }
-            }
-    }
-    size_t index(int a, int b, int c) const { return static_cast<size_t>((a * side_ + b) * side_ + c); }
-    int at(int a, int b, int c) const { return table_[index(a, b, c)]; }
-
-private:
-    int side_;
-    std::vector<int> table_;
-};
-
-/// The smallest recency of the ticket's triples.
-int TicketValue(const TripleRecency& t, const int* xs, int k)
-{
-    int s = INT32_MAX;
-    for (int i = 0; i < k; ++i)
-        for (int j = i + 1; j < k; ++j)
-            for (int m = j + 1; m < k; ++m)
-                s = std::min(s, t.at(xs[i], xs[j], xs[m]));
-    return s;
-}
-
-} // namespace
 
 std::optional<std::vector<NonWinningTicket>> SearchNonWinningTickets(
     const DrawList& draws, const NonWinningGame& game, int count, Progress& progress)
@@ -58,49 +11,32 @@ std::optional<std::vector<NonWinningTicket>> SearchNonWinningTickets(
     std::vector<NonWinningTicket> out;
     if (draws.size() < 2 || count <= 0)
         return out;
-    const int searched = static_cast<int>(draws.size()) - 1;
-    const TripleRecency recency(draws, static_cast<size_t>(searched), game.maxNumber, game.shape, searched);
-    const int n = game.maxNumber, k = game.ticketSize;
-    // First pass: how many tickets have each value, so that the second keeps exactly the best.
-    std::vector<int64_t> perValue(static_cast<size_t>(searched + 1), 0);
-    progress.setMaximum(2 * (n - k + 1));
-    for (int a = 1; a <= n - k + 1; ++a) {
-        progress.setPosition(a);
+    // Each record is a day of the shared search; its values are held to no cap short of the cells'.
+    std::vector<std::vector<std::vector<int>>> days(draws.size());
+    for (size_t r = 0; r < draws.size(); ++r)
+        for (int g = 0; g < game.shape.draws; ++g) {
+            const uint8_t* c = draws[r].c.data() + game.shape.at(g, 0);
+            days[r].emplace_back(c, c + game.shape.perDraw);
+        }
+    const TicketTripleTable table(days, game.maxNumber, UINT16_MAX);
+    const int k = game.ticketSize, spread = game.maxNumber - k + 1;
+    progress.setMaximum(spread * (spread + 1) / 2);
+    const auto best = SearchLongestNonWinning(table, k, count, [&](int pairsBefore) {
+        progress.setPosition(pairsBefore);
         progress.processMessages();
-        if (progress.stopRequested())
-            return std::nullopt;
-        ForEachCombination(
-            n, k, a, a, [&](const int* xs) { ++perValue[static_cast<size_t>(TicketValue(recency, xs, k))]; });
+        return !progress.stopRequested();
+    });
+    if (!best)
+        return std::nullopt;
+    // The slots past the last ticket that ever won stay empty.
+    for (const TicketSlot& s : *best) {
+        if (s.value == 0)
+            break;
+        NonWinningTicket t;
+        std::copy(s.numbers.begin(), s.numbers.begin() + k, t.n.begin());
+        t.nepadlo = s.value;
+        out.push_back(t);
     }
-    // The threshold: every ticket above it is listed, and the first `room` tickets at it.
-    int threshold = searched;
-    int64_t above = 0;
-    while (threshold > 0 && above + perValue[static_cast<size_t>(threshold)] < count) {
-        above += perValue[static_cast<size_t>(threshold)];
-        --threshold;
-    }
-    // Fewer tickets than asked ever won: all of them are listed (a value of 0 never is).
-    int64_t room = threshold == 0 ? INT64_MAX : count - above;
-    threshold = std::max(threshold, 1);
-    for (int a = 1; a <= n - k + 1; ++a) {
-        progress.setPosition(n - k + 1 + a);
-        progress.processMessages();
-        if (progress.stopRequested())
-            return std::nullopt;
-        ForEachCombination(n, k, a, a, [&](const int* xs) {
-            const int s = TicketValue(recency, xs, k);
-            if (s < threshold || (s == threshold && room <= 0))
-                return;
-            if (s == threshold)
-                --room;
-            NonWinningTicket t;
-            std::copy(xs, xs + k, t.n.begin());
-            t.nepadlo = s;
-            out.push_back(t);
-        });
-    }
-    std::stable_sort(out.begin(), out.end(),
-        [](const NonWinningTicket& x, const NonWinningTicket& y) { return x.nepadlo > y.nepadlo; });
     return out;
 }
 

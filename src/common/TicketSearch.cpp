@@ -4,15 +4,16 @@
 
 #include <algorithm>
 
-TicketTripleTable::TicketTripleTable(const std::vector<std::vector<std::vector<int>>>& days, int numbers)
+TicketTripleTable::TicketTripleTable(const std::vector<std::vector<std::vector<int>>>& days, int numbers, int cap)
     : n_(std::max(numbers, 3))
+    , cap_(std::clamp(cap, 0, int(UINT16_MAX)))
 {
     const int r = static_cast<int>(days.size());
-    const int never = std::clamp(r - 1, 0, TicketValueCap);
+    const int never = std::clamp(r - 1, 0, cap_);
     cells_.assign(size_t(n_ + 1) * size_t(n_ + 1) * size_t(n_ + 1), static_cast<uint16_t>(never));
     std::vector<uint8_t> set(cells_.size(), 0);
     // Newest first: the first day that holds a triple sets it.
-    for (int i = 0; i + 1 < r && i < TicketValueCap; ++i)
+    for (int i = 0; i + 1 < r && i < cap_; ++i)
         for (const std::vector<int>& draw : days[size_t(i)]) {
             std::vector<int> xs;
             for (int x : draw)
@@ -50,7 +51,7 @@ void TicketSlots::offer(const TicketSlot& t)
 
 int TicketValue(const TicketTripleTable& t, const uint8_t* numbers, int size)
 {
-    int v = TicketValueCap;
+    int v = t.cap();
     for (int p = 0; p < size; ++p)
         for (int q = p + 1; q < size; ++q)
             for (int s = q + 1; s < size; ++s)
@@ -79,7 +80,7 @@ public:
     {
         chosen_[0] = uint8_t(a);
         chosen_[1] = uint8_t(b);
-        extend(2, TicketValueCap);
+        extend(2, t_.cap());
     }
 
 private:

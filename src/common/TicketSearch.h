@@ -16,18 +16,21 @@ inline constexpr int MaxTicketSize = 6;
 
 /// For every triple a < b < c of 1..numbers, the index (0 = newest) of the newest draw day of the
 /// period whose draws held all three, or R − 1 when none of the R − 1 newest days did (the oldest day
-/// takes no part); values are held to TicketValueCap, which a ticket's value never exceeds anyway.
+/// takes no part); values are held to cap (Sportka's TicketValueCap; 5 ze 40 holds none short of the
+/// cells' 65,535), which a ticket's value never exceeds.
 class TicketTripleTable
 {
 public:
     /// days: newest first; each day's draws, each draw its numbers (0 = no number).
-    TicketTripleTable(const std::vector<std::vector<std::vector<int>>>& days, int numbers);
+    TicketTripleTable(const std::vector<std::vector<std::vector<int>>>& days, int numbers, int cap = TicketValueCap);
     int numbers() const { return n_; }
+    int cap() const { return cap_; }
     int at(int a, int b, int c) const { return cells_[index(a, b, c)]; }
 
 private:
     size_t index(int a, int b, int c) const { return (size_t(a) * size_t(n_ + 1) + size_t(b)) * size_t(n_ + 1) + c; }
     int n_;
+    int cap_;
     std::vector<uint16_t> cells_;
 };
 
@@ -55,7 +58,7 @@ private:
     std::vector<TicketSlot> best_;
 };
 
-/// The value of a ticket of `size` ascending numbers: the smallest of TicketValueCap and the cells
+/// The value of a ticket of `size` ascending numbers: the smallest of the table's cap and the cells
 /// of its triples.
 int TicketValue(const TicketTripleTable& t, const uint8_t* numbers, int size);
 

@@ -73,6 +73,20 @@ TEST(ZNonWinning, TheOldestDrawTakesNoPartAndOneDrawGivesNothing)
     EXPECT_TRUE(none->empty());
 }
 
+TEST(ZNonWinning, ValuesAreNotHeldToTheSportkaCap)
+{
+    // Every draw the same: a ticket with fewer than three of its numbers never won in 4,101 draws.
+    DrawList draws = zoracle::RandomHistoryZ(4102, 64);
+    for (DrawRecord& d : draws)
+        std::copy_n(std::array<uint8_t, 5> { 1, 2, 3, 4, 5 }.begin(), 5, d.c.begin());
+    const auto found = SearchNonWinningTickets(draws, GameZ, 2);
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->size(), 2u);
+    EXPECT_EQ(found->front().nepadlo, 4101);
+    EXPECT_EQ(found->front().n, (std::array<int, 6> { 1, 2, 6, 7, 8, 0 }));
+    EXPECT_EQ(found->back().n, (std::array<int, 6> { 1, 2, 6, 7, 9, 0 }));
+}
+
 TEST(ZNonWinning, AStopRequestEndsTheSearchWithoutAResult)
 {
     struct Stopping : Progress {
