@@ -23,8 +23,8 @@
 #include "shell/Inforamce.h"
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
-#include "shell/TierClipboardTab.h"
 #include "shell/Splash.h"
+#include "shell/TierClipboardTab.h"
 #include "sportka/F_DataS.h"
 #include "sportka/F_SEData.h"
 #include "sportka/F_SGrafy.h"
@@ -99,7 +99,7 @@ TSportka::TSportka(QWidget* parent)
 
     buildMenu();
     // The commands whose windows other parts of the program bring wait, visible and disabled.
-    for (QAction* a : { Databzerozpis1, Doplnnrozpis1 })
+    for (QAction* a : { Databzerozpis1 })
         a->setEnabled(false);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
@@ -224,4 +224,3 @@ void TSportka::Databzerozpis1Click()
     SystemsAvailable(&DataS->Rozpis);
     SetScreenCursor(crDefault);
 }
-void TSportka::Doplnnrozpis1Click() { }

@@ -42,6 +42,8 @@ public:
     void BetFromClipboard(int mode);
     /// "&Celé kombinace + tutovky": the full-combination window.
     void Vlastnrozpis1Click() override;
+    /// "D&oplnění databáze rozpisů": the systems editor (F_ZDatRoz.cpp).
+    void Doplnnrozpis1Click() override;
 
     // ---- Statistika tab (F_Ze40Stat.cpp) ----
     TZStatistika* Statistika = nullptr;
