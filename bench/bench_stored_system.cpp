@@ -1,6 +1,9 @@
 // Stored systems replayed over a history: a 508-column system of 10 numbers over 10,000
-// Šťastných 10 draws (target: under 50 ms), and 508 Sportka columns over 6,000 draw days.
+// Šťastných 10 draws (target: under 50 ms), 508 Sportka columns over 6,000 draw days (target:
+// under 50 ms, scored day by day with their weeks as the window does) and 508 5 ze 40 columns
+// over 2,000 draws (target: under 20 ms).
 #include "common/StoredSystem.h"
+#include "common/SystemScore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,4 +64,31 @@ void BM_SportkaReplay508x6000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SportkaReplay508x6000)->Unit(benchmark::kMillisecond);
+
+void BM_SportkaScoredDays508x6000(benchmark::State& state)
+{
+    std::mt19937 rng(4);
+    const DrawList draws = history(GameId::Sportka, 6000, rng);
+    const auto cols = columns(508, 6, 49, rng);
+    std::map<int, int> weeks;
+    for (const DrawRecord& d : draws)
+        weeks[int(d.datum)] = int(d.datum) % 53;
+    for (auto _ : state) {
+        auto r = ScoreTierSystemDays(GameId::Sportka, cols, draws, weeks);
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+BENCHMARK(BM_SportkaScoredDays508x6000)->Unit(benchmark::kMillisecond);
+
+void BM_Ze40Replay508x2000(benchmark::State& state)
+{
+    std::mt19937 rng(5);
+    const DrawList draws = history(GameId::Ze40, 2000, rng);
+    const auto cols = columns(508, 5, 40, rng);
+    for (auto _ : state) {
+        auto r = ScoreTierSystemDays(GameId::Ze40, cols, draws, {});
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+BENCHMARK(BM_Ze40Replay508x2000)->Unit(benchmark::kMillisecond);
 } // namespace

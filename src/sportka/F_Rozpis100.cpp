@@ -5,6 +5,7 @@
 #include "common/LottoBets.h"
 #include "common/StatRun.h"
 #include "common/SystemNumbers.h"
+#include "common/SystemScore.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/KeyFilter.h"
@@ -62,26 +63,6 @@ QTableWidgetItem* R100Cell(const QString& text)
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
-}
-
-// The weeks of the draw days in the Sportka draw table, read through a data set of its own so the
-// Data tab's cursor and filter stay as they are.
-std::map<int, int> R100WeeksByDay()
-{
-    std::map<int, int> weeks;
-    if (!DataS || !DataS->Data.Active())
-        return weeks;
-    TTable t;
-    t.SetTableName(DataS->Data.TableName());
-    t.Open();
-    for (t.First(); !t.Eof(); t.Next()) {
-        const QDate d = t.FieldByName(QStringLiteral("Datum")).AsDate();
-        const TField& w = t.FieldByName(QStringLiteral("Tyden"));
-        if (d.isValid())
-            weeks[int(DateToDays(d))] = w.IsNull() ? 0 : w.AsInteger();
-    }
-    t.Close();
-    return weeks;
 }
 
 } // namespace
@@ -534,7 +515,7 @@ void TR100::EvaluateDraws()
     setActivity(QStringLiteral("výpočet výher ..."));
     setMaximum(int(records->size()));
     SystemDrawResultS = EvaluateR100(R100Columns, *records, *this);
-    const std::map<int, int> weeks = R100WeeksByDay();
+    const std::map<int, int> weeks = DataS ? DrawWeeksByDay(DataS->Data) : std::map<int, int> {};
     SystemChartPoints.reserve(records->size());
     for (size_t d = 0; d < records->size(); ++d) {
         const QDate date = DaysToDate((*records)[d].datum);

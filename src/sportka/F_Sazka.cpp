@@ -98,9 +98,6 @@ TSportka::TSportka(QWidget* parent)
     buildClipboardTab();
 
     buildMenu();
-    // The commands whose windows other parts of the program bring wait, visible and disabled.
-    for (QAction* a : { Databzerozpis1 })
-        a->setEnabled(false);
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
 
@@ -217,10 +214,3 @@ void TSportka::PageShown(int i)
 // ---------------------------------------------------------------------------------------------
 // Menu commands
 
-// Commands of windows that other parts of the program bring; enabled with their windows.
-void TSportka::Databzerozpis1Click()
-{
-    SetScreenCursor(crHourGlass);
-    SystemsAvailable(&DataS->Rozpis);
-    SetScreenCursor(crDefault);
-}

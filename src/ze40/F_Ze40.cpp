@@ -53,7 +53,7 @@ TZe40::TZe40(QWidget* parent)
     // The tabs and commands whose windows other parts of the program bring wait, visible and disabled.
     for (int page : { 1, 3 })
         PageControl1->setTabEnabled(page, false);
-    for (QAction* a : { Szky1, Schrnka1, Databzerozpis1, Pepotatvhry2 })
+    for (QAction* a : { Szky1, Schrnka1, Pepotatvhry2 })
         a->setEnabled(false);
     buildBetsTab();
     buildClipboardTab();

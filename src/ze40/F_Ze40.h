@@ -44,6 +44,8 @@ public:
     void Vlastnrozpis1Click() override;
     /// "D&oplnění databáze rozpisů": the systems editor (F_ZDatRoz.cpp).
     void Doplnnrozpis1Click() override;
+    /// "&Databáze rozpisů": the stored-systems window, when the systems table holds a system.
+    void Databzerozpis1Click() override;
 
     // ---- Statistika tab (F_Ze40Stat.cpp) ----
     TZStatistika* Statistika = nullptr;

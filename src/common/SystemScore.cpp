@@ -1,0 +1,38 @@
+#include "common/SystemScore.h"
+
+#include "common/StoredSystem.h"
+#include "platform/Dates.h"
+#include "platform/Table.h"
+
+std::map<int, int> DrawWeeksByDay(const TTable& draws)
+{
+    std::map<int, int> weeks;
+    if (!draws.Active())
+        return weeks;
+    TTable t;
+    t.SetTableName(draws.TableName());
+    t.Open();
+    for (t.First(); !t.Eof(); t.Next()) {
+        const QDate d = t.FieldByName(QStringLiteral("Datum")).AsDate();
+        const TField& w = t.FieldByName(QStringLiteral("Tyden"));
+        if (d.isValid())
+            weeks[int(DateToDays(d))] = w.IsNull() ? 0 : int(w.AsInteger());
+    }
+    t.Close();
+    return weeks;
+}
+
+std::vector<SystemScoredDay> ScoreTierSystemDays(
+    GameId g, std::span<const SystemRow> columns, const DrawList& draws, const std::map<int, int>& weeks)
+{
+    const std::vector<SystemTierCounts> counts = ReplayTierSystem(g, columns, draws);
+    std::vector<SystemScoredDay> out(draws.size());
+    for (size_t d = 0; d < draws.size(); ++d) {
+        out[d].datum = draws[d].datum;
+        const auto w = weeks.find(int(draws[d].datum));
+        out[d].week = w == weeks.end() ? 0 : w->second;
+        for (size_t t = 0; t < counts[d].size() && t < out[d].counts.size(); ++t)
+            out[d].counts[t] = counts[d][t];
+    }
+    return out;
+}

@@ -1,0 +1,67 @@
+#include "sportka/F_SDRozpis.h"
+
+#include "reports/F_STisk.h"
+#include "shell/BetsTab.h"
+#include "shell/GameMainWindow.h"
+#include "shell/SInit.h"
+#include "shell/WindowRun.h"
+#include "sportka/F_DataS.h"
+#include "sportka/F_NSazkaS.h"
+#include "sportka/F_Sazka.h"
+#include "sportka/SStatistics.h"
+
+namespace
+{
+const StoredSystemGame SportkaStoredSystems { GameId::Sportka, 6, 5, 2, SavedSetsCaller::SDRozpis,
+    "Databáze rozpisů - hra Sportka", 264, 265, 5, 2, 7, { "Čísla:  I.", "II." } };
+} // namespace
+
+TSDRozpis::TSDRozpis(QWidget* parent)
+    : TStoredSystemWindow(SportkaStoredSystems, parent)
+{
+    setObjectName(QStringLiteral("SDRozpis"));
+    FormCreate();
+}
+
+TSDRozpis::~TSDRozpis()
+{
+    if (SDRozpis == this)
+        SDRozpis = nullptr;
+}
+
+std::optional<DrawList> TSDRozpis::PeriodDraws(StatOutcome& outcome)
+{
+    return PeriodDrawsS(*this, outcome);
+}
+
+int64_t TSDRozpis::ColumnPrice() const
+{
+    return Settings ? Settings->CastkaS : 0;
+}
+
+bool TSDRozpis::BetColumns(const LottoBetSource& source)
+{
+    const bool shown = ShowBetDialogS(source);
+    if (shown && Sportka && Sportka->BetsTab)
+        Sportka->BetsTab->ShowAllBets();
+    return shown;
+}
+
+void TSDRozpis::PrintColumns()
+{
+    PrintSystemColumns(ExpandedSystem, Spec.positions, SystemName(), DataSets().Tisk);
+}
+
+void ShowSDRozpis()
+{
+    RunWindowModally(SDRozpis, GameWindowWidget());
+}
+
+void TSportka::Databzerozpis1Click()
+{
+    SetScreenCursor(crHourGlass);
+    const bool available = SystemsAvailable(DataS ? &DataS->Rozpis : nullptr);
+    SetScreenCursor(crDefault);
+    if (available)
+        ShowSDRozpis();
+}

@@ -1,0 +1,285 @@
+#include "Ze40Fixture.h"
+#include "ze40/F_DZRozpis.h"
+#include "ze40/F_NSazkaZ.h"
+
+#include "support/TestSupport.h"
+
+#include "common/StoredSystem.h"
+#include "platform/Dates.h"
+#include "platform/Furniture.h"
+#include "platform/Report.h"
+#include "shell/BetsTab.h"
+#include "shell/F_ExpRoz.h"
+#include "shell/F_Hrac.h"
+#include "shell/F_RGraf.h"
+#include "shell/SInit.h"
+#include "shell/TierClipboardTab.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// 3 columns over 6 numbers with 1 banker, as the systems editor's example stores them.
+const SystemCodes editorExample { 3, 6, 5, 1, { { 1, 2, 3, 4, 5 }, { 1, 2, 3, 4, 6 }, { 1, 2, 3, 5, 6 } } };
+
+class ZDRozpisWindow : public Ze40Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        ASSERT_TRUE(Start());
+        Settings->CastkaZ = 5;
+        store("Příklad", editorExample);
+        Prompts().messages.clear();
+    }
+    void TearDown() override
+    {
+        delete w;
+        Ze40Test::TearDown();
+    }
+    static void store(const QString& name, const SystemCodes& s)
+    {
+        DataZ->RozpisZ.Append();
+        StoreSystemRecord(GameId::Ze40, DataZ->RozpisZ, name, QString(), s);
+        DataZ->RozpisZ.Post();
+    }
+    void open()
+    {
+        w = new TZDRozpis(Ze40);
+        ZDRozpis = w;
+    }
+    void type(const std::vector<int>& numbers)
+    {
+        for (size_t k = 0; k < numbers.size(); ++k)
+            w->Edits[k]->setText(QString::number(numbers[k]));
+        w->ReadSystemNumbers();
+    }
+    static QString cell(const QTableWidget* g, int r, int c)
+    {
+        const QTableWidgetItem* it = g->item(r, c);
+        return it ? it->text() : QString();
+    }
+    /// Stores the draws (newest first) as the period.
+    void storePeriod(const std::vector<Ze40Draw>& draws)
+    {
+        Store(draws);
+        Settings->D1Z = FormatDate(draws.back().date);
+        Settings->D2Z = FormatDate(draws.front().date);
+        Settings->ZmenaZ = 1;
+    }
+    TZDRozpis* w = nullptr;
+};
+
+TEST_F(ZDRozpisWindow, AppliesTheSystemToTheNumbers)
+{
+    open();
+    EXPECT_EQ(w->MSOfficeCaption1->caption(), "Databáze rozpisů - hra 5 ze 40");
+    EXPECT_EQ(w->Label5->text(), "Pro použití rozpisu zadejte 6 čísel z toho 1 tutovka.");
+    EXPECT_EQ(w->Edit94->text(), "15");
+    EXPECT_TRUE(w->Edits[0]->styleSheet().contains("red"));
+    EXPECT_FALSE(w->Edits[1]->styleSheet().contains("red"));
+    EXPECT_FALSE(w->Edits[5]->isHidden());
+    EXPECT_TRUE(w->Edits[6]->isHidden());
+    ASSERT_EQ(w->Edits.size(), 40u);
+    // 41 and repeats are refused; only six distinct numbers of 1..40 enable the buttons.
+    type({ 7, 41 });
+    EXPECT_EQ(w->Edits[1]->text(), "");
+    type({ 7, 14, 21, 28, 35, 35 });
+    EXPECT_FALSE(w->Button2->isEnabled());
+    type({ 7, 14, 21, 28, 35, 40 });
+    ASSERT_TRUE(w->Button2->isEnabled());
+
+    storePeriod({ Ze40DrawOf(QDate(2026, 12, 13), { 7, 14, 21, 28, 35 }, std::nullopt, 50) });
+    w->Button2Click();
+    ASSERT_TRUE(w->ResultsShown());
+    ASSERT_EQ(w->StringGrid1->rowCount(), 3);
+    const char* want[3][5]
+        = { { "7", "14", "21", "28", "35" }, { "7", "14", "21", "28", "40" }, { "7", "14", "21", "35", "40" } };
+    for (int c = 0; c < 3; ++c)
+        for (int p = 0; p < 5; ++p)
+            EXPECT_EQ(cell(w->StringGrid1, c, p + 1), want[c][p]) << c << "/" << p;
+    EXPECT_EQ(w->StringGrid1->horizontalHeaderItem(5)->text(), "č.5");
+    EXPECT_EQ(w->StringGrid2->columnCount(), 5);
+    ASSERT_EQ(w->StringGrid2->rowCount(), 1);
+    EXPECT_EQ(cell(w->StringGrid2, 0, 0), FormatShortDate(QDate(2026, 12, 13)));
+    EXPECT_EQ(cell(w->StringGrid2, 0, 1), "50");
+    EXPECT_EQ(cell(w->StringGrid2, 0, 2), "1");
+    EXPECT_EQ(cell(w->StringGrid2, 0, 3), "2");
+    EXPECT_EQ(cell(w->StringGrid2, 0, 4), "0");
+    EXPECT_EQ(w->TotalLabels.size(), 3u);
+    EXPECT_EQ(w->DrawLabels[4]->text(), "35");
+    EXPECT_EQ(w->TierItems.size(), 3u);
+    w->Button5Click();
+    EXPECT_EQ(w->MSOfficeCaption1->caption(), "Databáze rozpisů - hra 5 ze 40");
+}
+
+TEST_F(ZDRozpisWindow, ScoresEveryDrawAgainstThePlainCount)
+{
+    // 20 columns of five out of nine numbers.
+    SystemCodes s { 20, 9, 5, 0, {} };
+    for (int c = 0; c < 20; ++c) {
+        SystemRow r {};
+        for (int p = 0; p < 5; ++p)
+            r[size_t(p)] = uint8_t(1 + (c + p * (1 + c % 2)) % 9);
+        std::sort(r.begin(), r.begin() + 5);
+        if (std::adjacent_find(r.begin(), r.begin() + 5) != r.begin() + 5)
+            std::iota(r.begin(), r.begin() + 5, uint8_t(1 + c % 5));
+        s.codes.push_back(r);
+    }
+    store("Dvacet", s);
+    std::vector<Ze40Draw> draws = GenerateZe40History(120);
+    // The newest draw meets the first column in four numbers, so the middle tier occurs.
+    const std::vector<int> numbers { 3, 11, 18, 25, 39, 2, 8, 30, 33 };
+    draws.insert(draws.begin(), Ze40DrawOf(QDate(2026, 12, 20), { 3, 11, 18, 25, 40 }));
+    storePeriod(draws);
+    open();
+    w->ComboBox1->setCurrentIndex(w->ComboBox1->findText("Dvacet", Qt::MatchExactly));
+    w->ComboBox1Change();
+    type(numbers);
+    w->Button2Click();
+    ASSERT_TRUE(w->ResultsShown());
+    ASSERT_EQ(w->StringGrid2->rowCount(), int(draws.size()));
+    std::array<int64_t, 5> totals {};
+    std::vector<std::array<int64_t, 5>> perDraw;
+    for (size_t r = 0; r < draws.size(); ++r) {
+        std::array<int64_t, 5> want {};
+        for (const SystemRow& codes : s.codes) {
+            int hits = 0;
+            for (int d = 0; d < 5; ++d)
+                for (int p = 0; p < 5; ++p)
+                    hits += draws[r].numbers[size_t(d)] == numbers[size_t(codes[size_t(p)] - 1)] ? 1 : 0;
+            if (hits >= 3)
+                ++want[size_t(5 - hits)];
+        }
+        perDraw.push_back(want);
+        EXPECT_EQ(cell(w->StringGrid2, int(r), 0), FormatShortDate(draws[r].date)) << r;
+        for (int t = 0; t < 3; ++t) {
+            EXPECT_EQ(cell(w->StringGrid2, int(r), t + 2), QString::number(want[size_t(t)])) << r;
+            totals[size_t(t)] += want[size_t(t)];
+        }
+    }
+    EXPECT_GE(perDraw[0][1], 1);
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(w->TotalLabels[size_t(t)]->text(), QString::number(totals[size_t(t)]));
+
+    // "2. pořadí" lists the draws with a second-tier win and totals that tier alone.
+    int second = 0;
+    for (const auto& d : perDraw)
+        second += d[1] > 0 ? 1 : 0;
+    w->ShowTierFilter(2);
+    EXPECT_EQ(w->StringGrid2->rowCount(), second);
+    EXPECT_EQ(w->TotalLabels[0]->text(), "0");
+    EXPECT_EQ(w->TotalLabels[1]->text(), QString::number(totals[1]));
+    EXPECT_FALSE(w->Label9->isHidden());
+    w->ShowTierFilter(0);
+    EXPECT_EQ(w->StringGrid2->rowCount(), int(draws.size()));
+    EXPECT_TRUE(w->Label9->isHidden());
+
+    // The chart: three tiers, one point per draw.
+    bool charted = false;
+    Prompts().modalScripts.push_back([&](QWidget* d) -> int {
+        auto* chart = qobject_cast<TRGraf*>(d);
+        EXPECT_NE(chart, nullptr);
+        if (chart) {
+            charted = true;
+            EXPECT_EQ(chart->values().tiers, 3);
+            EXPECT_EQ(chart->values().perDraw, perDraw);
+        }
+        return int(mrCancel);
+    });
+    w->Grafvsledk1Click();
+    EXPECT_TRUE(charted);
+}
+
+TEST_F(ZDRozpisWindow, BetPrintAndSavedSets)
+{
+    storePeriod(GenerateZe40History(10));
+    open();
+    type({ 7, 14, 21, 28, 35, 40 });
+    w->Button2Click();
+    ASSERT_TRUE(w->ResultsShown());
+
+    // Without players the bet gives the players message; with one the dialog gets the columns.
+    w->Button7Click();
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_EQ(Prompts().texts()[0], "Evidence hráčů je prázdná. Nelze vsázet!!!");
+    AddPlayer(DataZ->Hraci, QStringLiteral("Petr"), 1000, 0);
+    Ze40->SelectedPlayer = QStringLiteral("Petr");
+    Ze40->BetsTab->FillPlayerList();
+    bool seen = false;
+    Prompts().modalScripts.push_back([&](QWidget* d) {
+        auto* dialog = qobject_cast<TNSazkaZ*>(d);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            seen = true;
+            EXPECT_EQ(dialog->Source.mode, LottoBetMode::StoredSystem);
+            EXPECT_EQ(dialog->Source.rows.size(), 3u);
+            if (dialog->Source.rows.size() == 3) {
+                EXPECT_EQ(dialog->Source.rows[2], (std::vector<int> { 7, 14, 21, 35, 40 }));
+            }
+        }
+        return int(mrCancel);
+    });
+    w->Button7Click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Prompts().texts().size(), 1) << Prompts().texts().join("|").toStdString();
+
+    // The print: the columns down the left block, five numbers each.
+    auto previous = SetReportPrintSink([](const TQuickRep&, const std::vector<ReportPage>&) {});
+    w->Button8Click();
+    SetReportPrintSink(previous);
+    TTable& tisk = DataZ->Tisk;
+    ASSERT_EQ(tisk.RecordCount(), 3);
+    tisk.Last();
+    EXPECT_EQ(tisk.FieldByName("Cislo1").AsString(), "3.");
+    EXPECT_EQ(tisk.FieldByName("C5").AsString(), "40");
+    EXPECT_EQ(tisk.FieldByName("C6").AsString(), "");
+    EXPECT_EQ(tisk.FieldByName("Cislo2").AsString(), "");
+
+    // The clipboard gets the three columns.
+    w->Vloitdoschrnky1Click();
+    ASSERT_NE(TierClipboards[int(GameId::Ze40)], nullptr);
+    EXPECT_EQ(TierClipboards[int(GameId::Ze40)]->GridRows().size(), 3u);
+
+    // A saved set is of type 3.
+    w->Button5Click();
+    Prompts().inputs.push_back(QStringLiteral("Sada"));
+    w->Button4Click();
+    TTable& sets = DataZ->RUloz;
+    ASSERT_EQ(sets.RecordCount(), 1);
+    sets.First();
+    EXPECT_EQ(sets.FieldByName("Typ").AsInteger(), 3);
+    EXPECT_EQ(sets.FieldByName("C6").AsInteger(), 40);
+    // Empty name: nothing written.
+    Prompts().inputs.push_back(QString());
+    w->Button4Click();
+    EXPECT_EQ(sets.RecordCount(), 1);
+}
+
+TEST_F(ZDRozpisWindow, TheMenuOpensTheWindowOnlyWithSystems)
+{
+    EXPECT_TRUE(Ze40->Databzerozpis1->isEnabled());
+    bool opened = false;
+    Prompts().modalScripts.push_back([&](QWidget* d) {
+        opened = qobject_cast<TZDRozpis*>(d) != nullptr;
+        return int(mrCancel);
+    });
+    Ze40->Databzerozpis1Click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(ZDRozpis, nullptr);
+    DataZ->RozpisZ.EmptyTable();
+    Ze40->Databzerozpis1Click();
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_EQ(Prompts().texts()[0], EmptySystemsText);
+}
+
+} // namespace
