@@ -816,6 +816,37 @@ void TStatTab::openChartOf(const QAction* item)
         game_.showChart(n);
 }
 
+QString TStatTab::currentCell(const QTableWidget* grid, int c)
+{
+    const int row = grid->currentRow();
+    return row >= 0 && grid->item(row, c) ? grid->item(row, c)->text() : QString();
+}
+
+void TStatTab::clearChartPopup(QTableWidget* grid)
+{
+    for (QAction* a : grid->actions())
+        grid->removeAction(a);
+    for (QAction* a : PopMenu1->actions())
+        a->setVisible(false);
+}
+
+void TStatTab::finishChartPopup(QTableWidget* grid, std::span<QAction* const> numbers, int shown, bool hideEmpty,
+    QAction* frequency, QAction* lastDrawn)
+{
+    for (int i = 0; i < shown && i < static_cast<int>(numbers.size()); ++i) {
+        const QString n = currentCell(grid, i);
+        numbers[static_cast<size_t>(i)]->setText(QStringLiteral("Graf čísla ") + n);
+        numbers[static_cast<size_t>(i)]->setVisible(!hideEmpty || !n.isEmpty());
+    }
+    frequency->setText(QStringLiteral("Graf čet&nosti"));
+    lastDrawn->setText(QStringLiteral("Graf nepa&dlo"));
+    frequency->setVisible(true);
+    lastDrawn->setVisible(true);
+    if (!numbers.empty() && currentCell(grid, 1) == QStringLiteral("0"))
+        numbers.front()->setVisible(false);
+    grid->addActions(PopMenu1->actions());
+}
+
 void TStatTab::LoadSettings(const TSInit& s)
 {
     ActivePanel = s.Panel <= 1 ? s.Panel : 0;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -141,6 +142,15 @@ protected:
     /// the single-number file is missing.
     void openChart(int mode);
     void openChartOf(const QAction* item);
+    /// The text of column c of the grid's current row; empty without one.
+    static QString currentCell(const QTableWidget* grid, int c);
+    /// Takes the popup's items off the grid and hides them all.
+    void clearChartPopup(QTableWidget* grid);
+    /// Finishes the popup of the grid: the chart items of its current row's first `shown` numbers
+    /// (with hideEmpty not those of an empty cell; the first not at all when column 1 reads "0"),
+    /// the frequency and last-drawn charts, and every item made visible before, given to the grid.
+    void finishChartPopup(QTableWidget* grid, std::span<QAction* const> numbers, int shown, bool hideEmpty,
+        QAction* frequency, QAction* lastDrawn);
     static void setIndex(QComboBox* box, int index);
     const StatTabGame& game() const { return game_; }
 

@@ -146,16 +146,8 @@ bool TSStatistika::sortsAfterPage(int type) const
 
 void TSStatistika::BuildChartPopup(QTableWidget* grid)
 {
-    for (QAction* a : grid->actions())
-        grid->removeAction(a);
-    QAction* numbers[] = { C11, C21, C31, C41, C51, C61, C71 };
-    for (QAction* a : numbers)
-        a->setVisible(false);
-    C81->setVisible(false);
-    C91->setVisible(false);
-    Tiskstatistikysel1->setVisible(false);
-    const int row = grid->currentRow();
-    auto cell = [&](int c) { return row >= 0 && grid->item(row, c) ? grid->item(row, c)->text() : QString(); };
+    clearChartPopup(grid);
+    QAction* const numbers[] = { C11, C21, C31, C41, C51, C61, C71 };
     const int columns = grid->columnCount();
     const QTableWidgetItem* head = grid->horizontalHeaderItem(0);
     int shown = 0;
@@ -184,17 +176,7 @@ void TSStatistika::BuildChartPopup(QTableWidget* grid)
     default:
         break;
     }
-    for (int i = 0; i < shown; ++i) {
-        numbers[i]->setText(QStringLiteral("Graf čísla ") + cell(i));
-        numbers[i]->setVisible(!cell(i).isEmpty());
-    }
-    C81->setText(QStringLiteral("Graf čet&nosti"));
-    C91->setText(QStringLiteral("Graf nepa&dlo"));
-    C81->setVisible(true);
-    C91->setVisible(true);
-    if (cell(1) == QStringLiteral("0"))
-        C11->setVisible(false);
-    grid->addActions(PopMenu1->actions());
+    finishChartPopup(grid, numbers, shown, true, C81, C91);
 }
 
 void TSStatistika::ChartItemClick(QAction* item)

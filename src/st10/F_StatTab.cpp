@@ -122,16 +122,15 @@ void TStatistika::rowSelected(int p, int row)
 
 void TStatistika::BuildChartPopup(QTableWidget* grid)
 {
-    for (QAction* a : grid->actions())
-        grid->removeAction(a);
     if (grid->columnCount() > 0 && grid->horizontalHeaderItem(0)
-        && grid->horizontalHeaderItem(0)->text() == QStringLiteral("Datum"))
+        && grid->horizontalHeaderItem(0)->text() == QStringLiteral("Datum")) {
+        // The repeats' dates offer nothing; the other grids keep their items as they are.
+        for (QAction* a : grid->actions())
+            grid->removeAction(a);
         return;
-    QAction* numbers[] = { Cisla1, Cisla2, Cisla3, Cisla4 };
-    for (QAction* a : { Cisla1, Cisla2, Cisla3, Cisla4, Gcet, Gnep, Tisk1 })
-        a->setVisible(false);
-    const int row = grid->currentRow();
-    auto cell = [&](int c) { return row >= 0 && grid->item(row, c) ? grid->item(row, c)->text() : QString(); };
+    }
+    clearChartPopup(grid);
+    QAction* const numbers[] = { Cisla1, Cisla2, Cisla3, Cisla4 };
     const int columns = grid->columnCount();
     const bool singles = columns == 6 && grid->horizontalHeaderItem(1)
         && grid->horizontalHeaderItem(1)->text() == QStringLiteral("Čet");
@@ -144,22 +143,11 @@ void TStatistika::BuildChartPopup(QTableWidget* grid)
         shown = 1;
     else if (columns == 6)
         shown = 4;
-    for (int i = 0; i < shown; ++i) {
-        numbers[i]->setText(QStringLiteral("Graf čísla ") + cell(i));
-        numbers[i]->setVisible(true);
-    }
-    if (singles)
-        Tisk1->setVisible(true);
-    Gcet->setText(QStringLiteral("Graf čet&nosti"));
-    Gnep->setText(QStringLiteral("Graf nepa&dlo"));
-    Gcet->setVisible(true);
-    Gnep->setVisible(true);
+    Tisk1->setVisible(singles);
     const bool tuples = IsTupleType(StatType);
     N13->setVisible(tuples);
     Vloitdoschrnky1->setVisible(tuples);
-    if (cell(1) == QStringLiteral("0"))
-        Cisla1->setVisible(false);
-    grid->addActions(PopMenu1->actions());
+    finishChartPopup(grid, numbers, shown, false, Gcet, Gnep);
 }
 
 void TStatistika::CisloClick(QAction* item)

@@ -23,6 +23,7 @@ StatTabGame Ze40StatGame()
     g.status = QStringLiteral("5 ze 40");
     g.globalWindowClass = QStringLiteral("TZGlobal");
     g.numberStatsFile = NumberStatsFileZ;
+    g.showChart = [](int mode) { ShowGrafy(mode, GameId::Ze40); };
     return g;
 }
 
@@ -115,13 +116,8 @@ bool TZStatistika::sortsAfterPage(int type) const
 
 void TZStatistika::BuildChartPopup(QTableWidget* grid)
 {
-    for (QAction* a : grid->actions())
-        grid->removeAction(a);
-    QAction* numbers[] = { Grafsla1, Grafsla2, Grafsla3, Grafsla4, Grafsla5 };
-    for (QAction* a : PopMenu1->actions())
-        a->setVisible(false);
-    const int row = grid->currentRow();
-    auto cell = [&](int c) { return row >= 0 && grid->item(row, c) ? grid->item(row, c)->text() : QString(); };
+    clearChartPopup(grid);
+    QAction* const numbers[] = { Grafsla1, Grafsla2, Grafsla3, Grafsla4, Grafsla5 };
     const int columns = grid->columnCount();
     const bool singles = columns == 6 && StatType == szNumbers;
     int shown = 0;
@@ -133,39 +129,23 @@ void TZStatistika::BuildChartPopup(QTableWidget* grid)
         shown = singles ? 1 : 4;
     else if (columns == 7)
         shown = 5;
-    for (int i = 0; i < shown; ++i) {
-        numbers[i]->setText(QStringLiteral("Graf čísla ") + cell(i));
-        numbers[i]->setVisible(true);
-    }
     Tiskstatistikysel1->setVisible(singles);
-    Grafetnosti1->setText(QStringLiteral("Graf čet&nosti"));
-    Grafnepadlo1->setText(QStringLiteral("Graf nepa&dlo"));
-    Grafetnosti1->setVisible(true);
-    Grafnepadlo1->setVisible(true);
-    if (cell(1) == QStringLiteral("0"))
-        Grafsla1->setVisible(false);
-    grid->addActions(PopMenu1->actions());
+    finishChartPopup(grid, numbers, shown, false, Grafetnosti1, Grafnepadlo1);
 }
 
 void TZStatistika::GrafslaClick(QAction* item)
 {
-    if (numberStatsMissing())
-        return;
-    const int n = chartNumberOf(item);
-    if (n >= 1 && n <= Ze40Numbers)
-        ShowGrafy(n, GameId::Ze40);
+    openChartOf(item);
 }
 
 void TZStatistika::Grafetnosti1Click()
 {
-    if (!numberStatsMissing())
-        ShowGrafy(ChartModeFrequency, GameId::Ze40);
+    openChart(ChartModeFrequency);
 }
 
 void TZStatistika::Grafnepadlo1Click()
 {
-    if (!numberStatsMissing())
-        ShowGrafy(ChartModeLastDrawn, GameId::Ze40);
+    openChart(ChartModeLastDrawn);
 }
 
 void TZStatistika::Tiskstatistikysel1Click()
