@@ -2,7 +2,12 @@
 // the window's run (generator and the first page in the grid), and the text and dBase exports.
 // This program has its own main: the window needs a QApplication (offscreen when no display).
 #include "common/FullSystem.h"
+#include "common/GameTables.h"
+#include "common/StoredSystem.h"
+#include "common/SystemsExchange.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Progress.h"
+#include "platform/Table.h"
 #include "st10/F_Rozpis.h"
 
 #include <QApplication>
@@ -91,12 +96,75 @@ void BM_Ze40GenerateAndExportC20_5(benchmark::State& state)
     fields.push_back({ QStringLiteral("Vyhra"), 'N', 20, 4 });
     for (auto _ : state) {
         const auto rows = GenerateCombinationRows(numbers, 5);
-        WriteSystemText(dir.filePath(QStringLiteral("z.txt")), QStringLiteral("Rozpisy čísel - rozpis 5 z 20"), rows,
-            5, NoProgress());
+        WriteSystemText(dir.filePath(QStringLiteral("z.txt")), QStringLiteral("Rozpisy čísel - rozpis 5 z 20"), rows, 5,
+            NoProgress());
         WriteSystemDbf(dir.filePath(QStringLiteral("z.dbf")), fields, rows, 5, NoProgress());
     }
 }
 BENCHMARK(BM_Ze40GenerateAndExportC20_5)->Unit(benchmark::kMillisecond);
+
+// The same 15,504 columns as stored 5 ze 40 systems: the codes 1..20 generated, stored as 31
+// records of at most 508 columns in "ZRoz.db" (one transaction) and exported into an exchange file.
+struct Ze40SystemsFolder {
+    QTemporaryDir dir;
+    TTable systems;
+    QString file;
+    Ze40SystemsFolder()
+    {
+        qputenv("KVELOR_HOME", dir.path().toUtf8());
+        OpenGameTable(systems, Ze40SystemTableLayout());
+        file = dir.filePath(QStringLiteral("c20.erz"));
+    }
+    std::vector<qint64> storeAndExport()
+    {
+        std::vector<uint8_t> codes(20);
+        for (int i = 0; i < 20; ++i)
+            codes[size_t(i)] = uint8_t(i + 1);
+        const auto rows = GenerateCombinationRows(codes, 5);
+        std::vector<qint64> ids;
+        {
+            Transaction tx;
+            for (size_t first = 0; first < rows.size(); first += MaxStoredSystemColumns) {
+                const size_t n = std::min(rows.size() - first, size_t(MaxStoredSystemColumns));
+                SystemCodes s { int(n), 20, 5, 0, { rows.begin() + long(first), rows.begin() + long(first + n) } };
+                systems.Append();
+                StoreSystemRecord(
+                    GameId::Ze40, systems, QStringLiteral("5 z 20 část %1").arg(ids.size() + 1), QString(), s);
+                systems.Post();
+                ids.push_back(systems.GetBookmark().rowid);
+            }
+            tx.Commit();
+        }
+        ExportSystems(GameId::Ze40, systems, ids, file);
+        return ids;
+    }
+};
+
+void BM_Ze40SystemsExchangeC20_5(benchmark::State& state)
+{
+    Ze40SystemsFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.systems.EmptyTable();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(folder.storeAndExport().size());
+    }
+}
+BENCHMARK(BM_Ze40SystemsExchangeC20_5)->Unit(benchmark::kMillisecond);
+
+// Reading that file back with every check of an import (structure, checksum, codes).
+void BM_Ze40SystemsImportCheckC20_5(benchmark::State& state)
+{
+    Ze40SystemsFolder folder;
+    folder.storeAndExport();
+    for (auto _ : state) {
+        auto systems = ReadExchangeFile(folder.file, GameId::Ze40);
+        if (systems.size() != 31)
+            state.SkipWithError("the file does not hold the 31 systems");
+        benchmark::DoNotOptimize(systems.data());
+    }
+}
+BENCHMARK(BM_Ze40SystemsImportCheckC20_5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/Prompter.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -145,11 +147,17 @@ void QtPrompter::showMessage(const QString& text)
 
 std::optional<QString> QtPrompter::inputQuery(const QString& caption, const QString& prompt, const QString& value)
 {
-    bool ok = false;
-    QString r = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
-    if (!ok)
+    QInputDialog d(QApplication::activeWindow());
+    d.setInputMode(QInputDialog::TextInput);
+    d.setWindowTitle(caption);
+    d.setLabelText(prompt);
+    d.setTextValue(value);
+    // Wide enough to show the proposed text whole (a default name runs to some 45 characters).
+    const int wanted = std::min(d.fontMetrics().horizontalAdvance(value) + 80, 640);
+    d.resize(std::max(d.sizeHint().width(), wanted), d.sizeHint().height());
+    if (d.exec() != QDialog::Accepted)
         return std::nullopt;
-    return r;
+    return d.textValue();
 }
 
 void QtPrompter::beep()

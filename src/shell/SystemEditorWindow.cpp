@@ -551,6 +551,7 @@ void TSystemEditorWindow::Button1Click()
         return;
     leaving_ = true;
     close();
+    leaving_ = false;
 }
 
 void TSystemEditorWindow::closeEvent(QCloseEvent* e)
@@ -560,8 +561,18 @@ void TSystemEditorWindow::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    leaving_ = false;
+    leaving_ = true;
     GameDialog::closeEvent(e);
+    leaving_ = false;
+}
+
+void TSystemEditorWindow::reject()
+{
+    // Esc is "Opustit": it asks first.
+    if (leaving_)
+        GameDialog::reject();
+    else
+        Button1Click();
 }
 
 void TSystemEditorWindow::Button9Click()

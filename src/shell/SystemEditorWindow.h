@@ -128,6 +128,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void pageCountChanged();
 
+public:
+    /// Esc: leaves as "&Opustit" does.
+    void reject() override;
+
+protected:
 private:
     void setPage(int page);
     void setBrowsing(bool browsing);

@@ -126,16 +126,41 @@ TEST(StoredSystemCodec, RoundTripAndFieldLayout)
         EXPECT_EQ(back.codes, s.codes) << c.columns;
     }
 
-    // Sportka and 5 ze 40 records keep six and five positions and no PcS.
+    // Sportka and 5 ze 40 records keep six and five positions and no PcS; every position's four
+    // parts are cut at 127 columns, and the letters past the positions stay null.
+    struct LottoCase {
+        int columns;
+        std::array<int, 4> partLengths;
+    } lottoCases[] = {
+        { 127, { 254, 0, 0, 0 } },
+        { 128, { 254, 2, 0, 0 } },
+        { 200, { 254, 146, 0, 0 } },
+        { 508, { 254, 254, 254, 254 } },
+    };
     for (GameId g : { GameId::Sportka, GameId::Ze40 }) {
         auto gt = systemTable(g);
         const int positions = MaxSystemPositions(g);
-        const SystemCodes s = randomSystem(rng, 200, 15, positions, 1);
-        append(*gt, g, "Hra", s);
-        EXPECT_EQ(gt->FindField("PcS"), nullptr);
-        const SystemCodes back = ReadSystemRecord(g, *gt);
-        EXPECT_EQ(back.positions, positions);
-        EXPECT_EQ(back.codes, s.codes);
+        for (const LottoCase& c : lottoCases) {
+            const SystemCodes s = randomSystem(rng, c.columns, Game(g).maxNumber, positions, positions - 1);
+            const QString name = QStringLiteral("Hra %1").arg(c.columns);
+            append(*gt, g, name, s);
+            EXPECT_EQ(gt->FindField("PcS"), nullptr);
+            for (int p = 1; p <= positions; ++p)
+                for (int part = 1; part <= 4; ++part) {
+                    const QString text = gt->FieldByName(SystemCodeField(p, part)).AsString();
+                    EXPECT_EQ(text.size(), c.partLengths[size_t(part - 1)]) << c.columns << " " << p << " " << part;
+                    // The column that begins a part: its code at the part's start.
+                    if (!text.isEmpty())
+                        EXPECT_EQ(text.left(2).toInt(), s.codes[size_t((part - 1) * 127)][size_t(p - 1)]);
+                }
+            EXPECT_EQ(gt->FindField(SystemCodeField(positions + 1, 1)), nullptr);
+            ASSERT_TRUE(GotoStoredSystem(*gt, FindStoredSystem(*gt, name)));
+            const SystemCodes back = ReadSystemRecord(g, *gt);
+            EXPECT_EQ(back.columns, c.columns);
+            EXPECT_EQ(back.positions, positions);
+            EXPECT_EQ(back.bankers, positions - 1);
+            EXPECT_EQ(back.codes, s.codes) << c.columns;
+        }
     }
 }
 

@@ -383,9 +383,15 @@ TEST_P(LottoEditor, ChoosesCorrectsDeletesAndAsksBeforeLeaving)
     w->close();
     EXPECT_EQ(Prompts().texts().last(), LeaveNewSystemText);
     EXPECT_TRUE(w->isVisible());
+    Prompts().answers.push_back(mrNo);
+    QTest::keyClick(w, Qt::Key_Escape); // Esc is "Opustit"
+    EXPECT_EQ(Prompts().texts().last(), LeaveNewSystemText);
+    EXPECT_TRUE(w->isVisible());
+    const size_t questions = Prompts().texts().size();
     Prompts().answers.push_back(mrYes);
-    w->Button1Click();
+    QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(Prompts().texts().size(), questions + 1); // asked once
     delete w;
     w = nullptr;
 
