@@ -12,8 +12,9 @@
 
 namespace
 {
-const StoredSystemGame SportkaStoredSystems { GameId::Sportka, 6, 5, 2, SavedSetsCaller::SDRozpis,
-    "Databáze rozpisů - hra Sportka", 264, 265, 5, 2, 7, { "Čísla:  I.", "II." } };
+const StoredSystemGame SportkaStoredSystems { { GameId::Sportka, 14, 6, 5, 2, SavedSetsCaller::SDRozpis,
+                                                  "Databáze rozpisů - hra Sportka", 264, "z toho je tutovek", "Cena" },
+    6, 5, 265, 2, 7, { "Čísla:  I.", "II." } };
 } // namespace
 
 TSDRozpis::TSDRozpis(QWidget* parent)

@@ -46,15 +46,14 @@
 
 namespace
 {
-const QString dsRozpisResultCaption = QStringLiteral("Výsledek rozpisu: ");
+const SystemInputSpec St10SystemInput { GameId::St10, 20, 0, 9, 4, SavedSetsCaller::MDSRozpis,
+    "Databáze rozpisů - hra Šťastných 10", TMDSRozpis::InputHelp, "z toho tutovek", "Čísel ve sloupci" };
 const QString dsRozpisInsertText = QStringLiteral("Vkládání rozpisu do schránky ...");
 const QString dsRozpisNoDrawsText
     = QStringLiteral("V období analýzy nejsou žádná losování, rozpis nelze vyhodnotit !!!");
 const QString dsRozpisCacheText = QStringLiteral("Data losování nelze načíst, rozpis nelze vyhodnotit !!!");
 const QString dsRozpisNoPrizesText = QStringLiteral("Tabulka výher je prázdná, rozpis nelze vyhodnotit !!!");
 const QString dsRozpisPrizeErrorText = QStringLiteral("Tabulku výher nelze načíst, rozpis nelze vyhodnotit !!!\r");
-const QString dsRozpisSaveErrorText = QStringLiteral(" Chyba při pokusu uložit rozpis do databáze !!!\r");
-constexpr int dsRozpisSetType = 4;
 
 std::optional<int> dsWhole(const QString& text)
 {
@@ -72,115 +71,17 @@ QTableWidgetItem* dsCell(const QString& text)
 } // namespace
 
 TMDSRozpis::TMDSRozpis(QWidget* parent)
-    : GameDialog(parent)
+    : TSystemNumbersDialog(St10SystemInput, parent)
 {
     HourGlass busy;
-    HelpContext = InputHelp;
-    setWindowTitle(MDSRozpisCaption);
-    MSOfficeCaption1->setCaption(MDSRozpisCaption);
-    MSOfficeCaption1->setColour(clMaroon);
-
-    // The input panel.
-    InputPanel = new QWidget(Body);
-    Label2 = new QLabel(QStringLiteral("Název rozpisu"), InputPanel);
-    ComboBox1 = new QComboBox(InputPanel);
-    ComboBox1->setMaxVisibleItems(20);
-    ComboBox1->setMinimumWidth(300);
-    Label1 = new QLabel(QStringLiteral("Počet sloupců"), InputPanel);
-    Label22 = new QLabel(QStringLiteral("Čísel ve sloupci"), InputPanel);
-    Label8 = new QLabel(QStringLiteral("Počet čísel"), InputPanel);
-    Label7 = new QLabel(QStringLiteral("z toho tutovek"), InputPanel);
-    for (QLineEdit** e : { &DBEdit1, &DBEdit2, &DBEdit3, &DBEdit4 }) {
-        *e = new QLineEdit(InputPanel);
-        (*e)->setReadOnly(true);
-        (*e)->setFixedWidth(40);
-        (*e)->setFocusPolicy(Qt::NoFocus);
-    }
-    Label20 = new QLabel(QStringLiteral("Záruka rozpisu"), InputPanel);
-    DBMemo1 = new QPlainTextEdit(InputPanel);
-    DBMemo1->setReadOnly(true);
-    DBMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    DBMemo1->setFixedHeight(60);
-    DBMemo1->installEventFilter(this);
-    Label5 = new QLabel(QStringLiteral("Zadejte čísla:"), InputPanel);
-    auto* editGrid = new QGridLayout;
-    editGrid->setSpacing(2);
-    for (int k = 0; k < 80; ++k) {
-        QLineEdit* e = MakeNumberEdit(InputPanel, QStringLiteral("Edit%1").arg(k + 1), 27, this);
-        editGrid->addWidget(e, k / 20, k % 20);
-        Edits[size_t(k)] = e;
-    }
-    Edits[0]->setToolTip(QStringLiteral("Dvojitý klik myší = zbytek prázdných polí se doplní náhodnými čísly."));
-    Edits[1]->setToolTip(QStringLiteral("Dvojitý kilk myší = přepsání všech polí náhodnými čísly (i opětovně)."));
-    Edits[2]->setToolTip(QStringLiteral("Dvojitý klik myší = vymazání všech polí."));
-    Button2 = new QPushButton(QStringLiteral("&Zobrazit"), InputPanel);
-    Button3 = new QPushButton(QStringLiteral("&Nahrát"), InputPanel);
-    Button4 = new QPushButton(QStringLiteral("&Uložit"), InputPanel);
-    Button1 = new QPushButton(QStringLiteral("&Opustit"), InputPanel);
-    Button2->setEnabled(false);
-    Button4->setEnabled(false);
-    Button3->installEventFilter(this);
-
-    auto* counts = new QGridLayout;
-    counts->addWidget(Label1, 0, 0);
-    counts->addWidget(DBEdit1, 0, 1);
-    counts->addWidget(Label22, 0, 2);
-    counts->addWidget(DBEdit2, 0, 3);
-    counts->addWidget(Label8, 1, 0);
-    counts->addWidget(DBEdit3, 1, 1);
-    counts->addWidget(Label7, 1, 2);
-    counts->addWidget(DBEdit4, 1, 3);
-    auto* left = new QVBoxLayout;
-    left->addWidget(Label2);
-    left->addWidget(ComboBox1);
-    left->addLayout(counts);
-    left->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addWidget(Label20);
-    right->addWidget(DBMemo1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addLayout(right, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : { Button2, Button3, Button4, Button1 })
-        buttons->addWidget(b);
-    auto* input = new QVBoxLayout(InputPanel);
-    input->setContentsMargins(0, 0, 0, 0);
-    input->addLayout(top);
-    input->addWidget(Label5);
-    input->addLayout(editGrid);
-    input->addLayout(buttons);
-
-    // Progress.
-    GroupBox1 = new QGroupBox(Body);
-    Label3 = new QLabel(GroupBox1);
-    Label3->setAlignment(Qt::AlignCenter);
-    PB1 = MakeGauge(GroupBox1);
-    auto* progress = new QVBoxLayout(GroupBox1);
-    progress->addWidget(Label3);
-    progress->addWidget(PB1);
-    GroupBox1->hide();
-
-    buildResults();
-
-    auto* body = new QVBoxLayout(Body);
-    body->setContentsMargins(6, 4, 6, 6);
-    body->addWidget(InputPanel);
-    body->addWidget(GroupBox1);
-    body->addWidget(GroupBox2, 1);
-
-    connect(ComboBox1, &QComboBox::activated, this, &TMDSRozpis::ComboBox1Change);
-    connect(Button1, &QPushButton::clicked, this, &TMDSRozpis::Button1Click);
+    DBEdit2 = ExtraEdit;
     connect(Button2, &QPushButton::clicked, this, &TMDSRozpis::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TMDSRozpis::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TMDSRozpis::Button4Click);
+    buildResults();
     FormCreate();
 }
 
 void TMDSRozpis::buildResults()
 {
-    GroupBox2 = new QGroupBox(Body);
     StringGrid1 = new QTableWidget(0, 11, GroupBox2);
     SetUpSystemGrid(StringGrid1);
     StringGrid1->horizontalHeader()->setMinimumSectionSize(22);
@@ -292,210 +193,20 @@ void TMDSRozpis::buildResults()
 
 TMDSRozpis::~TMDSRozpis()
 {
-    if (DataM)
-        DataM->RUloz.SetFiltered(false);
     if (MDSRozpis == this)
         MDSRozpis = nullptr;
 }
 
 void TMDSRozpis::FormCreate()
 {
-    HourGlass busy;
-    adjustSize();
-    CentreOverGame(this);
-    FillSystemList();
-    if (DataM && DataM->RUloz.Active()) {
-        DataM->RUloz.SetFiltered(false);
-        DataM->RUloz.SetFilter(Filter::Field(QStringLiteral("Typ")) == dsRozpisSetType);
-        DataM->RUloz.SetFiltered(true);
-    }
-    PlayerNumbers.fill(0);
-    ComboBox1Change();
+    TSystemNumbersDialog::FormCreate();
     ShowDrawNumbers();
-    ComboBox1->setFocus();
 }
 
-void TMDSRozpis::FillSystemList()
+void TMDSRozpis::SystemChosen(const TTable& record)
 {
-    Systems = FillSystemCombo(ComboBox1, DataM ? &DataM->RozpisM : nullptr);
-}
-
-bool TMDSRozpis::currentSystem()
-{
-    return GotoChosenSystem(ComboBox1, Systems, DataM ? &DataM->RozpisM : nullptr);
-}
-
-QString TMDSRozpis::systemName() const
-{
-    return ComboBox1->currentText();
-}
-
-void TMDSRozpis::ComboBox1Change()
-{
-    HourGlass busy;
-    if (currentSystem()) {
-        TTable& t = DataM->RozpisM;
-        auto count = [&t](const char* f, int lo, int hi) {
-            return std::clamp(int(t.FieldByName(QString::fromLatin1(f)).AsInteger()), lo, hi);
-        };
-        SystemSazenek = count("Sazenek", 0, MaxStoredSystemColumns);
-        SystemPc = count("Pc", 0, 80);
-        SystemPcS = count("PcS", 0, 10);
-        SystemPcT = count("PcT", 0, 10);
-        DBEdit1->setText(QString::number(SystemSazenek));
-        DBEdit2->setText(QString::number(SystemPcS));
-        DBEdit3->setText(QString::number(SystemPc));
-        DBEdit4->setText(QString::number(SystemPcT));
-        DBMemo1->setPlainText(t.FieldByName(QStringLiteral("Zaruka")).AsString());
-        Label5->setText(SystemNumbersRequest(SystemPc, SystemPcT));
-        ShowNumberFields();
-        for (int k = 0; k < 9; ++k)
-            Edits[size_t(k)]->setStyleSheet(k < SystemPcT ? QStringLiteral("color: red") : QString());
-    }
-    ReadSystemNumbers();
-}
-
-void TMDSRozpis::ShowNumberFields()
-{
-    for (int k = 0; k < 80; ++k)
-        Edits[size_t(k)]->setVisible(k < SystemPc);
-}
-
-void TMDSRozpis::ReadSystemNumbers()
-{
-    const int n = std::clamp(SystemPc, 0, 80);
-    for (int k = 0; k < n; ++k)
-        PlayerNumbers[size_t(k)] = uint8_t(std::clamp(dsWhole(Edits[size_t(k)]->text()).value_or(0), 0, 99));
-    const SystemNumbersCheck check
-        = CheckSystemNumbers(std::span(PlayerNumbers).first(size_t(n)), 80, LastEditedPosition - 1);
-    if (check.refused >= 0) {
-        Beep();
-        QLineEdit* e = Edits[size_t(check.refused)];
-        e->clear();
-        PlayerNumbers[size_t(check.refused)] = 0;
-        e->setFocus();
-        return;
-    }
-    const bool ready = n > 0 && check.complete;
-    Button2->setEnabled(ready);
-    Button4->setEnabled(ready);
-}
-
-void TMDSRozpis::editExit(int k)
-{
-    QLineEdit* e = Edits[size_t(k - 1)];
-    if (e->text() == QLatin1String("0") || e->text() == QLatin1String("00")) {
-        e->clear();
-        e->setFocus();
-    }
-    if (!e->text().isEmpty())
-        LastEditedPosition = k;
-    ReadSystemNumbers();
-}
-
-bool TMDSRozpis::eventFilter(QObject* watched, QEvent* event)
-{
-    SelectTextOnFocus(watched, event);
-    const auto it = std::find(Edits.begin(), Edits.end(), watched);
-    if (it != Edits.end()) {
-        const int k = int(it - Edits.begin()) + 1;
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            EnterPressed = 0;
-            if (IsEnterKey(*key)) {
-                EnterPressed = 1;
-                focusNextChild();
-                return true;
-            }
-            if (RejectNonDigit(key))
-                return true;
-        } else if (LeftByUser(event)) {
-            editExit(k);
-        } else if (event->type() == QEvent::MouseButtonDblClick && k <= 3) {
-            if (k == 1)
-                Edit1DblClick();
-            else if (k == 2)
-                Edit2DblClick();
-            else
-                Edit3DblClick();
-            return true;
-        }
-    } else if (watched == Button3 && event->type() == QEvent::FocusIn) {
-        Button3Enter();
-    } else if (watched == DBMemo1 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        Button1Click();
-        return true;
-    } else if (watched == Label9 && event->type() == QEvent::MouseButtonDblClick) {
-        Ukazvyhry(0);
-        return true;
-    }
-    return GameDialog::eventFilter(watched, event);
-}
-
-void TMDSRozpis::Button3Enter()
-{
-    if (EnterPressed == 1) {
-        EnterPressed = 0;
-        if (Button2->isEnabled())
-            Button2->setFocus();
-    }
-}
-
-void TMDSRozpis::randomFill(bool overwrite)
-{
-    HourGlass busy;
-    const int n = std::clamp(SystemPc, 0, 80);
-    if (overwrite) {
-        for (QLineEdit* e : Edits)
-            e->clear();
-        std::fill(PlayerNumbers.begin(), PlayerNumbers.begin() + n, uint8_t(0));
-    }
-    Button3->setFocus();
-    ReadSystemNumbers();
-    std::mt19937 rng(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
-    const std::array<uint8_t, 80> before = PlayerNumbers;
-    FillSystemNumbersAtRandom(std::span(PlayerNumbers).first(size_t(n)), 80, rng);
-    for (int k = 0; k < n; ++k)
-        if (before[size_t(k)] == 0)
-            Edits[size_t(k)]->setText(QString::number(PlayerNumbers[size_t(k)]));
-    ReadSystemNumbers();
-    if (Button2->isEnabled())
-        Button2->setFocus();
-}
-
-void TMDSRozpis::Edit1DblClick()
-{
-    randomFill(false);
-}
-
-void TMDSRozpis::Edit2DblClick()
-{
-    randomFill(true);
-}
-
-void TMDSRozpis::Edit3DblClick()
-{
-    for (QLineEdit* e : Edits)
-        e->clear();
-    Edits[0]->setFocus();
-    ReadSystemNumbers();
-}
-
-void TMDSRozpis::setMaximum(int m)
-{
-    PB1->setMaximum(std::max(m, 1));
-}
-
-void TMDSRozpis::setPosition(int p)
-{
-    PB1->setValue(p);
-}
-
-void TMDSRozpis::setActivity(const QString& text)
-{
-    Label3->setText(text);
-    Label3->repaint();
+    SystemPcS = std::clamp(int(record.FieldByName(QStringLiteral("PcS")).AsInteger()), 0, 10);
+    DBEdit2->setText(QString::number(SystemPcS));
 }
 
 void TMDSRozpis::Button2Click()
@@ -508,7 +219,7 @@ void TMDSRozpis::Button2Click()
     PB1->setValue(0);
     GroupBox1->show();
     setActivity(QStringLiteral("výpočet rozpisu ..."));
-    if (!currentSystem())
+    if (!CurrentSystem())
         return;
     SystemCodes codes;
     try {
@@ -573,8 +284,8 @@ void TMDSRozpis::Button2Click()
     Ukazvyhry(0);
     Label12->setText(QLocale().toString(SystemReturnPercent(Total, int(results.size()), SystemSazenek), 'g', 15)
         + QStringLiteral(" %"));
-    MSOfficeCaption1->setCaption(dsRozpisResultCaption + name);
-    setWindowTitle(dsRozpisResultCaption + name);
+    MSOfficeCaption1->setCaption(StoredSystemResultCaption + name);
+    setWindowTitle(StoredSystemResultCaption + name);
     Label9->hide();
     HelpContext = ResultsHelp;
     InputPanel->hide();
@@ -625,87 +336,6 @@ void TMDSRozpis::ShowDrawNumbers()
         DrawLabels[size_t(i)]->setText(QString::number(ReplayedDraws[j].c[size_t(i)]));
 }
 
-bool TMDSRozpis::ResultsShown() const
-{
-    return !GroupBox2->isHidden();
-}
-
-void TMDSRozpis::showInput()
-{
-    GroupBox2->hide();
-    InputPanel->show();
-    HelpContext = InputHelp;
-    MSOfficeCaption1->setCaption(MDSRozpisCaption);
-    setWindowTitle(MDSRozpisCaption);
-}
-
-void TMDSRozpis::Button5Click()
-{
-    showInput();
-}
-
-void TMDSRozpis::Button1Click()
-{
-    if (ResultsShown())
-        showInput();
-    else
-        close();
-}
-
-void TMDSRozpis::Button6Click()
-{
-    close();
-}
-
-void TMDSRozpis::closeEvent(QCloseEvent* e)
-{
-    if (DataM)
-        DataM->RUloz.SetFiltered(false);
-    GameDialog::closeEvent(e);
-}
-
-void TMDSRozpis::Button4Click()
-{
-    HourGlass busy;
-    if (!DataM)
-        return;
-    const auto name = InputQuery(QStringLiteral("Uložení čísel rozpisu do databáze"),
-        QStringLiteral("Zadejte název ukládaného schématu: "), systemName());
-    if (!name || name->trimmed().isEmpty())
-        return;
-    try {
-        AppendNumberSet(DataM->RUloz, *name, dsRozpisSetType, SystemPcT, SystemPc, SystemSazenek,
-            std::span<const uint8_t>(PlayerNumbers).first(size_t(std::clamp(SystemPc, 0, 80))));
-    } catch (const std::exception& e) {
-        MessageDlg(dsRozpisSaveErrorText + ErrorText(e), MsgType::Error, mbOK);
-    }
-}
-
-void TMDSRozpis::Button3Click()
-{
-    HourGlass busy;
-    if (!DataM)
-        return;
-    TTable& sets = DataM->RUloz;
-    sets.SetFiltered(false);
-    sets.SetFilter(Filter::Field(QStringLiteral("Typ")) == dsRozpisSetType);
-    sets.SetFiltered(true);
-    if (sets.IsEmpty())
-        return;
-    ShowSavedSetsDialog(SavedSetsCaller::MDSRozpis, sets, std::span(PlayerNumbers), this);
-    for (int k = 0; k < std::clamp(SystemPc, 0, 80); ++k)
-        if (PlayerNumbers[size_t(k)] != 0)
-            Edits[size_t(k)]->setText(QString::number(PlayerNumbers[size_t(k)]));
-    if (sets.Active()) {
-        sets.SetFiltered(false);
-        sets.SetFilter(Filter::Field(QStringLiteral("Typ")) == dsRozpisSetType);
-        sets.SetFiltered(true);
-    }
-    ReadSystemNumbers();
-    if (Button2->isEnabled())
-        Button2->setFocus();
-}
-
 void TMDSRozpis::Button7Click()
 {
     if (ExpandedSystem.empty())
@@ -738,7 +368,7 @@ void TMDSRozpis::Button8Click()
     const ReportRowBuffer stored = ThroughBufferTable(rows, DataM ? &DataM->Tisk : nullptr);
     TTiskSt10 form(&stored);
     TiskSt10 = &form;
-    form.SetTitle(systemName());
+    form.SetTitle(SystemName());
     form.QuickReport1.Print();
 }
 
@@ -750,7 +380,7 @@ void TMDSRozpis::Grafvsledk1Click()
     v.perDraw.reserve(SystemChartPoints.size());
     for (const SystemChartPoint& p : SystemChartPoints)
         v.perDraw.push_back({ p.multiple, 0, 0, 0, 0 });
-    ShowSystemChart(v, SystemChartCaption(systemName()));
+    ShowSystemChart(v, SystemChartCaption(SystemName()));
 }
 
 void AddSystemToClipboard(int count)

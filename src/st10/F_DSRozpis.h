@@ -4,8 +4,7 @@
 // them and replays its columns over the draws of the analysis period. The results can be bet,
 // put into the clipboard, printed and shown in the system-wins chart.
 #include "common/StoredSystem.h"
-#include "platform/Progress.h"
-#include "shell/DialogSupport.h"
+#include "shell/SystemNumbersDialog.h"
 
 #include <array>
 #include <vector>
@@ -30,7 +29,7 @@ struct SystemChartPoint {
     int64_t multiple = 0;
 };
 
-class TMDSRozpis : public GameDialog, public Progress
+class TMDSRozpis : public TSystemNumbersDialog
 {
     Q_OBJECT
 public:
@@ -41,12 +40,7 @@ public:
     static constexpr int ResultsHelp = 165;
 
     // Fields
-    std::array<uint8_t, 80> PlayerNumbers {};
-    int32_t SystemPc = 0, SystemPcT = 0, SystemSazenek = 0, SystemPcS = 0;
-    int32_t LastEditedPosition = 0; // 1..80, 0 before any edit was left with a value
-    int32_t EnterPressed = 0;
-    /// The list's systems: item i stands for the record Systems[i].
-    std::vector<StoredSystemEntry> Systems;
+    int32_t SystemPcS = 0;
     /// The last replay: the columns of numbers, one result per draw (newest first) and its draws.
     std::vector<SystemRow> ExpandedSystem;
     std::vector<SystemChartPoint> SystemChartPoints;
@@ -56,70 +50,33 @@ public:
     /// The draw (index into SystemChartPoints) of each row of the draw list.
     std::vector<int> ListedDraws;
 
-    // Controls of the input panel
-    QWidget* InputPanel;
-    QLabel *Label2, *Label1, *Label22, *Label8, *Label7, *Label20, *Label5;
-    QComboBox* ComboBox1;
-    QLineEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4;
-    QPlainTextEdit* DBMemo1;
-    std::array<QLineEdit*, 80> Edits {}; // Edit1 .. Edit80
-    QPushButton *Button2, *Button3, *Button4, *Button1;
-    // Progress
-    QGroupBox* GroupBox1;
-    QLabel* Label3;
-    QProgressBar* PB1;
+    QLineEdit* DBEdit2; // "Čísel ve sloupci"
     // Results panel
-    QGroupBox* GroupBox2;
     QTableWidget *StringGrid1, *StringGrid2;
-    QLabel *Label4, *Label6, *Label10, *Label12, *Label9, *Label11;
+    QLabel *Label4, *Label6, *Label10, *Label12, *Label11;
     std::array<QLabel*, 20> DrawLabels {}; // C1..C20 of the selected draw
     QPushButton *Button5, *Button6, *Button7, *Button8;
     QMenu *PMenu, *PopupMenu1;
     QAction *Vloitdoschrnky1, *Vsaditrozpis1, *Zobrazitve1, *Vhern1, *Grafvsledk1;
 
-    void FillSystemList();
-    void ShowNumberFields();
-    void ReadSystemNumbers();
     /// Mode 0 all draws, any other only the winning ones.
     void Ukazvyhry(int mode);
     void ShowDrawNumbers();
-    /// Whether the results panel is shown.
-    bool ResultsShown() const;
-
-    // Progress
-    void setMaximum(int m) override;
-    void setPosition(int p) override;
-    void setActivity(const QString& text) override;
 
 public slots:
-    void ComboBox1Change();
-    void Button1Click();
     void Button2Click();
-    void Button3Click();
-    void Button3Enter();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
     void Button7Click();
     void Button8Click();
-    void Edit1DblClick();
-    void Edit2DblClick();
-    void Edit3DblClick();
     void Vloitdoschrnky1Click();
     void Grafvsledk1Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* e) override;
+    void SystemChosen(const TTable& record) override;
+    void ShowAllResults() override { Ukazvyhry(0); }
 
 private:
     void FormCreate();
     void buildResults();
-    void editExit(int k);
-    void showInput();
-    bool currentSystem();
-    void randomFill(bool overwrite);
-    QString systemName() const;
 };
 
 inline TMDSRozpis* MDSRozpis = nullptr;

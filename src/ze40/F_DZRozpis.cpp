@@ -12,8 +12,9 @@
 
 namespace
 {
-const StoredSystemGame Ze40StoredSystems { GameId::Ze40, 5, 3, 3, SavedSetsCaller::ZDRozpis,
-    "Databáze rozpisů - hra 5 ze 40", 364, 364, 4, 1, 5, { "Čísla:  ", "" } };
+const StoredSystemGame Ze40StoredSystems { { GameId::Ze40, 14, 5, 4, 3, SavedSetsCaller::ZDRozpis,
+                                               "Databáze rozpisů - hra 5 ze 40", 364, "z toho je tutovek", "Cena" },
+    5, 3, 364, 1, 5, { "Čísla:  ", "" } };
 } // namespace
 
 TZDRozpis::TZDRozpis(QWidget* parent)

@@ -1,0 +1,124 @@
+#pragma once
+// The input view of the stored-systems windows of every game: the list of the game's systems, each
+// item standing for its record, the chosen system's figures, the player's numbers typed into one
+// edit per position (or drawn at random, or loaded from a saved set) and checked as they are left,
+// and the saving of the numbers as a named set. The games' windows add their results view.
+#include "common/Games.h"
+#include "common/StoredSystem.h"
+#include "platform/Progress.h"
+#include "shell/DialogSupport.h"
+#include "shell/F_UlozSRoz.h"
+
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class TTable;
+
+inline const QString StoredSystemResultCaption = QStringLiteral("Výsledek rozpisu: ");
+inline const QString StoredSystemSaveErrorText = QStringLiteral(" Chyba při pokusu uložit rozpis do databáze !!!\r");
+
+/// What the games' input views differ in.
+struct SystemInputSpec {
+    GameId game;
+    int editsPerRow; // 20, 14
+    int alwaysShown; // edits shown whatever the system takes: 0, 6, 5
+    int bankerEdits; // the first edits that turn red for the bankers: 9, 5, 4
+    int setType; // `Typ` of the game's saved number sets: 4, 2, 3
+    SavedSetsCaller caller;
+    const char* caption; // "Databáze rozpisů - hra Sportka"
+    int inputHelp;
+    const char* bankersLabel; // "z toho tutovek"
+    const char* extraLabel; // the fourth figure: "Čísel ve sloupci", "Cena"
+};
+
+class TSystemNumbersDialog : public GameDialog, public Progress
+{
+    Q_OBJECT
+public:
+    explicit TSystemNumbersDialog(const SystemInputSpec& spec, QWidget* parent = nullptr);
+    ~TSystemNumbersDialog() override;
+
+    const SystemInputSpec& Input;
+
+    // Fields
+    /// The player's numbers by position (code); 0 = empty. One entry per number of the game.
+    std::vector<uint8_t> PlayerNumbers;
+    int32_t SystemSazenek = 0, SystemPc = 0, SystemPcT = 0;
+    int32_t LastEditedPosition = 0; // 1.., 0 before any edit was left with a value
+    int32_t EnterPressed = 0;
+    /// The list's systems: item i stands for the record Systems[i].
+    std::vector<StoredSystemEntry> Systems;
+
+    // Controls of the input view
+    QWidget* InputPanel;
+    QLabel *Label2, *Label1, *Label8, *Label7, *Label22, *Label20, *Label5;
+    QComboBox* ComboBox1;
+    QLineEdit *DBEdit1, *DBEdit3, *DBEdit4;
+    QLineEdit* ExtraEdit; // the fourth figure
+    QPlainTextEdit* DBMemo1;
+    std::vector<QLineEdit*> Edits; // Edit1 ..
+    QPushButton *Button2, *Button3, *Button4, *Button1;
+    // Progress
+    QGroupBox* GroupBox1;
+    QLabel* Label3;
+    QProgressBar* PB1;
+    /// The results view, filled by the game's window; hidden until a computation shows it.
+    QGroupBox* GroupBox2;
+    /// The "Filtr" mark of the results (set by the game's window); a double click shows all.
+    QLabel* Label9 = nullptr;
+
+    void FillSystemList();
+    void ShowNumberFields();
+    void ReadSystemNumbers();
+    /// Whether the results view is shown.
+    bool ResultsShown() const;
+    /// The system list's text.
+    QString SystemName() const;
+
+    // Progress
+    void setMaximum(int m) override;
+    void setPosition(int p) override;
+    void setActivity(const QString& text) override;
+
+public slots:
+    void ComboBox1Change();
+    void Button1Click();
+    void Button3Click();
+    void Button3Enter();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Edit1DblClick();
+    void Edit2DblClick();
+    void Edit3DblClick();
+
+protected:
+    /// Fills the list, filters the saved sets to the game's and chooses the first system; the
+    /// game's window runs it once it is complete.
+    void FormCreate();
+    /// The chosen record's figures beyond the shared ones.
+    virtual void SystemChosen(const TTable& record) { (void)record; }
+    /// The results list with every result again (the "Filtr" mark double-clicked).
+    virtual void ShowAllResults() { }
+    /// Moves the systems table to the chosen system's record; false when none is there.
+    bool CurrentSystem();
+    /// Hides the results and shows the input view with its caption and help.
+    void ShowInput();
+    /// The game's data sets.
+    const GameDataSets& DataSets() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildInput();
+    void editExit(int k);
+    void randomFill(bool overwrite);
+    void filterSavedSets();
+};
