@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
+#include "shell/BetsTab.h"
 #include "shell/DataCheckRun.h"
 #include "shell/DrawCacheBuild.h"
 #include "shell/F_GrafCis.h"
@@ -221,4 +222,10 @@ void TDrawGameWindow::BuildWeeklyMenu(const WeeklyMenuTexts& t)
     SetPageItems({ Data1, Szky1, Statistika1, Schrnka1 },
         { t.firstPageHelp, t.firstPageHelp + 1, t.firstPageHelp + 2, t.firstPageHelp + 3 });
     InstallMenuHelp();
+}
+
+void TDrawGameWindow::Pepotatvhry2Click()
+{
+    if (BetsTab)
+        BetsTab->EvaluateClick(26);
 }

@@ -77,7 +77,8 @@ public slots:
     virtual void Databzerozpis1Click() { }
     virtual void Doplnnrozpis1Click() { }
     virtual void Nevhernszenka1Click() { }
-    virtual void Pepotatvhry2Click() { }
+    /// "Přepočítat &výhry": the Sázky tab's evaluation of all bets.
+    virtual void Pepotatvhry2Click();
 
 public:
     /// Rebuilds the Data tab's period list and applies its first entry.

@@ -8,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
+#include "shell/BetsTab.h"
 #include "shell/DrawDataTab.h"
 #include "shell/F_Calc.h"
 #include "shell/F_ExpRoz.h"
@@ -353,4 +354,28 @@ void RunDrawImportDialog(TTable& draws, TDrawDataTab& dataTab)
     }
     dataTab.DataFilter();
     SetScreenCursor(crDefault);
+}
+
+void TGameMainWindow::FillPlayerList()
+{
+    if (BetsTab)
+        BetsTab->FillPlayerList();
+}
+
+void TGameMainWindow::ShowBetTotals()
+{
+    if (BetsTab)
+        BetsTab->ShowBetTotals();
+}
+
+void TGameMainWindow::ComboBox5Change()
+{
+    if (BetsTab)
+        BetsTab->ComboBox5Change();
+}
+
+void TGameMainWindow::ComboBox6Change()
+{
+    if (BetsTab)
+        BetsTab->ComboBox6Change();
 }

@@ -18,6 +18,7 @@
 
 class QAction;
 class QComboBox;
+class TBetsTab;
 class QTabWidget;
 class TDrawDataTab;
 class TGameData;
@@ -60,6 +61,11 @@ public:
     /// The help context of the game's own help item ("&Pro Sportku", "&Pro 5 ze 40").
     int GameHelpContext = 0;
 
+    /// The Sázky tab, once the game has built it; the members below pass on to it.
+    TBetsTab* BetsTab = nullptr;
+    void FillPlayerList();
+    void ShowBetTotals();
+
     /// Opens or creates the tables of the start besides the draws; false (told) when one of them
     /// is not open afterwards.
     static bool OpenStartTables(TGameData& data);
@@ -75,6 +81,8 @@ public slots:
     /// Ticks the page item of the active tab, sets its help context and lets the game refresh it.
     void PageControl1Change();
     void FormResize();
+    void ComboBox5Change();
+    void ComboBox6Change();
 
     // Commands every game's menu runs alike.
     void SettingsCommand();

@@ -44,8 +44,6 @@ public:
     /// table cannot be found, restored, created or opened (the user has been told).
     bool InitGame();
 
-    // Sázky tab (built in F_SazkaBets.cpp): what the start and the data module touch
-    TBetsTab* BetsTab = nullptr;
     /// The Statistika tab (the page TS2; built in F_SazkaStat.cpp).
     TSStatistika* Statistika = nullptr;
     QComboBox *ComboBox5, *ComboBox6;
@@ -74,10 +72,7 @@ public slots:
     void Databzerozpis1Click();
     void Doplnnrozpis1Click();
     void Nevhernszenka1Click();
-    void Pepotatvhry2Click();
 
-    void ComboBox5Change();
-    void ComboBox6Change();
     void Button6Click();
     void Vsaditestici1Click();
     void Vsaditcelouschrnku1Click();
@@ -87,8 +82,6 @@ public slots:
 public:
     /// The Sázky tab's position label and the "D&oplnit výhru" button.
     void SetBetPosition(const QString& text, bool winToType);
-    /// The Sázky tab's totals of the shown bets.
-    void ShowBetTotals();
     /// The numbers of the clipboard grid's rows that hold a number (columns 0..5), and of its current row.
     std::vector<std::vector<int>> ClipboardBetRows() const;
     std::vector<int> ClipboardCurrentRow() const;
@@ -125,7 +118,6 @@ private:
     void UnregisterBetsTab();
     void buildClipboardTab();
     void splitClipboardColumns(QHBoxLayout* row, QVBoxLayout* side);
-    void FillPlayerList();
 };
 
 /// The Sportka main window; set while it exists.

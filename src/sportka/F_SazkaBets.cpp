@@ -80,30 +80,6 @@ void TSportka::UnregisterBetsTab()
     BetEvaluationSources[static_cast<int>(GameId::Sportka)] = nullptr;
 }
 
-void TSportka::FillPlayerList()
-{
-    if (BetsTab)
-        BetsTab->FillPlayerList();
-}
-
-void TSportka::ComboBox5Change()
-{
-    if (BetsTab)
-        BetsTab->ComboBox5Change();
-}
-
-void TSportka::ComboBox6Change()
-{
-    if (BetsTab)
-        BetsTab->ComboBox6Change();
-}
-
-void TSportka::ShowBetTotals()
-{
-    if (BetsTab)
-        BetsTab->ShowBetTotals();
-}
-
 void TSportka::SetBetPosition(const QString& text, bool winToType)
 {
     // The shared tab keeps its own position label and button in step with the bets.
@@ -111,12 +87,6 @@ void TSportka::SetBetPosition(const QString& text, bool winToType)
         return;
     Label32->setText(text);
     Button11->setEnabled(winToType);
-}
-
-void TSportka::Pepotatvhry2Click()
-{
-    if (BetsTab)
-        BetsTab->EvaluateClick(26);
 }
 
 void TSportka::EvaluateNewDraws()

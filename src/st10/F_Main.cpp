@@ -477,12 +477,6 @@ void TST10::OpenOtherTables()
     DataM->OpenSavedSystemTable();
 }
 
-void TST10::FillPlayerList()
-{
-    if (BetsTab)
-        BetsTab->FillPlayerList();
-}
-
 void TST10::RestorePanelState()
 {
     // The Statistika tab keeps both panels' state; the window mirrors the active panel.
@@ -529,24 +523,6 @@ void TST10::Statistika1Click()
 void TST10::Schrnka1Click()
 {
     ShowPage(3);
-}
-
-void TST10::ComboBox5Change()
-{
-    if (BetsTab)
-        BetsTab->ComboBox5Change();
-}
-
-void TST10::ComboBox6Change()
-{
-    if (BetsTab)
-        BetsTab->ComboBox6Change();
-}
-
-void TST10::ShowBetTotals()
-{
-    if (BetsTab)
-        BetsTab->ShowBetTotals();
 }
 
 void TST10::Button6Click()

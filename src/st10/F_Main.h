@@ -62,8 +62,6 @@ public:
 
     /// The clipboard tab's versions, tools and files.
     TClipboardTab* Clipboard = nullptr;
-    /// The Sázky tab: players, bets and their commands.
-    TBetsTab* BetsTab = nullptr;
 
     /// The Statistika tab's page.
     TStatistika* Statistika = nullptr;
@@ -131,9 +129,6 @@ public slots:
     void ComboBox1Change();
 
     // Sázky tab
-    void ComboBox5Change();
-    void ComboBox6Change();
-    void ShowBetTotals();
     /// "Tis&k": the marked bets on their tickets.
     void Button6Click();
 
@@ -177,8 +172,6 @@ private:
     bool OpenDrawTableForStart();
     /// Opens or creates the other tables, in the start's order.
     void OpenOtherTables();
-    /// Fills the player list and selects the saved player.
-    void FillPlayerList();
     /// Runs the draw entry form in mode 1, 2 or 3.
     void RunDrawEntry(int mode);
     /// Copies the statistics panels' state between the settings and the window.

@@ -32,12 +32,8 @@ public:
     bool InitGame();
 
     // ---- Sázky tab (F_Ze40Bets.cpp) ----
-    TBetsTab* BetsTab = nullptr;
-    void ComboBox5Change();
-    void ComboBox6Change();
     /// "Tis&k": the marked bets onto tickets.
     void Button6Click();
-    void Pepotatvhry2Click() override;
     /// The bet dialog over the clipboard's selected row (99) or all its rows (88).
     void BetFromClipboard(int mode);
     /// "&Celé kombinace + tutovky": the full-combination window.

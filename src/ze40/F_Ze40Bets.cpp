@@ -90,24 +90,6 @@ void TZe40::buildBetsTab()
     Pepotatvhry2->setEnabled(true);
 }
 
-void TZe40::ComboBox5Change()
-{
-    if (BetsTab)
-        BetsTab->ComboBox5Change();
-}
-
-void TZe40::ComboBox6Change()
-{
-    if (BetsTab)
-        BetsTab->ComboBox6Change();
-}
-
-void TZe40::Pepotatvhry2Click()
-{
-    if (BetsTab)
-        BetsTab->EvaluateClick(26);
-}
-
 void TZe40::Button6Click()
 {
     if (!DataZ || !Settings)
