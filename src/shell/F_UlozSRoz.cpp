@@ -4,11 +4,14 @@
 #include "platform/Errors.h"
 #include "platform/Table.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -94,6 +97,14 @@ TSLRoz::TSLRoz(SavedSetsCaller caller, TTable* sets, std::span<uint8_t> numbers,
         { QStringLiteral("Pc"), QStringLiteral("Počet čísel"), 66, Qt::AlignCenter },
         { QStringLiteral("Sazenek"), QStringLiteral("Sázenek"), 52, Qt::AlignCenter },
         { QStringLiteral("PcT"), QStringLiteral("Počet tutovek"), 77, Qt::AlignCenter } });
+    // Columns at least as wide as their titles, which the title font may make wider.
+    QFont titleFont = DBGrid1->horizontalHeader()->font();
+    titleFont.setBold(true);
+    const QFontMetrics titles(titleFont);
+    for (int c = 0; c < DBGrid1->model()->columnCount(); ++c) {
+        const QString title = DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        DBGrid1->setColumnWidth(c, std::max(DBGrid1->columnWidth(c), titles.horizontalAdvance(title) + 12));
+    }
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,7 +129,10 @@ TSLRoz::TSLRoz(SavedSetsCaller caller, TTable* sets, std::span<uint8_t> numbers,
     connect(Button3, &QPushButton::clicked, this, &TSLRoz::Button3Click);
     connect(Button1, &QPushButton::clicked, this, &TSLRoz::Button1Click);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TSLRoz::DBGrid1DblClick);
-    resize(420, 170 + MSOfficeCaption1->sizeHint().height());
+    int gridWidth = 2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < DBGrid1->model()->columnCount(); ++c)
+        gridWidth += DBGrid1->columnWidth(c);
+    resize(std::max(420, gridWidth + 24), 170 + MSOfficeCaption1->sizeHint().height());
     FormCreate();
 }
 

@@ -48,6 +48,10 @@ namespace
 
 constexpr int R100Help = 263;
 constexpr int R100SetType = 1;
+// Columns of the draw list: the date, the week and each tier.
+constexpr int R100DateWidth = 84;
+constexpr int R100WeekWidth = 50;
+constexpr int R100TierWidth = 54;
 const QString R100ListHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
 const QString R100SaveErrorText = QStringLiteral(" Chyba při pokusu uložit rozpis do databáze !!!\r");
 
@@ -88,6 +92,8 @@ TR100::TR100(QWidget* parent)
             e->setObjectName(QStringLiteral("Edit%1").arg(first + i + 1));
             e->setMaxLength(2);
             e->setFixedWidth(26);
+            // The groups keep their edits whole when the free-numbers line takes two lines.
+            e->setFixedHeight(e->sizeHint().height());
             e->setAlignment(Qt::AlignCenter);
             e->setFont(bold);
             e->installEventFilter(this);
@@ -103,6 +109,8 @@ TR100::TR100(QWidget* parent)
 
     Label2 = new QLabel(Body);
     Label2->setWordWrap(true);
+    // All 49 numbers free take two lines: the room is kept so the groups below are never pressed.
+    Label2->setMinimumHeight(2 * Label2->fontMetrics().lineSpacing());
     GroupBox4 = new QGroupBox(Body);
     Button3 = new QPushButton(QStringLiteral("Dle &pořadí"), GroupBox4);
     Label10 = new QLabel(QStringLiteral("doplnit"), GroupBox4);
@@ -143,10 +151,10 @@ TR100::TR100(QWidget* parent)
     StringGrid1->setHorizontalHeaderLabels({ QStringLiteral("Sl."), "č.1", "č.2", "č.3", "č.4", "č.5", "č.6" });
     StringGrid2->setHorizontalHeaderLabels(
         { QStringLiteral("Datum"), QStringLiteral("Týden"), "1.poř", "2.poř", "3.poř", "4.poř", "5.poř" });
-    StringGrid2->setColumnWidth(0, 84);
-    StringGrid2->setColumnWidth(1, 50);
+    StringGrid2->setColumnWidth(0, R100DateWidth);
+    StringGrid2->setColumnWidth(1, R100WeekWidth);
     for (int c = 2; c < 7; ++c)
-        StringGrid2->setColumnWidth(c, 54);
+        StringGrid2->setColumnWidth(c, R100TierWidth);
 
     PMenu = new QMenu(this);
     Vloitdoschrnky1 = PMenu->addAction(QStringLiteral("&Vložit do schránky"));
@@ -172,7 +180,8 @@ TR100::TR100(QWidget* parent)
     for (int t = 0; t < 5; ++t) {
         TotalLabels[size_t(t)] = new QLabel(QStringLiteral("0"), Body);
         TotalLabels[size_t(t)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TotalLabels[size_t(t)]->setFixedWidth(54);
+        TotalLabels[size_t(t)]->setFixedWidth(R100TierWidth);
+        TotalLabels[size_t(t)]->setContentsMargins(0, 0, 4, 0);
     }
     Label9 = new QLabel(QStringLiteral("Filtr"), Body);
     QPalette red = Label9->palette();
@@ -191,13 +200,22 @@ TR100::TR100(QWidget* parent)
     auto* groupsBC = new QHBoxLayout;
     groupsBC->addWidget(GroupBox2);
     groupsBC->addWidget(GroupBox3);
+    // The totals stand under their tier columns: "Filtr" and "Počet výher :" under the date and
+    // the week.
     auto* totals = new QHBoxLayout;
-    totals->addWidget(Label9);
-    totals->addStretch();
-    totals->addWidget(Label1);
+    totals->setSpacing(0);
+    totals->addSpacing(StringGrid2->frameWidth());
+    totalsLead_ = new QWidget(Body);
+    totalsLead_->setFixedWidth(R100DateWidth + R100WeekWidth);
+    auto* lead = new QHBoxLayout(totalsLead_);
+    lead->setContentsMargins(0, 0, 4, 0);
+    lead->addWidget(Label9);
+    lead->addStretch();
+    lead->addWidget(Label1);
+    totals->addWidget(totalsLead_);
     for (QLabel* l : TotalLabels)
         totals->addWidget(l);
-    totals->addSpacing(24);
+    totals->addStretch();
     auto* drawSide = new QVBoxLayout;
     drawSide->addWidget(StringGrid2, 1);
     drawSide->addLayout(totals);
@@ -219,7 +237,7 @@ TR100::TR100(QWidget* parent)
     body->addLayout(groupsBC);
     body->addLayout(commands);
     body->addLayout(lists, 1);
-    for (QWidget* w : { Label1, Label9 })
+    for (QWidget* w : { totalsLead_, static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label9) })
         w->hide();
     for (QLabel* l : TotalLabels)
         l->hide();
@@ -319,6 +337,11 @@ void TR100::editExit(int i, bool byEnter)
         Button2->setFocus();
 }
 
+bool TR100::resultsShown() const
+{
+    return Button2->text() == QLatin1String("&Smazat");
+}
+
 void TR100::ReadNumberEdits()
 {
     R100Groups read {};
@@ -339,8 +362,10 @@ void TR100::ReadNumberEdits()
     }
     GroupNumbers = read;
     Label2->setText(R100FreeNumbersText(GroupNumbers));
+    // While results are shown an empty line gives its room to the lists.
+    Label2->setVisible(!Label2->text().isEmpty() || !resultsShown());
     const bool complete = R100Complete(GroupNumbers);
-    Button2->setEnabled(complete || Button2->text() == QLatin1String("&Smazat"));
+    Button2->setEnabled(complete || resultsShown());
     Button7->setEnabled(complete);
     Button3->setEnabled(!complete);
     Button4->setEnabled(!complete);
@@ -422,7 +447,7 @@ void TR100::Button2Click()
         for (QLineEdit* e : Edits)
             e->clear();
         for (QWidget* w : { static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(StringGrid2),
-                 static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label9) })
+                 static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label9), totalsLead_ })
             w->hide();
         for (QLabel* l : TotalLabels)
             l->hide();
@@ -430,6 +455,10 @@ void TR100::Button2Click()
         Button2->setText(QStringLiteral("&Zobrazit"));
         ReadNumberEdits();
         Button5->setEnabled(false);
+        // The lists are gone: the window's least height follows before it shrinks.
+        Body->layout()->activate();
+        if (QLayout* outer = layout())
+            outer->activate();
         resize(width(), EntryHeight);
         Edits[0]->setFocus();
         return;
@@ -491,12 +520,14 @@ void TR100::Button2Click()
     }
 
     StringGrid2->show();
+    totalsLead_->show();
     Label1->show();
     for (QLabel* l : TotalLabels)
         l->show();
     Button5->setEnabled(true);
     Button2->setText(QStringLiteral("&Smazat"));
     Button2->setEnabled(true);
+    Label2->setVisible(!Label2->text().isEmpty());
     resize(width(), ResultHeight);
     StringGrid1->setFocus();
 }

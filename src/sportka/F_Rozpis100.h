@@ -99,7 +99,9 @@ private:
     void fill(bool random);
     void setCommandsVisible(bool on);
     void clearResults();
+    bool resultsShown() const;
     bool shown_ = false;
+    QWidget* totalsLead_ = nullptr; // "Filtr" and "Počet výher :", under the date and the week
 };
 inline TR100* R100 = nullptr;
 

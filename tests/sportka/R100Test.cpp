@@ -202,6 +202,33 @@ TEST_F(R100Window, RunScoresEveryDayFromTheCacheAndGivesTheCommandsBack)
     EXPECT_TRUE(w->Edits[0]->text().isEmpty());
 }
 
+TEST_F(R100Window, LayoutKeepsEditsWholeAndTotalsUnderTheirColumns)
+{
+    storeDays(12);
+    w->show();
+    QApplication::processEvents();
+    // All 49 numbers free: the free-numbers line takes two lines, the edits keep their height.
+    const int entryHeight = w->height();
+    for (QLineEdit* e : { w->Edits[0], w->Edits[5], w->Edits[26], w->Edits[48] })
+        EXPECT_GE(e->height(), e->sizeHint().height()) << e->objectName().toStdString();
+    w->Button3Click();
+    w->Button2Click();
+    QApplication::processEvents();
+    ASSERT_EQ(w->StringGrid2->rowCount(), 12);
+    for (int t = 0; t < 5; ++t) {
+        const QLabel* total = w->TotalLabels[size_t(t)];
+        const int column = t + 2;
+        const int columnRight = w->StringGrid2->viewport()->mapTo(w, QPoint(0, 0)).x()
+            + w->StringGrid2->columnViewportPosition(column) + w->StringGrid2->columnWidth(column);
+        const int totalRight = total->mapTo(w, QPoint(total->width(), 0)).x();
+        EXPECT_NEAR(totalRight, columnRight, 2) << "tier " << t + 1;
+    }
+    // "&Smazat" gives the entry its own height back.
+    w->Button2Click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->height(), entryHeight);
+}
+
 TEST_F(R100Window, RunWithoutAPeriodOrACacheKeepsTheWindowUsable)
 {
     w->show();
