@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -866,6 +867,10 @@ TTierVyhry::TTierVyhry(const TierRule& rule, int n, int t, int helpContext, QWid
     body->addWidget(StringGrid1, 1, Qt::AlignHCenter);
     body->addWidget(Button1, 0, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, &TTierVyhry::Button1Click);
-    resize(StringGrid1->width() + 30, 330);
+    // Wide enough for the whole caption, which names the bankers.
+    QFont captionFont = MSOfficeCaption1->font();
+    captionFont.setBold(true);
+    const int captionWidth = QFontMetrics(captionFont).horizontalAdvance(caption) + 24;
+    resize(std::max(StringGrid1->width() + 30, captionWidth), 330);
     CentreOverGame(this);
 }
