@@ -85,6 +85,7 @@ TSystemEditorWindow::TSystemEditorWindow(
     Label21->setFont(bold);
     ScrollBar1 = new QScrollBar(Qt::Horizontal, Body);
     ScrollBar1->setRange(1, 1);
+    ScrollBar1->setPageStep(1); // a handle the size of one page
     ScrollBar1->setFixedWidth(400);
     ScrollBar1->setFocusPolicy(Qt::NoFocus);
     Label20 = new QLabel(QStringLiteral("Záruka rozpisu"), Body);
@@ -529,7 +530,29 @@ void TSystemEditorWindow::Button3Click()
         tx.Commit();
     }
     FillSystemList();
-    ComboBox1Change();
+    if (Systems.empty())
+        showNoSystem();
+    else
+        ComboBox1Change();
+}
+
+void TSystemEditorWindow::showNoSystem()
+{
+    // The last system deleted: nothing of it stays on screen.
+    for (QLineEdit* e : HeaderEdits)
+        e->clear();
+    NewSystemStarted();
+    Cells.Numbers = Cells.Columns = Cells.Bankers = 0;
+    Cells.ClearCells();
+    Memo1->clear();
+    pageCountChanged();
+    {
+        const QSignalBlocker block(ScrollBar1);
+        ScrollBar1->setValue(1);
+    }
+    shownPage_ = 1;
+    ShowColumnNumbers();
+    MarkBankerRows();
 }
 
 bool TSystemEditorWindow::mayLeave()

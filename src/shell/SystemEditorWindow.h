@@ -140,6 +140,7 @@ private:
     void saveCorrection();
     bool writeSystem(qint64 record, const QString& name);
     bool mayLeave();
+    void showNoSystem();
     int rows_;
     int stride_;
     int shownPage_ = 1;

@@ -5,6 +5,7 @@
 
 #include "common/ExchangeFile.h"
 #include "common/StoredSystem.h"
+#include "common/SystemsExchange.h"
 #include "platform/Table.h"
 #include "shell/F_ExpRoz.h"
 #include "shell/F_ImpRoz.h"
@@ -410,6 +411,16 @@ TEST_P(LottoEditor, ChoosesCorrectsDeletesAndAsksBeforeLeaving)
     ASSERT_EQ(w->ComboBox1->count(), 1);
     EXPECT_EQ(w->ComboBox1->itemText(0), "Abc");
     EXPECT_EQ(w->Edit91->text(), "2");
+    // The last one deleted: the window shows no system.
+    Prompts().answers.push_back(mrYes);
+    w->Button3Click();
+    EXPECT_EQ(table().RecordCount(), 0);
+    EXPECT_EQ(w->ComboBox1->count(), 0);
+    EXPECT_EQ(w->Edit91->text(), "");
+    EXPECT_EQ(w->Edit94->text(), "");
+    EXPECT_EQ(w->CellEdit(1, 1)->text(), "");
+    EXPECT_EQ(w->Memo1->toPlainText(), "");
+    EXPECT_EQ(w->ColumnLabels[0]->text(), "");
     const size_t asked = Prompts().texts().size();
     w->Button1Click();
     EXPECT_FALSE(w->isVisible());
@@ -479,4 +490,36 @@ TEST_P(LottoEditor, ExportsAndImportsThroughTheExchangeDialogs)
     w->Button10Click();
     EXPECT_EQ(Prompts().texts().last(), LeaveNewSystemText);
     EXPECT_TRUE(w->Entering());
+}
+
+TEST_P(LottoEditor, ImportRefusesACodePastTheNumbers)
+{
+    store("Dobrý", system(3, positions() + 1, 0));
+    ASSERT_TRUE(GotoStoredSystem(table(), FindStoredSystem(table(), "Dobrý")));
+    ExchangeSystem bad = SystemFromRecord(table());
+    for (auto& [field, value] : bad.fields) {
+        if (field == "Nazev")
+            value = QStringLiteral("Zlý");
+        if (field == "PoleA1") // column 1 takes the code Pc + 1
+            value = QString::number(positions() + 2) + value.toString().mid(2);
+    }
+    const QString file = QDir(TestHome()).filePath(QStringLiteral("zly") + ExchangeExtension(game()));
+    WriteExchangeFile(file, game(), { bad });
+
+    open();
+    Prompts().modalScripts.push_back([&](QWidget* d) {
+        auto* i = static_cast<TImpRoz*>(d);
+        i->DirectoryListBox1->SetDirectory(TestHome());
+        i->FileListBox1->setCurrentRow(0);
+        EXPECT_EQ(i->RxCheckListBox1->count(), 1);
+        i->CheckBox1->setChecked(true);
+        i->CheckBox1Click();
+        EXPECT_EQ(i->ImportTicked(), 0);
+        EXPECT_TRUE(Prompts().texts().last().startsWith("Chyba souboru"));
+        return int(mrCancel);
+    });
+    w->Button10Click();
+    EXPECT_EQ(table().RecordCount(), 1);
+    ASSERT_EQ(w->ComboBox1->count(), 1);
+    EXPECT_EQ(w->ComboBox1->itemText(0), "Dobrý");
 }
