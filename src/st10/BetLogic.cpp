@@ -1,15 +1,10 @@
 #include "st10/BetLogic.h"
 
+#include "common/BetEvaluation.h"
 #include "common/GameTables.h"
 #include "platform/Dates.h"
 
 #include <algorithm>
-
-namespace
-{
-constexpr int64_t WinCap = 20'000'000;
-constexpr int64_t WinCapTen = 40'000'000;
-} // namespace
 
 QStringList StakeListItems()
 {
