@@ -85,6 +85,8 @@ public:
     void DataFilter();
     /// The Data tab's position label.
     void SetDrawPositionLabel(const QString& text);
+    /// The Sázky tab's position of the current bet and whether its win may be typed.
+    virtual void SetBetPosition(const QString& text, bool winToType) = 0;
     /// The data check. With importProgress (the import chooser's gauge) it runs without asking
     /// and shows no log; otherwise it asks first and shows the game's log afterwards.
     void RunDataCheck(Progress* importProgress = nullptr) override;

@@ -1,7 +1,14 @@
 #include "shell/GameData.h"
 
 #include "platform/ProgramFolder.h"
+#include "shell/DrawGameWindow.h"
 #include "shell/PeriodFilter.h"
+
+namespace
+{
+constexpr int GameDataDrawPage = 0;
+constexpr int GameDataBetPage = 1;
+} // namespace
 
 TGameData::TGameData(GameId game, GameDataLayouts layouts, QObject* parent)
     : QObject(parent)
@@ -13,6 +20,26 @@ TGameData::TGameData(GameId game, GameDataLayouts layouts, QObject* parent)
     DTable.AutoEdit = false;
     WatchDrawTable(game, Data);
     RegisteredDataSets[static_cast<int>(game)] = { &Data, &Hraci, &Rozpis, &Sazky, &Pom, &Table, &Tisk, &RUloz };
+    connect(&DataD, &TDataSource::DataChange, this, &TGameData::DataDDataChange);
+    connect(&DSazky, &TDataSource::DataChange, this, &TGameData::DSazkyDataChange);
+}
+
+void TGameData::DataDDataChange()
+{
+    auto* w = dynamic_cast<TDrawGameWindow*>(OpenGameWindows[static_cast<int>(game_)]);
+    if (w && w->PageIndex() == GameDataDrawPage)
+        w->SetDrawPositionLabel(DrawPositionText(w->DataTab->DrawRowCount));
+}
+
+void TGameData::DSazkyDataChange()
+{
+    // The Sázky tab shows the position of the current bet and offers the hand-typed win for a bet
+    // whose evaluation found a win or that carries the Šance.
+    auto* w = dynamic_cast<TDrawGameWindow*>(OpenGameWindows[static_cast<int>(game_)]);
+    if (!w || w->PageIndex() != GameDataBetPage)
+        return;
+    const auto bet = BetPosition(w->BetRowBase);
+    w->SetBetPosition(bet ? bet->first : QString(), bet && bet->second);
 }
 
 TGameData::~TGameData()

@@ -1,7 +1,7 @@
 #pragma once
 // What the data modules of Sportka and 5 ze 40 share: the eight data sets with their data sources,
 // the openers that create a missing table from its layout, the scratch table's way back from a
-// dBase export, and the position texts of the Data and Sázky tabs.
+// dBase export, and the position texts of the Data and Sázky tabs, which their row changes refresh.
 #include "common/GameTables.h"
 #include "common/Games.h"
 #include "platform/Table.h"
@@ -71,6 +71,12 @@ public:
     std::optional<std::pair<QString, bool>> BetPosition(int rowBase);
 
     GameId Game() const { return game_; }
+
+public slots:
+    /// Row change in the draws: refreshes the Data tab's position label of the game's window.
+    void DataDDataChange();
+    /// Row change in the bets: refreshes the Sázky tab's position label and button.
+    void DSazkyDataChange();
 
 private:
     GameId game_;

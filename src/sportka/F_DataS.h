@@ -1,6 +1,6 @@
 #pragma once
-// The data module of Sportka: the games' data sets on the Sportka tables, its openers by their
-// Sportka names, and the row-change events of the Data and Sázky tabs.
+// The data module of Sportka: the games' data sets on the Sportka tables and its openers by their
+// Sportka names.
 #include "shell/GameData.h"
 
 class TDataS : public TGameData
@@ -20,12 +20,6 @@ public:
     void OpenPrintTableS() { OpenPrintTable(); }
     void OpenSystemTableS() { OpenSystemTable(); }
     void OpenSavedSystemTableS() { OpenSavedSystemTable(); }
-
-public slots:
-    /// Row change in the draws: refreshes the Data tab's position label.
-    void DataDDataChange();
-    /// Row change in the bets: refreshes the Sázky tab's position label and button.
-    void DSazkyDataChange();
 };
 
 /// The data module of Sportka; set while the game is open.

@@ -81,7 +81,7 @@ public slots:
 
 public:
     /// The Sázky tab's position label and the "D&oplnit výhru" button.
-    void SetBetPosition(const QString& text, bool winToType);
+    void SetBetPosition(const QString& text, bool winToType) override;
     /// The numbers of the clipboard grid's rows that hold a number (columns 0..5), and of its current row.
     std::vector<std::vector<int>> ClipboardBetRows() const;
     std::vector<int> ClipboardCurrentRow() const;

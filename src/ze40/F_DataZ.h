@@ -1,7 +1,6 @@
 #pragma once
 // The data module of 5 ze 40: the games' data sets on the 5 ze 40 tables, its openers by their
-// own names, the start's check of the draw cache, the dBase export table of the draws, and the
-// row-change events of the Data and Sázky tabs.
+// own names, the start's check of the draw cache and the dBase export table of the draws.
 #include "shell/GameData.h"
 
 class TDataZ : public TGameData
@@ -28,12 +27,6 @@ public:
     /// Creates the dBase export table of the draws under fileName and opens it as Pom; a failure
     /// is reported and leaves Pom closed. True on success.
     bool CreateDrawDbfZ(const QString& fileName);
-
-public slots:
-    /// Row change in the draws: refreshes the Data tab's position label.
-    void DataDDataChange();
-    /// Row change in the bets: refreshes the Sázky tab's position label and button.
-    void DSazkyDataChange();
 };
 
 /// The data module of 5 ze 40; set while the game is open.

@@ -60,7 +60,7 @@ public:
     /// Tells the tabs that the period's sum figures and even:odd splits in the settings changed.
     void PeriodFiguresChanged();
     /// Tells the Sázky tab the position of the current bet and whether it may take a typed win.
-    void SetBetPosition(const QString& text, bool winToType);
+    void SetBetPosition(const QString& text, bool winToType) override;
 
 signals:
     /// The draw cache was rebuilt: the settings hold the period's new sum figures and splits.
