@@ -420,23 +420,7 @@ void TSystemEditorWindow::Button2Click()
     setBrowsing(false);
     ComboBox1->setEnabled(false);
     Button4->setEnabled(false);
-    for (QLineEdit* e : { ColumnsEdit, NumbersEdit, BankersEdit })
-        e->clear();
-    NewSystemStarted();
-    Cells.Numbers = Cells.Columns = Cells.Bankers = 0;
-    Cells.ClearCells();
-    for (QLineEdit* e : CellEdits)
-        if (e)
-            e->clear();
-    pageCountChanged();
-    {
-        const QSignalBlocker block(ScrollBar1);
-        ScrollBar1->setValue(1);
-    }
-    shownPage_ = 1;
-    ShowColumnNumbers();
-    MarkBankerRows();
-    Memo1->clear();
+    clearSystem();
     ColumnsEdit->setFocus();
     Button2->setText(SaveSystemCaption);
 }
@@ -531,14 +515,13 @@ void TSystemEditorWindow::Button3Click()
     }
     FillSystemList();
     if (Systems.empty())
-        showNoSystem();
+        clearSystem();
     else
         ComboBox1Change();
 }
 
-void TSystemEditorWindow::showNoSystem()
+void TSystemEditorWindow::clearSystem()
 {
-    // The last system deleted: nothing of it stays on screen.
     for (QLineEdit* e : HeaderEdits)
         e->clear();
     NewSystemStarted();

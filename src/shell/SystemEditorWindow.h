@@ -140,7 +140,8 @@ private:
     void saveCorrection();
     bool writeSystem(qint64 record, const QString& name);
     bool mayLeave();
-    void showNoSystem();
+    /// Empties the header values, the cells and the guarantee text (a new system, or none left).
+    void clearSystem();
     int rows_;
     int stride_;
     int shownPage_ = 1;
