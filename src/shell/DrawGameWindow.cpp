@@ -36,6 +36,17 @@ TDrawGameWindow::TDrawGameWindow(
     DataTab->ShowNumberChart = [this](int n) { ShowChart(n); };
     DataTab->PositionChanged = [this] { DrawRowChanged(); };
     connect(DataTab->Button9, &QPushButton::clicked, this, &TDrawGameWindow::Button9Click);
+    OpenGameWindows[static_cast<int>(game)] = this;
+}
+
+TDrawGameWindow::~TDrawGameWindow()
+{
+    if (Settings) {
+        delete Settings;
+        Settings = nullptr;
+    }
+    if (OpenGameWindows[static_cast<int>(game_)] == this)
+        OpenGameWindows[static_cast<int>(game_)] = nullptr;
 }
 
 TTable& TDrawGameWindow::Draws() const

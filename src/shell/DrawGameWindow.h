@@ -32,6 +32,8 @@ public:
     /// single-number statistics file, which the chart of a number needs.
     TDrawGameWindow(GameId game, std::vector<TDrawDataTab::Column> columns, const QString& numberStatsFile,
         QWidget* parent = nullptr);
+    /// Frees the settings a failed start left behind and takes the window out of the open games.
+    ~TDrawGameWindow() override;
 
     /// 5 while the start runs; the draw entry sets 1 after storing a draw.
     int16_t DataState = 0;

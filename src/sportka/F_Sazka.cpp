@@ -89,7 +89,6 @@ TSportka::TSportka(QWidget* parent)
     : TDrawGameWindow(GameId::Sportka, dataColumns(), QStringLiteral("1cnS.dat"), parent)
 {
     Sportka = this;
-    OpenGameWindows[static_cast<int>(GameId::Sportka)] = this;
     setObjectName(QStringLiteral("Sportka"));
     HelpContext = MainHelpContext;
     GameHelpContext = MainHelpContext;
@@ -103,12 +102,6 @@ TSportka::TSportka(QWidget* parent)
 
 TSportka::~TSportka()
 {
-    // A start that failed after loading the settings leaves them to be freed here.
-    if (Settings) {
-        delete Settings;
-        Settings = nullptr;
-    }
-    OpenGameWindows[static_cast<int>(GameId::Sportka)] = nullptr;
     UnregisterBetsTab();
     if (Sportka == this)
         Sportka = nullptr;
@@ -213,4 +206,3 @@ void TSportka::PageShown(int i)
 
 // ---------------------------------------------------------------------------------------------
 // Menu commands
-

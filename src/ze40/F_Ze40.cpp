@@ -42,7 +42,6 @@ TZe40::TZe40(QWidget* parent)
     : TDrawGameWindow(GameId::Ze40, ze40DataColumns(), QStringLiteral("1cnZ.dat"), parent)
 {
     Ze40 = this;
-    OpenGameWindows[static_cast<int>(GameId::Ze40)] = this;
     setObjectName(QStringLiteral("Ze40"));
     HelpContext = Ze40HelpContext;
     GameHelpContext = Ze40HelpContext;
@@ -62,12 +61,6 @@ TZe40::TZe40(QWidget* parent)
 
 TZe40::~TZe40()
 {
-    // A start that failed after loading the settings leaves them to be freed here.
-    if (Settings) {
-        delete Settings;
-        Settings = nullptr;
-    }
-    OpenGameWindows[static_cast<int>(GameId::Ze40)] = nullptr;
     if (Ze40 == this)
         Ze40 = nullptr;
 }
