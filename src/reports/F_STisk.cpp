@@ -11,6 +11,9 @@ TSTisk::TSTisk(const ReportRows* buffer)
     r.dataSet = buffer;
     r.documentName = QStringLiteral("Kvelor - rozpis");
     r.leftMargin = int(std::lround(10 / 25.4 * TQuickRep::LayoutDpi));
+    // A page holds its 68 lines of columns below the headers.
+    r.topMargin = 24;
+    r.bottomMargin = 24;
     const QFont normal = ReportFont(8);
     r.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, 1);
     TQRBand& head = r.addBand(QStringLiteral("QRBand2"), ReportBandType::PageHeader, 17);

@@ -33,6 +33,9 @@
 namespace
 {
 const QString storedSystemGridHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
+constexpr int storedSystemDateWidth = 80;
+constexpr int storedSystemWeekWidth = 44;
+constexpr int storedSystemTierWidth = 42;
 
 QTableWidgetItem* storedSystemCell(const QString& text)
 {
@@ -83,23 +86,28 @@ void TStoredSystemWindow::buildResults()
     StringGrid2->verticalHeader()->setDefaultSectionSize(18);
     StringGrid2->setHorizontalHeaderLabels(drawGridHeader(Spec.tiers));
     StringGrid2->setTextElideMode(Qt::ElideNone);
-    StringGrid2->setColumnWidth(0, 80);
-    StringGrid2->setColumnWidth(1, 44);
+    StringGrid2->setColumnWidth(0, storedSystemDateWidth);
+    StringGrid2->setColumnWidth(1, storedSystemWeekWidth);
     for (int t = 0; t < Spec.tiers; ++t)
-        StringGrid2->setColumnWidth(2 + t, 42);
+        StringGrid2->setColumnWidth(2 + t, storedSystemTierWidth);
     StringGrid2->setToolTip(storedSystemGridHint);
     StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    StringGrid2->setMinimumWidth(80 + 44 + 42 * Spec.tiers + 30);
+    StringGrid2->setMinimumWidth(
+        storedSystemDateWidth + storedSystemWeekWidth + storedSystemTierWidth * Spec.tiers + 30);
 
     QFont bold = font();
     bold.setBold(true);
+    // The totals stand under their tier columns of the draw list.
     Label4 = new QLabel(QStringLiteral("Počet výher :"), GroupBox2);
     Label4->setFont(bold);
+    Label4->setFixedWidth(1 + storedSystemDateWidth + storedSystemWeekWidth);
     auto* totals = new QHBoxLayout;
+    totals->setSpacing(0);
     totals->addWidget(Label4);
     for (int t = 0; t < Spec.tiers; ++t) {
         auto* l = new QLabel(QStringLiteral("0"), GroupBox2);
-        l->setMinimumWidth(40);
+        l->setFixedWidth(storedSystemTierWidth);
+        l->setContentsMargins(0, 0, 4, 0);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setToolTip(QStringLiteral("%1. pořadí").arg(t + 1));
         TotalLabels.push_back(l);
@@ -157,12 +165,14 @@ void TStoredSystemWindow::buildResults()
     buttons->addStretch();
     for (QPushButton* b : { Button7, Button8, Button5, Button6 })
         buttons->addWidget(b);
+    auto* draws = new QVBoxLayout;
+    draws->addWidget(StringGrid2, 1);
+    draws->addLayout(totals);
     auto* grids = new QHBoxLayout;
     grids->addWidget(StringGrid1, 2);
-    grids->addWidget(StringGrid2, 3);
+    grids->addLayout(draws, 3);
     auto* layout = new QVBoxLayout(GroupBox2);
     layout->addLayout(grids, 1);
-    layout->addLayout(totals);
     layout->addLayout(buttons);
     GroupBox2->setMinimumHeight(360);
 
@@ -294,6 +304,7 @@ void TStoredSystemWindow::Button2Click()
     HelpContext = Spec.resultsHelp;
     InputPanel->hide();
     GroupBox2->show();
+    FitOverGame();
     ShowDrawNumbers();
     StringGrid1->setFocus();
 }

@@ -104,6 +104,10 @@ void TSystemNumbersDialog::buildInput()
     const int count = int(PlayerNumbers.size());
     for (int k = 0; k < count; ++k) {
         QLineEdit* e = MakeNumberEdit(InputPanel, QStringLiteral("Edit%1").arg(k + 1), 27, this);
+        // A hidden edit keeps its place, so the rows stay put whatever the system takes.
+        QSizePolicy keep = e->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        e->setSizePolicy(keep);
         editGrid->addWidget(e, k / Input.editsPerRow, k % Input.editsPerRow);
         Edits.push_back(e);
     }
@@ -164,8 +168,7 @@ const GameDataSets& TSystemNumbersDialog::DataSets() const
 void TSystemNumbersDialog::FormCreate()
 {
     HourGlass busy;
-    adjustSize();
-    CentreOverGame(this);
+    FitOverGame();
     FillSystemList();
     filterSavedSets();
     std::fill(PlayerNumbers.begin(), PlayerNumbers.end(), uint8_t(0));
@@ -370,10 +373,17 @@ bool TSystemNumbersDialog::ResultsShown() const
     return !GroupBox2->isHidden();
 }
 
+void TSystemNumbersDialog::FitOverGame()
+{
+    adjustSize();
+    CentreOverGame(this);
+}
+
 void TSystemNumbersDialog::ShowInput()
 {
     GroupBox2->hide();
     InputPanel->show();
+    FitOverGame();
     HelpContext = Input.inputHelp;
     const QString caption = QString::fromUtf8(Input.caption);
     MSOfficeCaption1->setCaption(caption);

@@ -110,6 +110,8 @@ protected:
     bool CurrentSystem();
     /// Hides the results and shows the input view with its caption and help.
     void ShowInput();
+    /// Sizes the window to the view shown and centres it on the game window.
+    void FitOverGame();
     /// The game's data sets.
     const GameDataSets& DataSets() const;
 

@@ -442,8 +442,12 @@ TEST_F(SDRozpisWindow, PrintClipboardSetsAndBet)
     EXPECT_EQ(tisk.FieldByName("Cislo3").AsString(), "");
     tisk.Next();
     EXPECT_EQ(tisk.FieldByName("Cislo2").AsString(), "");
-    ASSERT_FALSE(pages.empty());
+    // Each block of 68 lines fills one page.
+    ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(pages[0].texts().contains("Rozpis : Velký"));
+    EXPECT_TRUE(pages[0].texts("QRBand3").contains("68."));
+    EXPECT_TRUE(pages[0].texts("QRBand3").contains("204."));
+    EXPECT_EQ(pages[1].texts("QRBand3").value(0), "205.");
 
     // F5: every column into the Sportka clipboard.
     TTierClipboardTab* clip = TierClipboards[int(GameId::Sportka)];
