@@ -425,6 +425,13 @@ void TSystemEditorWindow::Button2Click()
     Button2->setText(SaveSystemCaption);
 }
 
+void TSystemEditorWindow::saveFailed(const QString& name, const std::exception& e)
+{
+    MessageDlg(
+        QStringLiteral(" Chyba při pokusu uložit rozpis ") + name + QStringLiteral(" do databáze !!!\r") + ErrorText(e),
+        MsgType::Error, mbOK);
+}
+
 bool TSystemEditorWindow::writeSystem(qint64 record, const QString& name)
 {
     TTable& t = *SystemsTable();
@@ -440,9 +447,7 @@ bool TSystemEditorWindow::writeSystem(qint64 record, const QString& name)
     } catch (const std::exception& e) {
         if (t.State() == DataSetState::Insert || t.State() == DataSetState::Edit)
             t.Cancel();
-        MessageDlg(QStringLiteral(" Chyba při pokusu uložit rozpis ") + name + QStringLiteral(" do databáze !!!\r")
-                + ErrorText(e),
-            MsgType::Error, mbOK);
+        saveFailed(name, e);
         return false;
     }
     FillSystemList();
@@ -461,7 +466,13 @@ void TSystemEditorWindow::saveNew()
     if (!name || name->trimmed().isEmpty())
         return;
     const QString n = name->left(50);
-    const qint64 existing = FindStoredSystem(*SystemsTable(), n);
+    qint64 existing = 0;
+    try {
+        existing = FindStoredSystem(*SystemsTable(), n);
+    } catch (const std::exception& e) {
+        saveFailed(n, e);
+        return;
+    }
     if (existing != 0 && MessageDlg(OverwriteSystemQuestion(n), MsgType::Confirmation, mbYesNo) != mrYes)
         return;
     writeSystem(existing, n);

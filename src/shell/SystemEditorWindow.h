@@ -7,6 +7,7 @@
 #include "shell/DialogSupport.h"
 
 #include <array>
+#include <exception>
 #include <vector>
 
 class QComboBox;
@@ -139,6 +140,8 @@ private:
     void saveNew();
     void saveCorrection();
     bool writeSystem(qint64 record, const QString& name);
+    /// The error box of a save that failed; the entry stays as typed.
+    void saveFailed(const QString& name, const std::exception& e);
     bool mayLeave();
     /// Empties the header values, the cells and the guarantee text (a new system, or none left).
     void clearSystem();

@@ -523,3 +523,24 @@ TEST_P(LottoEditor, ImportRefusesACodePastTheNumbers)
     ASSERT_EQ(w->ComboBox1->count(), 1);
     EXPECT_EQ(w->ComboBox1->itemText(0), "Dobrý");
 }
+
+TEST_P(LottoEditor, AFailedSaveKeepsTheEntryAndWritesNothing)
+{
+    open();
+    const int n = positions() + 3;
+    header(4, n, 0);
+    fillAll(n, 0);
+    table().Close(); // the table cannot take the record
+    Prompts().inputs.push_back(QStringLiteral("Nový"));
+    w->Button2Click();
+    EXPECT_TRUE(Prompts().texts().last().startsWith(" Chyba při pokusu uložit rozpis Nový do databáze !!!\r"));
+    EXPECT_TRUE(w->Entering());
+    EXPECT_EQ(w->CellEdit(4, positions())->text(), QString::number(code(4, positions(), n, 0)));
+    table().Open();
+    EXPECT_EQ(table().RecordCount(), 0);
+    // Once the table is back the same entry is saved.
+    Prompts().inputs.push_back(QStringLiteral("Nový"));
+    w->Button2Click();
+    EXPECT_FALSE(w->Entering());
+    EXPECT_EQ(table().RecordCount(), 1);
+}
