@@ -1,11 +1,9 @@
 #pragma once
 // Settings of an open Sportka game whose draw cache "DataS.dat" is current for the draw days a test
 // gives, and the operator's real draw history as draw days.
-#include "common/DrawCache.h"
 #include "common/DrawImport.h"
-#include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "support/GameStatSettings.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -16,21 +14,15 @@
 /// installed as the settings of the open game.
 inline void UseTestSettingsS(TSInit& s)
 {
-    s.VypC = 30;
-    s.VypN = 45;
-    s.VypZ = 0;
-    s.VypR = 25;
+    UseTestWeights(s);
     Settings = &s;
 }
 
-/// Writes draws (newest first) as the current Sportka draw cache of a period of that many days.
+/// Writes draws (newest first) as the current Sportka draw cache "DataS.dat" of a period of that
+/// many days.
 inline void UseCurrentDrawCacheS(TSInit& s, const DrawList& draws)
 {
-    WriteDrawCache(ProgramFile(QStringLiteral("DataS.dat")), draws, SportkaCacheLayout);
-    s.DniS = static_cast<int32_t>(draws.size());
-    s.ZmenaS = 0;
-    s.D1S = FormatDate(DaysToDate(draws.back().datum));
-    s.D2S = FormatDate(DaysToDate(draws.front().datum));
+    UseCurrentGameDrawCache(s, GameId::Sportka, draws, true);
 }
 
 /// The draw days of tests/fixtures/sportka-history.csv, newest first, as the draw table holds them.

@@ -5,26 +5,16 @@
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
 #include "st10/F_Global.h"
+#include "support/GameStatSettings.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-/// The points weights the tests' settings hold (Četnost 30, Nepadlo 45, Za sebou 0, Rozdíl 25).
-inline void UseTestWeights(TSInit& s)
-{
-    s.VypC = 30;
-    s.VypN = 45;
-    s.VypZ = 0;
-    s.VypR = 25;
-}
-
 /// Writes draws (newest first) as the current draw cache of a period of that many draws.
 inline void UseCurrentDrawCache(TSInit& s, const DrawList& draws)
 {
-    WriteDrawCache(ProgramFile(DrawDataFile), draws, St10CacheLayout);
-    s.Dni = static_cast<int32_t>(draws.size());
-    s.Zmena = 0;
+    UseCurrentGameDrawCache(s, GameId::St10, draws, false);
 }
 
 class StatFixture : public ::testing::Test
