@@ -12,7 +12,7 @@
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
 #include "sportka/SStatistics.h"
-#include "st10/StatOracle.h"
+#include "support/OracleFrame.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -77,25 +77,11 @@ inline DrawList RandomHistoryS(int n, unsigned seed, HistoryShape shape = {})
 
 inline void RankValues(const int16_t* values, int criterion, uint8_t ranks[49][4])
 {
-    struct P {
-        int16_t v;
-        int num;
-    } a[49];
-    for (int i = 0; i < 49; ++i)
-        a[i] = { values[i], i + 1 };
-    bool swapped;
-    do {
-        swapped = false;
-        for (int i = 0; i < 48; ++i)
-            if (a[i].v > a[i + 1].v) {
-                std::swap(a[i], a[i + 1]);
-                swapped = true;
-            }
-    } while (swapped);
+    const auto a = oracle::ExchangeSorted<49>(values);
     int tie = 0;
     int before = 0; // the value before the first step counts as 0
     for (int s = 1; s <= 49; ++s) {
-        const P& e = a[49 - s];
+        const oracle::NumberValue& e = a[49 - s];
         if (e.v == before)
             ++tie;
         else

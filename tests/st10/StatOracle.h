@@ -5,6 +5,7 @@
 // the same bytes. They follow the engine's widened layouts (pair Nep and quadruple Čet in 16 bits,
 // triple and quadruple counts not cut to 8 bits, classes not limited to 999).
 #include "common/DrawCache.h"
+#include "support/OracleFrame.h"
 
 #include <QByteArray>
 
@@ -17,41 +18,6 @@
 
 namespace oracle
 {
-
-inline void Put8(QByteArray& o, int v)
-{
-    o.append(static_cast<char>(v & 0xFF));
-}
-inline void Put16(QByteArray& o, int v)
-{
-    Put8(o, v);
-    Put8(o, v >> 8);
-}
-inline void Put32(QByteArray& o, uint32_t v)
-{
-    Put16(o, static_cast<int>(v & 0xFFFF));
-    Put16(o, static_cast<int>(v >> 16));
-}
-inline void PutFloat(QByteArray& o, float f)
-{
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    Put32(o, u);
-}
-inline void PutDouble(QByteArray& o, double d)
-{
-    uint64_t u;
-    std::memcpy(&u, &d, 8);
-    Put32(o, static_cast<uint32_t>(u));
-    Put32(o, static_cast<uint32_t>(u >> 32));
-}
-inline void Line(QByteArray& o, const char* fmt, long long a, long long b)
-{
-    char buf[96];
-    std::snprintf(buf, sizeof buf, fmt, a, b);
-    o.append(buf);
-    o.append("\r\n");
-}
 
 /// Random history: n draws of 20 distinct ascending numbers of 1..maxNumber, a day apart, newest
 /// first, Suma the sum of the numbers.
@@ -80,37 +46,16 @@ inline DrawList RandomHistory(int n, unsigned seed, int maxNumber = 80)
 /// The rank table walk exactly as described: stable exchange sort ascending, then from the largest.
 inline void RankValues(const int16_t* values, int criterion, uint8_t ranks[80][4])
 {
-    struct P {
-        int16_t v;
-        int num;
-    } a[80];
-    for (int i = 0; i < 80; ++i)
-        a[i] = { values[i], i + 1 };
-    bool swapped;
-    do {
-        swapped = false;
-        for (int i = 0; i < 79; ++i)
-            if (a[i].v > a[i + 1].v) {
-                std::swap(a[i], a[i + 1]);
-                swapped = true;
-            }
-    } while (swapped);
+    const auto a = oracle::ExchangeSorted<80>(values);
     int t = 0;
     for (int p = 1; p <= 80; ++p) {
-        const P& e = a[80 - p];
+        const oracle::NumberValue& e = a[80 - p];
         if (p == 1 || e.v != a[81 - p].v)
             t = 0;
         else
             ++t;
         ranks[e.num - 1][criterion - 1] = static_cast<uint8_t>(criterion == 3 ? p - t : 81 - p + t);
     }
-}
-
-inline int Term(int r, int w)
-{
-    long double x = static_cast<long double>(r) * 0.1L;
-    x = x * static_cast<long double>(w);
-    return static_cast<int>(std::nearbyint(x));
 }
 
 inline QByteArray Numbers(const DrawList& draws, int wc, int wn, int wz, int wr)

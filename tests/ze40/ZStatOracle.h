@@ -9,7 +9,7 @@
 // replaced whole, and Odchylka is the square root of the mean squared difference.
 #include "common/DrawCache.h"
 #include "platform/Dates.h"
-#include "st10/StatOracle.h"
+#include "support/OracleFrame.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -68,24 +68,10 @@ inline DrawList RandomHistoryZ(int n, unsigned seed, int repeatEvery = 0)
 /// The bubble sort and the walk from the largest value down.
 inline void RankValues(const int16_t* values, int criterion, uint8_t ranks[40][4])
 {
-    struct P {
-        int16_t v;
-        int num;
-    } a[40];
-    for (int i = 0; i < 40; ++i)
-        a[i] = { values[i], i + 1 };
-    bool swapped;
-    do {
-        swapped = false;
-        for (int i = 0; i < 39; ++i)
-            if (a[i].v > a[i + 1].v) {
-                std::swap(a[i], a[i + 1]);
-                swapped = true;
-            }
-    } while (swapped);
+    const auto a = oracle::ExchangeSorted<40>(values);
     int groupPlace = 1;
     for (int p = 1; p <= 40; ++p) {
-        const P& e = a[40 - p];
+        const oracle::NumberValue& e = a[40 - p];
         if (p == 1 || e.v != a[41 - p].v)
             groupPlace = p;
         ranks[e.num - 1][criterion - 1] = static_cast<uint8_t>(criterion == 3 ? groupPlace : 41 - groupPlace);
