@@ -403,6 +403,15 @@ void TSystemNumbersDialog::Button1Click()
         close();
 }
 
+void TSystemNumbersDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        Button1Click();
+        return;
+    }
+    GameDialog::keyPressEvent(e);
+}
+
 void TSystemNumbersDialog::Button6Click()
 {
     close();

@@ -117,6 +117,8 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    /// Esc acts as "Opustit" of the input view: back from the results, else closing.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void buildInput();

@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -330,8 +331,8 @@ TEST_F(SDRozpisWindow, ScoresEveryDrawDayOfTheCacheByTier)
     // The game window's draw table shows again.
     EXPECT_FALSE(DataS->Data.ControlsDisabled());
 
-    // "Opustit" of the input view goes back from the results; the caption returns.
-    w->Button1Click();
+    // Esc, as "Opustit" of the input view, goes back from the results; the caption returns.
+    QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(w->ResultsShown());
     EXPECT_EQ(w->MSOfficeCaption1->caption(), "Databáze rozpisů - hra Sportka");
     EXPECT_EQ(w->HelpContext, 264);
