@@ -7,6 +7,7 @@
 #include "platform/KeyFilter.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
+#include "shell/DrawGameWindow.h"
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 
@@ -383,7 +384,9 @@ void TDrawEntryForm::Button2Click()
     if (mode_ == 1) {
         SavedDate = std::max(SavedDate, CurrentDate);
         stored_ = true;
-        DrawStored();
+        // The game window learns that a draw day was stored.
+        if (auto* w = dynamic_cast<TDrawGameWindow*>(OpenGameWindows[static_cast<int>(shape_.game)]))
+            w->DataState = 1;
         // The next draw day is offered at once.
         ShowDate(shape_.drawDayFrom(CurrentDate.addDays(1)), false);
         Edits[0]->setFocus();

@@ -81,8 +81,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     /// Esc and the cancel button end the form as its close does.
     void done(int result) override;
-    /// Tells the game window that a draw day was stored.
-    virtual void DrawStored() { }
 
 private:
     void FormCreate();

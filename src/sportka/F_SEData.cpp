@@ -19,9 +19,3 @@ TSEData::~TSEData()
     if (SEData == this)
         SEData = nullptr;
 }
-
-void TSEData::DrawStored()
-{
-    if (Sportka)
-        Sportka->DataState = 1;
-}

@@ -13,9 +13,6 @@ public:
     /// Positions 1..7 of draw I or draw II into DrawNumbers.
     void ReadDrawINumbers() { ReadRow(0); }
     void ReadDrawIINumbers() { ReadRow(1); }
-
-protected:
-    void DrawStored() override;
 };
 
 /// The draw entry form while it is open.

@@ -17,9 +17,3 @@ TEdit40::~TEdit40()
     if (Edit40 == this)
         Edit40 = nullptr;
 }
-
-void TEdit40::DrawStored()
-{
-    if (Ze40)
-        Ze40->DataState = 1;
-}

@@ -12,9 +12,6 @@ public:
 
     /// The five number edits into DrawNumbers.
     void ReadDrawNumbers() { ReadRow(0); }
-
-protected:
-    void DrawStored() override;
 };
 
 /// The draw entry form while it is open.
