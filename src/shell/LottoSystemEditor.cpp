@@ -26,6 +26,7 @@ TLottoSystemEditor::TLottoSystemEditor(GameId game, const QString& caption, int 
     : TSystemEditorWindow(game, caption, helpContext, MaxSystemPositions(game), lottoCellStride, parent)
 {
     BankerKeyMax = Cells.Positions - 1;
+    ZeroAfterBadBankers = false;
     Label1 = new QLabel(QStringLiteral("Počet sloupců"), Body);
     Label3 = new QLabel(QStringLiteral("Počet čísel"), Body);
     Label4 = new QLabel(QStringLiteral("z toho je tutovek"), Body);
@@ -57,7 +58,8 @@ TLottoSystemEditor::TLottoSystemEditor(GameId game, const QString& caption, int 
     header->addWidget(Edit93, 1, 4);
     header->addWidget(Label22, 0, 5);
     header->addWidget(Edit94, 1, 5);
-    BuildLayout(header, false);
+    // Sportka's list is the last stop of the tab order, 5 ze 40's follows the guarantee text.
+    BuildLayout(header, game == GameId::Sportka ? ListTab::Last : ListTab::AfterGuarantee);
     FormCreate();
 }
 

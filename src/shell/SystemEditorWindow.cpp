@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -93,6 +95,16 @@ TSystemEditorWindow::TSystemEditorWindow(
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFixedHeight(60);
     Memo1->installEventFilter(this);
+    // The guarantee text holds at most GuaranteeLength characters, also when pasted.
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (Memo1->document()->characterCount() - 1 <= GuaranteeLength)
+            return;
+        const QSignalBlocker block(Memo1);
+        QTextCursor cut(Memo1->document());
+        cut.setPosition(GuaranteeLength);
+        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+    });
     Button2 = new QPushButton(NewSystemCaption, Body);
     Button4 = new QPushButton(CorrectSystemCaption, Body);
     Button9 = new QPushButton(QStringLiteral("&Export"), Body);
@@ -110,19 +122,21 @@ TSystemEditorWindow::TSystemEditorWindow(
     connect(Button10, &QPushButton::clicked, this, &TSystemEditorWindow::Button10Click);
 }
 
-void TSystemEditorWindow::BuildLayout(QGridLayout* header, bool listFirst)
+void TSystemEditorWindow::BuildLayout(QGridLayout* header, ListTab list)
 {
     std::vector<QWidget*> order;
-    if (listFirst)
+    if (list == ListTab::First)
         order.push_back(ComboBox1);
     order.insert(order.end(), HeaderEdits.begin(), HeaderEdits.end());
     for (QLineEdit* e : CellEdits)
         if (e)
             order.push_back(e);
     order.push_back(Memo1);
+    if (list == ListTab::AfterGuarantee)
+        order.push_back(ComboBox1);
     for (QPushButton* b : { Button2, Button4, Button9, Button10, Button3, Button1 })
         order.push_back(b);
-    if (!listFirst)
+    if (list == ListTab::Last)
         order.push_back(ComboBox1);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -265,9 +279,11 @@ void TSystemEditorWindow::ShowColumnNumbers()
 void TSystemEditorWindow::MarkBankerRows()
 {
     Cells.FillBankerRows();
+    // The last row of a column is never a banker row: it stays black.
+    const int red = std::min(Cells.Bankers, Cells.MaxPositions() - 1);
     for (int k = 1; k <= 15; ++k)
         for (int r = 1; r <= rows_; ++r)
-            CellEdit(k, r)->setStyleSheet(r <= Cells.Bankers ? QStringLiteral("color: red") : QString());
+            CellEdit(k, r)->setStyleSheet(r <= red ? QStringLiteral("color: red") : QString());
     ShowPage();
 }
 
@@ -335,7 +351,7 @@ void TSystemEditorWindow::BankersExit()
     }
     Beep();
     Cells.Bankers = 0;
-    BankersEdit->setText(v ? QString() : QStringLiteral("0"));
+    BankersEdit->setText(v || !ZeroAfterBadBankers ? QString() : QStringLiteral("0"));
     BankersEdit->setFocus();
 }
 

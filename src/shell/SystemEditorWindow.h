@@ -29,7 +29,7 @@ inline const QString LeaveNewSystemText = QStringLiteral("Opustit zadávání no
 
 /// "Opustit opravu rozpisu " name " ?"
 QString LeaveCorrectionText(const QString& name);
-/// "Opravdu nenávratně odstranit rozpis „name“ z evidence ?"
+/// "Opravdu nenávratně odstranit rozpis "name" z evidence ?"
 QString DeleteSystemQuestion(const QString& name);
 
 class TSystemEditorWindow : public GameDialog
@@ -100,17 +100,21 @@ public slots:
     void Button10Click();
 
 protected:
+    /// Where the list of systems stands in the tab order.
+    enum class ListTab { First, AfterGuarantee, Last };
     /// Lays the window out with the game's header edits above the page and sets the tab order:
-    /// the list first or last, then the header edits, the cells down each column, the guarantee
-    /// text and the buttons. Called by the game's constructor once its edits exist, which then
-    /// opens the window (FormCreate).
-    void BuildLayout(QGridLayout* header, bool listFirst);
+    /// the header edits, the cells down each column, the guarantee text and the buttons, with the
+    /// list where the game has it. Called by the game's constructor once its edits exist, which
+    /// then opens the window (FormCreate).
+    void BuildLayout(QGridLayout* header, ListTab list);
     /// The header edits of columns, numbers and bankers, and every edit that is read-only
     /// while browsing; set by the game's constructor.
     QLineEdit *ColumnsEdit = nullptr, *NumbersEdit = nullptr, *BankersEdit = nullptr;
     std::vector<QLineEdit*> HeaderEdits;
     /// The highest digit the banker edit takes (the game's most bankers when one digit).
     int BankerKeyMax = 9;
+    /// A banker text that is not a number leaves "0" in the edit (else the edit is emptied).
+    bool ZeroAfterBadBankers = true;
 
     /// The least number count of a system.
     virtual int MinNumbers() const = 0;

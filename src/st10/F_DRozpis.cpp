@@ -47,7 +47,7 @@ TMDRozpis::TMDRozpis(QWidget* parent)
     header->addWidget(Edit153, 1, 4);
     header->addWidget(Label4, 0, 5);
     header->addWidget(Edit154, 1, 5);
-    BuildLayout(header, true);
+    BuildLayout(header, ListTab::First);
     FormCreate();
 }
 

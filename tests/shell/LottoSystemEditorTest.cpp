@@ -271,6 +271,12 @@ TEST_P(LottoEditor, HeaderAndCellRefusals)
     EXPECT_EQ(w->Cells.Numbers, Game(game()).maxNumber);
     EXPECT_EQ(w->Cells.Bankers, positions() - 1);
 
+    // A pasted banker text that is not a number empties the edit and drops the bankers.
+    w->Edit93->setText("x");
+    w->Edit93Exit();
+    EXPECT_EQ(w->Edit93->text(), "");
+    EXPECT_EQ(w->Cells.Bankers, 0);
+
     // The banker edit takes only the digits of the game's banker counts.
     w->Edit93->clear();
     const int beeps = Prompts().beeps();
@@ -280,6 +286,36 @@ TEST_P(LottoEditor, HeaderAndCellRefusals)
     EXPECT_EQ(w->Edit93->text(), QString::number(positions() - 1));
     QTest::keyClick(w->Edit91, 'x');
     EXPECT_EQ(Prompts().beeps() - beeps, 2);
+}
+
+TEST_P(LottoEditor, TabOrderAndGuaranteeLength)
+{
+    open();
+    // Header edits, the cells down each column, the guarantee text; then Sportka's buttons and
+    // its list last, 5 ze 40's list before the buttons.
+    std::vector<QWidget*> expected { w->Edit91, w->Edit92, w->Edit93 };
+    for (int k = 1; k <= 15; ++k)
+        for (int r = 1; r <= positions(); ++r)
+            expected.push_back(w->CellEdit(k, r));
+    expected.push_back(w->Memo1);
+    if (game() == GameId::Ze40)
+        expected.push_back(w->ComboBox1);
+    for (QWidget* b : { w->Button2, w->Button4, w->Button9, w->Button10, w->Button3, w->Button1 })
+        expected.push_back(b);
+    if (game() == GameId::Sportka)
+        expected.push_back(w->ComboBox1);
+    std::vector<QWidget*> chain { w->Edit91 };
+    for (QWidget* x = w->Edit91->nextInFocusChain(); chain.size() < expected.size() && x != w->Edit91;
+         x = x->nextInFocusChain())
+        if (x->focusPolicy() & Qt::TabFocus)
+            chain.push_back(x);
+    EXPECT_EQ(chain, expected);
+
+    // The guarantee text keeps its first 5000 characters, also when more are pasted.
+    w->Button2Click();
+    w->Memo1->insertPlainText(QString(4990, QLatin1Char('a')));
+    w->Memo1->insertPlainText(QStringLiteral("0123456789ABCDEF"));
+    EXPECT_EQ(w->Memo1->toPlainText(), QString(4990, QLatin1Char('a')) + QStringLiteral("0123456789"));
 }
 
 TEST_P(LottoEditor, ChecksBeforeSaving)
