@@ -26,6 +26,12 @@ int32_t& PeriodDrawCount(TSInit& s, GameId g)
     return g == GameId::Sportka ? s.DniS : g == GameId::Ze40 ? s.DniZ : s.Dni;
 }
 
+QString PeriodStatusText(TSInit& s, GameId g)
+{
+    return PeriodStart(s, g) + QLatin1Char('-') + PeriodEnd(s, g) + QStringLiteral(", ")
+        + QString::number(PeriodDrawCount(s, g));
+}
+
 void ApplyDrawDateFilter()
 {
     for (GameId g : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
@@ -42,8 +48,7 @@ void ApplyDrawDateFilter()
             draws->SetFilter(QStringLiteral("Datum >=") + d1 + QStringLiteral(" and Datum <=") + d2);
             draws->SetFiltered(true);
             if (TStatusBar* bar = w->GameStatusBar())
-                bar->showNow(
-                    1, d1 + QLatin1Char('-') + d2 + QStringLiteral(", ") + QString::number(PeriodDrawCount(*Settings, g)));
+                bar->showNow(1, PeriodStatusText(*Settings, g));
         } catch (const std::exception&) {
             // A period the filter cannot read leaves the table as far as it got and the status bar as it was.
         }

@@ -429,7 +429,7 @@ bool TST10::InitGame()
 
     ShowLauncherStatus(GameName(GameId::St10));
     StatusBar->setPanelText(0, GameName(GameId::St10));
-    StatusBar->setPanelText(1, Settings->D1 + "-" + Settings->D2 + "," + QString::number(Settings->Dni));
+    StatusBar->setPanelText(1, PeriodStatusText(*Settings, GameId::St10));
     StatusBar->repaint();
 
     SetClipboardHeader();
