@@ -52,7 +52,7 @@ TRGraf::TRGraf(SystemChartValues values, const QString& caption, QWidget* parent
     : QDialog(parent)
     , values_(std::move(values))
 {
-    setWindowTitle(QStringLiteral("Graf výher pro rozpis"));
+    setWindowTitle(caption);
     setWindowFlags(
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     MSOfficeCaption1 = new TMSOfficeCaption(this);

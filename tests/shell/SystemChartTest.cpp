@@ -99,6 +99,7 @@ TEST(SystemChart, WindowReadsTheCacheDatesAndFollowsTheMouse)
     ASSERT_EQ(w.ChartDates.size(), 3u);
     EXPECT_EQ(w.ChartDates[0], FormatShortDate(QDate(2026, 12, 1)));
     EXPECT_EQ(w.MSOfficeCaption1->caption(), "Graf výher pro rozpis Můj");
+    EXPECT_EQ(w.windowTitle(), w.MSOfficeCaption1->caption()) << "the title bar carries the whole caption";
     EXPECT_EQ(w.HelpContext, 221);
     // A tier that never wins: maximum 0 in its caption, unchecked, no line even when ticked again.
     EXPECT_EQ(w.CheckBoxes[1]->text(), "2. poř. (0)");
