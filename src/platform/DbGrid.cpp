@@ -1,9 +1,11 @@
 #include "platform/DbGrid.h"
 
+#include "platform/Dates.h"
 #include "platform/Errors.h"
 
 #include <QFont>
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -186,6 +188,8 @@ TDbGrid::TDbGrid(QWidget* parent)
     setItemDelegate(new HookColoursDelegate(this));
     verticalHeader()->setDefaultSectionSize(18);
     connect(&model_, &TTableModel::CursorMoved, this, &TDbGrid::followCursor);
+    // A reopened table may only now tell which columns hold dates.
+    connect(&model_, &QAbstractItemModel::modelReset, this, &TDbGrid::fitColumns);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) { rowChosen(current); });
 }
@@ -204,6 +208,7 @@ void TDbGrid::SetTable(TTable* t)
             all.push_back({ f.name, f.name });
         SetColumns(all);
     }
+    fitColumns();
     followCursor();
 }
 
@@ -212,7 +217,31 @@ void TDbGrid::SetColumns(std::vector<TColumn> columns)
     model_.SetColumns(std::move(columns));
     for (int i = 0; i < static_cast<int>(model_.Columns().size()); ++i)
         setColumnWidth(i, model_.Columns()[i].Width);
+    fitColumns();
     followCursor();
+}
+
+int TDbGrid::FittedWidth(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(model_.Columns().size()))
+        return 0;
+    int width = std::max(model_.Columns()[size_t(column)].Width, horizontalHeader()->sectionSizeHint(column));
+    TTable* t = model_.Table();
+    const TField* f = t && t->Active() ? t->FindField(model_.Columns()[size_t(column)].FieldName) : nullptr;
+    if (f && f->DataType() == FieldType::Date) {
+        // The widest date: two-digit day and month.
+        const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+        width = std::max(width, fontMetrics().horizontalAdvance(FormatShortDate(QDate(2088, 12, 28))) + margin);
+    }
+    return width;
+}
+
+void TDbGrid::fitColumns()
+{
+    // Only ever widens: a title or a date must not be clipped, a width the user chose stays.
+    for (int i = 0; i < static_cast<int>(model_.Columns().size()); ++i)
+        if (columnWidth(i) < FittedWidth(i))
+            setColumnWidth(i, FittedWidth(i));
 }
 
 void TDbGrid::SetCellColourHook(CellColourHook hook)

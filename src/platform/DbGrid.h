@@ -83,8 +83,11 @@ public:
     void SetDataSource(TDataSource* source);
     void SetTable(TTable* t);
     TTable* Table() const { return model_.Table(); }
-    /// Columns of the grid; without any, every field of the table is shown under its name.
+    /// Columns of the grid; without any, every field of the table is shown under its name. A
+    /// column is widened to FittedWidth when its width is less.
     void SetColumns(std::vector<TColumn> columns);
+    /// The column's width, grown so its title and, in a date column, a whole date are not clipped.
+    int FittedWidth(int column) const;
     void SetCellColourHook(CellColourHook hook);
     /// A read-only grid (the default) lets no cell be edited; otherwise typing or a double click
     /// edits the cell.
@@ -96,6 +99,7 @@ public:
 
 private:
     void followCursor();
+    void fitColumns();
     void rowChosen(const QModelIndex& current);
     TTableModel model_;
     bool syncing_ = false;

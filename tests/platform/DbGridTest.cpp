@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -59,6 +60,39 @@ TEST_F(DbGridTest, ShowsTheColumnsOfTheViewInItsOrder)
     EXPECT_EQ(grid.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(),
         static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_EQ(grid.columnWidth(0), 80);
+}
+
+TEST_F(DbGridTest, ColumnsGrowToTheirTitlesAndToAWholeDate)
+{
+    QFont bold = grid.horizontalHeader()->font();
+    bold.setBold(true); // the current column's title is drawn bold
+    const QFontMetrics titles(bold);
+    const int date = grid.fontMetrics().horizontalAdvance("28.12.2088");
+    auto check = [&](const char* when) {
+        EXPECT_GT(grid.columnWidth(0), titles.horizontalAdvance("Datum    č.")) << when;
+        EXPECT_GT(grid.columnWidth(0), date) << when;
+        EXPECT_GT(grid.columnWidth(1), titles.horizontalAdvance("Vsazeno")) << when;
+        EXPECT_EQ(grid.columnWidth(2), 300) << when << ": a wide enough column keeps its width";
+    };
+    const std::vector<TColumn> columns { { "Datum", "Datum    č.", 20 }, { "C1", "Vsazeno", 5 },
+        { "Vyhra", "x", 300 } };
+
+    grid.SetDataSource(&source);
+    grid.SetColumns(columns);
+    check("columns set on an open table");
+
+    grid.setColumnWidth(1, 200);
+    grid.Refresh();
+    EXPECT_EQ(grid.columnWidth(1), 200) << "a width the user widened stays over a re-read";
+
+    // Columns set while the table is closed learn that Datum holds dates when it opens.
+    TDbGrid late;
+    t.Close();
+    late.SetDataSource(&source);
+    late.SetColumns(columns);
+    t.Open();
+    QCoreApplication::processEvents();
+    EXPECT_GT(late.columnWidth(0), date);
 }
 
 TEST_F(DbGridTest, WithoutColumnsEveryFieldIsShown)
