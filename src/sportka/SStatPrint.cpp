@@ -10,23 +10,15 @@ bool Tiskstatistikysel1Click(const QTableWidget& grid, const QString& panelCapti
     constexpr int Numbers = 49;
     if (grid.rowCount() < Numbers || grid.columnCount() < 6 || !Settings)
         return false;
-    NumberStatsPrint p;
+    std::vector<QStringList> rows;
     for (int r = 0; r < Numbers; ++r) {
         QStringList row;
         for (int c = 0; c < 6; ++c) {
             const QTableWidgetItem* item = grid.item(r, c);
             row << (item ? item->text() : QString());
         }
-        p.rows.push_back(row);
+        rows.push_back(row);
     }
-    p.panelCaption = panelCaption;
-    p.from = Settings->Od[1];
-    p.to = Settings->Do[1];
-    p.vypC = Settings->VypC;
-    p.vypN = Settings->VypN;
-    p.vypZ = Settings->VypZ;
-    p.vypR = Settings->VypR;
-    p.numbers = Numbers;
-    PrintNumberStats(p);
+    PrintNumberStats(NumberStatsPrintOf(std::move(rows), panelCaption, Numbers));
     return true;
 }

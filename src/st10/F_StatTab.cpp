@@ -167,18 +167,7 @@ void TStatistika::GnepClick()
 
 void TStatistika::Tisk1Click()
 {
-    NumberStatsPrint p;
-    p.rows = StatGridRows(activeGrid());
-    p.panelCaption = activeCaption()->text();
-    if (Settings) {
-        p.from = Settings->Od[1];
-        p.to = Settings->Do[1];
-        p.vypC = Settings->VypC;
-        p.vypN = Settings->VypN;
-        p.vypZ = Settings->VypZ;
-        p.vypR = Settings->VypR;
-    }
-    PrintNumberStats(p);
+    PrintNumberStats(NumberStatsPrintOf(StatGridRows(activeGrid()), activeCaption()->text(), St10Numbers));
 }
 
 void TStatistika::Vloitdoschrnky1KeyClick()
