@@ -3,17 +3,11 @@
 #include "reports/F_TiskA.h"
 #include "reports/F_TiskSt10.h"
 
-#include <cmath>
-
 TSTisk::TSTisk(const ReportRows* buffer)
 {
     TQuickRep& r = QuickReport1;
     r.dataSet = buffer;
-    r.documentName = QStringLiteral("Kvelor - rozpis");
-    r.leftMargin = int(std::lround(10 / 25.4 * TQuickRep::LayoutDpi));
-    // A page holds its 68 lines of columns below the headers.
-    r.topMargin = 24;
-    r.bottomMargin = 24;
+    SetUpSystemPrintPage(r);
     const QFont normal = ReportFont(8);
     r.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, 1);
     TQRBand& head = r.addBand(QStringLiteral("QRBand2"), ReportBandType::PageHeader, 17);

@@ -27,12 +27,19 @@ void FillSystemPrintBuffer(ReportRowBuffer& buffer, std::span<const SystemRow> c
         }
 }
 
+void SetUpSystemPrintPage(TQuickRep& report)
+{
+    report.documentName = QStringLiteral("Kvelor - rozpis");
+    report.leftMargin = int(std::lround(10 / 25.4 * TQuickRep::LayoutDpi));
+    report.topMargin = 24;
+    report.bottomMargin = 24;
+}
+
 TTiskSt10::TTiskSt10(const ReportRows* buffer)
 {
     TQuickRep& r = QuickReport1;
     r.dataSet = buffer;
-    r.documentName = QStringLiteral("Kvelor - rozpis");
-    r.leftMargin = int(std::lround(10 / 25.4 * TQuickRep::LayoutDpi));
+    SetUpSystemPrintPage(r);
     const QFont normal = ReportFont(8);
     r.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, 1);
     TQRBand& head = r.addBand(QStringLiteral("QRBand2"), ReportBandType::PageHeader, 17);

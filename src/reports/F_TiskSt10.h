@@ -16,6 +16,10 @@ inline constexpr int SystemPrintLines = 68;
 /// and Cislo3, C21.. where they exist. A number 0 leaves its cell empty.
 void FillSystemPrintBuffer(ReportRowBuffer& buffer, std::span<const SystemRow> columns, int positions, int blocks);
 
+/// The page of every system print: 10 mm on the left, and top and bottom margins small enough for
+/// the 68 lines of a block under the headers and the title.
+void SetUpSystemPrintPage(TQuickRep& report);
+
 /// The Šťastných 10 system report over the buffer: page number, the title QRLabel2 and one
 /// detail line per buffer row with two columns of up to ten numbers.
 class TTiskSt10

@@ -259,6 +259,7 @@ void TStoredSystemWindow::Button2Click()
     // Data tab gets its own filter, its row and its display back on every way out.
     StatOutcome outcome = StatOutcome::NotRun;
     std::optional<DrawList> draws;
+    const bool hadDraws = DrawTableHoldsDraws();
     {
         TTable* data = DataSets().Data && DataSets().Data->Active() ? DataSets().Data : nullptr;
         std::optional<TBookmark> row;
@@ -283,8 +284,7 @@ void TStoredSystemWindow::Button2Click()
         }
     }
     if (!draws || draws->empty()) {
-        MessageDlg(
-            outcome == StatOutcome::Failed ? StoredSystemCacheText : StoredSystemNoDrawsText, MsgType::Error, mbOK);
+        ReportNothingScored(outcome, hadDraws);
         return;
     }
     setActivity(QStringLiteral("výpočet výher ..."));

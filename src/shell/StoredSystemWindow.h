@@ -19,11 +19,6 @@ class QAction;
 class QMenu;
 class QTableWidget;
 
-inline const QString StoredSystemNoDrawsText
-    = QStringLiteral("V období analýzy nejsou žádná losování, rozpis nelze vyhodnotit !!!");
-inline const QString StoredSystemCacheText = QStringLiteral("Data losování nelze načíst, rozpis nelze vyhodnotit !!!");
-inline const QString StoredSystemInsertText = QStringLiteral("Vkládání rozpisu do schránky ...");
-
 /// What differs between the column games' windows beyond their input view.
 struct StoredSystemGame {
     SystemInputSpec input;

@@ -7,6 +7,8 @@
 #include "platform/Table.h"
 #include "platform/TableFilter.h"
 #include "shell/NumberEdits.h"
+#include "shell/PeriodFilter.h"
+#include "shell/SInit.h"
 #include "shell/SystemList.h"
 #include "shell/WindowRun.h"
 
@@ -163,6 +165,29 @@ void TSystemNumbersDialog::buildInput()
 const GameDataSets& TSystemNumbersDialog::DataSets() const
 {
     return RegisteredDataSets[int(Input.game)];
+}
+
+bool TSystemNumbersDialog::DrawTableHoldsDraws() const
+{
+    const TTable* data = DataSets().Data;
+    if (!data || !data->Active())
+        return false;
+    // A data set of its own: the table's filter and row stay as they are.
+    TTable all;
+    all.SetTableName(data->TableName());
+    all.Open();
+    const bool any = !all.IsEmpty();
+    all.Close();
+    return any;
+}
+
+void TSystemNumbersDialog::ReportNothingScored(StatOutcome outcome, bool hadDraws)
+{
+    const bool rebuildReported
+        = outcome != StatOutcome::Failed && !hadDraws && Settings && DrawCacheStale(*Settings, Input.game) == 1;
+    if (!rebuildReported)
+        MessageDlg(
+            outcome == StatOutcome::Failed ? StoredSystemCacheText : StoredSystemNoDrawsText, MsgType::Error, mbOK);
 }
 
 void TSystemNumbersDialog::FormCreate()

@@ -4,6 +4,7 @@
 // edit per position (or drawn at random, or loaded from a saved set) and checked as they are left,
 // and the saving of the numbers as a named set. The games' windows add their results view.
 #include "common/Games.h"
+#include "common/StatRun.h"
 #include "common/StoredSystem.h"
 #include "platform/Progress.h"
 #include "shell/DialogSupport.h"
@@ -22,6 +23,10 @@ class TTable;
 
 inline const QString StoredSystemResultCaption = QStringLiteral("Výsledek rozpisu: ");
 inline const QString StoredSystemSaveErrorText = QStringLiteral(" Chyba při pokusu uložit rozpis do databáze !!!\r");
+inline const QString StoredSystemNoDrawsText
+    = QStringLiteral("V období analýzy nejsou žádná losování, rozpis nelze vyhodnotit !!!");
+inline const QString StoredSystemCacheText = QStringLiteral("Data losování nelze načíst, rozpis nelze vyhodnotit !!!");
+inline const QString StoredSystemInsertText = QStringLiteral("Vkládání rozpisu do schránky ...");
 
 /// What the games' input views differ in.
 struct SystemInputSpec {
@@ -114,6 +119,12 @@ protected:
     void FitOverGame();
     /// The game's data sets.
     const GameDataSets& DataSets() const;
+    /// Whether the game's draw table holds any draw, whatever its filter.
+    bool DrawTableHoldsDraws() const;
+    /// Says why the period's draws could not be scored: the cache cannot be read, or the period
+    /// holds no draw. A rebuild over a draw table without a draw has said so itself, so then
+    /// nothing more is shown. hadDraws: DrawTableHoldsDraws() before the draws were read.
+    void ReportNothingScored(StatOutcome outcome, bool hadDraws);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;

@@ -48,10 +48,6 @@ namespace
 {
 const SystemInputSpec St10SystemInput { GameId::St10, 20, 0, 9, 4, SavedSetsCaller::MDSRozpis,
     "Databáze rozpisů - hra Šťastných 10", TMDSRozpis::InputHelp, "z toho tutovek", "Čísel ve sloupci" };
-const QString dsRozpisInsertText = QStringLiteral("Vkládání rozpisu do schránky ...");
-const QString dsRozpisNoDrawsText
-    = QStringLiteral("V období analýzy nejsou žádná losování, rozpis nelze vyhodnotit !!!");
-const QString dsRozpisCacheText = QStringLiteral("Data losování nelze načíst, rozpis nelze vyhodnotit !!!");
 const QString dsRozpisNoPrizesText = QStringLiteral("Tabulka výher je prázdná, rozpis nelze vyhodnotit !!!");
 const QString dsRozpisPrizeErrorText = QStringLiteral("Tabulku výher nelze načíst, rozpis nelze vyhodnotit !!!\r");
 
@@ -264,9 +260,10 @@ void TMDSRozpis::Button2Click()
     ExpandedSystem = expanded;
 
     StatOutcome outcome = StatOutcome::NotRun;
+    const bool hadDraws = DrawTableHoldsDraws();
     const std::optional<DrawList> draws = PeriodDraws(*this, outcome);
     if (!draws || draws->empty()) {
-        MessageDlg(outcome == StatOutcome::Failed ? dsRozpisCacheText : dsRozpisNoDrawsText, MsgType::Error, mbOK);
+        ReportNothingScored(outcome, hadDraws);
         return;
     }
     setActivity(QStringLiteral("výpočet výher ..."));
@@ -397,7 +394,7 @@ void AddSystemToClipboard(int count)
     count = std::min({ count, w->StringGrid1->rowCount(), std::max(0, clip->Capacity() - keep) });
     HourGlass busy;
     w->GroupBox1->show();
-    w->setActivity(dsRozpisInsertText);
+    w->setActivity(StoredSystemInsertText);
     w->setMaximum(count);
     for (int i = 0; i < count; ++i) {
         ClipboardRecord rec;

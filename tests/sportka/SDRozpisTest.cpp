@@ -8,6 +8,7 @@
 #include "platform/Dates.h"
 #include "platform/Furniture.h"
 #include "platform/Report.h"
+#include "shell/DrawCacheBuild.h"
 #include "shell/F_ExpRoz.h"
 #include "shell/F_Hrac.h"
 #include "shell/F_RGraf.h"
@@ -366,12 +367,11 @@ TEST_F(SDRozpisWindow, StopsWithAMessageAndLeavesTheWindowUsable)
     w->Button2Click();
     EXPECT_FALSE(w->ResultsShown());
     EXPECT_TRUE(w->GroupBox1->isHidden());
-    // The empty draw table is reported by the cache, then the scoring says why it stops.
-    ASSERT_FALSE(Prompts().texts().isEmpty());
-    EXPECT_EQ(Prompts().texts().last(), StoredSystemNoDrawsText);
+    // The empty draw table is reported once, by the cache rebuild.
+    EXPECT_EQ(Prompts().texts(), QStringList { NoDrawsForCacheMessage });
 
     // The cache cannot be written or read: a folder stands in its place.
-    storeDays(6);
+    const std::vector<SportkaDay> days = storeDays(6);
     QDir().mkpath(ProgramFile(QStringLiteral("DataS.dat")));
     Prompts().messages.clear();
     w->Button2Click();
@@ -381,6 +381,15 @@ TEST_F(SDRozpisWindow, StopsWithAMessageAndLeavesTheWindowUsable)
     EXPECT_TRUE(Prompts().texts().last().startsWith(StoredSystemCacheText));
     EXPECT_FALSE(DataS->Data.ControlsDisabled());
     QDir(ProgramFile(QStringLiteral("DataS.dat"))).removeRecursively();
+
+    // Draws, but none in the period: the scoring says why it stops.
+    Settings->D1S = FormatDate(days.back().date.addDays(7));
+    Settings->D2S = FormatDate(days.back().date.addDays(30));
+    Settings->ZmenaS = 1;
+    Prompts().messages.clear();
+    w->Button2Click();
+    EXPECT_FALSE(w->ResultsShown());
+    EXPECT_EQ(Prompts().texts(), QStringList { StoredSystemNoDrawsText });
 
     // A record whose code lies outside its numbers is refused by name before any use.
     DataS->Rozpis.Append();

@@ -257,6 +257,10 @@ TEST_F(StoredSystemsWindow, ClipboardPrintSetsAndBet)
     const QStringList first = pages[0].texts("QRBand4");
     EXPECT_EQ(first.mid(0, 1), QStringList({ "1." }));
     EXPECT_TRUE(pages[0].texts().contains("Rozpis : Velký"));
+    // The first 68 lines fill the first page; the last 4 go to the second.
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(first.contains("68."));
+    EXPECT_EQ(pages[1].texts("QRBand4").value(0), "137.");
     DataM->Tisk.Last();
     EXPECT_EQ(DataM->Tisk.FieldByName("Cislo1").AsString(), "140.");
     EXPECT_EQ(DataM->Tisk.FieldByName("Cislo2").AsString(), "");
