@@ -14,6 +14,7 @@
 #include "shell/F_Vyhra.h"
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
+#include "shell/StatTab.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -239,4 +240,24 @@ void TDrawGameWindow::Pepotatvhry2Click()
 {
     if (BetsTab)
         BetsTab->EvaluateClick(26);
+}
+
+void TDrawGameWindow::ComboBox2Change()
+{
+    if (StatTab)
+        StatTab->ReloadActivePanel();
+}
+
+void TDrawGameWindow::RestorePanelState()
+{
+    if (StatTab && Settings) {
+        StatTab->LoadSettings(*Settings);
+        StatTab->StartUp();
+    }
+}
+
+void TDrawGameWindow::SavePanelState()
+{
+    if (StatTab && Settings)
+        StatTab->SaveSettings(*Settings);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Progress;
+class TStatTab;
 class QAction;
 
 /// What the main menus of the weekly games differ in: help contexts and two captions.
@@ -70,6 +71,8 @@ public slots:
     void Grafvcesel1Click();
     void Button9Click();
     void ComboBox1Change();
+    /// The Statistika tab reloads the active panel's type (after a global analysis too).
+    void ComboBox2Change();
 
     // Commands of windows that the games bring (their items stay disabled until then).
     virtual void Globkn1Click() { }
@@ -106,6 +109,12 @@ protected:
     virtual void DrawRowChanged() = 0;
     /// The game's draw table.
     TTable& Draws() const;
+    /// The Statistika tab's panels from and to the settings.
+    void RestorePanelState();
+    void SavePanelState();
+
+    /// The Statistika tab, once the game has built it.
+    TStatTab* StatTab = nullptr;
 
 private:
     /// Runs the draw entry form in mode 1 (append), 2 (correct) or 3 (browse).

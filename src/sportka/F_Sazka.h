@@ -63,8 +63,6 @@ public:
     QAction* Ukldatinevherndatumy1; // of the clipboard's popup menu
 
 public slots:
-    /// The Statistika tab reloads the active panel's type (after a global analysis too).
-    void ComboBox2Change();
     void Globkn1Click() override;
     void Run1Click();
     void Vlastnrozpis1Click();
@@ -110,9 +108,6 @@ protected:
 
 private:
     void buildStatisticsTab();
-    /// The panels' state from and to the settings.
-    void RestorePanelState();
-    void SavePanelState();
     void buildMenu();
     void buildBetsTab();
     void UnregisterBetsTab();

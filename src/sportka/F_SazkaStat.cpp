@@ -207,6 +207,7 @@ void TSportka::buildStatisticsTab()
     auto* l = new QVBoxLayout(TS2);
     l->setContentsMargins(0, 0, 0, 0);
     Statistika = new TSStatistika(TS2);
+    StatTab = Statistika;
     l->addWidget(Statistika);
 }
 
@@ -218,20 +219,4 @@ void TSportka::Run1Click()
 void TSportka::Nevhernszenka1Click()
 {
     ShowModalForm(Hist, this);
-}
-
-void TSportka::ComboBox2Change()
-{
-    Statistika->ReloadActivePanel();
-}
-
-void TSportka::RestorePanelState()
-{
-    Statistika->LoadSettings(*Settings);
-    Statistika->StartUp();
-}
-
-void TSportka::SavePanelState()
-{
-    Statistika->SaveSettings(*Settings);
 }

@@ -45,8 +45,6 @@ public:
 
     // ---- Statistika tab (F_Ze40Stat.cpp) ----
     TZStatistika* Statistika = nullptr;
-    /// Reloads the active panel's statistic (after a global analysis too).
-    void ComboBox2Change();
     void Globkn1Click() override;
     void Run1Click() override;
     void Nevhernszenka1Click() override;
@@ -82,9 +80,6 @@ protected:
 private:
     void buildMenu();
     void buildStatisticsTab();
-    /// The panels' state from and to the settings.
-    void RestorePanelState();
-    void SavePanelState();
     void buildBetsTab();
     void buildClipboardTab();
     /// The start's part of the Sázky and clipboard tabs: the players listed, the clipboard empty.

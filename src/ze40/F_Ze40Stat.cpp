@@ -16,6 +16,7 @@ void TZe40::buildStatisticsTab()
     auto* l = new QVBoxLayout(TS2);
     l->setContentsMargins(0, 0, 0, 0);
     Statistika = new TZStatistika(TS2);
+    StatTab = Statistika;
     l->addWidget(Statistika);
     ZGlobalResultsReady = [this](bool showPage) {
         ComboBox2Change();
@@ -23,22 +24,6 @@ void TZe40::buildStatisticsTab()
             ShowPage(2);
     };
     connect(Statistika, &QObject::destroyed, [] { ZGlobalResultsReady = nullptr; });
-}
-
-void TZe40::ComboBox2Change()
-{
-    Statistika->ReloadActivePanel();
-}
-
-void TZe40::RestorePanelState()
-{
-    Statistika->LoadSettings(*Settings);
-    Statistika->StartUp();
-}
-
-void TZe40::SavePanelState()
-{
-    Statistika->SaveSettings(*Settings);
 }
 
 void TZe40::Globkn1Click()
