@@ -39,6 +39,8 @@ Texproz::Texproz(QWidget* parent)
     RxCheckListBox1->setSortingEnabled(true);
     // The record number after the spaces stays out of sight.
     RxCheckListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The record number stands out of sight behind the spaces: cut, not marked with "…".
+    RxCheckListBox1->setTextElideMode(Qt::ElideNone);
     v->addWidget(RxCheckListBox1, 1);
     auto* h = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("&Vše"), Body);

@@ -10,6 +10,7 @@
 #include "shell/SystemList.h"
 #include "shell/WindowRun.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -208,6 +210,11 @@ void TSystemEditorWindow::setBrowsing(bool browsing)
 void TSystemEditorWindow::FillSystemList()
 {
     Systems = FillSystemCombo(ComboBox1, SystemsTable());
+    // The list drops down wide enough for the longest name, which the box itself may cut.
+    int widest = 0;
+    for (const StoredSystemEntry& e : Systems)
+        widest = std::max(widest, ComboBox1->view()->fontMetrics().horizontalAdvance(e.name));
+    ComboBox1->view()->setMinimumWidth(widest + 4 * ComboBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void TSystemEditorWindow::ComboBox1Change()
