@@ -219,7 +219,7 @@ void TStoredSystemWindow::Button2Click()
 {
     HourGlass busy;
     // The progress box goes on every way out.
-    const auto hide = qScopeGuard([this] { GroupBox1->hide(); });
+    const auto hide = qScopeGuard([this] { HideProgress(); });
     PB1->setValue(0);
     GroupBox1->show();
     setActivity(QStringLiteral("výpočet rozpisu ..."));
@@ -371,7 +371,7 @@ void TStoredSystemWindow::Vloitdoschrnky1Click()
     for (const SystemRow& r : ExpandedSystem)
         rows.push_back(MakeSumRecord(std::vector<int>(r.begin(), r.begin() + Spec.positions)));
     {
-        const auto hide = qScopeGuard([this] { GroupBox1->hide(); });
+        const auto hide = qScopeGuard([this] { HideProgress(); });
         GroupBox1->show();
         setActivity(StoredSystemInsertText);
         setMaximum(int(rows.size()));

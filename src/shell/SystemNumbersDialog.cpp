@@ -404,6 +404,12 @@ void TSystemNumbersDialog::FitOverGame()
     CentreOverGame(this);
 }
 
+void TSystemNumbersDialog::HideProgress()
+{
+    GroupBox1->hide();
+    FitOverGame();
+}
+
 void TSystemNumbersDialog::ShowInput()
 {
     GroupBox2->hide();

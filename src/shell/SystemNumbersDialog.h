@@ -117,6 +117,13 @@ protected:
     void ShowInput();
     /// Sizes the window to the view shown and centres it on the game window.
     void FitOverGame();
+
+public:
+    /// Hides the progress box and fits the window to the view again, so the room the box took
+    /// does not stay as a gap.
+    void HideProgress();
+
+protected:
     /// The game's data sets.
     const GameDataSets& DataSets() const;
     /// Whether the game's draw table holds any draw, whatever its filter.

@@ -209,9 +209,9 @@ void TMDSRozpis::Button2Click()
 {
     HourGlass busy;
     struct ProgressBox {
-        QGroupBox* box;
-        ~ProgressBox() { box->hide(); }
-    } shown { GroupBox1 };
+        TMDSRozpis* window;
+        ~ProgressBox() { window->HideProgress(); }
+    } shown { this };
     PB1->setValue(0);
     GroupBox1->show();
     setActivity(QStringLiteral("výpočet rozpisu ..."));
@@ -410,7 +410,7 @@ void AddSystemToClipboard(int count)
         w->setPosition(i + 1);
     }
     clip->SetGridRows(rows);
-    w->GroupBox1->hide();
+    w->HideProgress();
     ST10->Schrnka1Click();
     clip->PRSR();
 }
