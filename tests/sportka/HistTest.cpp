@@ -25,7 +25,7 @@ class HistWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSettingsS(settings);
+        UseTestSettings(settings);
         draws = soracle::RandomHistoryS(150, 23);
         UseCurrentDrawCacheS(settings, draws);
     }

@@ -26,7 +26,7 @@ class SGlobalWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSettingsS(settings);
+        UseTestSettings(settings);
         draws = soracle::RandomHistoryS(60, 11, { 5, 0 });
         UseCurrentDrawCacheS(settings, draws);
         Prompts().messages.clear();

@@ -135,7 +135,7 @@ class SVlastniWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSettingsS(settings);
+        UseTestSettings(settings);
         UseCurrentDrawCacheS(settings, soracle::RandomHistoryS(120, 31));
     }
     void TearDown() override { Settings = nullptr; }

@@ -66,7 +66,7 @@ NumberRow NumberOf(const QByteArray& data, int n)
 class SStatEngine : public ::testing::Test
 {
 protected:
-    void SetUp() override { UseTestSettingsS(settings); }
+    void SetUp() override { UseTestSettings(settings); }
     void TearDown() override { Settings = nullptr; }
     void UseDraws(const DrawList& d)
     {

@@ -10,14 +10,6 @@
 
 #include <algorithm>
 
-/// The points weights the tests' settings hold (Četnost 30, Nepadlo 45, Za sebou 0, Rozdíl 25),
-/// installed as the settings of the open game.
-inline void UseTestSettingsS(TSInit& s)
-{
-    UseTestWeights(s);
-    Settings = &s;
-}
-
 /// Writes draws (newest first) as the current Sportka draw cache "DataS.dat" of a period of that
 /// many days.
 inline void UseCurrentDrawCacheS(TSInit& s, const DrawList& draws)

@@ -26,7 +26,7 @@ class SStatViews : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSettingsS(settings);
+        UseTestSettings(settings);
         settings.DniS = 500;
     }
     void TearDown() override { Settings = nullptr; }

@@ -24,8 +24,7 @@ protected:
     {
         settings.D1 = QStringLiteral("01.01.2000");
         settings.D2 = QStringLiteral("31.12.2030");
-        UseTestWeights(settings);
-        Settings = &settings;
+        UseTestSettings(settings);
     }
     void TearDown() override { Settings = nullptr; }
 
@@ -53,7 +52,7 @@ struct St10Period {
         Settings = new TSInit;
         Settings->D1 = FormatDate(DaysToDate(draws.back().datum));
         Settings->D2 = FormatDate(DaysToDate(draws.front().datum));
-        UseTestWeights(*Settings);
+        UseTestSettings(*Settings);
         Settings->Graf1 = clNavy;
         Settings->Graf2 = clRed;
         Settings->Graf3 = clWhite;

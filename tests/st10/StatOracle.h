@@ -7,11 +7,8 @@
 #include "common/DrawCache.h"
 #include "support/OracleFrame.h"
 
-#include <QByteArray>
-
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <random>
 #include <vector>

@@ -7,13 +7,15 @@
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 
-/// The points weights the tests' settings hold (Četnost 30, Nepadlo 45, Za sebou 0, Rozdíl 25).
-inline void UseTestWeights(TSInit& s)
+/// The points weights the tests' settings hold (Četnost 30, Nepadlo 45, Za sebou 0, Rozdíl 25),
+/// installed as the settings of the open game.
+inline void UseTestSettings(TSInit& s)
 {
     s.VypC = 30;
     s.VypN = 45;
     s.VypZ = 0;
     s.VypR = 25;
+    Settings = &s;
 }
 
 /// Writes draws (newest first) as the game's current draw cache of a period of that many draws;

@@ -27,7 +27,7 @@ class ZGlobalWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSettingsZ(settings);
+        UseTestSettings(settings);
         draws = zoracle::RandomHistoryZ(120, 31, 6);
         UseCurrentDrawCacheZ(settings, draws);
         Prompts().messages.clear();

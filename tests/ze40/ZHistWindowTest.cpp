@@ -22,7 +22,7 @@ class ZHistWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSettingsZ(settings);
+        UseTestSettings(settings);
         draws = zoracle::RandomHistoryZ(40, 71);
         UseCurrentDrawCacheZ(settings, draws);
         Prompts().messages.clear();

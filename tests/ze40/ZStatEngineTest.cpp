@@ -53,7 +53,7 @@ NumberRowZ NumberOfZ(const QByteArray& data, int n)
 class ZStatEngine : public ::testing::Test
 {
 protected:
-    void SetUp() override { UseTestSettingsZ(settings); }
+    void SetUp() override { UseTestSettings(settings); }
     void TearDown() override
     {
         Settings = nullptr;

@@ -30,7 +30,7 @@ class ZStatTab : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSettingsZ(settings);
+        UseTestSettings(settings);
         draws = zoracle::RandomHistoryZ(150, 41, 5);
         UseCurrentDrawCacheZ(settings, draws);
         Prompts().messages.clear();

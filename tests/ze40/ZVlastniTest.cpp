@@ -23,7 +23,7 @@ class ZVlastniWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSettingsZ(settings);
+        UseTestSettings(settings);
         draws = zoracle::RandomHistoryZ(80, 51, 4);
         UseCurrentDrawCacheZ(settings, draws);
         Prompts().messages.clear();
