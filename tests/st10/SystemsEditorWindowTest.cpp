@@ -151,6 +151,12 @@ TEST_F(SystemsEditor, RefusalsAndTheOverwriteQuestion)
     header(0, 2, 5, 0);
     w->Button2Click();
     EXPECT_EQ(Prompts().texts().last(), "Chybně zadaný počet sloupců !!!");
+
+    // Bankers in every row while typing: the tenth row is never drawn as a banker row.
+    header(1, 10, 10, 10);
+    EXPECT_EQ(w->CellEdit(1, 10)->text(), "10");
+    EXPECT_TRUE(w->CellEdit(1, 9)->styleSheet().contains("red"));
+    EXPECT_FALSE(w->CellEdit(1, 10)->styleSheet().contains("red"));
 }
 
 TEST_F(SystemsEditor, CorrectDeleteAndLeave)
