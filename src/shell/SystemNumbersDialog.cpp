@@ -12,6 +12,7 @@
 #include "shell/SystemList.h"
 #include "shell/WindowRun.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -317,6 +318,9 @@ bool TSystemNumbersDialog::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == Button3 && event->type() == QEvent::FocusIn) {
         Button3Enter();
+        // Passed on to "Zobrazit": "Nahrát" must not go on to take the default button's look.
+        if (QApplication::focusWidget() != Button3)
+            return true;
     } else if (watched == DBMemo1 && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         Button1Click();

@@ -15,12 +15,14 @@
 #include "shell/SInit.h"
 #include "shell/TierClipboardTab.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -283,3 +285,21 @@ TEST_F(ZDRozpisWindow, TheMenuOpensTheWindowOnlyWithSystems)
 }
 
 } // namespace
+
+TEST_F(ZDRozpisWindow, EnterThroughTheNumbersEndsOnZobrazit)
+{
+    open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->Edits[0]->setFocus();
+    const int numbers[] = { 7, 14, 21, 28, 35, 40 };
+    for (int k = 0; k < 6; ++k) {
+        QTest::keyClicks(w->Edits[size_t(k)], QString::number(numbers[k]));
+        QTest::keyClick(w->Edits[size_t(k)], Qt::Key_Return);
+    }
+    // The last Enter passes "Nahrát" by and leaves "Zobrazit" focused as the default button.
+    EXPECT_EQ(QApplication::focusWidget(), w->Button2);
+    EXPECT_TRUE(w->Button2->isDefault());
+    EXPECT_FALSE(w->Button3->isDefault());
+}
