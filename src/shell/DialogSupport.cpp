@@ -1,11 +1,15 @@
 #include "shell/DialogSupport.h"
 
-#include "shell/PeriodFilter.h"
 #include "platform/Help.h"
 #include "platform/WindowPlacement.h"
+#include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 
+#include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QToolButton>
 
 #include <QVBoxLayout>
@@ -109,16 +113,39 @@ TSpinButton::TSpinButton(QWidget* parent)
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    auto* up = new QToolButton(this);
-    up->setArrowType(Qt::UpArrow);
-    auto* down = new QToolButton(this);
-    down->setArrowType(Qt::DownArrow);
-    for (auto* b : { up, down }) {
+    up_ = new QToolButton(this);
+    up_->setArrowType(Qt::UpArrow);
+    down_ = new QToolButton(this);
+    down_->setArrowType(Qt::DownArrow);
+    for (auto* b : { up_, down_ }) {
         b->setFixedSize(18, 11);
         v->addWidget(b);
     }
-    connect(up, &QToolButton::clicked, this, &TSpinButton::UpClick);
-    connect(down, &QToolButton::clicked, this, &TSpinButton::DownClick);
+    connect(up_, &QToolButton::clicked, this, &TSpinButton::UpClick);
+    connect(down_, &QToolButton::clicked, this, &TSpinButton::DownClick);
+}
+
+void TSpinButton::SetArrowSize(const QSize& size)
+{
+    // The style's arrow keeps its small size in a large button, so a large one gets a drawn triangle.
+    const QSize glyph(size.width() / 2, size.height() / 2);
+    for (auto* b : { up_, down_ }) {
+        QPixmap triangle(glyph);
+        triangle.fill(Qt::transparent);
+        QPainter p(&triangle);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().color(QPalette::ButtonText));
+        const qreal w = glyph.width(), h = glyph.height();
+        const QPolygonF shape = b == up_ ? QPolygonF({ QPointF(0, h), QPointF(w, h), QPointF(w / 2, 0) })
+                                         : QPolygonF({ QPointF(0, 0), QPointF(w, 0), QPointF(w / 2, h) });
+        p.drawPolygon(shape);
+        p.end();
+        b->setArrowType(Qt::NoArrow);
+        b->setIcon(QIcon(triangle));
+        b->setIconSize(glyph);
+        b->setFixedSize(size);
+    }
 }
 
 TLinkLabel::TLinkLabel(const QString& address, QWidget* parent)

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QString>
 
+class QToolButton;
 class QVBoxLayout;
 
 /// The text of the three that belongs to the open game (Šťastných 10 when none is open).
@@ -60,16 +61,23 @@ template <class Form, class... Args> int ShowModalForm(Form*& var, Args&&... arg
     return r;
 }
 
-
 /// The up and down arrows beside a calendar.
 class TSpinButton : public QWidget
 {
     Q_OBJECT
 public:
     explicit TSpinButton(QWidget* parent = nullptr);
+    /// Sets the size of each of the two arrow buttons (18 x 11 by default, beside a calendar's labels).
+    void SetArrowSize(const QSize& size);
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
 signals:
     void UpClick();
     void DownClick();
+
+private:
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
 };
 
 /// A web address shown as a link; a double click opens it.

@@ -175,6 +175,8 @@ TFullSystemWindow::TFullSystemWindow(const FullSystemGame& game, QWidget* parent
     big.setPointSize(18);
     Label4->setFont(big);
     SpinButton1 = new TSpinButton(lower_);
+    // The page arrows stand alone under the big page number: large enough to hit at a glance.
+    SpinButton1->SetArrowSize(QSize(30, 20));
     Label6 = new QLabel(lower_);
     Label8 = new QLabel(SystemClipboardProgressText, lower_);
     Label8->setWordWrap(true);

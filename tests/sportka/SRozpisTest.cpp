@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -84,11 +86,30 @@ TEST_F(SRozpisWindow, LargestSystemAndItsPages)
     EXPECT_EQ(w->Label2->text(), QStringLiteral("Celkem kombinací  38760"));
     EXPECT_EQ(w->StringGrid1->columnCount(), 6);
     EXPECT_EQ(gridRow(0), (std::vector<int> { 30, 29, 28, 27, 26, 25 }));
+    w->show();
+    QTest::mouseClick(w->SpinButton1->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(w->Label4->text(), "2") << "the page arrow turns the page";
+    QTest::mouseClick(w->SpinButton1->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(w->Label4->text(), "1");
     w->CurrentPage = 77;
     w->SpinButton1UpClick();
     EXPECT_EQ(w->StringGrid1->rowCount(), 260);
     EXPECT_EQ(gridRow(259), (std::vector<int> { 16, 15, 14, 13, 12, 11 }));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rozpisy čísel - rozpis 6 z 20"));
+}
+
+TEST_F(SRozpisWindow, AMouseClickOnTheRunButtonRunsFromTheEmptyBankerEdit)
+{
+    // Leaving the empty banker edit fills in 0; the click that left it must still run.
+    enter(Range(1, 12), QString());
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->Edit22->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Button2->isEnabled());
+    QTest::mouseClick(w->Button2, Qt::LeftButton);
+    EXPECT_EQ(w->CombinationTotal, 924);
+    EXPECT_EQ(w->Edit22->text(), "0");
 }
 
 TEST_F(SRozpisWindow, BankersStandFirstInEveryColumn)
