@@ -246,6 +246,9 @@ void TTierClipboardTab::build(QBoxLayout* side)
     sv->addLayout(versions);
     Label34 = new QLabel(QStringLiteral("0"), state);
     Label37 = new QLabel(QStringLiteral("0"), state);
+    // Room for a five-digit row count, so "Celkem" never runs into the position.
+    for (QLabel* l : { Label34, Label37 })
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 4);
     auto* pos = new QHBoxLayout;
     pos->addWidget(new QLabel(QStringLiteral("Pozice: "), state));
     pos->addWidget(Label34);
