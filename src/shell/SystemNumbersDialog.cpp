@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -404,6 +405,14 @@ bool TSystemNumbersDialog::ResultsShown() const
 
 void TSystemNumbersDialog::FitOverGame()
 {
+    // A box shown or hidden inside the body does not reach the window's own layout until the
+    // event loop runs; without this the window keeps the larger minimum and cannot shrink.
+    if (QLayout* body = Body->layout())
+        body->activate();
+    if (QLayout* window = layout()) {
+        window->invalidate();
+        window->activate();
+    }
     adjustSize();
     CentreOverGame(this);
 }

@@ -303,3 +303,17 @@ TEST_F(ZDRozpisWindow, EnterThroughTheNumbersEndsOnZobrazit)
     EXPECT_TRUE(w->Button2->isDefault());
     EXPECT_FALSE(w->Button3->isDefault());
 }
+
+TEST_F(ZDRozpisWindow, TheProgressBoxLeavesNoGapBehind)
+{
+    open();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const int before = w->height();
+    // The box grows the window while the event loop runs; hidden again, the window fits back.
+    w->GroupBox1->show();
+    QApplication::processEvents();
+    ASSERT_GT(w->height(), before);
+    w->HideProgress();
+    EXPECT_EQ(w->height(), before);
+}
