@@ -207,14 +207,11 @@ void TTierClipboardTab::build(QBoxLayout* side)
     const int n = Shape.numbers;
     QTableWidget* g = StringGrid3;
     g->setColumnCount(n + 2);
-    QStringList header;
-    for (int i = 1; i <= n; ++i)
-        header << QStringLiteral("č.%1").arg(i);
-    header << QStringLiteral("Suma") << QStringLiteral("Výhra");
-    g->setHorizontalHeaderLabels(header);
     g->horizontalHeader()->setDefaultSectionSize(26);
-    g->setColumnWidth(n, 36);
-    g->setColumnWidth(n + 1, 40);
+    std::vector<int> widths(size_t(n), 26);
+    widths.push_back(36);
+    widths.push_back(40);
+    SetClipboardGridHeader(g, n, { QStringLiteral("Suma"), QStringLiteral("Výhra") }, widths);
     g->verticalHeader()->hide();
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -344,12 +341,13 @@ void TTierClipboardTab::build(QBoxLayout* side)
     }
     SortButtons.push_back(new QRadioButton(QStringLiteral("Sumy"), sort));
     SortButtons.push_back(new QRadioButton(QStringLiteral("výhry násobků"), sort));
-    so->addWidget(SortButtons[size_t(n)], 1, 0, 1, 3);
-    so->addWidget(SortButtons[size_t(n + 1)], 1, 3, 1, 3);
+    // The second half spans the rest of the number columns: five of them leave "výhry násobků" too little in three.
+    so->addWidget(SortButtons[size_t(n)], 1, 0, 1, 2);
+    so->addWidget(SortButtons[size_t(n + 1)], 1, 2, 1, n - 2);
     CheckBox14 = new QCheckBox(QStringLiteral("Sestupně"), sort);
     Button18 = new QPushButton(QStringLiteral("Třídit"), sort);
-    so->addWidget(CheckBox14, 2, 0, 1, 3);
-    so->addWidget(Button18, 2, 3, 1, 3);
+    so->addWidget(CheckBox14, 2, 0, 1, 2);
+    so->addWidget(Button18, 2, 2, 1, n - 2);
     connect(Button18, &QPushButton::clicked, this, &TTierClipboardTab::Button18Click);
 
     side->insertWidget(0, state);
