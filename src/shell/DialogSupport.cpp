@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QTableWidgetItem>
 #include <QToolButton>
 
 #include <QVBoxLayout>
@@ -164,4 +165,11 @@ QProgressBar* MakeGauge(QWidget* parent)
     auto* g = new QProgressBar(parent);
     g->setStyleSheet(QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: blue; }"));
     return g;
+}
+
+QTableWidgetItem* NumberCell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
 }

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QString>
 
+class QTableWidgetItem;
 class QToolButton;
 class QVBoxLayout;
 
@@ -93,3 +94,6 @@ protected:
 
 /// A progress gauge, blue on yellow.
 QProgressBar* MakeGauge(QWidget* parent);
+
+/// A grid cell holding a number: right-aligned text.
+QTableWidgetItem* NumberCell(const QString& text);

@@ -37,13 +37,6 @@ constexpr int storedSystemDateWidth = 80;
 constexpr int storedSystemWeekWidth = 44;
 constexpr int storedSystemTierWidth = 42;
 
-QTableWidgetItem* storedSystemCell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
 QStringList drawGridHeader(int tiers)
 {
     QStringList header { QStringLiteral("Datum"), QStringLiteral("Týden") };
@@ -247,9 +240,9 @@ void TStoredSystemWindow::Button2Click()
     StringGrid1->clearContents();
     StringGrid1->setRowCount(int(expanded.size()));
     for (int c = 0; c < int(expanded.size()); ++c) {
-        StringGrid1->setItem(c, 0, storedSystemCell(QString::number(c + 1)));
+        StringGrid1->setItem(c, 0, NumberCell(QString::number(c + 1)));
         for (int p = 0; p < Spec.positions; ++p)
-            StringGrid1->setItem(c, p + 1, storedSystemCell(QString::number(expanded[size_t(c)][size_t(p)])));
+            StringGrid1->setItem(c, p + 1, NumberCell(QString::number(expanded[size_t(c)][size_t(p)])));
     }
     StringGrid1->setUpdatesEnabled(true);
     ExpandedSystem = expanded;
@@ -321,9 +314,9 @@ void TStoredSystemWindow::ShowTierFilter(int tier)
     for (int r = 0; r < int(ListedDays.size()); ++r) {
         const SystemScoredDay& d = SystemChartPoints[size_t(ListedDays[size_t(r)])];
         StringGrid2->setItem(r, 0, new QTableWidgetItem(FormatShortDate(DaysToDate(d.datum))));
-        StringGrid2->setItem(r, 1, storedSystemCell(QString::number(d.week)));
+        StringGrid2->setItem(r, 1, NumberCell(QString::number(d.week)));
         for (int t = 0; t < Spec.tiers; ++t)
-            StringGrid2->setItem(r, t + 2, storedSystemCell(QString::number(d.counts[size_t(t)])));
+            StringGrid2->setItem(r, t + 2, NumberCell(QString::number(d.counts[size_t(t)])));
     }
     StringGrid2->setUpdatesEnabled(true);
     for (int t = 0; t < Spec.tiers; ++t)

@@ -62,13 +62,6 @@ int R100EditValue(const QLineEdit* e)
     return ok ? v : 0;
 }
 
-QTableWidgetItem* R100Cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
 } // namespace
 
 TR100::TR100(QWidget* parent)
@@ -487,9 +480,9 @@ void TR100::Button2Click()
     StringGrid1->setUpdatesEnabled(false);
     StringGrid1->setRowCount(R100ColumnCount);
     for (int i = 0; i < R100ColumnCount; ++i) {
-        StringGrid1->setItem(i, 0, R100Cell(QString::number(i + 1)));
+        StringGrid1->setItem(i, 0, NumberCell(QString::number(i + 1)));
         for (int p = 0; p < 6; ++p)
-            StringGrid1->setItem(i, p + 1, R100Cell(QString::number(R100Columns[size_t(i)][size_t(p)])));
+            StringGrid1->setItem(i, p + 1, NumberCell(QString::number(R100Columns[size_t(i)][size_t(p)])));
     }
     StringGrid1->setColumnWidth(0, 30);
     StringGrid1->setUpdatesEnabled(true);
@@ -566,9 +559,9 @@ void TR100::ShowTierFilter(int tier)
     for (int r = 0; r < int(view.days.size()); ++r) {
         const SystemChartPointS& p = SystemChartPoints[size_t(view.days[size_t(r)])];
         StringGrid2->setItem(r, 0, new QTableWidgetItem(FormatShortDate(p.date)));
-        StringGrid2->setItem(r, 1, R100Cell(QString::number(p.week)));
+        StringGrid2->setItem(r, 1, NumberCell(QString::number(p.week)));
         for (int t = 0; t < 5; ++t)
-            StringGrid2->setItem(r, t + 2, R100Cell(QString::number(p.counts[size_t(t)])));
+            StringGrid2->setItem(r, t + 2, NumberCell(QString::number(p.counts[size_t(t)])));
     }
     StringGrid2->setUpdatesEnabled(true);
     for (int t = 0; t < 5; ++t)

@@ -57,13 +57,6 @@ std::optional<int> dsWhole(const QString& text)
     const int v = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
 }
-
-QTableWidgetItem* dsCell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
 } // namespace
 
 TMDSRozpis::TMDSRozpis(QWidget* parent)
@@ -251,10 +244,10 @@ void TMDSRozpis::Button2Click()
     StringGrid1->setUpdatesEnabled(false);
     StringGrid1->setRowCount(int(expanded.size()));
     for (int c = 0; c < int(expanded.size()); ++c) {
-        StringGrid1->setItem(c, 0, dsCell(QString::number(c + 1)));
+        StringGrid1->setItem(c, 0, NumberCell(QString::number(c + 1)));
         for (int r = 0; r < 10; ++r)
             StringGrid1->setItem(
-                c, r + 1, dsCell(r < SystemPcS ? QString::number(expanded[size_t(c)][size_t(r)]) : QString()));
+                c, r + 1, NumberCell(r < SystemPcS ? QString::number(expanded[size_t(c)][size_t(r)]) : QString()));
     }
     StringGrid1->setUpdatesEnabled(true);
     ExpandedSystem = expanded;
@@ -306,10 +299,11 @@ void TMDSRozpis::Ukazvyhry(int mode)
     StringGrid2->setRowCount(std::max<int>(1, int(ListedDraws.size())));
     for (int row = 0; row < int(ListedDraws.size()); ++row) {
         const SystemChartPoint& p = SystemChartPoints[size_t(ListedDraws[size_t(row)])];
-        StringGrid2->setItem(row, 0, dsCell(FormatShortDate(DaysToDate(p.datum))));
-        StringGrid2->setItem(row, 1, dsCell(QString::number(p.puc)));
-        StringGrid2->setItem(row, 2, dsCell(QString::number(p.multiple)));
-        StringGrid2->setItem(row, 3, dsCell(p.multiple > SystemSazenek ? QStringLiteral("+") : QStringLiteral("-")));
+        StringGrid2->setItem(row, 0, NumberCell(FormatShortDate(DaysToDate(p.datum))));
+        StringGrid2->setItem(row, 1, NumberCell(QString::number(p.puc)));
+        StringGrid2->setItem(row, 2, NumberCell(QString::number(p.multiple)));
+        StringGrid2->setItem(
+            row, 3, NumberCell(p.multiple > SystemSazenek ? QStringLiteral("+") : QStringLiteral("-")));
     }
     StringGrid2->setUpdatesEnabled(true);
     if (!ListedDraws.empty())
