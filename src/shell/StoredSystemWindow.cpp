@@ -48,7 +48,7 @@ QStringList drawGridHeader(int tiers)
 
 TStoredSystemWindow::TStoredSystemWindow(const StoredSystemGame& game, QWidget* parent)
     : TSystemNumbersDialog(game.input, parent)
-    , Spec(game)
+    , Figures(game)
 {
     Edit94 = ExtraEdit;
     ComboBox1->installEventFilter(this);
@@ -60,33 +60,33 @@ TStoredSystemWindow::~TStoredSystemWindow() = default;
 
 void TStoredSystemWindow::buildResults()
 {
-    StringGrid1 = new QTableWidget(0, Spec.positions + 1, GroupBox2);
+    StringGrid1 = new QTableWidget(0, Figures.positions + 1, GroupBox2);
     SetUpSystemGrid(StringGrid1);
     StringGrid1->setTextElideMode(Qt::ElideNone);
     StringGrid1->setToolTip(storedSystemGridHint);
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     QStringList header { QStringLiteral("Sl.") };
-    for (int p = 1; p <= Spec.positions; ++p)
+    for (int p = 1; p <= Figures.positions; ++p)
         header << QStringLiteral("č.%1").arg(p);
     StringGrid1->setHorizontalHeaderLabels(header);
     StringGrid1->setColumnWidth(0, 34);
-    for (int p = 1; p <= Spec.positions; ++p)
+    for (int p = 1; p <= Figures.positions; ++p)
         StringGrid1->setColumnWidth(p, 28);
-    StringGrid1->setMinimumWidth(34 + 28 * Spec.positions + 30);
+    StringGrid1->setMinimumWidth(34 + 28 * Figures.positions + 30);
 
-    StringGrid2 = new QTableWidget(0, 2 + Spec.tiers, GroupBox2);
+    StringGrid2 = new QTableWidget(0, 2 + Figures.tiers, GroupBox2);
     SetUpSystemGrid(StringGrid2);
     StringGrid2->verticalHeader()->setDefaultSectionSize(18);
-    StringGrid2->setHorizontalHeaderLabels(drawGridHeader(Spec.tiers));
+    StringGrid2->setHorizontalHeaderLabels(drawGridHeader(Figures.tiers));
     StringGrid2->setTextElideMode(Qt::ElideNone);
     StringGrid2->setColumnWidth(0, storedSystemDateWidth);
     StringGrid2->setColumnWidth(1, storedSystemWeekWidth);
-    for (int t = 0; t < Spec.tiers; ++t)
+    for (int t = 0; t < Figures.tiers; ++t)
         StringGrid2->setColumnWidth(2 + t, storedSystemTierWidth);
     StringGrid2->setToolTip(storedSystemGridHint);
     StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     StringGrid2->setMinimumWidth(
-        storedSystemDateWidth + storedSystemWeekWidth + storedSystemTierWidth * Spec.tiers + 30);
+        storedSystemDateWidth + storedSystemWeekWidth + storedSystemTierWidth * Figures.tiers + 30);
 
     QFont bold = font();
     bold.setBold(true);
@@ -97,7 +97,7 @@ void TStoredSystemWindow::buildResults()
     auto* totals = new QHBoxLayout;
     totals->setSpacing(0);
     totals->addWidget(Label4);
-    for (int t = 0; t < Spec.tiers; ++t) {
+    for (int t = 0; t < Figures.tiers; ++t) {
         auto* l = new QLabel(QStringLiteral("0"), GroupBox2);
         l->setFixedWidth(storedSystemTierWidth);
         l->setContentsMargins(0, 0, 4, 0);
@@ -116,17 +116,17 @@ void TStoredSystemWindow::buildResults()
 
     auto* numbers = new QGridLayout;
     numbers->setSpacing(2);
-    for (int row = 0; row < Spec.drawRows; ++row) {
-        auto* caption = new QLabel(QString::fromUtf8(Spec.drawRowCaptions[row]), GroupBox2);
+    for (int row = 0; row < Figures.drawRows; ++row) {
+        auto* caption = new QLabel(QString::fromUtf8(Figures.drawRowCaptions[row]), GroupBox2);
         DrawRowLabels.push_back(caption);
         numbers->addWidget(caption, row, 0);
-        for (int i = 0; i < Spec.drawRowNumbers; ++i) {
+        for (int i = 0; i < Figures.drawRowNumbers; ++i) {
             auto* l = new QLabel(GroupBox2);
             l->setFixedWidth(22);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             l->setFont(bold);
             // The additional number of a Sportka draw stands apart.
-            if (Spec.drawRowNumbers > Spec.positions && i == Spec.positions)
+            if (Figures.drawRowNumbers > Figures.positions && i == Figures.positions)
                 l->setStyleSheet(QStringLiteral("color: blue"));
             DrawLabels.push_back(l);
             numbers->addWidget(l, row, 1 + i);
@@ -145,7 +145,7 @@ void TStoredSystemWindow::buildResults()
     Vsaditrozpis1 = PMenu->addAction(QStringLiteral("Vsadit &rozpis"));
     PopupMenu1 = new QMenu(this);
     Zobrazitve1 = PopupMenu1->addAction(QStringLiteral("Zobrazit vše"));
-    for (int t = 1; t <= Spec.tiers; ++t) {
+    for (int t = 1; t <= Figures.tiers; ++t) {
         QAction* a = PopupMenu1->addAction(QStringLiteral("%1. pořadí").arg(t));
         connect(a, &QAction::triggered, this, [this, t] { ShowTierFilter(t); });
         TierItems.push_back(a);
@@ -241,7 +241,7 @@ void TStoredSystemWindow::Button2Click()
     StringGrid1->setRowCount(int(expanded.size()));
     for (int c = 0; c < int(expanded.size()); ++c) {
         StringGrid1->setItem(c, 0, NumberCell(QString::number(c + 1)));
-        for (int p = 0; p < Spec.positions; ++p)
+        for (int p = 0; p < Figures.positions; ++p)
             StringGrid1->setItem(c, p + 1, NumberCell(QString::number(expanded[size_t(c)][size_t(p)])));
     }
     StringGrid1->setUpdatesEnabled(true);
@@ -294,7 +294,7 @@ void TStoredSystemWindow::Button2Click()
     ShowTierFilter(0);
     MSOfficeCaption1->setCaption(StoredSystemResultCaption + name);
     setWindowTitle(StoredSystemResultCaption + name);
-    HelpContext = Spec.resultsHelp;
+    HelpContext = Figures.resultsHelp;
     InputPanel->hide();
     GroupBox2->show();
     FitOverGame();
@@ -315,11 +315,11 @@ void TStoredSystemWindow::ShowTierFilter(int tier)
         const SystemScoredDay& d = SystemChartPoints[size_t(ListedDays[size_t(r)])];
         StringGrid2->setItem(r, 0, new QTableWidgetItem(FormatShortDate(DaysToDate(d.datum))));
         StringGrid2->setItem(r, 1, NumberCell(QString::number(d.week)));
-        for (int t = 0; t < Spec.tiers; ++t)
+        for (int t = 0; t < Figures.tiers; ++t)
             StringGrid2->setItem(r, t + 2, NumberCell(QString::number(d.counts[size_t(t)])));
     }
     StringGrid2->setUpdatesEnabled(true);
-    for (int t = 0; t < Spec.tiers; ++t)
+    for (int t = 0; t < Figures.tiers; ++t)
         TotalLabels[size_t(t)]->setText(QString::number(view.totals[size_t(t)]));
     Label9->setVisible(tier > 0);
     if (!ListedDays.empty())
@@ -351,7 +351,7 @@ void TStoredSystemWindow::Button7Click()
     LottoBetSource s;
     s.mode = LottoBetMode::StoredSystem;
     for (const SystemRow& r : ExpandedSystem)
-        s.rows.emplace_back(r.begin(), r.begin() + Spec.positions);
+        s.rows.emplace_back(r.begin(), r.begin() + Figures.positions);
     BetColumns(s);
 }
 
@@ -362,7 +362,7 @@ void TStoredSystemWindow::Vloitdoschrnky1Click()
     ClipboardRows rows;
     rows.reserve(ExpandedSystem.size());
     for (const SystemRow& r : ExpandedSystem)
-        rows.push_back(MakeSumRecord(std::vector<int>(r.begin(), r.begin() + Spec.positions)));
+        rows.push_back(MakeSumRecord(std::vector<int>(r.begin(), r.begin() + Figures.positions)));
     {
         const auto hide = qScopeGuard([this] { HideProgress(); });
         GroupBox1->show();
@@ -387,7 +387,7 @@ void TStoredSystemWindow::Grafvsledk1Click()
     HourGlass busy;
     SystemChartValues v;
     v.game = Input.game;
-    v.tiers = Spec.tiers;
+    v.tiers = Figures.tiers;
     v.perDraw = SystemDrawResults;
     ShowSystemChart(v, SystemChartCaption(SystemName()));
 }

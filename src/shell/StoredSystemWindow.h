@@ -21,7 +21,7 @@ class QTableWidget;
 
 /// What differs between the column games' windows beyond their input view.
 struct StoredSystemGame {
-    SystemInputSpec input;
+    SystemInputLayout input;
     int positions; // numbers of a column: 6, 5
     int tiers; // prize tiers: 5, 3
     int resultsHelp;
@@ -37,7 +37,7 @@ public:
     explicit TStoredSystemWindow(const StoredSystemGame& game, QWidget* parent = nullptr);
     ~TStoredSystemWindow() override;
 
-    const StoredSystemGame& Spec;
+    const StoredSystemGame& Figures;
 
     // Fields
     /// The last scoring: the columns of numbers, the draw days scored (newest first) and per day

@@ -41,10 +41,10 @@ int systemEditValue(const QLineEdit* e)
 }
 } // namespace
 
-TSystemNumbersDialog::TSystemNumbersDialog(const SystemInputSpec& spec, QWidget* parent)
+TSystemNumbersDialog::TSystemNumbersDialog(const SystemInputLayout& input, QWidget* parent)
     : GameDialog(parent)
-    , Input(spec)
-    , PlayerNumbers(size_t(Game(spec.game).maxNumber), 0)
+    , Input(input)
+    , PlayerNumbers(size_t(Game(input.game).maxNumber), 0)
 {
     HelpContext = Input.inputHelp;
     const QString caption = QString::fromUtf8(Input.caption);

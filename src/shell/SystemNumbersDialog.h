@@ -29,7 +29,7 @@ inline const QString StoredSystemCacheText = QStringLiteral("Data losování nel
 inline const QString StoredSystemInsertText = QStringLiteral("Vkládání rozpisu do schránky ...");
 
 /// What the games' input views differ in.
-struct SystemInputSpec {
+struct SystemInputLayout {
     GameId game;
     int editsPerRow; // 20, 14
     int alwaysShown; // edits shown whatever the system takes: 0, 6, 5
@@ -46,10 +46,10 @@ class TSystemNumbersDialog : public GameDialog, public Progress
 {
     Q_OBJECT
 public:
-    explicit TSystemNumbersDialog(const SystemInputSpec& spec, QWidget* parent = nullptr);
+    explicit TSystemNumbersDialog(const SystemInputLayout& input, QWidget* parent = nullptr);
     ~TSystemNumbersDialog() override;
 
-    const SystemInputSpec& Input;
+    const SystemInputLayout& Input;
 
     // Fields
     /// The player's numbers by position (code); 0 = empty. One entry per number of the game.

@@ -50,7 +50,7 @@ bool TSDRozpis::BetColumns(const LottoBetSource& source)
 
 void TSDRozpis::PrintColumns()
 {
-    PrintSystemColumns(ExpandedSystem, Spec.positions, SystemName(), DataSets().Tisk);
+    PrintSystemColumns(ExpandedSystem, Figures.positions, SystemName(), DataSets().Tisk);
 }
 
 void ShowSDRozpis()

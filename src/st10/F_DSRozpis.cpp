@@ -46,7 +46,7 @@
 
 namespace
 {
-const SystemInputSpec St10SystemInput { GameId::St10, 20, 0, 9, 4, SavedSetsCaller::MDSRozpis,
+const SystemInputLayout St10SystemInput { GameId::St10, 20, 0, 9, 4, SavedSetsCaller::MDSRozpis,
     "Databáze rozpisů - hra Šťastných 10", TMDSRozpis::InputHelp, "z toho tutovek", "Čísel ve sloupci" };
 const QString dsRozpisNoPrizesText = QStringLiteral("Tabulka výher je prázdná, rozpis nelze vyhodnotit !!!");
 const QString dsRozpisPrizeErrorText = QStringLiteral("Tabulku výher nelze načíst, rozpis nelze vyhodnotit !!!\r");

@@ -50,7 +50,7 @@ bool TZDRozpis::BetColumns(const LottoBetSource& source)
 
 void TZDRozpis::PrintColumns()
 {
-    PrintSystemColumns(ExpandedSystem, Spec.positions, SystemName(), DataSets().Tisk);
+    PrintSystemColumns(ExpandedSystem, Figures.positions, SystemName(), DataSets().Tisk);
 }
 
 void ShowZDRozpis()

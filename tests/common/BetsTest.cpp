@@ -13,7 +13,7 @@
 
 namespace
 {
-struct BetRowSpec {
+struct SampleBetRow {
     QString player;
     QDate date;
     QString sazka;
@@ -50,7 +50,7 @@ protected:
         players.Post();
     }
 
-    void addBet(const BetRowSpec& b)
+    void addBet(const SampleBetRow& b)
     {
         const int next = ++numbers[b.player];
         bets.Append();
