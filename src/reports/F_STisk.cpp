@@ -7,14 +7,8 @@ TSTisk::TSTisk(const ReportRows* buffer)
 {
     TQuickRep& r = QuickReport1;
     r.dataSet = buffer;
-    SetUpSystemPrintPage(r);
+    SetUpSystemPrintPage(r, QStringLiteral("QRBand4"), QStringLiteral("Rozpis"));
     const QFont normal = ReportFont(8);
-    r.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, 1);
-    TQRBand& head = r.addBand(QStringLiteral("QRBand2"), ReportBandType::PageHeader, 17);
-    head.addLabel(QStringLiteral("QRLabel1"), 644, 2, QStringLiteral("strana :"), normal);
-    head.addSysData(QStringLiteral("QRSysData1"), 687, 2, ReportSysData::PageNumber, normal);
-    TQRBand& title = r.addBand(QStringLiteral("QRBand4"), ReportBandType::Title, 32);
-    title.addLabel(QStringLiteral("QRLabel2"), 16, 7, QStringLiteral("Rozpis"), ReportFont(10));
     TQRBand& detail = r.addBand(QStringLiteral("QRBand3"), ReportBandType::Detail, 15);
     // Three blocks: the column number, then six numbers 24 pixels apart.
     static const int numberLeft[] = { 4, 222, 451 };

@@ -27,26 +27,27 @@ void FillSystemPrintBuffer(ReportRowBuffer& buffer, std::span<const SystemRow> c
         }
 }
 
-void SetUpSystemPrintPage(TQuickRep& report)
+void SetUpSystemPrintPage(TQuickRep& report, const QString& titleBand, const QString& titleText)
 {
     report.documentName = QStringLiteral("Kvelor - rozpis");
     report.leftMargin = int(std::lround(10 / 25.4 * TQuickRep::LayoutDpi));
     report.topMargin = 24;
     report.bottomMargin = 24;
+    const QFont normal = ReportFont(8);
+    report.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, 1);
+    TQRBand& head = report.addBand(QStringLiteral("QRBand2"), ReportBandType::PageHeader, 17);
+    head.addLabel(QStringLiteral("QRLabel1"), 644, 2, QStringLiteral("strana :"), normal);
+    head.addSysData(QStringLiteral("QRSysData1"), 687, 2, ReportSysData::PageNumber, normal);
+    TQRBand& title = report.addBand(titleBand, ReportBandType::Title, 32);
+    title.addLabel(QStringLiteral("QRLabel2"), 16, 7, titleText, ReportFont(10));
 }
 
 TTiskSt10::TTiskSt10(const ReportRows* buffer)
 {
     TQuickRep& r = QuickReport1;
     r.dataSet = buffer;
-    SetUpSystemPrintPage(r);
+    SetUpSystemPrintPage(r, QStringLiteral("QRBand3"), QStringLiteral("Rozpis : "));
     const QFont normal = ReportFont(8);
-    r.addBand(QStringLiteral("QRBand1"), ReportBandType::PageHeader, 1);
-    TQRBand& head = r.addBand(QStringLiteral("QRBand2"), ReportBandType::PageHeader, 17);
-    head.addLabel(QStringLiteral("QRLabel1"), 644, 2, QStringLiteral("strana :"), normal);
-    head.addSysData(QStringLiteral("QRSysData1"), 687, 2, ReportSysData::PageNumber, normal);
-    TQRBand& title = r.addBand(QStringLiteral("QRBand3"), ReportBandType::Title, 32);
-    title.addLabel(QStringLiteral("QRLabel2"), 16, 7, QStringLiteral("Rozpis : "), ReportFont(10));
     TQRBand& detail = r.addBand(QStringLiteral("QRBand4"), ReportBandType::Detail, 15);
     static const int left[] = { 39, 62, 85, 107, 130, 153, 176, 198, 221, 244 };
     static const int right[] = { 398, 421, 444, 466, 489, 512, 535, 557, 580, 603 };

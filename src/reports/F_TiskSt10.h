@@ -17,8 +17,9 @@ inline constexpr int SystemPrintLines = 68;
 void FillSystemPrintBuffer(ReportRowBuffer& buffer, std::span<const SystemRow> columns, int positions, int blocks);
 
 /// The page of every system print: 10 mm on the left, and top and bottom margins small enough for
-/// the 68 lines of a block under the headers and the title.
-void SetUpSystemPrintPage(TQuickRep& report);
+/// the 68 lines of a block under the headers and the title; the page-number header and the title
+/// band titleBand with QRLabel2 reading titleText.
+void SetUpSystemPrintPage(TQuickRep& report, const QString& titleBand, const QString& titleText);
 
 /// The Šťastných 10 system report over the buffer: page number, the title QRLabel2 and one
 /// detail line per buffer row with two columns of up to ten numbers.
