@@ -2,6 +2,7 @@
 #include "sportka/F_NSazkaS.h"
 #include "sportka/F_SDRozpis.h"
 
+#include "support/PatternedSystem.h"
 #include "support/TestSupport.h"
 
 #include "common/StoredSystem.h"
@@ -415,16 +416,7 @@ TEST_F(SDRozpisWindow, StopsWithAMessageAndLeavesTheWindowUsable)
 TEST_F(SDRozpisWindow, PrintClipboardSetsAndBet)
 {
     // 300 columns of six out of twelve numbers.
-    SystemCodes big { 300, 12, 6, 0, {} };
-    for (int c = 0; c < 300; ++c) {
-        SystemRow r {};
-        for (int p = 0; p < 6; ++p)
-            r[size_t(p)] = uint8_t(1 + (c + p * (1 + c % 5)) % 12);
-        std::sort(r.begin(), r.begin() + 6);
-        if (std::adjacent_find(r.begin(), r.begin() + 6) != r.begin() + 6)
-            std::iota(r.begin(), r.begin() + 6, uint8_t(1 + c % 7));
-        big.codes.push_back(r);
-    }
+    const SystemCodes big = PatternedSystem(300, 12, 6, 5, 7);
     store("Velký", big);
     storeDays(4);
     open();

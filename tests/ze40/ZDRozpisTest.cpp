@@ -2,6 +2,7 @@
 #include "ze40/F_DZRozpis.h"
 #include "ze40/F_NSazkaZ.h"
 
+#include "support/PatternedSystem.h"
 #include "support/TestSupport.h"
 
 #include "common/StoredSystem.h"
@@ -127,16 +128,7 @@ TEST_F(ZDRozpisWindow, AppliesTheSystemToTheNumbers)
 TEST_F(ZDRozpisWindow, ScoresEveryDrawAgainstThePlainCount)
 {
     // 20 columns of five out of nine numbers.
-    SystemCodes s { 20, 9, 5, 0, {} };
-    for (int c = 0; c < 20; ++c) {
-        SystemRow r {};
-        for (int p = 0; p < 5; ++p)
-            r[size_t(p)] = uint8_t(1 + (c + p * (1 + c % 2)) % 9);
-        std::sort(r.begin(), r.begin() + 5);
-        if (std::adjacent_find(r.begin(), r.begin() + 5) != r.begin() + 5)
-            std::iota(r.begin(), r.begin() + 5, uint8_t(1 + c % 5));
-        s.codes.push_back(r);
-    }
+    const SystemCodes s = PatternedSystem(20, 9, 5, 2, 5);
     store("Dvacet", s);
     std::vector<Ze40Draw> draws = GenerateZe40History(120);
     // The newest draw meets the first column in four numbers, so the middle tier occurs.
