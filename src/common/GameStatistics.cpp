@@ -190,14 +190,18 @@ QByteArray AreaSlotFile(int size, const DrawList& draws, const QByteArray& previ
     return out;
 }
 
+bool PeriodCacheDue(GameId game, uint8_t zmena, int32_t dni)
+{
+    const QFileInfo info(ProgramFile(QString::fromLatin1(Game(game).drawCache)));
+    return zmena == 1 || !info.exists() || info.size() / CacheLayout(game).recordSize != dni;
+}
+
 std::optional<DrawList> ReadPeriodDraws(const PeriodCache& cache, Progress& progress, StatOutcome& outcome)
 {
     outcome = StatOutcome::NotRun;
     const DrawCacheLayout& layout = CacheLayout(cache.game);
     const QString path = ProgramFile(QString::fromLatin1(Game(cache.game).drawCache));
-    const QFileInfo info(path);
-    const bool sizeAgrees = info.exists() && info.size() / layout.recordSize == cache.dni;
-    if (cache.zmena == 1 || !sizeAgrees) {
+    if (PeriodCacheDue(cache.game, cache.zmena, cache.dni)) {
         cache.zmena = 1;
         if (cache.builder)
             cache.builder(progress);

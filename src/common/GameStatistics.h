@@ -117,6 +117,10 @@ struct PeriodCache {
     const QString& badMessage; // shown on a bad record, %1 = its 1-based number
 };
 
+/// The rebuild rule: the game's cache is rebuilt when it is marked stale, missing, or holds another
+/// number of whole records than the period's draw count dni.
+bool PeriodCacheDue(GameId game, uint8_t zmena, int32_t dni);
+
 /// The draws of the period from the game's cache, after the rebuild rule (a stale, missing or
 /// mis-sized cache is rebuilt first). Nothing when the period holds no draw (NotRun) or the cache
 /// cannot be read or holds a bad record (Failed, with a message for a bad record; the rebuild flag

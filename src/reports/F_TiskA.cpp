@@ -263,7 +263,8 @@ NumberStatsPrint NumberStatsPrintOf(std::vector<QStringList> rows, const QString
     return p;
 }
 
-void PrintNumberStats(const NumberStatsPrint& p)
+// The statistics layout filled through the buffer table; the form lives for one print or preview.
+static std::unique_ptr<TTiskA> numberStatsForm(const NumberStatsPrint& p)
 {
     ReportRowBuffer rows;
     FillNumberStatsBuffer(rows, p.rows, p.numbers);
@@ -271,7 +272,23 @@ void PrintNumberStats(const NumberStatsPrint& p)
     auto form = std::make_unique<TTiskA>(&PrintBuffer());
     TiskA = form.get();
     SetUpNumberStatsLayout(*form, p);
-    runPrint(*form);
+    return form;
+}
+
+void PrintNumberStats(const NumberStatsPrint& p)
+{
+    runPrint(*numberStatsForm(p));
+}
+
+void PreviewNumberStats(const NumberStatsPrint& p)
+{
+    std::unique_ptr<TTiskA> form;
+    {
+        // The preview is the user's to browse: the hourglass covers only the filling.
+        HourGlass busy;
+        form = numberStatsForm(p);
+    }
+    form->QuickReport1.Preview();
 }
 
 bool PrintClipboard(const std::vector<QStringList>& rows, const QString& gameName)

@@ -60,6 +60,8 @@ void SetUpClipboardLayout(TTiskA& form, int n, const QString& gameName);
 
 /// Prints the single-number statistics to the default printer.
 void PrintNumberStats(const NumberStatsPrint& p);
+/// Shows the single-number statistics in the print preview (5 ze 40's print).
+void PreviewNumberStats(const NumberStatsPrint& p);
 /// The print of a grid's rows under its caption, with the period stamp of the single numbers and
 /// the points weights of the settings.
 NumberStatsPrint NumberStatsPrintOf(std::vector<QStringList> rows, const QString& caption, int numbers);

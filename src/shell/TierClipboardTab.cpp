@@ -1,5 +1,6 @@
 #include "shell/TierClipboardTab.h"
 
+#include "common/GameStatistics.h"
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
@@ -10,6 +11,7 @@
 #include "platform/Table.h"
 #include "shell/ClipboardGrid.h"
 #include "shell/F_Chyba.h"
+#include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 #include "shell/WindowRun.h"
 
@@ -1000,8 +1002,12 @@ std::optional<DrawList> TTierClipboardTab::drawsWithGauge()
 {
     if (!host_.periodDraws)
         return std::nullopt;
-    GroupBox8->setTitle(WinsPreparingCaption);
-    GroupBox8->repaint();
+    // The caption tells of a rebuild only: a fresh cache is read without one.
+    if (Settings
+        && PeriodCacheDue(host_.game, DrawCacheStale(*Settings, host_.game), PeriodDrawCount(*Settings, host_.game))) {
+        GroupBox8->setTitle(WinsPreparingCaption);
+        GroupBox8->repaint();
+    }
     GaugeProgress progress(PB3);
     std::optional<DrawList> draws;
     {

@@ -150,5 +150,5 @@ void TZStatistika::Grafnepadlo1Click()
 
 void TZStatistika::Tiskstatistikysel1Click()
 {
-    PrintNumberStats(NumberStatsPrintOf(StatGridRows(activeGrid()), activeCaption()->text(), Ze40Numbers));
+    PreviewNumberStats(NumberStatsPrintOf(StatGridRows(activeGrid()), activeCaption()->text(), Ze40Numbers));
 }

@@ -1,6 +1,7 @@
 // The clipboard tab with the 5 ze 40 rows: five of 40, a sum, the best of three tiers.
 #include "shell/TierClipboardTab.h"
 
+#include "common/DrawCache.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "shell/ClipboardGrid.h"
@@ -90,7 +91,10 @@ protected:
         host.game = GameId::Ze40;
         MakeTierHostControls(host, page.get(), { "5:0", "4:1", "3:2", "2:3", "1:4", "0:5" });
         host.ratioToggle = new QCheckBox(QStringLiteral("Zobrazit hodnoty"), page.get());
-        host.periodDraws = [this](Progress&) { return draws; };
+        host.periodDraws = [this](Progress&) {
+            captions << tab->GroupBox8->title();
+            return draws;
+        };
         host.print = [this](const ClipboardRows& rows) { printed = rows; };
         host.manualEntry = [](int tag) { ShowManualEntry(tag); };
         host.bet = [this](int mode) { betModes.push_back(mode); };
@@ -139,6 +143,7 @@ protected:
     std::unique_ptr<QWidget> page;
     std::unique_ptr<TTierClipboardTab> tab;
     std::optional<DrawList> draws;
+    QStringList captions; // the wins group's caption while the draws are read
     ClipboardRows printed;
     std::vector<int> betModes;
 };
@@ -358,6 +363,33 @@ TEST_F(Ze40ClipboardTabTest, RecountWinSummaryAndDailyReports)
     const qsizetype said = Prompts().texts().size();
     tab->Button12Click();
     EXPECT_EQ(Prompts().texts().size(), said);
+}
+
+TEST_F(Ze40ClipboardTabTest, WinsCaptionTellsOfPreparationOnlyWhileTheCacheIsRebuilt)
+{
+    draws = DrawList { Ze40Draw(QDate(1996, 1, 7), { 3, 7, 19, 25, 40 }) };
+    add({ 3, 7, 19, 25, 40 });
+    tab->StringGrid3->setCurrentCell(0, 0);
+    const QString wins = QStringLiteral("  Výhry  ");
+    const QString preparing = QStringLiteral("  Výhry - příprava dat ...  ");
+
+    // A cache of the period's one draw, not marked stale: read as it is.
+    WriteDrawCache(ProgramFile(QStringLiteral("DataZ.dat")), *draws, CacheLayout(GameId::Ze40));
+    Settings->ZmenaZ = 0;
+    Settings->DniZ = 1;
+    tab->Vhraestice1Click();
+    tab->Button12Click();
+    EXPECT_EQ(captions, (QStringList { wins, wins }));
+
+    // Marked stale, or of another size than the period's count: rebuilt under the caption.
+    captions.clear();
+    Settings->ZmenaZ = 1;
+    tab->Vhraestice1Click();
+    Settings->ZmenaZ = 0;
+    Settings->DniZ = 2;
+    tab->Button12Click();
+    EXPECT_EQ(captions, (QStringList { preparing, preparing }));
+    EXPECT_EQ(tab->GroupBox8->title(), wins);
 }
 
 TEST_F(Ze40ClipboardTabTest, ManualEntryAndBetsFromTheGrid)

@@ -7,6 +7,9 @@
 #include "common/StatFiles.h"
 #include "common/StatSums.h"
 #include "platform/Errors.h"
+#include "platform/Prompter.h"
+#include "platform/Report.h"
+#include "reports/F_TiskA.h"
 #include "support/TestSupport.h"
 #include "ze40/F_ZStatTab.h"
 #include "ze40/ZStatViews.h"
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -82,6 +86,26 @@ TEST_F(ZStatTab, SingleNumbersSortAndOfferTheirChartsAndPrint)
     EXPECT_FALSE(t.Grafsla2->isVisible());
     EXPECT_TRUE(t.Tiskstatistikysel1->isVisible());
     EXPECT_TRUE(t.Grafetnosti1->isVisible());
+
+    // The print shows its preview of the rows in the sorted order; nothing goes to the printer.
+    int printed = 0;
+    const ReportPrintSink previous
+        = SetReportPrintSink([&](const TQuickRep&, const std::vector<ReportPage>&) { ++printed; });
+    QString previewTitle;
+    Prompts().modalScripts.push_back([&](QWidget* w) {
+        if (qobject_cast<QPrintPreviewDialog*>(w))
+            previewTitle = w->windowTitle();
+        return mrOk;
+    });
+    t.Tiskstatistikysel1Click();
+    SetReportPrintSink(previous);
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(previewTitle, QStringLiteral("Náhled tisku"));
+    ASSERT_EQ(PrintBuffer().rowCount(), 20);
+    EXPECT_EQ(PrintBuffer().value(0, QStringLiteral("Por1")), QStringLiteral("1."));
+    EXPECT_EQ(PrintBuffer().value(0, QStringLiteral("Cis1")), Cell(g, 0, 0));
+    EXPECT_EQ(PrintBuffer().value(0, QStringLiteral("Por2")), QStringLiteral("21."));
+    EXPECT_EQ(PrintBuffer().value(0, QStringLiteral("Cis2")), Cell(g, 20, 0));
 }
 
 /// A pair file whose class 5 holds 30 pairs with Nep 0..29 in file order, among pairs of class 2.
