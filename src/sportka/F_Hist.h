@@ -44,7 +44,7 @@ public:
 
     /// True while a search runs.
     bool Searching() const { return searching_; }
-    /// The interruption request of "&Přerušit" (the Part's Tag 50 of "&Opustit").
+    /// Set by "&Přerušit" (the search button during a search); the search stops at its next step.
     bool InterruptRequested = false;
 
     /// The listed tickets (grid rows 1..), six numbers each; empty rows left out.
