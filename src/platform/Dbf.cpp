@@ -12,15 +12,15 @@
 #include <shapefil.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 namespace
 {
-// Language driver id of code page 1250, as written into the header's byte 29.
-const char* const codePage1250 = "LDID/200";
-
 QString fileName(const QString& path)
 {
     return QFileInfo(path).fileName();
@@ -35,56 +35,67 @@ struct DbfCloser {
     }
 };
 
-// shapelib reports no failure of its last writes (the header update, the buffered tail, the
-// close), so the writer's file functions note every failure themselves. One writer at a time: the
-// program writes its tables from the event loop's thread only.
-SAHooks defaultHooks;
-bool writeFailed = false;
-
-SAOffset checkedWrite(void* p, SAOffset size, SAOffset n, SAFile f)
+// What a blank value fills its field with, by field type.
+char blankCharacter(char type)
 {
-    const SAOffset written = defaultHooks.FWrite(p, size, n, f);
-    if (written != n)
-        writeFailed = true;
-    return written;
-}
-SAOffset checkedSeek(SAFile f, SAOffset offset, int whence)
-{
-    const SAOffset r = defaultHooks.FSeek(f, offset, whence); // a seek flushes the buffered writes
-    if (r != 0)
-        writeFailed = true;
-    return r;
-}
-int checkedFlush(SAFile f)
-{
-    const int r = defaultHooks.FFlush(f);
-    if (r != 0)
-        writeFailed = true;
-    return r;
-}
-int checkedClose(SAFile f)
-{
-    const int r = defaultHooks.FClose(f);
-    if (r != 0)
-        writeFailed = true;
-    return r;
-}
-void noteError(const char*)
-{
-    writeFailed = true;
+    switch (type) {
+    case 'N':
+    case 'F':
+        return '*';
+    case 'D':
+        return '0';
+    case 'L':
+        return '?';
+    default:
+        return ' ';
+    }
 }
 
-SAHooks CheckedHooks()
+// Puts text right-aligned into a field of width bytes; false when it is wider.
+bool putRight(char* at, int width, const char* text, size_t length)
 {
-    SASetupDefaultHooks(&defaultHooks);
-    SAHooks h = defaultHooks;
-    h.FWrite = checkedWrite;
-    h.FSeek = checkedSeek;
-    h.FFlush = checkedFlush;
-    h.FClose = checkedClose;
-    h.Error = noteError;
-    return h;
+    if (length > size_t(width))
+        return false;
+    std::memset(at, ' ', size_t(width) - length);
+    std::memcpy(at + (size_t(width) - length), text, length);
+    return true;
 }
+
+// Puts text left-aligned, padded with spaces; false when it is wider.
+bool putLeft(char* at, int width, const char* text, size_t length)
+{
+    if (length > size_t(width))
+        return false;
+    std::memcpy(at, text, length);
+    std::memset(at + length, ' ', size_t(width) - length);
+    return true;
+}
+
+bool putInteger(char* at, int width, int value)
+{
+    char text[16];
+    const auto r = std::to_chars(text, text + sizeof text, value);
+    return putRight(at, width, text, size_t(r.ptr - text));
+}
+
+// A number with the field's decimals, as printf's "%.*f" in the C locale writes it (the file
+// needs a decimal point whatever the user's locale).
+bool putNumber(char* at, int width, int decimals, double value)
+{
+    char text[512];
+    const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return r.ec == std::errc() && putRight(at, width, text, size_t(r.ptr - text));
+}
+
+void putLittleEndian(char* at, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        at[i] = char((value >> (8 * i)) & 0xFF);
+}
+
+constexpr int headerSize = 32; // the file header, and each field descriptor
+constexpr int maxFieldWidth = 255;
+constexpr char languageDriver1250 = char(200); // code page 1250, the header's byte 29
 
 // An integer value that a 32-bit integer holds.
 bool isWholeInt(const QVariant& v)
@@ -190,106 +201,143 @@ void WriteDbf(const QString& path, const DbfData& data)
 
 DbfWriter::DbfWriter(const QString& path, const std::vector<DbfField>& fields)
     : path_(path)
-    // shapelib puts its own ".dbf" in place of any extension, so the temporary name keeps one.
     , tmp_(TemporaryName(path))
-    , fields_(fields)
 {
-    SAHooks hooks = CheckedHooks();
-    writeFailed = false;
-    DBFHandle h = DBFCreateLL(QFile::encodeName(tmp_).constData(), codePage1250, &hooks);
-    if (!h) {
-        QFile::remove(tmp_);
+    header_ = QByteArray(headerSize * (int(fields.size()) + 1) + 1, '\0');
+    char* h = header_.data();
+    h[0] = 0x03; // dBase III without memo
+    h[1] = 95; // the last update date shapelib writes: 26 July 1995
+    h[2] = 7;
+    h[3] = 26;
+    h[29] = languageDriver1250;
+    int offset = 0;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const DbfField& fd = fields[i];
+        if (fd.width < 1 || offset + 1 + std::min(fd.width, maxFieldWidth) > 65535)
+            failed();
+        const int width = std::min(fd.width, maxFieldWidth);
+        char* d = h + headerSize * (i + 1);
+        const QByteArray name = fd.name.toLatin1().left(10);
+        std::memcpy(d, name.constData(), size_t(name.size()));
+        d[11] = fd.type;
+        d[16] = char(width);
+        d[17] = fd.type == 'C' ? 0 : char(fd.decimals);
+        fields_.push_back({ fd.type, width, fd.decimals, offset });
+        offset += width;
+    }
+    h[header_.size() - 1] = 0x0D; // end of the field descriptors
+    putLittleEndian(h + 8, quint32(header_.size()), 2);
+    putLittleEndian(h + 10, quint32(offset + 1), 2);
+    blank_ = QByteArray(offset + 1, ' ');
+    for (const Field& f : fields_)
+        std::memset(blank_.data() + 1 + f.offset, blankCharacter(f.type), size_t(f.width));
+
+    file_ = std::make_unique<QFile>(tmp_);
+    // The writer buffers the records itself, so that every write's failure is seen.
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        file_.reset();
         throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit").arg(fileName(path)));
     }
-    handle_ = h;
-    for (const DbfField& fd : fields_)
-        if (DBFAddNativeFieldType(h, fd.name.toLatin1().constData(), fd.type, fd.width, fd.decimals) < 0)
-            failed();
+    buffer_ = header_;
+    buffer_.reserve(1 << 16);
 }
 
 DbfWriter::~DbfWriter()
 {
-    if (handle_) {
-        DBFClose(static_cast<DBFHandle>(handle_));
+    if (file_) {
+        file_->close();
         QFile::remove(tmp_);
     }
 }
 
 void DbfWriter::failed()
 {
-    if (handle_) {
-        DBFClose(static_cast<DBFHandle>(handle_));
-        handle_ = nullptr;
+    if (file_) {
+        file_->close();
+        file_.reset();
+        QFile::remove(tmp_);
     }
-    QFile::remove(tmp_);
     throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(fileName(path_)));
 }
 
-void DbfWriter::writeValue(int fi, const QVariant& v)
+void DbfWriter::writeOut()
 {
-    auto* h = static_cast<DBFHandle>(handle_);
-    const DbfField& fd = fields_[size_t(fi)];
-    const int rec = records_;
-    bool ok = true;
-    if (v.isNull() || !v.isValid()) {
-        ok = DBFWriteNULLAttribute(h, rec, fi) != 0;
-    } else {
-        switch (fd.type) {
-        case 'D': {
-            // shapelib's own writers treat D as a number; the date goes in as its 8 characters.
-            QByteArray text = v.toDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
-            ok = text.size() == 8 && DBFWriteAttributeDirectly(h, rec, fi, text.data()) != 0;
-            break;
-        }
-        case 'N':
-        case 'F':
-            if (fd.decimals == 0 && isWholeInt(v))
-                ok = DBFWriteIntegerAttribute(h, rec, fi, static_cast<int>(v.toLongLong())) != 0;
-            else // shapelib writes it with the field's decimals; a number too wide fails
-                ok = DBFWriteDoubleAttribute(h, rec, fi, v.toDouble()) != 0;
-            break;
-        case 'L':
-            ok = DBFWriteLogicalAttribute(h, rec, fi, v.toBool() ? 'T' : 'F') != 0;
-            break;
-        default:
-            ok = DBFWriteStringAttribute(h, rec, fi, EncodeCp1250(v.toString()).constData()) != 0;
-        }
-    }
-    if (!ok || writeFailed)
+    if (file_->write(buffer_) != buffer_.size())
         failed();
+    buffer_.clear();
+}
+
+// A blank record at the end of the buffer, to be filled in.
+char* DbfWriter::nextRecord()
+{
+    if (!file_)
+        failed();
+    if (buffer_.size() + blank_.size() > (1 << 16))
+        writeOut();
+    const qsizetype at = buffer_.size();
+    buffer_.append(blank_);
+    ++records_;
+    return buffer_.data() + at + 1;
+}
+
+bool DbfWriter::putValue(const Field& f, char* at, const QVariant& v) const
+{
+    if (v.isNull() || !v.isValid())
+        return true; // the record is blank already
+    switch (f.type) {
+    case 'D': {
+        const QByteArray text = v.toDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        return text.size() == 8 && putLeft(at, f.width, text.constData(), size_t(text.size()));
+    }
+    case 'N':
+    case 'F':
+        if (f.decimals == 0 && isWholeInt(v))
+            return putInteger(at, f.width, int(v.toLongLong()));
+        return putNumber(at, f.width, f.decimals, v.toDouble());
+    case 'L':
+        *at = v.toBool() ? 'T' : 'F';
+        return true;
+    default: {
+        const QByteArray text = EncodeCp1250(v.toString());
+        return putLeft(at, f.width, text.constData(), qstrlen(text.constData()));
+    }
+    }
 }
 
 void DbfWriter::append(const std::vector<QVariant>& row)
 {
-    if (!handle_)
-        failed();
-    for (size_t i = 0; i < fields_.size(); ++i)
-        writeValue(int(i), i < row.size() ? row[i] : QVariant());
-    ++records_;
+    char* record = nextRecord();
+    for (size_t i = 0; i < fields_.size() && i < row.size(); ++i)
+        if (!putValue(fields_[i], record + fields_[i].offset, row[i]))
+            failed();
 }
 
 void DbfWriter::appendIntegers(const std::vector<int>& values)
 {
-    if (!handle_)
-        failed();
-    auto* h = static_cast<DBFHandle>(handle_);
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        const int fi = int(i);
-        const bool ok = i < values.size() ? DBFWriteIntegerAttribute(h, records_, fi, values[i]) != 0
-                                          : DBFWriteNULLAttribute(h, records_, fi) != 0;
-        if (!ok || writeFailed)
+    char* record = nextRecord();
+    for (size_t i = 0; i < fields_.size() && i < values.size(); ++i) {
+        const Field& f = fields_[i];
+        const bool ok = f.decimals == 0 ? putInteger(record + f.offset, f.width, values[i])
+                                        : putNumber(record + f.offset, f.width, f.decimals, values[i]);
+        if (!ok)
             failed();
     }
-    ++records_;
 }
 
 void DbfWriter::commit()
 {
-    if (!handle_)
+    if (!file_ || records_ > std::numeric_limits<qint32>::max())
         failed();
-    DBFClose(static_cast<DBFHandle>(handle_));
-    handle_ = nullptr;
-    if (writeFailed || std::rename(QFile::encodeName(tmp_).constData(), QFile::encodeName(path_).constData()) != 0) {
+    buffer_.append(char(0x1A)); // end of file
+    writeOut();
+    char count[4];
+    putLittleEndian(count, quint32(records_), 4);
+    if (!file_->seek(4) || file_->write(count, 4) != 4 || !file_->flush())
+        failed();
+    file_->close();
+    const bool closed = file_->error() == QFileDevice::NoError;
+    file_.reset();
+    if (!closed || std::rename(QFile::encodeName(tmp_).constData(), QFile::encodeName(path_).constData()) != 0) {
         QFile::remove(tmp_);
         throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(fileName(path_)));
     }

@@ -1,10 +1,13 @@
 #pragma once
-// dBase III files through shapelib: the export tables and the imports that read them. Files are
-// written with code page 1250 (language driver id 200) and their texts in Windows-1250.
+// dBase III files: the export tables and the imports that read them (read through shapelib).
+// Files are written with code page 1250 (language driver id 200) and their texts in Windows-1250.
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
+
+class QFile;
 
 struct DbfField {
     QString name; // at most 10 characters
@@ -28,7 +31,9 @@ void WriteDbf(const QString& path, const DbfData& data);
 
 /// Writes a dBase file record by record, for exports too large to hold whole. The records go to a
 /// temporary file beside path, which commit() puts in place; a writer destroyed without commit
-/// (or a failure) removes it, so path is never left half written. One writer at a time.
+/// (or a failure) removes it, so path is never left half written. The file is laid out as
+/// shapelib writes it (the reader's library), through a buffer of its own: shapelib seeks and
+/// formats through printf for every value, which made large exports slow.
 class DbfWriter
 {
 public:
@@ -46,11 +51,21 @@ public:
     void commit();
 
 private:
-    void writeValue(int field, const QVariant& v);
-    void failed();
+    struct Field {
+        char type;
+        int width;
+        int decimals;
+        int offset; // in the record, after the deletion flag
+    };
+    bool putValue(const Field& f, char* at, const QVariant& v) const;
+    char* nextRecord();
+    void writeOut();
+    [[noreturn]] void failed();
     QString path_, tmp_;
-    std::vector<DbfField> fields_;
-    void* handle_ = nullptr;
-    int records_ = 0;
-    bool ok_ = true;
+    std::vector<Field> fields_;
+    QByteArray header_; // the file header and field descriptors
+    QByteArray blank_; // a record of blank values
+    QByteArray buffer_; // records not yet written
+    std::unique_ptr<QFile> file_;
+    qint64 records_ = 0;
 };
