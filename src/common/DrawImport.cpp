@@ -1,5 +1,6 @@
 #include "common/DrawImport.h"
 
+#include "common/DrawShape.h"
 #include "common/GameTables.h"
 #include "platform/Cp1250.h"
 #include "platform/Dates.h"
@@ -10,8 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
@@ -414,6 +415,7 @@ DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& fil
 {
     DrawImportReport report;
     ParsedDraws all;
+    std::vector<QString> sources; // the file of each row of all
     for (const QString& path : files) {
         const QString name = QFileInfo(path).fileName();
         progress.setActivity(QStringLiteral("Načítám soubor %1 ...").arg(name));
@@ -440,27 +442,37 @@ DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& fil
             continue;
         }
         report.refused << parsed->refused;
-        for (auto& r : parsed->rows)
+        for (auto& r : parsed->rows) {
             all.rows.push_back(std::move(r));
+            sources.push_back(name);
+        }
     }
 
-    // The dates stored already, over the whole table whatever its filter.
+    // The draws stored already, over the whole table whatever its filter: their numbers by date.
     const bool wasFiltered = table.Filtered();
     table.DisableControls();
     table.SetFiltered(false);
-    QSet<qint64> stored;
+    QHash<qint64, QString> stored;
+    const auto tableValue = [&table](const QString& name) { return table.FieldByName(name).Value(); };
     for (table.First(); !table.Eof(); table.Next())
-        stored.insert(table.FieldByName(QStringLiteral("Datum")).AsDate().toJulianDay());
+        stored.insert(
+            table.FieldByName(QStringLiteral("Datum")).AsDate().toJulianDay(), DrawNumbersText(g, tableValue));
 
     progress.setActivity(QStringLiteral("Ukládám tažená čísla ..."));
     progress.setMaximum(static_cast<int>(all.rows.size()));
     try {
         Transaction tx;
         int done = 0;
-        for (const DrawRow& r : all.rows) {
+        for (size_t i = 0; i < all.rows.size(); ++i) {
+            const DrawRow& r = all.rows[i];
             progress.setPosition(++done);
-            if (stored.contains(r.date.toJulianDay())) {
-                ++report.alreadyStored;
+            const QString numbers = DrawNumbersText(g, [&r](const QString& name) { return fieldValue(r, name); });
+            const auto known = stored.constFind(r.date.toJulianDay());
+            if (known != stored.cend()) {
+                if (*known == numbers)
+                    ++report.alreadyStored;
+                else
+                    report.disagreeing.push_back({ r.date, sources[i], *known, numbers });
                 continue;
             }
             table.Append();
@@ -468,7 +480,7 @@ DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& fil
             for (const auto& [name, value] : r.fields)
                 table.FieldByName(name).SetValue(value);
             table.Post();
-            stored.insert(r.date.toJulianDay());
+            stored.insert(r.date.toJulianDay(), numbers);
             ++report.added;
         }
         tx.Commit();
@@ -483,6 +495,40 @@ DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& fil
     return report;
 }
 
+QString DrawNumbersText(GameId g, const std::function<QVariant(const QString&)>& value)
+{
+    QStringList draws;
+    for (const DrawPart& p : DrawParts(g)) {
+        std::vector<int> main;
+        for (int i = 0; i < p.count; ++i)
+            if (const QVariant v = value(p.numberField(i)); !v.isNull())
+                main.push_back(v.toInt());
+        const QVariant extra = p.additional ? value(field("C", p.additional)) : QVariant();
+        if (main.empty() && extra.isNull()) {
+            draws << QStringLiteral("–");
+            continue;
+        }
+        // Compared as a set: a draw stored in another order is the same draw.
+        std::sort(main.begin(), main.end());
+        QStringList text;
+        for (int n : main)
+            text << QString::number(n);
+        if (!extra.isNull())
+            text << QStringLiteral("+") << QString::number(extra.toInt());
+        draws << text.join(QLatin1Char(' '));
+    }
+    return draws.join(QStringLiteral(" / "));
+}
+
+QStringList DisagreementLines(const DrawImportReport& r)
+{
+    QStringList lines;
+    for (const DrawDisagreement& d : r.disagreeing)
+        lines << QStringLiteral("%1 (%2): uloženo %3, v souboru %4")
+                     .arg(FormatShortDate(d.date), d.fileName, d.stored, d.inFile);
+    return lines;
+}
+
 QString DrawImportSummary(const DrawImportReport& r)
 {
     QString s = QStringLiteral("Import dat skončil.\nPřidáno tahů: %1\nJiž uloženo: %2\nOdmítnuto řádků: %3")
@@ -491,6 +537,16 @@ QString DrawImportSummary(const DrawImportReport& r)
                     .arg(r.refused.size());
     if (!r.unrecognised.isEmpty())
         s += QStringLiteral("\nNerozpoznané soubory: %1").arg(r.unrecognised.join(QStringLiteral(", ")));
+    if (!r.disagreeing.empty()) {
+        // A long list would not fit the box; the dialog's list holds all of them.
+        constexpr int shown = 15;
+        const QStringList lines = DisagreementLines(r);
+        s += QStringLiteral("\n\nNesouhlasí s uloženými: %1 (ponechány uložené tahy)").arg(lines.size());
+        for (int i = 0; i < std::min<int>(shown, lines.size()); ++i)
+            s += QLatin1Char('\n') + lines[i];
+        if (lines.size() > shown)
+            s += QStringLiteral("\n… a další (%1)").arg(lines.size() - shown);
+    }
     return s;
 }
 

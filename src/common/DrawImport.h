@@ -2,7 +2,8 @@
 // Import of new draws into a game's draw table from the files of a drive or folder: the game's
 // own text export of its Data tab, its own dBase export, and the lottery operator's semicolon-
 // separated draw history. Each draw is checked as the draw entry form checks it; a draw whose
-// date is stored already is counted and skipped.
+// date is stored already is skipped: counted when its numbers agree with the stored ones, listed
+// when they do not.
 #include "common/DrawCache.h"
 #include "common/Games.h"
 #include "platform/Progress.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -31,9 +33,19 @@ struct ParsedDraws {
     QStringList refused; // "file, řádek n: reason"
 };
 
+/// A draw of a file whose date is stored already with other numbers (or came earlier in the
+/// import with other numbers); the stored draw is kept.
+struct DrawDisagreement {
+    QDate date;
+    QString fileName;
+    QString stored; // the numbers, as DrawNumbersText writes them
+    QString inFile;
+};
+
 struct DrawImportReport {
     int added = 0;
-    int alreadyStored = 0;
+    int alreadyStored = 0; // with the same numbers
+    std::vector<DrawDisagreement> disagreeing;
     QStringList refused;
     QStringList unrecognised; // files that hold none of the accepted formats
 };
@@ -68,6 +80,13 @@ QStringList DrawFilesIn(const QString& folder);
 /// Reads files and appends each new draw to table (the game's open draw table) in one
 /// transaction: all of them or, when a write fails, none (the error is thrown).
 DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& files, Progress& progress = NoProgress());
+
+/// The numbers of a draw day for a message: each draw's numbers ascending, its additional number
+/// after "+", the draws apart by " / ", a blank draw "–". value gives a field's value (null blank).
+QString DrawNumbersText(GameId g, const std::function<QVariant(const QString&)>& value);
+
+/// One line per disagreeing draw: "d.m.yyyy (file): uloženo …, v souboru …".
+QStringList DisagreementLines(const DrawImportReport& r);
 
 /// The summary shown at the end of an import.
 QString DrawImportSummary(const DrawImportReport& r);

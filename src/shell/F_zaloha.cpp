@@ -206,7 +206,12 @@ std::optional<DrawImportReport> TImport::Button2Click()
             progress.setActivity(DataCheckActivityText);
             w->RunDataCheck(&progress);
         }
-    Label2->setText(QStringLiteral("Přidáno tahů: %1, již uloženo: %2").arg(report.added).arg(report.alreadyStored));
+    QString counts = QStringLiteral("Přidáno tahů: %1, již uloženo: %2").arg(report.added).arg(report.alreadyStored);
+    if (!report.disagreeing.empty())
+        counts += QStringLiteral(", nesouhlasí s uloženými: %1").arg(report.disagreeing.size());
+    Label2->setText(counts);
+    for (const QString& line : DisagreementLines(report))
+        ListBox1->addItem(QStringLiteral("Nesouhlasí s uloženými: %1").arg(line));
     ListBox1->addItems(report.refused);
     for (const QString& f : report.unrecognised)
         ListBox1->addItem(QStringLiteral("%1: soubor neobsahuje tažená čísla této hry").arg(f));

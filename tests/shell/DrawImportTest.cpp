@@ -269,6 +269,69 @@ TEST(DrawImport, FutureDrawsAndUnreadableFilesAreRefusedTheRestImported)
     EXPECT_EQ(rowOf(*table, QDate(1999, 1, 3))["Suma"], 15);
 }
 
+TEST(DrawImport, DrawsThatDisagreeWithTheStoredOnesAreListedAndTheStoredKept)
+{
+    struct Case {
+        GameId game;
+        std::vector<int> stored; // the draw of 3.1.1999
+        QByteArray file;
+        int added, alreadyStored;
+        QStringList disagreeing;
+    } cases[] = {
+        { GameId::Ze40, { 1, 2, 3, 4, 5 },
+            "datum;rok;tyden;den;1;2;3;4;5\n"
+            "3. 1. 1999;1999;1;7;5;4;3;2;1\n" // the stored draw in another order
+            "3. 1. 1999;1999;1;7;1;2;3;4;6\n"
+            "10. 1. 1999;1999;2;7;7;8;9;10;11\n"
+            "10. 1. 1999;1999;2;7;11;10;9;8;7\n" // the same draw twice in the file
+            "10. 1. 1999;1999;2;7;7;8;9;10;12\n", // the same day again with other numbers
+            1, 2,
+            { "3.1.1999 (f.csv): uloženo 1 2 3 4 5, v souboru 1 2 3 4 6",
+                "10.1.1999 (f.csv): uloženo 7 8 9 10 11, v souboru 7 8 9 10 12" } },
+        // Draw II missing in the table but not in the file; the additional number differs.
+        { GameId::Sportka, { 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0, 0, 0 },
+            "datum;rok;tyden;den;1;2;3;4;5;6;d;1;2;3;4;5;6;d\n"
+            "3. 1. 1999;1999;1;7;1;2;3;4;5;6;7;8;9;10;11;12;13;14\n"
+            "3. 1. 1999;1999;1;7;1;2;3;4;5;6;8;;;;;;;\n",
+            0, 0,
+            { "3.1.1999 (f.csv): uloženo 1 2 3 4 5 6 + 7 / –, v souboru 1 2 3 4 5 6 + 7 / 8 9 10 11 12 13 + 14",
+                "3.1.1999 (f.csv): uloženo 1 2 3 4 5 6 + 7 / –, v souboru 1 2 3 4 5 6 + 8 / –" } },
+    };
+    for (const Case& c : cases) {
+        FakeGame game(c.game);
+        auto table = MakeDrawTable(c.game);
+        const auto stored = MakeDrawRow(c.game, QDate(1999, 1, 3), c.stored, 1, nullptr);
+        ASSERT_TRUE(stored);
+        table->Append();
+        table->FieldByName("Datum").SetAsDate(stored->date);
+        for (const auto& [n, v] : stored->fields)
+            table->FieldByName(n).SetValue(v);
+        table->Post();
+        const QString dir = TestHome() + "/d" + QString::number(int(c.game));
+        const auto report = ImportDrawFiles(c.game, *table, { write(dir, "f.csv", c.file) });
+        EXPECT_TRUE(report.refused.isEmpty()) << report.refused.join('\n').toStdString();
+        EXPECT_EQ(report.added, c.added);
+        EXPECT_EQ(report.alreadyStored, c.alreadyStored);
+        EXPECT_EQ(DisagreementLines(report), c.disagreeing);
+        // The stored draw is kept as it was.
+        const auto r = rowOf(*table, QDate(1999, 1, 3));
+        for (size_t i = 0; i < c.stored.size(); ++i)
+            EXPECT_EQ(r.at(QStringLiteral("C%1").arg(i + 1)), c.stored[i] ? c.stored[i] : -1) << i;
+        EXPECT_EQ(table->RecordCount(), 1 + c.added);
+        EXPECT_TRUE(DrawImportSummary(report).contains(
+            QStringLiteral("Nesouhlasí s uloženými: %1 (ponechány uložené tahy)\n").arg(c.disagreeing.size())
+            + c.disagreeing.join('\n')));
+    }
+
+    // A long list is cut in the message box (the import dialog's list shows all of it).
+    DrawImportReport many;
+    for (int i = 0; i < 17; ++i)
+        many.disagreeing.push_back({ QDate(2000, 1, 1).addDays(i), "f.csv", "1 2 3 4 5", "1 2 3 4 6" });
+    const QString summary = DrawImportSummary(many);
+    EXPECT_EQ(summary.count("uloženo 1 2 3 4 5, v souboru 1 2 3 4 6"), 15);
+    EXPECT_TRUE(summary.endsWith("\n15.1.2000 (f.csv): uloženo 1 2 3 4 5, v souboru 1 2 3 4 6\n… a další (2)"));
+}
+
 TEST(DrawImport, RealSportkaHistory)
 {
     FakeGame game(GameId::Sportka);

@@ -1,11 +1,11 @@
 #include "GameTablesFixture.h"
-#include "shell/PeriodFilter.h"
 #include "shell/F_Hledani.h"
 #include "shell/F_Hrac.h"
 #include "shell/F_Nastav.h"
 #include "shell/F_Pocdni.h"
 #include "shell/F_zaloha.h"
 #include "shell/ListPozice.h"
+#include "shell/PeriodFilter.h"
 #include "support/FakeGame.h"
 #include "support/KeyChecks.h"
 #include "support/TestSupport.h"
@@ -308,8 +308,8 @@ TEST(ImportDialog, SourceChoiceAndImport)
         QFile f(dir + "/tahy.csv");
         f.open(QIODevice::WriteOnly);
         f.write(
-            "datum;rok;tyden;den;1;2;3;4;5;\r\n3. 1. 1999;1999;1;7;1;2;3;4;5;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n"
-            "17. 1. 1999;1999;3;7;9;8;7;6;50;\r\n");
+            "datum;rok;tyden;den;1;2;3;4;5;\r\n3. 1. 1999;1999;1;7;2;3;4;5;6;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n"
+            "17. 1. 1999;1999;3;7;9;8;7;6;50;\r\n3. 1. 1999;1999;1;7;1;2;3;4;5;\r\n");
     }
     TImport d;
     EXPECT_EQ(d.MSOfficeCaption1->caption(), "Import dat do programu hra 5 ze 40");
@@ -322,7 +322,13 @@ TEST(ImportDialog, SourceChoiceAndImport)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->added, 1);
     EXPECT_EQ(report->alreadyStored, 1);
-    EXPECT_EQ(d.ListBox1->count(), 1);
+    // The stored draw of 3.1.1999 stays; the file's other numbers for that day are listed.
+    EXPECT_EQ(d.Label2->text(), "Přidáno tahů: 1, již uloženo: 1, nesouhlasí s uloženými: 1");
+    ASSERT_EQ(d.ListBox1->count(), 2);
+    EXPECT_EQ(d.ListBox1->item(0)->text(),
+        "Nesouhlasí s uloženými: 3.1.1999 (tahy.csv): uloženo 2 3 4 5 6, v souboru 1 2 3 4 5");
+    EXPECT_TRUE(Prompts().texts().back().contains("Nesouhlasí s uloženými: 1 (ponechány uložené tahy)\n3.1.1999 "
+                                                  "(tahy.csv): uloženo 2 3 4 5 6, v souboru 1 2 3 4 5"));
     EXPECT_EQ(Settings->ZmenaZ, 1);
     EXPECT_EQ(Settings->Vyber, 3);
     d.RadioButtonClick(1);
