@@ -138,6 +138,8 @@ void TNBody::PositionWeightBars()
     ScrollBar3->setValue(Weights[2]);
     ScrollBar4->setValue(Weights[3]);
     positioning_ = false;
+    // A bar set from code shows its figure as a bar moved by hand does.
+    showFigures();
 }
 
 void TNBody::ScrollBarChange(int bar)
@@ -154,6 +156,11 @@ void TNBody::ScrollBarChange(int bar)
 void TNBody::ShowWeights()
 {
     limiter_.Absorb(Weights, lastMoved_);
+    PositionWeightBars();
+}
+
+void TNBody::showFigures()
+{
     const int remaining = 100 - (Weights[0] + Weights[1] + Weights[2] + Weights[3]);
     auto pct
         = [](const char* text, int value) { return QString::fromUtf8(text) + QStringLiteral("%1 %").arg(value, 3); };
@@ -161,7 +168,6 @@ void TNBody::ShowWeights()
     Label13->setText(pct("Nepadlo: ", Weights[1]));
     Label7->setText(pct("Zasebou: ", Weights[2]));
     Label10->setText(pct("Rozdíl: ", Weights[3]));
-    PositionWeightBars();
     if (remaining == 0) {
         Label4->clear();
         Label4->setStyleSheet(QStringLiteral("color: black;"));
@@ -209,7 +215,6 @@ void TNBody::Button3Click()
 {
     if (Settings)
         Weights = { Settings->VypC, Settings->VypN, Settings->VypZ, Settings->VypR };
-    PositionWeightBars();
     ShowWeights();
 }
 

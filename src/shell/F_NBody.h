@@ -32,6 +32,8 @@ public:
     void LoadPresets();
     void SavePresets();
     void ShowWeights();
+    /// Sets the bars from the working weights and shows their figures, the remainder and
+    /// whether they can be confirmed.
     void PositionWeightBars();
     /// The slot of the selected list item, 0 when none.
     int SelectedSlot() const;
@@ -46,6 +48,7 @@ public slots:
 
 private:
     void selectSlot(int slot);
+    void showFigures();
     int lastMoved_ = 0;
     WeightLimiter limiter_;
     bool positioning_ = false;

@@ -3,6 +3,8 @@
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -112,6 +114,42 @@ TEST(PresetDialog, FirstOpeningListsBuiltInPresetsSorted)
     EXPECT_FALSE(d.Button1->isEnabled());
     d.Button3Click(); // the weights in use
     EXPECT_EQ(d.Weights, (std::array<uint8_t, 4> { 30, 45, 0, 25 }));
+}
+
+// Choosing a preset shows its figures at once, and "Potvrdit" stores the figures shown.
+TEST(PresetDialog, ChosenPresetShowsItsFiguresAndConfirmsThem)
+{
+    FakeGame game(GameId::St10);
+    setWeights(*Settings, 30, 45, 0, 25);
+    Settings->Posledni = StandardPresetName;
+    TNBody d;
+    QTest::keyClick(d.ComboBox, Qt::Key_Up); // the list is sorted: the older preset is first
+    ASSERT_EQ(d.ComboBox->currentText(), "Nastavení do verze 3.00 A");
+    EXPECT_EQ(d.ScrollBar2->value(), 90);
+    EXPECT_EQ(QStringList({ d.Label2->text(), d.Label13->text(), d.Label7->text(), d.Label10->text() }),
+        QStringList({ "Četnost:   1 %", "Nepadlo:  90 %", "Zasebou:   0 %", "Rozdíl:   9 %" }));
+    EXPECT_TRUE(d.Label4->text().isEmpty());
+    EXPECT_TRUE(d.Button1->isEnabled());
+    d.Button1Click();
+    EXPECT_EQ((std::array<uint8_t, 4> { Settings->VypC, Settings->VypN, Settings->VypZ, Settings->VypR }),
+        (std::array<uint8_t, 4> { 1, 90, 0, 9 }));
+    EXPECT_EQ(Settings->Posledni, "Nastavení do verze 3.00 A");
+}
+
+// A stored preset that does not add up to 100 shows what is missing and cannot be confirmed.
+TEST(PresetDialog, ChosenPresetBelowAHundredCannotBeConfirmed)
+{
+    FakeGame game(GameId::St10);
+    auto s = BuiltInWeightPresets();
+    AddWeightPreset(s, "Neúplné", 10, 20, 30, 20);
+    SaveWeightPresets(WeightPresetKey(GameId::St10), s);
+    Settings->Posledni = StandardPresetName;
+    TNBody d;
+    d.ComboBox->setCurrentIndex(d.ComboBox->findData(3));
+    d.ComboBoxChange();
+    EXPECT_EQ(d.Label10->text(), "Rozdíl:  20 %");
+    EXPECT_EQ(d.Label4->text(), "Zbývá:  20 %");
+    EXPECT_FALSE(d.Button1->isEnabled());
 }
 
 TEST(PresetDialog, NewPresetConfirmAndDelete)
