@@ -7,11 +7,11 @@
 #include "platform/ProgramFolder.h"
 #include "platform/WindowPlacement.h"
 #include "reports/F_KVsaditPrint.h"
+#include "shell/WindowRun.h"
 #include "st10/BetLogic.h"
 #include "st10/ClipboardWins.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
-#include "shell/WindowRun.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -169,10 +169,22 @@ void TKVsadit::ShowPlan()
     }
 }
 
-void TKVsadit::Button2Click()
+void TKVsadit::clearPlan()
 {
     Plan = StakePlan {};
+    // One empty day: a computation that stops early leaves no earlier plan on screen.
+    StringGrid->setRowCount(1);
+    for (int c = 0; c < 8; ++c) {
+        auto* item = new QTableWidgetItem(c >= 6 ? QStringLiteral("0") : QString());
+        item->setTextAlignment(c == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+        StringGrid->setItem(0, c, item);
+    }
     SelectedRow = 0;
+}
+
+void TKVsadit::Button2Click()
+{
+    clearPlan();
     bool ok = false;
     const int k = Edit1->text().trimmed().toInt(&ok);
     if (!ok || k < 1 || k > 10) {
@@ -398,8 +410,6 @@ bool TKVsadit::eventFilter(QObject* watched, QEvent* event)
 void TKVsadit::inputExit(QLineEdit* edit)
 {
     const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return;
     std::optional<long double> v;
     bool ok = false;
     if (edit == Edit2) {

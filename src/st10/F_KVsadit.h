@@ -52,6 +52,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    /// The grid to one empty day and the plan to nothing.
+    void clearPlan();
     void setExpanded(bool on);
     /// Leaving an input: a value out of its range beeps and keeps the focus; no number beeps.
     void inputExit(QLineEdit* edit);

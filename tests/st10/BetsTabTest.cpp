@@ -18,10 +18,12 @@
 
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -443,6 +445,56 @@ TEST_F(BetsTabTest, StakePlanWindowComputesSavesAndRefusesADamagedFile)
     w.Button2Click();
     EXPECT_TRUE(Prompts().texts().contains(StakePlanPrizeFaultText));
 }
+// A computation that stops at a refused input or at the prize table leaves one empty day on
+// screen, not the earlier plan, so nothing of that plan is saved or printed as the current one.
+TEST_F(BetsTabTest, StakePlanComputationThatStopsLeavesNoEarlierPlan)
+{
+    addPrize(3, 3, 50);
+    const auto emptyDay = QStringList({ "", "", "", "", "", "", "0", "0" });
+    struct Stop {
+        QString k, days;
+        bool prizeFault;
+    };
+    for (const Stop& stop : { Stop { "3", "x", false }, Stop { "4", "10", true } }) {
+        SCOPED_TRACE(stop.k.toStdString());
+        TKVsadit w;
+        w.Edit1->setText("3");
+        w.Edit2->setText("1,5");
+        w.Edit3->setText("10");
+        w.Button2Click();
+        ASSERT_EQ(w.StringGrid->rowCount(), 10);
+        w.Edit1->setText(stop.k);
+        w.Edit3->setText(stop.days);
+        Prompts().messages.clear();
+        w.Button2Click();
+        EXPECT_EQ(Prompts().texts().contains(StakePlanPrizeFaultText), stop.prizeFault);
+        ASSERT_EQ(w.StringGrid->rowCount(), 1);
+        QStringList cells;
+        for (int c = 0; c < 8; ++c)
+            cells << w.StringGrid->item(0, c)->text();
+        EXPECT_EQ(cells, emptyDay);
+        EXPECT_TRUE(w.Plan.rows.empty());
+    }
+}
+
+// Leaving an input that holds no number beeps, an empty one too; a number in range does not.
+TEST_F(BetsTabTest, StakePlanInputWithoutANumberBeepsOnLeaving)
+{
+    TKVsadit w;
+    const auto leave = [&](QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        const int before = Prompts().beeps();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &out);
+        return Prompts().beeps() - before;
+    };
+    for (QLineEdit* edit : { w.Edit1, w.Edit2, w.Edit3 })
+        EXPECT_EQ(leave(edit, ""), 1);
+    EXPECT_EQ(leave(w.Edit1, "5"), 0);
+    EXPECT_EQ(leave(w.Edit2, "1,5"), 0);
+    EXPECT_EQ(leave(w.Edit3, "30"), 0);
+}
+
 TEST_F(BetsTabTest, WinsOverviewListsTheDrawnDaysAndOwnAnalysisClosesAfterItsBet)
 {
     addPlayer("Jan", 1000, 0);
