@@ -56,6 +56,7 @@ void TTableModel::SetColumns(std::vector<TColumn> c)
         fields_.push_back(f ? f->Index() : -1);
     }
     rows_ = table_ && table_->Active() ? table_->RecordCount() : 0;
+    newRow_ = Editable && table_ && table_->State() == DataSetState::Insert;
     resetPending_ = false;
     endResetModel();
 }
@@ -67,6 +68,31 @@ void TTableModel::Reset()
 
 void TTableModel::tableChanged(TTable::Change c)
 {
+    const bool inserting = Editable && table_ && table_->State() == DataSetState::Insert;
+    if (inserting && !newRow_) {
+        beginInsertRows({}, rows_, rows_);
+        newRow_ = true;
+        endInsertRows();
+        emit CursorMoved();
+        return;
+    }
+    if (!inserting && newRow_) {
+        if (c == TTable::Change::View && table_->Active() && table_->RecordCount() == rows_ + 1) {
+            // Stored: the new row counts among the table's rows. Stored last, the rows before
+            // it stand as they were; elsewhere the re-read below orders the grid.
+            newRow_ = false;
+            ++rows_;
+            if (!resetPending_ && table_->RecNo() == rows_) {
+                emit dataChanged(index(rows_ - 1, 0), index(rows_ - 1, columnCount() - 1));
+                emit CursorMoved();
+                return;
+            }
+        } else {
+            beginRemoveRows({}, rows_, rows_);
+            newRow_ = false;
+            endRemoveRows();
+        }
+    }
     if (c == TTable::Change::Scroll) {
         emit CursorMoved();
         return;
@@ -96,7 +122,7 @@ int TTableModel::fieldOf(int column) const
 
 int TTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : rows_;
+    return parent.isValid() ? 0 : rows_ + (newRow_ ? 1 : 0);
 }
 
 int TTableModel::columnCount(const QModelIndex& parent) const
@@ -109,8 +135,16 @@ QVariant TTableModel::data(const QModelIndex& index, int role) const
     const int f = fieldOf(index.column());
     // Between a change of the table and the deferred re-read the columns may name fields the
     // table no longer has.
-    if (!index.isValid() || f < 0 || !table_ || !table_->Active() || f >= table_->FieldCount() || index.row() >= rows_)
+    if (!index.isValid() || f < 0 || !table_ || !table_->Active() || f >= table_->FieldCount()
+        || index.row() >= rowCount())
         return {};
+    if (index.row() == NewRow()) {
+        if (role == Qt::TextAlignmentRole)
+            return static_cast<int>(columns_[index.column()].Alignment);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        return FieldText(table_->Layout()[f].type, table_->Fields(f).Value());
+    }
     switch (role) {
     case Qt::EditRole:
     case Qt::DisplayRole: {
@@ -150,14 +184,24 @@ Qt::ItemFlags TTableModel::flags(const QModelIndex& index) const
 bool TTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const int f = fieldOf(index.column());
-    if (!Editable || role != Qt::EditRole || f < 0 || !table_ || !table_->Active() || index.row() >= rows_)
+    if (!Editable || role != Qt::EditRole || f < 0 || !table_ || !table_->Active() || index.row() >= rowCount())
         return false;
     TTable& t = *table_;
+    const QString text = value.toString().trimmed();
+    if (index.row() == NewRow()) {
+        // The record is already stored or dropped while the grid lets go of its row.
+        if (t.State() != DataSetState::Insert)
+            return false;
+        // Fills the new record only; a refused value leaves it as it was.
+        const bool ok = Guarded([&] { text.isEmpty() ? t.Fields(f).Clear() : t.Fields(f).SetAsString(text); });
+        if (ok)
+            emit dataChanged(index, index);
+        return ok;
+    }
     return Guarded([&] {
         try {
             t.SetRecNo(index.row() + 1);
             t.Edit();
-            const QString text = value.toString().trimmed();
             if (text.isEmpty())
                 t.Fields(f).Clear();
             else
@@ -269,7 +313,7 @@ void TDbGrid::followCursor()
     TTable* t = model_.Table();
     if (syncing_ || !t || !t->Active() || t->ControlsDisabled())
         return;
-    const int row = t->RecNo() - 1;
+    const int row = model_.NewRow() >= 0 ? model_.NewRow() : t->RecNo() - 1;
     if (row < 0 || row >= model_.rowCount())
         return;
     syncing_ = true;
@@ -280,7 +324,8 @@ void TDbGrid::followCursor()
 void TDbGrid::rowChosen(const QModelIndex& current)
 {
     TTable* t = model_.Table();
-    if (syncing_ || !t || !t->Active() || !current.isValid())
+    // The new row is the record being inserted: the table's cursor stays as it is.
+    if (syncing_ || !t || !t->Active() || !current.isValid() || current.row() == model_.NewRow())
         return;
     syncing_ = true;
     try {

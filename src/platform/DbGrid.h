@@ -48,7 +48,12 @@ public:
     CellColourHook ColourHook;
     /// Whether cells take typed values: each edit of a cell is stored at once (Edit, Post); a
     /// value the table refuses ends with the error box and the row keeps its stored values.
+    /// A record being inserted (Append) shows as a last row whose cells fill the new record
+    /// without storing it; the table stores it, or drops it when untouched, once the grid moves
+    /// to another row.
     bool Editable = false;
+    /// The grid row of the record being inserted, -1 when there is none.
+    int NewRow() const { return newRow_ ? rows_ : -1; }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -71,6 +76,7 @@ private:
     std::vector<TColumn> columns_;
     std::vector<int> fields_; // field index per column, -1 when the table lacks it
     int rows_ = 0;
+    bool newRow_ = false; // rows_ is the row of the record being inserted
     bool resetPending_ = false;
 };
 

@@ -3,22 +3,90 @@
 #include "common/PrizeTable.h"
 #include "platform/DbGrid.h"
 #include "platform/Errors.h"
-#include "st10/F_DataM.h"
 #include "shell/WindowRun.h"
+#include "st10/F_DataM.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace
 {
 const QString EditCaption = QStringLiteral("O&pravit");
 const QString SaveCaption = QStringLiteral("&Uložit");
 const QString DeleteRowQuestion = QStringLiteral("Smazat řádek tabulky výher?");
+enum PrizeColumn { BetColumn, HitColumn, RateColumn };
+
+bool leavesCell(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab
+        || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
 } // namespace
+
+/// The cell editor of the prize grid: a value that cannot stand is refused while the cell is
+/// still being edited, so Esc then only drops the typing; Down or Tab out of the last row starts
+/// a new one.
+class PrizeCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit PrizeCellDelegate(TTabulka* owner)
+        : QStyledItemDelegate(owner)
+        , owner_(owner)
+    {
+    }
+    /// The window is going: editors closed by its children's destruction only go away.
+    void Detach() { owner_ = nullptr; }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        // Also the way out by the mouse: the value is refused and the cell keeps its own.
+        if (!owner_)
+            return;
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && !owner_->AcceptCell(index, line->text()))
+            return;
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* line = qobject_cast<QLineEdit*>(o);
+        if (!owner_)
+            return e->type() == QEvent::FocusOut;
+        if (!line)
+            return QStyledItemDelegate::eventFilter(o, e);
+        if (e->type() == QEvent::FocusOut && owner_->refusing_)
+            return true; // the message box took the focus; the cell stays open
+        if (e->type() != QEvent::KeyPress || !leavesCell(static_cast<QKeyEvent*>(e)->key()))
+            return QStyledItemDelegate::eventFilter(o, e);
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const QModelIndex index = owner_->DBGrid1->currentIndex();
+        if (!owner_->AcceptCell(index, line->text())) {
+            line->selectAll();
+            return true;
+        }
+        if ((key == Qt::Key_Down || key == Qt::Key_Tab) && owner_->onLastCell(index, key == Qt::Key_Tab)) {
+            emit commitData(line);
+            emit closeEditor(line, NoHint);
+            owner_->InsertRow();
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
+    }
+
+private:
+    TTabulka* owner_;
+};
 
 TTabulka::TTabulka(QWidget* parent)
     : GameDialog(parent)
@@ -35,6 +103,8 @@ TTabulka::TTabulka(QWidget* parent)
         { PrizeHitField, PrizeHitField, 70, Qt::AlignRight | Qt::AlignVCenter },
         { PrizeRateField, PrizeRateField, 70, Qt::AlignRight | Qt::AlignVCenter } });
     DBGrid1->SetReadOnly(true);
+    cells_ = new PrizeCellDelegate(this);
+    DBGrid1->setItemDelegate(cells_);
     SetHint(DBGrid1, QStringLiteral("Insert = nový řádek, Ctrl+Delete = smazání řádku@(po stisku tlačítka Opravit)"));
     DBGrid1->installEventFilter(this);
     v->addWidget(DBGrid1, 1);
@@ -55,6 +125,7 @@ TTabulka::TTabulka(QWidget* parent)
 
 TTabulka::~TTabulka()
 {
+    cells_->Detach();
     FormClose();
     if (FTabulka == this)
         FTabulka = nullptr;
@@ -68,6 +139,16 @@ bool TTabulka::Editing() const
 void TTabulka::Button2Click()
 {
     const bool start = Button2->text() == EditCaption;
+    if (!start) {
+        TTable& t = DataM->Tabulka;
+        // The row in progress is stored before typing stops, or dropped when left empty.
+        Guarded([&] {
+            if (t.State() == DataSetState::Insert && newRowEmpty())
+                t.Cancel();
+            else if (t.State() == DataSetState::Insert || t.State() == DataSetState::Edit)
+                t.Post();
+        });
+    }
     DataM->DTabulka.AutoEdit = start;
     Button2->setText(start ? SaveCaption : EditCaption);
     DBGrid1->SetReadOnly(!start);
@@ -85,14 +166,74 @@ void TTabulka::InsertRow()
     if (!Editing())
         return;
     TTable& t = DataM->Tabulka;
+    TTableModel& m = DBGrid1->Model();
     Guarded([&] {
-        t.Append();
-        t.Post(); // an empty row, deleted on close unless it is filled in
-        DBGrid1->Refresh();
-        const int row = t.RecNo() - 1;
-        DBGrid1->setCurrentIndex(DBGrid1->Model().index(row, 0));
-        DBGrid1->edit(DBGrid1->currentIndex());
+        // A cell still being edited is committed by leaving it.
+        DBGrid1->setCurrentIndex({});
+        // Not stored until the grid leaves it; an untouched new row is reused, not doubled.
+        if (m.NewRow() < 0 || !newRowEmpty())
+            t.Append();
+        if (m.NewRow() < 0)
+            return;
+        const QModelIndex first = m.index(m.NewRow(), BetColumn);
+        DBGrid1->setCurrentIndex(first);
+        DBGrid1->setFocus();
+        DBGrid1->edit(first);
     });
+}
+
+bool TTabulka::newRowEmpty() const
+{
+    const TTable& t = DataM->Tabulka;
+    return t.State() == DataSetState::Insert && t.FieldByName(PrizeBetField).IsNull()
+        && t.FieldByName(PrizeHitField).IsNull() && t.FieldByName(PrizeRateField).IsNull();
+}
+
+bool TTabulka::onLastCell(const QModelIndex& index, bool lastColumn) const
+{
+    const TTableModel& m = DBGrid1->Model();
+    return index.isValid() && index.row() == m.rowCount() - 1 && (!lastColumn || index.column() == m.columnCount() - 1);
+}
+
+bool TTabulka::AcceptCell(const QModelIndex& index, const QString& text)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty() || !index.isValid())
+        return true; // an empty field: the row is dropped on close unless it is filled in
+    auto cell = [&](int column) -> std::optional<int> {
+        bool ok = false;
+        const int v = index.sibling(index.row(), column).data(Qt::EditRole).toString().trimmed().toInt(&ok);
+        return ok ? std::optional<int>(v) : std::nullopt;
+    };
+    bool ok = false;
+    const int v = typed.toInt(&ok);
+    QString why;
+    switch (index.column()) {
+    case BetColumn: {
+        const int low = std::clamp(cell(HitColumn).value_or(1), 1, 10);
+        if (!ok || v < low || v > 10)
+            why = QStringLiteral("Vsazeno (počet vsazených čísel) musí být celé číslo od %1 do 10.").arg(low);
+        break;
+    }
+    case HitColumn: {
+        const int high = std::clamp(cell(BetColumn).value_or(10), 0, 10);
+        if (!ok || v < 0 || v > high)
+            why = QStringLiteral("Uhodnuto (počet uhodnutých čísel) musí být celé číslo od 0 do %1.").arg(high);
+        break;
+    }
+    case RateColumn:
+        if (!ok || v < 0)
+            why = QStringLiteral("Sazba (násobek vkladu) musí být celé číslo od 0 výše.");
+        break;
+    default:
+        break;
+    }
+    if (why.isEmpty())
+        return true;
+    refusing_ = true;
+    MessageDlg(why, MsgType::Warning, mbOK);
+    refusing_ = false;
+    return false;
 }
 
 void TTabulka::DeleteRow()
@@ -110,8 +251,8 @@ void TTabulka::DeleteRow()
 
 bool TTabulka::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == DBGrid1 && e->type() == QEvent::KeyPress && !DBGrid1->isPersistentEditorOpen(DBGrid1->currentIndex())
-        && QApplication::focusWidget() == DBGrid1) {
+    // Keys of the grid itself; a cell being edited has its own (PrizeCellDelegate).
+    if (o == DBGrid1 && e->type() == QEvent::KeyPress && QApplication::focusWidget() == DBGrid1) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Insert) {
             InsertRow();
@@ -119,6 +260,16 @@ bool TTabulka::eventFilter(QObject* o, QEvent* e)
         }
         if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) {
             DeleteRow();
+            return true;
+        }
+        if (Editing() && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Tab)
+            && onLastCell(DBGrid1->currentIndex(), k->key() == Qt::Key_Tab)) {
+            InsertRow();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape && DBGrid1->Model().NewRow() >= 0) {
+            // Esc drops the new row, as grids do, and leaves the window open.
+            Guarded([] { DataM->Tabulka.Cancel(); });
             return true;
         }
     }
@@ -143,6 +294,8 @@ void TTabulka::FormClose()
         return;
     ControlsDisabledScope still(t);
     Guarded([&] {
+        if (newRowEmpty())
+            t.Cancel();
         Transaction tx;
         DeleteIncompletePrizeRows(t);
     });

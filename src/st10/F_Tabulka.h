@@ -1,10 +1,13 @@
 #pragma once
 // The prize-table editor "Tabulka výher": the rows of "Tabulka.db" in stored order, read-only
-// until "O&pravit" is pressed; rows left with an empty field are deleted when it closes.
+// until "O&pravit" is pressed; rows left with an empty field are deleted when it closes. A new
+// row is stored once the grid leaves it, and not at all when it was left empty.
 #include "shell/DialogSupport.h"
 
 #include <cstdint>
 
+class PrizeCellDelegate;
+class QModelIndex;
 class QPushButton;
 class TDbGrid;
 
@@ -25,8 +28,12 @@ public:
 public slots:
     void Button2Click();
     void Button1Click();
-    /// A new empty row at the end, to be filled in the grid (Insert key).
+    /// A new empty row at the end, to be filled in the grid (Insert key, and Down or Tab leaving
+    /// the last row); the row in progress is stored first unless it is empty.
     void InsertRow();
+    /// Whether a value typed into a cell can stand: Vsazeno 1..10, Uhodnuto 0..Vsazeno, Sazba
+    /// not negative, each a whole number, or empty. A refused value is reported.
+    bool AcceptCell(const QModelIndex& index, const QString& text);
     /// Deletes the current row after a confirmation (Ctrl+Delete).
     void DeleteRow();
 
@@ -35,8 +42,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend class PrizeCellDelegate;
     void FormClose();
+    /// Whether the grid stands on its last row and, for Tab, in its last column.
+    bool onLastCell(const QModelIndex& index, bool lastColumn) const;
+    /// The row being inserted is not stored when left empty.
+    bool newRowEmpty() const;
     bool closed_ = false;
+    bool refusing_ = false; // a refusal message is up: the cell editor stays open
+    PrizeCellDelegate* cells_ = nullptr;
 };
 
 inline TTabulka* FTabulka = nullptr;

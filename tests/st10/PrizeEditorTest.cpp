@@ -6,6 +6,8 @@
 #include "st10/F_Tabulka.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,7 +32,141 @@ protected:
         ST10->Tabulkavher1Click();
         EXPECT_EQ(FTabulka, nullptr) << "the editor is freed when it closes";
     }
+    // The editor shown and active, typing switched on, the keyboard in the grid.
+    static void startTyping(TTabulka& e)
+    {
+        e.show();
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        e.Button2Click();
+        e.DBGrid1->setFocus();
+    }
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // Types into whatever has the keyboard: the first key typed on the grid opens the cell.
+    static void type(const QString& text)
+    {
+        for (const QChar ch : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+    }
+    // Types a row's three fields, Tab between them, then the key that leaves the row.
+    static void typeRow(const QStringList& fields, Qt::Key leave)
+    {
+        for (int i = 0; i < fields.size(); ++i) {
+            type(fields[i]);
+            press(i + 1 < fields.size() ? Qt::Key_Tab : leave);
+        }
+    }
+    static bool cellBeingEdited() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }
+    static std::vector<std::array<int, 3>> storedRows()
+    {
+        std::vector<std::array<int, 3>> rows;
+        TTable& t = DataM->Tabulka;
+        for (t.First(); !t.Eof(); t.Next())
+            rows.push_back({ t.FieldByName("Vsazeno").AsInteger(), t.FieldByName("Uhodnuto").AsInteger(),
+                t.FieldByName("Sazba").AsInteger() });
+        return rows;
+    }
 };
+
+// Rows typed one after another: Down (or Tab from the last column) out of the last row starts a
+// new row instead of typing over the one just stored, and the new row is stored only once it
+// is left with something in it.
+TEST_F(PrizeEditor, RowsTypedOneAfterAnotherEachGetTheirOwnRow)
+{
+    runEditor([this](TTabulka& e) {
+        startTyping(e);
+        press(Qt::Key_Insert);
+        ASSERT_TRUE(cellBeingEdited());
+        typeRow({ "6", "6", "1000" }, Qt::Key_Down);
+        typeRow({ "6", "5", "50" }, Qt::Key_Tab);
+        typeRow({ "6", "4", "5" }, Qt::Key_Down);
+        typeRow({ "6", "3", "1" }, Qt::Key_Down);
+        EXPECT_EQ(DataM->Tabulka.RecordCount(), 4);
+        EXPECT_EQ(e.DBGrid1->Model().rowCount(), 5) << "an empty new row waits, not stored";
+        EXPECT_EQ(e.DBGrid1->currentIndex().row(), 4);
+        press(Qt::Key_Escape); // drops the typing of the empty cell
+        press(Qt::Key_Down);
+        EXPECT_EQ(e.DBGrid1->Model().rowCount(), 5) << "an empty new row is not doubled";
+        EXPECT_EQ(DataM->Tabulka.RecordCount(), 4);
+        EXPECT_EQ(Prompts().texts(), QStringList());
+        e.Button1Click();
+    });
+    EXPECT_EQ(
+        storedRows(), (std::vector<std::array<int, 3>> { { 6, 6, 1000 }, { 6, 5, 50 }, { 6, 4, 5 }, { 6, 3, 1 } }));
+    EXPECT_EQ(PrizeMatrixOf(DataM->Tabulka)[6][5], 50);
+}
+
+// A new row left empty is dropped when the grid leaves it, by moving up or by Esc, and the
+// window stays open.
+TEST_F(PrizeEditor, NewRowLeftEmptyIsDropped)
+{
+    row(10, 10, 100000);
+    runEditor([this](TTabulka& e) {
+        startTyping(e);
+        TTableModel& m = e.DBGrid1->Model();
+        press(Qt::Key_Insert);
+        press(Qt::Key_Escape);
+        ASSERT_EQ(m.rowCount(), 2);
+        EXPECT_EQ(DataM->Tabulka.RecordCount(), 1);
+        press(Qt::Key_Up);
+        EXPECT_EQ(m.rowCount(), 1);
+        EXPECT_EQ(DataM->Tabulka.RecordCount(), 1);
+        press(Qt::Key_Down); // from the last stored row: a new row
+        ASSERT_EQ(m.NewRow(), 1);
+        press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(m.NewRow(), -1);
+        EXPECT_TRUE(e.isVisible()) << "Esc dropped the new row, not the window";
+    });
+    EXPECT_EQ(storedRows(), (std::vector<std::array<int, 3>> { { 10, 10, 100000 } }));
+}
+
+// A value that cannot stand is refused in its cell with a message; Esc then cancels the cell's
+// typing only, and the stored row keeps its values.
+TEST_F(PrizeEditor, ImpossibleValuesAreRefusedInTheCell)
+{
+    struct Case {
+        int column;
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        { 0, "0", "Vsazeno (počet vsazených čísel) musí být celé číslo od 5 do 10." },
+        { 0, "11", "Vsazeno (počet vsazených čísel) musí být celé číslo od 5 do 10." },
+        { 0, "4", "Vsazeno (počet vsazených čísel) musí být celé číslo od 5 do 10." },
+        { 1, "7", "Uhodnuto (počet uhodnutých čísel) musí být celé číslo od 0 do 6." },
+        { 1, "-1", "Uhodnuto (počet uhodnutých čísel) musí být celé číslo od 0 do 6." },
+        { 2, "-5", "Sazba (násobek vkladu) musí být celé číslo od 0 výše." },
+        { 2, "1,5", "Sazba (násobek vkladu) musí být celé číslo od 0 výše." },
+    };
+    row(6, 5, 50);
+    runEditor([&](TTabulka& e) {
+        startTyping(e);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            Prompts().messages.clear();
+            e.DBGrid1->setCurrentIndex(e.DBGrid1->Model().index(0, c.column));
+            type(c.typed);
+            ASSERT_TRUE(cellBeingEdited());
+            press(Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Prompts().texts(), QStringList { c.message });
+            EXPECT_TRUE(cellBeingEdited()) << "the cell stays in editing";
+            press(Qt::Key_Escape);
+            EXPECT_FALSE(cellBeingEdited());
+            EXPECT_TRUE(e.isVisible()) << "Esc cancelled the cell, not the window";
+        }
+        // An accepted value is stored.
+        e.DBGrid1->setCurrentIndex(e.DBGrid1->Model().index(0, 1));
+        Prompts().messages.clear();
+        type("6");
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents(); // the grid stores a cell left by Enter once the key is handled
+        EXPECT_EQ(Prompts().texts(), QStringList());
+        EXPECT_EQ(DataM->Tabulka.FieldByName("Uhodnuto").AsInteger(), 6);
+    });
+    EXPECT_EQ(storedRows(), (std::vector<std::array<int, 3>> { { 6, 6, 50 } }));
+}
 
 TEST_F(PrizeEditor, OpensReadOnlyAndTheEditButtonSwitchesTyping)
 {
