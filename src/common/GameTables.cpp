@@ -7,6 +7,24 @@
 namespace
 {
 
+// The files one operation of a game writes together (bets with players, a draw with the bets it
+// pays) share one connection, so the operation commits them atomically. The tables every game
+// shares (saved number sets, print buffers, the scratch table) are written on their own.
+const bool tableGroupsSet = [] {
+    const std::pair<GameId, std::vector<QString>> groups[] = {
+        { GameId::St10, { BetTableFile, PlayerTableFile, PrizeTableFile, SystemTableFile, OldBetTableFile } },
+        { GameId::Sportka, { SportkaBetTableFile, SportkaPlayerTableFile, SportkaSystemTableFile } },
+        { GameId::Ze40, { Ze40BetTableFile, Ze40PlayerTableFile, Ze40SystemTableFile } },
+    };
+    for (const auto& [game, files] : groups) {
+        const QString group = QString::fromLatin1(Game(game).registryKey);
+        SetTableGroup(QString::fromLatin1(Game(game).drawTable), group);
+        for (const QString& f : files)
+            SetTableGroup(f, group);
+    }
+    return true;
+}();
+
 std::vector<FieldDef> numbered(const QString& prefix, int from, int to, FieldType type, int size = 0)
 {
     std::vector<FieldDef> out;

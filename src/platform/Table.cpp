@@ -443,7 +443,7 @@ void TTable::openDBase()
     QStringList marks;
     for (size_t i = 0; i < fields.size(); ++i)
         marks << QStringLiteral("?");
-    sqlite3_stmt* s = c->prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(innerTable(), marks.join(',')));
+    sqlite3_stmt* s = c->prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(c->tableRef(), marks.join(',')));
     for (const auto& row : d.rows) {
         sqlite3_reset(s);
         for (size_t i = 0; i < fields.size(); ++i)
@@ -468,7 +468,7 @@ void TTable::flushDBase()
     DbfData d;
     d.fields = dbfLayout_->fields;
     sqlite3_stmt* s
-        = conn_->prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columnList(), innerTable()));
+        = conn_->prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columnList(), conn_->tableRef()));
     StmtReset r(s);
     while (sqlite3_step(s) == SQLITE_ROW) {
         std::vector<QVariant> row;
@@ -670,7 +670,7 @@ void TTable::SetFiltered(bool on)
 
 QString TTable::selectSql(const QString& columns, const QString& extraWhere) const
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, innerTable());
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, conn_->tableRef());
     if (!whereSql_.isEmpty() && !extraWhere.isEmpty())
         sql += QStringLiteral(" WHERE %1 AND %2").arg(whereSql_, extraWhere);
     else if (!whereSql_.isEmpty())
@@ -744,10 +744,10 @@ void TTable::buildStatements()
         marks << QStringLiteral("?");
         sets << QuoteIdent(f.name) + QStringLiteral("=?");
     }
-    rowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(cols, innerTable());
+    rowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(cols, conn_->tableRef());
     insertSql_
-        = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(innerTable(), cols, marks.join(QLatin1Char(',')));
-    updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(innerTable(), sets.join(QLatin1Char(',')));
+        = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(conn_->tableRef(), cols, marks.join(QLatin1Char(',')));
+    updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(conn_->tableRef(), sets.join(QLatin1Char(',')));
 }
 
 QString TTable::columnList() const
@@ -1036,7 +1036,7 @@ void TTable::Delete()
     if (rowid_ == 0)
         throw KvelorError(QStringLiteral("Tabulka %1 je prázdná").arg(fileNameOf(tableName_)));
     conn_->beginWrite();
-    sqlite3_stmt* s = conn_->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(innerTable()));
+    sqlite3_stmt* s = conn_->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(conn_->tableRef()));
     {
         StmtReset r(s);
         sqlite3_bind_int64(s, 1, rowid_);
@@ -1058,7 +1058,7 @@ void TTable::EmptyTable()
 {
     checkBrowse();
     conn_->beginWrite();
-    conn_->exec(QStringLiteral("DELETE FROM %1").arg(innerTable()));
+    conn_->exec(QStringLiteral("DELETE FROM %1").arg(conn_->tableRef()));
     const auto users = conn_->users;
     for (TTable* t : users) {
         t->view_.clear();

@@ -342,9 +342,12 @@ private:
 };
 
 /// Groups the table writes of one user operation. Writes made while a scope exists (on any table,
-/// in any function) join one transaction per table file; leaving the outermost scope normally
-/// commits them all, an exception leaving any scope rolls them all back and re-reads every data set
-/// on the files involved. Nested scopes join the outermost. Outside a scope each Post commits alone.
+/// in any function) join one transaction; leaving the outermost scope normally commits them all in
+/// one atomic commit (a crash leaves every file before it or every file after it), an exception
+/// leaving any scope rolls them all back and re-reads every data set on the files involved. Nested
+/// scopes join the outermost. Outside a scope each Post commits alone. The files written must be of
+/// one group (SetTableGroup) and at most MaxTransactionFiles(); a write past that is refused with
+/// KvelorError, which rolls the whole scope back.
 class Transaction
 {
 public:
@@ -372,3 +375,11 @@ bool DeleteTable(const QString& path);
 bool RenameTable(const QString& from, const QString& to);
 /// True while some data set of this program has the file open.
 bool TableInUse(const QString& path);
+
+/// Puts the table file of this name (letter case ignored, any folder) into a group. The open files
+/// of one group share one SQLite connection, so one transaction can write several of them
+/// atomically; files without a group form the default group. Set before the file is opened.
+void SetTableGroup(const QString& fileName, const QString& group);
+/// The most table files one transaction can write: SQLite's limit of files attached to a
+/// connection.
+int MaxTransactionFiles();

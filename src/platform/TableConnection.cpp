@@ -61,9 +61,34 @@ int czechCompare(void*, int na, const void* a, int nb, const void* b)
     return common != 0 ? common : na - nb;
 }
 
+} // namespace
+
+// One SQLite connection whose main database is an empty anchor file on disk and to which the table
+// files of one group are attached. SQLite writes the super-journal of a commit over several
+// attached files beside the main database, so the anchor lives in the folder of the tables.
+class TableHost
+{
+public:
+    ~TableHost();
+    sqlite3* db = nullptr;
+    QString group;
+    QString anchor;
+    int attached = 0;
+    bool inTx = false;
+    std::vector<std::weak_ptr<TableConnection>> files;
+};
+
+namespace
+{
+
 struct TxState {
     int depth = 0;
+    // Written files and memory tables, in the order of their first write.
     std::vector<std::shared_ptr<TableConnection>> joined;
+    // The connection that carries the scope's writes to files.
+    std::shared_ptr<TableHost> host;
+    // Every file on that connection stays attached until the scope ends: a detach waits for it.
+    std::vector<std::shared_ptr<TableConnection>> keep;
 };
 TxState& tx()
 {
@@ -71,7 +96,102 @@ TxState& tx()
     return s;
 }
 
+std::vector<std::weak_ptr<TableHost>>& hosts()
+{
+    static std::vector<std::weak_ptr<TableHost>> h;
+    return h;
+}
+
+std::map<QString, QString>& groups()
+{
+    static std::map<QString, QString> g;
+    return g;
+}
+
+QString groupOf(const QString& path)
+{
+    const auto it = groups().find(QFileInfo(path).fileName().toCaseFolded());
+    return it == groups().end() ? QString() : it->second;
+}
+
+int attachLimit(sqlite3* db)
+{
+    return sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, -1);
+}
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+bool execOk(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// A connection of the group with room for one more file and no transaction under way (SQLite
+// attaches nothing inside a transaction), or a new one with its anchor in folder.
+std::shared_ptr<TableHost> hostFor(const QString& group, const QString& folder)
+{
+    auto& list = hosts();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
+    for (const auto& w : list) {
+        auto h = w.lock();
+        if (h->group == group && !h->inTx && h->attached < attachLimit(h->db))
+            return h;
+    }
+    auto h = std::make_shared<TableHost>();
+    h->group = group;
+    // The lowest anchor name no connection of this program holds: a name left by an earlier run is
+    // taken again instead of piling up.
+    QStringList taken;
+    for (const auto& w : list)
+        taken << w.lock()->anchor;
+    for (int n = 1;; ++n) {
+        h->anchor = QDir(folder).absoluteFilePath(QStringLiteral(".Kvelor%1.tx").arg(n));
+        if (!taken.contains(h->anchor))
+            break;
+    }
+    if (sqlite3_open_v2(
+            QFile::encodeName(h->anchor).constData(), &h->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
+        const QString err = SqliteErrorText(h->db);
+        throw KvelorError(QStringLiteral("Nelze otevřít tabulky ve složce %1: %2").arg(folder, err));
+    }
+    InstallTableFunctions(h->db);
+    // Every attached file is locked for this program alone; the anchor is never read or written.
+    if (!execOk(h->db, "PRAGMA locking_mode=EXCLUSIVE") || !execOk(h->db, "PRAGMA main.locking_mode=NORMAL"))
+        throw KvelorError(QStringLiteral("Nelze otevřít tabulky: ") + SqliteErrorText(h->db));
+    list.push_back(h);
+    return h;
+}
+
 } // namespace
+
+TableHost::~TableHost()
+{
+    if (inTx)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (!anchor.isEmpty())
+        QFile::remove(anchor);
+}
+
+void SetTableGroup(const QString& fileName, const QString& group)
+{
+    groups()[fileName.toCaseFolded()] = group;
+}
+
+int MaxTransactionFiles()
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int n = db ? attachLimit(db) : 0;
+    sqlite3_close(db);
+    return n;
+}
 
 void InstallTableFunctions(sqlite3* db)
 {
@@ -88,14 +208,6 @@ void TableConnection::ReloadUsers(const std::vector<std::shared_ptr<TableConnect
             t->reloadAfterRollback();
     }
 }
-
-namespace
-{
-void reloadUsers(const std::vector<std::shared_ptr<TableConnection>>& conns)
-{
-    TableConnection::ReloadUsers(conns);
-}
-} // namespace
 
 QString TableConnection::Key(const QString& path)
 {
@@ -117,8 +229,6 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     if (auto c = Find(path))
         return c;
     const QString key = Key(path);
-    std::shared_ptr<TableConnection> c(new TableConnection);
-    c->path_ = key;
     const QString name = QFileInfo(path).fileName();
     // SQLite takes an empty file for an empty database and would write its first page into it at
     // the lock below: a file that is not a table is refused before SQLite touches it.
@@ -127,18 +237,51 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         if (probe.open(QIODevice::ReadOnly) && probe.read(16) != QByteArray("SQLite format 3", 16))
             throw KvelorError(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
     }
-    if (sqlite3_open_v2(QFile::encodeName(key).constData(), &c->db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        c->fail(QStringLiteral("Nelze otevřít tabulku %1").arg(name));
-    InstallTableFunctions(c->db_);
-    c->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
-    // Take the exclusive lock now, so a second program is refused at open and not at its first write.
-    if (sqlite3_exec(c->db_, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    static quint64 serial = 0;
+    std::shared_ptr<TableConnection> c(new TableConnection);
+    c->path_ = key;
+    c->host_ = hostFor(groupOf(key), QFileInfo(key).absolutePath());
+    c->db_ = c->host_->db;
+    const QString schema = QStringLiteral("f%1").arg(++serial);
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(c->db_, "ATTACH DATABASE ? AS ?", -1, &s, nullptr);
+        const QByteArray file = key.toUtf8();
+        const QByteArray as = schema.toUtf8();
+        sqlite3_bind_text(s, 1, file.constData(), static_cast<int>(file.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, as.constData(), static_cast<int>(as.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(s);
+        sqlite3_finalize(s);
+        if (rc != SQLITE_DONE) {
+            c->db_ = nullptr;
+            const QString err = SqliteErrorText(c->host_->db);
+            throw KvelorError(QStringLiteral("Nelze otevřít tabulku %1: %2").arg(name, err));
+        }
+    }
+    // From here the destructor detaches the file again when the open fails.
+    c->schema_ = quoted(schema);
+    c->tableRef_ = c->schema_ + QLatin1Char('.') + QuoteIdent(QString::fromLatin1(InnerTableName));
+    ++c->host_->attached;
+    c->host_->files.push_back(c);
+    // Take the lock now, so a second program is refused at open and not at its first write. A journal
+    // left by a crash is played back here (or dropped when its multi-file commit had completed),
+    // before anything reads the file.
+    if (!execOk(c->db_, "BEGIN EXCLUSIVE") || !execOk(c->db_, "COMMIT")) {
         const int code = sqlite3_errcode(c->db_);
+        execOk(c->db_, "ROLLBACK");
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
             throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
         c->fail(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
     }
-    sqlite3_stmt* s = c->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"));
+    // A multi-file commit is atomic only with a rollback journal.
+    {
+        sqlite3_stmt* s = c->prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(c->schema_));
+        StmtReset r(s);
+        if (sqlite3_step(s) != SQLITE_ROW)
+            c->fail(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
+    }
+    sqlite3_stmt* s = c->prepare(
+        QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='table' AND name=?").arg(c->schema_));
     {
         StmtReset r(s);
         BindValue(s, 1, QString::fromLatin1(InnerTableName));
@@ -157,16 +300,43 @@ std::shared_ptr<TableConnection> TableConnection::OpenMemory()
     if (sqlite3_open_v2(":memory:", &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         c->fail(QStringLiteral("Nelze vytvořit pracovní tabulku"));
     InstallTableFunctions(c->db_);
+    c->tableRef_ = QuoteIdent(QString::fromLatin1(InnerTableName));
     return c;
+}
+
+void TableConnection::endMemoryTransaction(bool commit)
+{
+    if (!memoryTx_)
+        return;
+    memoryTx_ = false;
+    sqlite3_exec(db_, commit ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void TableConnection::finalizeStatements()
+{
+    for (sqlite3_stmt* s : stmts_)
+        sqlite3_finalize(s);
+    stmts_.clear();
 }
 
 TableConnection::~TableConnection()
 {
-    for (sqlite3_stmt* s : stmts_)
-        sqlite3_finalize(s);
-    if (inTx_)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
+    finalizeStatements();
+    if (host_) {
+        if (db_) {
+            // The scope that wrote through the connection keeps its files alive, so none is detached
+            // inside a transaction.
+            if (sqlite3_exec(db_, ("DETACH DATABASE " + schema_.toUtf8()).constData(), nullptr, nullptr, nullptr)
+                == SQLITE_OK)
+                --host_->attached;
+        }
+        auto& f = host_->files;
+        f.erase(std::remove_if(f.begin(), f.end(), [](const auto& w) { return w.expired(); }), f.end());
+    } else {
+        if (memoryTx_)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
     if (!path_.isEmpty()) {
         auto it = registry().find(path_);
         if (it != registry().end() && it->second.expired())
@@ -227,31 +397,34 @@ void TableConnection::fail(const QString& what) const
 void TableConnection::beginWrite()
 {
     dirty = true;
-    if (tx().depth == 0 || inTx_)
+    TxState& t = tx();
+    if (t.depth == 0)
         return;
-    exec(QStringLiteral("BEGIN IMMEDIATE"));
-    inTx_ = true;
-    tx().joined.push_back(shared_from_this());
-}
-
-void TableConnection::commit()
-{
-    if (!inTx_)
+    if (!host_) {
+        if (!memoryTx_) {
+            exec(QStringLiteral("BEGIN"));
+            memoryTx_ = true;
+            t.joined.push_back(shared_from_this());
+        }
         return;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString err = SqliteErrorText(db_);
-        rollback();
-        throw InOutError(QStringLiteral("Změny nelze uložit: ") + err);
     }
-    inTx_ = false;
-}
-
-void TableConnection::rollback()
-{
-    if (!inTx_)
-        return;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    inTx_ = false;
+    if (!t.host) {
+        if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(QStringLiteral("Chyba tabulky"));
+        t.host = host_;
+        host_->inTx = true;
+        for (const auto& w : host_->files)
+            if (auto f = w.lock())
+                t.keep.push_back(std::move(f));
+    } else if (t.host != host_) {
+        // SQLite commits files atomically only on one connection; the operation is refused whole.
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze uložit v jedné operaci s ostatními tabulkami (nejvýše %2 "
+                                         "souborů jedné hry). Nic nebylo uloženo.")
+                              .arg(QFileInfo(path_).fileName())
+                              .arg(attachLimit(db_)));
+    }
+    if (std::find(t.joined.begin(), t.joined.end(), shared_from_this()) == t.joined.end())
+        t.joined.push_back(shared_from_this());
 }
 
 void TableConnection::readLayout(std::vector<FieldDef>& fields, std::vector<IndexDef>& indexes)
@@ -259,7 +432,7 @@ void TableConnection::readLayout(std::vector<FieldDef>& fields, std::vector<Inde
     fields.clear();
     indexes.clear();
     const QString t = QuoteIdent(QString::fromLatin1(InnerTableName));
-    sqlite3_stmt* s = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(t));
+    sqlite3_stmt* s = prepare(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema_, t));
     {
         StmtReset r(s);
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -272,7 +445,7 @@ void TableConnection::readLayout(std::vector<FieldDef>& fields, std::vector<Inde
         }
     }
     std::vector<std::pair<QString, bool>> list;
-    s = prepare(QStringLiteral("PRAGMA index_list(%1)").arg(t));
+    s = prepare(QStringLiteral("PRAGMA %1.index_list(%2)").arg(schema_, t));
     {
         StmtReset r(s);
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -288,7 +461,7 @@ void TableConnection::readLayout(std::vector<FieldDef>& fields, std::vector<Inde
         d.name = name;
         QStringList cols;
         bool desc = false;
-        s = prepare(QStringLiteral("PRAGMA index_xinfo(%1)").arg(QuoteIdent(name)));
+        s = prepare(QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(schema_, QuoteIdent(name)));
         StmtReset r(s);
         while (sqlite3_step(s) == SQLITE_ROW) {
             if (sqlite3_column_int(s, 5) == 0)
@@ -588,6 +761,40 @@ int FindFieldDef(const std::vector<FieldDef>& fields, const QString& name)
 
 // --- Transaction ---
 
+namespace
+{
+// Ends the scope's transaction: commits (or rolls back) the files' connection in one step, then the
+// memory tables. Returns the error of a failed commit, after everything was rolled back.
+std::exception_ptr finish(bool commit)
+{
+    TxState& t = tx();
+    auto joined = std::move(t.joined);
+    auto host = std::move(t.host);
+    auto keep = std::move(t.keep);
+    t.joined.clear();
+    t.host.reset();
+    t.keep.clear();
+    std::exception_ptr err;
+    if (host) {
+        host->inTx = false;
+        if (commit && sqlite3_exec(host->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            err = std::make_exception_ptr(
+                InOutError(QStringLiteral("Změny nelze uložit: ") + SqliteErrorText(host->db)));
+            commit = false;
+        }
+        if (!commit && sqlite3_get_autocommit(host->db) == 0)
+            sqlite3_exec(host->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    for (auto& c : joined)
+        c->endMemoryTransaction(commit);
+    if (!commit)
+        TableConnection::ReloadUsers(joined);
+    // Files closed during the scope are detached now, outside the transaction.
+    keep.clear();
+    return err;
+}
+} // namespace
+
 Transaction::Transaction()
     : uncaught_(std::uncaught_exceptions())
 {
@@ -606,55 +813,26 @@ Transaction::~Transaction() noexcept(false)
         return;
     }
     --tx().depth;
-    if (tx().depth == 0) {
-        auto joined = std::move(tx().joined);
-        tx().joined.clear();
-        std::exception_ptr err;
-        for (auto& c : joined) {
-            try {
-                c->commit();
-            } catch (...) {
-                if (!err)
-                    err = std::current_exception();
-            }
-        }
-        if (err) {
-            reloadUsers(joined);
+    if (tx().depth == 0)
+        if (auto err = finish(true))
             std::rethrow_exception(err);
-        }
-    }
 }
 
 void Transaction::Commit()
 {
     if (done_)
         return;
-    if (tx().depth != 1) {
+    if (tx().depth != 1)
         return; // an inner scope: the outermost commits
-    }
     done_ = true;
     --tx().depth;
-    auto joined = std::move(tx().joined);
-    tx().joined.clear();
-    for (auto& c : joined) {
-        try {
-            c->commit();
-        } catch (...) {
-            for (auto& o : joined)
-                o->rollback();
-            reloadUsers(joined);
-            throw;
-        }
-    }
+    if (auto err = finish(true))
+        std::rethrow_exception(err);
 }
 
 void Transaction::Rollback()
 {
-    auto joined = std::move(tx().joined);
-    tx().joined.clear();
-    for (auto& c : joined)
-        c->rollback();
-    reloadUsers(joined);
+    finish(false);
 }
 
 bool Transaction::Active()

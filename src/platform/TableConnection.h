@@ -23,6 +23,11 @@ void InstallTableFunctions(sqlite3* db);
 /// The cause of db's last failure for a message; a file-system cause in Czech (SystemErrorText).
 QString SqliteErrorText(sqlite3* db);
 
+class TableHost;
+
+/// A table file as the table layer uses it. The files of one group (SetTableGroup) are attached
+/// to one SQLite connection, each under its own schema name, so that a transaction writing several
+/// of them is one commit that SQLite makes atomic with its super-journal.
 class TableConnection : public std::enable_shared_from_this<TableConnection>
 {
 public:
@@ -42,6 +47,10 @@ public:
     sqlite3* db() const { return db_; }
     const QString& path() const { return path_; }
     bool memory() const { return path_.isEmpty(); }
+    /// The table inside the file as statements name it: "f3"."t" (or "t" in a memory table).
+    const QString& tableRef() const { return tableRef_; }
+    /// The quoted schema name of the file on its connection ("main" for a memory table).
+    const QString& schema() const { return schema_; }
 
     /// A cached prepared statement, reset and with its bindings cleared.
     sqlite3_stmt* prepare(const QString& sql);
@@ -49,11 +58,11 @@ public:
     /// Throws KvelorError with the connection's last error, prefixed by what.
     [[noreturn]] void fail(const QString& what) const;
 
-    /// Called before every write: joins the open Transaction scope, if any.
+    /// Called before every write: joins the open Transaction scope, if any. Throws KvelorError
+    /// when the scope already writes files that cannot commit together with this one.
     void beginWrite();
-    bool inTransaction() const { return inTx_; }
-    void commit();
-    void rollback();
+    /// Ends the own transaction of a memory table (files commit through their shared connection).
+    void endMemoryTransaction(bool commit);
 
     /// Reads the layout and indexes of the table from the file's schema.
     void readLayout(std::vector<FieldDef>& fields, std::vector<IndexDef>& indexes);
@@ -68,9 +77,13 @@ public:
 
 private:
     TableConnection() = default;
+    void finalizeStatements();
     sqlite3* db_ = nullptr;
     QString path_;
-    bool inTx_ = false;
+    QString schema_ = QStringLiteral("main");
+    QString tableRef_;
+    std::shared_ptr<TableHost> host_; // files only
+    bool memoryTx_ = false; // a memory table's own transaction
     QHash<QString, sqlite3_stmt*> stmts_;
 };
 

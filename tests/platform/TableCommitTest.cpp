@@ -1,0 +1,293 @@
+// One transaction over several table files: a process killed at any moment of the commit leaves all
+// files before it or all after it, whichever file is opened first afterwards; a transaction that
+// would need more files than one connection can carry is refused whole.
+#include "platform/Errors.h"
+#include "platform/Table.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+namespace
+{
+
+QString homeFile(const QString& name)
+{
+    return QDir(TestHome()).filePath(name);
+}
+
+// --- a VFS that kills the process before its k-th sync ---
+
+struct ShimFile {
+    sqlite3_file base;
+    sqlite3_file* real;
+};
+sqlite3_vfs* realVfs = nullptr;
+int syncsBeforeKill = 0;
+
+sqlite3_file* real(sqlite3_file* f)
+{
+    return reinterpret_cast<ShimFile*>(f)->real;
+}
+int shimClose(sqlite3_file* f)
+{
+    return real(f)->pMethods->xClose(real(f));
+}
+int shimRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o)
+{
+    return real(f)->pMethods->xRead(real(f), b, n, o);
+}
+int shimWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
+{
+    return real(f)->pMethods->xWrite(real(f), b, n, o);
+}
+int shimTruncate(sqlite3_file* f, sqlite3_int64 n)
+{
+    return real(f)->pMethods->xTruncate(real(f), n);
+}
+int shimSync(sqlite3_file* f, int flags)
+{
+    if (--syncsBeforeKill == 0)
+        raise(SIGKILL);
+    return real(f)->pMethods->xSync(real(f), flags);
+}
+int shimFileSize(sqlite3_file* f, sqlite3_int64* n)
+{
+    return real(f)->pMethods->xFileSize(real(f), n);
+}
+int shimLock(sqlite3_file* f, int l)
+{
+    return real(f)->pMethods->xLock(real(f), l);
+}
+int shimUnlock(sqlite3_file* f, int l)
+{
+    return real(f)->pMethods->xUnlock(real(f), l);
+}
+int shimCheckReserved(sqlite3_file* f, int* r)
+{
+    return real(f)->pMethods->xCheckReservedLock(real(f), r);
+}
+int shimFileControl(sqlite3_file* f, int op, void* a)
+{
+    return real(f)->pMethods->xFileControl(real(f), op, a);
+}
+int shimSectorSize(sqlite3_file* f)
+{
+    return real(f)->pMethods->xSectorSize(real(f));
+}
+int shimDevice(sqlite3_file* f)
+{
+    return real(f)->pMethods->xDeviceCharacteristics(real(f));
+}
+const sqlite3_io_methods shimMethods = { 1, shimClose, shimRead, shimWrite, shimTruncate, shimSync, shimFileSize,
+    shimLock, shimUnlock, shimCheckReserved, shimFileControl, shimSectorSize, shimDevice, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr };
+
+int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out)
+{
+    auto* s = reinterpret_cast<ShimFile*>(f);
+    s->real = reinterpret_cast<sqlite3_file*>(s + 1);
+    std::memset(s->real, 0, static_cast<size_t>(realVfs->szOsFile));
+    const int rc = realVfs->xOpen(realVfs, name, s->real, flags, out);
+    s->base.pMethods = s->real->pMethods ? &shimMethods : nullptr;
+    return rc;
+}
+
+// Kills the process before the k-th sync of any file it writes.
+void installKillAtSync(int k)
+{
+    static sqlite3_vfs shim;
+    realVfs = sqlite3_vfs_find(nullptr);
+    shim = *realVfs;
+    shim.zName = "kvkill";
+    shim.szOsFile = static_cast<int>(sizeof(ShimFile)) + realVfs->szOsFile;
+    shim.xOpen = shimOpen;
+    syncsBeforeKill = k;
+    sqlite3_vfs_register(&shim, 1);
+}
+
+// --- two files of one group: bets and their player's fund ---
+
+const QString betsFile = QStringLiteral("KillSazky.db");
+const QString fundFile = QStringLiteral("KillHraci.db");
+constexpr int initialFund = 1000;
+constexpr int newBets = 50;
+
+void createFiles()
+{
+    SetTableGroup(betsFile, QStringLiteral("kill"));
+    SetTableGroup(fundFile, QStringLiteral("kill"));
+    TTable bets;
+    bets.SetTableName(homeFile(betsFile));
+    bets.AddFieldDef("Cislo", FieldType::Long);
+    bets.AddFieldDef("Cena", FieldType::Money);
+    bets.CreateTable();
+    TTable fund;
+    fund.SetTableName(homeFile(fundFile));
+    fund.AddFieldDef("Jmeno", FieldType::Alpha, 30);
+    fund.AddFieldDef("Stav", FieldType::Money);
+    fund.CreateTable();
+    fund.Open();
+    fund.Append();
+    fund.FieldByName("Jmeno").SetAsString("Eva");
+    fund.FieldByName("Stav").SetAsInteger(initialFund);
+    fund.Post();
+}
+
+// A booking: newBets rows of 10 Kč and the fund debited by their price, in one scope.
+void book()
+{
+    TTable bets;
+    bets.SetTableName(homeFile(betsFile));
+    bets.Open();
+    TTable fund;
+    fund.SetTableName(homeFile(fundFile));
+    fund.Open();
+    Transaction tx;
+    for (int i = 1; i <= newBets; ++i) {
+        bets.Append();
+        bets.FieldByName("Cislo").SetAsInteger(i);
+        bets.FieldByName("Cena").SetAsInteger(10);
+        bets.Post();
+    }
+    fund.First();
+    fund.Edit();
+    fund.FieldByName("Stav").SetAsInteger(initialFund - 10 * newBets);
+    fund.Post();
+    tx.Commit();
+}
+
+int betCount()
+{
+    TTable bets;
+    bets.SetTableName(homeFile(betsFile));
+    bets.Open();
+    return bets.RecordCount();
+}
+
+qint64 fundState()
+{
+    TTable fund;
+    fund.SetTableName(homeFile(fundFile));
+    fund.Open();
+    return fund.FieldByName("Stav").AsInteger();
+}
+
+} // namespace
+
+TEST(TableCommit, AKillAtAnySyncOfATwoFileCommitLeavesBothFilesAgreeing)
+{
+    int before = 0;
+    int after = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(k);
+        QFile::remove(homeFile(betsFile));
+        QFile::remove(homeFile(fundFile));
+        createFiles();
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            installKillAtSync(k);
+            try {
+                book();
+            } catch (...) {
+                _exit(3);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const bool killed = WIFSIGNALED(status);
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        // Each file opened alone, in turn first, tells the same state.
+        int rows = 0;
+        qint64 state = 0;
+        if (k % 2) {
+            rows = betCount();
+            state = fundState();
+        } else {
+            state = fundState();
+            rows = betCount();
+        }
+        if (rows == 0) {
+            EXPECT_EQ(state, initialFund);
+            ++before;
+        } else {
+            EXPECT_EQ(rows, newBets);
+            EXPECT_EQ(state, initialFund - 10 * newBets);
+            ++after;
+        }
+        if (!killed) {
+            // The commit syncs the super-journal, both journals and both files.
+            EXPECT_GE(k, 6);
+            break;
+        }
+        ASSERT_LT(k, 100);
+    }
+    EXPECT_GT(before, 0);
+    EXPECT_GT(after, 0);
+}
+
+TEST(TableCommit, ATransactionOverMoreFilesThanOneConnectionCarriesIsRefusedWhole)
+{
+    const int limit = MaxTransactionFiles();
+    ASSERT_GE(limit, 2);
+    std::vector<std::unique_ptr<TTable>> tables;
+    for (int i = 0; i <= limit; ++i) {
+        const QString name = QStringLiteral("Mnoho%1.db").arg(i);
+        SetTableGroup(name, QStringLiteral("many"));
+        auto t = std::make_unique<TTable>();
+        t->SetTableName(homeFile(name));
+        t->AddFieldDef("X", FieldType::Long);
+        t->CreateTable();
+        t->Open();
+        tables.push_back(std::move(t));
+    }
+    TTable other;
+    other.SetTableName(homeFile("Jina.db"));
+    other.AddFieldDef("X", FieldType::Long);
+    other.CreateTable();
+    other.Open();
+
+    auto write = [](TTable& t) {
+        t.Append();
+        t.FieldByName("X").SetAsInteger(1);
+        t.Post();
+    };
+    // limit + 1 files of one group; then two files of different groups.
+    for (const bool acrossGroups : { false, true }) {
+        SCOPED_TRACE(acrossGroups);
+        try {
+            Transaction tx;
+            if (acrossGroups) {
+                write(*tables[0]);
+                write(other);
+            } else {
+                for (auto& t : tables)
+                    write(*t);
+            }
+            ADD_FAILURE() << "not refused";
+        } catch (const KvelorError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Nic nebylo uloženo"))) << e.what();
+        }
+        for (auto& t : tables)
+            EXPECT_EQ(t->RecordCount(), 0);
+        EXPECT_EQ(other.RecordCount(), 0);
+    }
+    // limit files of one group commit together.
+    {
+        Transaction tx;
+        for (int i = 0; i < limit; ++i)
+            write(*tables[static_cast<size_t>(i)]);
+    }
+    for (int i = 0; i < limit; ++i)
+        EXPECT_EQ(tables[static_cast<size_t>(i)]->RecordCount(), 1);
+}
