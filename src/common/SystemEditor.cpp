@@ -41,11 +41,13 @@ int SystemEditorCells::PageCount() const
 
 void SystemEditorCells::SetColumns(int columns)
 {
+    const int before = Columns;
     Columns = std::clamp(columns, 0, MaxStoredSystemColumns);
     for (int r = 1; r <= editorRows; ++r)
         for (int c = Columns + 1; c <= RoomColumns; ++c)
             SetCell(r, c, 0);
-    FillBankerRows();
+    // Banker cells typed over in the columns already there (or loaded so) stay as they are.
+    FillBankerRows(before + 1);
 }
 
 void SystemEditorCells::SetBankers(int bankers)
@@ -57,10 +59,10 @@ void SystemEditorCells::SetBankers(int bankers)
             SetCell(r, c, 0);
 }
 
-void SystemEditorCells::FillBankerRows()
+void SystemEditorCells::FillBankerRows(int fromColumn)
 {
     for (int r = 1; r <= Bankers; ++r)
-        for (int c = 1; c <= Columns; ++c)
+        for (int c = std::max(fromColumn, 1); c <= Columns; ++c)
             SetCell(r, c, r);
 }
 

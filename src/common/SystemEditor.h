@@ -41,13 +41,13 @@ public:
     static int PageOf(int col) { return (col - 1) / PageColumns + 1; }
 
     /// New column count: the cells of columns past it are emptied, the others kept; the banker
-    /// rows of every column are filled.
+    /// rows of the columns added are filled.
     void SetColumns(int columns);
     /// New banker count: rows 1..bankers of every column hold the codes 1..bankers; the cells
     /// past the columns are emptied.
     void SetBankers(int bankers);
-    /// Writes code r into row r of every column, r = 1..Bankers.
-    void FillBankerRows();
+    /// Writes code r into row r of every column from fromColumn on, r = 1..Bankers.
+    void FillBankerRows(int fromColumn = 1);
 
     /// What stops a save, in the order the checks run.
     struct Fault {

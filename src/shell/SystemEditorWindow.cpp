@@ -285,7 +285,6 @@ void TSystemEditorWindow::ShowColumnNumbers()
 
 void TSystemEditorWindow::MarkBankerRows()
 {
-    Cells.FillBankerRows();
     // The last row of a column is never a banker row: it stays black.
     const int red = std::min(Cells.Bankers, Cells.MaxPositions() - 1);
     for (int k = 1; k <= 15; ++k)
@@ -351,6 +350,9 @@ void TSystemEditorWindow::BankersExit()
         return;
     }
     if (v && *v >= 0 && *v <= MaxBankers()) {
+        // Left unchanged (tabbing through a correction): the banker cells keep what they hold.
+        if (*v == before)
+            return;
         ReadPage();
         Cells.SetBankers(*v);
         MarkBankerRows();

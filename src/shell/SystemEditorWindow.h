@@ -74,6 +74,8 @@ public:
     void ShowPage();
     void ReadPage();
     void ShowColumnNumbers();
+    /// Shows the page with the banker rows in red; the cells themselves are filled only when the
+    /// column or banker count changes, so a loaded system shows its own codes there.
     void MarkBankerRows();
     /// Shows the page of column col and focuses the cell of row r there.
     void FocusCell(int r, int col);

@@ -59,6 +59,13 @@ TEST(SystemEditor, BankerRowsAndCountChangesKeepWhatFits)
     e.SetBankers(1); // fewer bankers: the other cells stay as typed
     EXPECT_EQ(e.Cell(2, 35), 2);
     EXPECT_EQ(e.Cell(5, 10), 17);
+    // A banker cell typed over stays when the column count is given again or grows.
+    e.SetCell(1, 5, 9);
+    e.SetColumns(35);
+    EXPECT_EQ(e.Cell(1, 5), 9);
+    e.SetColumns(36);
+    EXPECT_EQ(e.Cell(1, 5), 9);
+    EXPECT_EQ(e.Cell(1, 36), 1);
 }
 
 TEST(SystemEditor, ChecksInTheirOrder)

@@ -463,6 +463,44 @@ TEST_P(LottoEditor, ChoosesCorrectsDeletesAndAsksBeforeLeaving)
     EXPECT_EQ(Prompts().texts().size(), asked);
 }
 
+// A stored system shows its own banker cells, and a correction that only passes through the
+// header values saves them back unchanged.
+TEST_P(LottoEditor, StoredBankerCellsAreLoadedAndKeptByACorrection)
+{
+    SystemCodes stored = system(2, positions() + 2, 1); // columns from code 2 and 3
+    stored.bankers = 2;
+    store("Tutovky", stored);
+    open();
+    ASSERT_EQ(w->ComboBox1->count(), 1);
+    w->ComboBox1Change();
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 1; r <= positions(); ++r)
+            EXPECT_EQ(w->CellEdit(c, r)->text(), QString::number(stored.codes[size_t(c - 1)][size_t(r - 1)]))
+                << "column " << c << ", row " << r;
+    EXPECT_EQ(w->CellEdit(1, 2)->styleSheet(), "color: red");
+    EXPECT_EQ(w->CellEdit(1, 3)->styleSheet(), "");
+
+    w->Button4Click();
+    w->Edit91Exit();
+    w->Edit92Exit();
+    w->Edit93Exit();
+    w->Button4Click();
+    EXPECT_FALSE(w->Correcting());
+    ASSERT_TRUE(GotoStoredSystem(table(), FindStoredSystem(table(), "Tutovky")));
+    const SystemCodes saved = ReadSystemRecord(game(), table());
+    EXPECT_EQ(saved.bankers, 2);
+    EXPECT_EQ(saved.codes, stored.codes);
+
+    // Giving a new banker count fills the banker rows again.
+    w->Button4Click();
+    w->Edit93->setText("1");
+    w->Edit93Exit();
+    w->Edit93->setText("2");
+    w->Edit93Exit();
+    EXPECT_EQ(w->CellEdit(2, 1)->text(), "1");
+    EXPECT_EQ(w->CellEdit(2, 2)->text(), "2");
+}
+
 TEST_P(LottoEditor, ExportsAndImportsThroughTheExchangeDialogs)
 {
     open();
