@@ -213,7 +213,7 @@ void TGameMainWindow::FinishStart(GameId game, int savedPage)
     ShowLauncherStatus(title);
     StatusBar->setPanelText(0, title);
     if (Settings)
-        StatusBar->setPanelText(1, PeriodStatusText(*Settings, game));
+        StatusBar->setPanelText(1, PeriodStartStatusText(*Settings, game));
     StatusBar->repaint();
 }
 

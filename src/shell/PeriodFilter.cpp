@@ -26,10 +26,23 @@ int32_t& PeriodDrawCount(TSInit& s, GameId g)
     return g == GameId::Sportka ? s.DniS : g == GameId::Ze40 ? s.DniZ : s.Dni;
 }
 
+namespace
+{
+QString periodText(TSInit& s, GameId g, const QString& beforeCount)
+{
+    return PeriodStart(s, g) + QLatin1Char('-') + PeriodEnd(s, g) + beforeCount
+        + QString::number(PeriodDrawCount(s, g));
+}
+} // namespace
+
 QString PeriodStatusText(TSInit& s, GameId g)
 {
-    return PeriodStart(s, g) + QLatin1Char('-') + PeriodEnd(s, g) + QStringLiteral(", ")
-        + QString::number(PeriodDrawCount(s, g));
+    return periodText(s, g, QStringLiteral(", "));
+}
+
+QString PeriodStartStatusText(TSInit& s, GameId g)
+{
+    return periodText(s, g, QStringLiteral(","));
 }
 
 void ApplyDrawDateFilter()

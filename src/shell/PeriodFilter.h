@@ -19,8 +19,10 @@ uint8_t& DrawCacheStale(TSInit& s, GameId g);
 /// The game's number of draws in the analysis period: Dni, DniS, DniZ.
 int32_t& PeriodDrawCount(TSInit& s, GameId g);
 
-/// The status bar's period text "D1-D2, Dni" of the game, the same at start and after each refilter.
+/// The status bar's period text "D1-D2, Dni" of the game after each refilter.
 QString PeriodStatusText(TSInit& s, GameId g);
+/// The same text as a game window's start shows it, with no blank: "D1-D2,Dni".
+QString PeriodStartStatusText(TSInit& s, GameId g);
 
 /// Filters the open game's draw table to its analysis period ("Datum >=" D1 " and Datum <=" D2 of
 /// the settings) and shows "D1-D2, Dni" in panel 1 of its status bar. Errors are swallowed.

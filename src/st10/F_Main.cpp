@@ -429,7 +429,7 @@ bool TST10::InitGame()
 
     ShowLauncherStatus(GameName(GameId::St10));
     StatusBar->setPanelText(0, GameName(GameId::St10));
-    StatusBar->setPanelText(1, PeriodStatusText(*Settings, GameId::St10));
+    StatusBar->setPanelText(1, PeriodStartStatusText(*Settings, GameId::St10));
     StatusBar->repaint();
 
     SetClipboardHeader();

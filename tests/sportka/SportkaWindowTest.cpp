@@ -88,8 +88,13 @@ TEST_F(SportkaWindow, PeriodDefaultsToTheStoredDrawsAndTheYearFilterCounts)
     ASSERT_TRUE(Start());
     EXPECT_EQ(Settings->D2S, "29.01.1997");
     EXPECT_EQ(Settings->D1S, "03.12.1995");
+    const QString count = QString::number(Settings->DniS);
+    EXPECT_EQ(Sportka->StatusBar->panelText(1), "03.12.1995-29.01.1997," + count) << "no blank at start";
     QComboBox* years = Sportka->DataTab->ComboBox1;
     EXPECT_EQ(years->count(), 5); // Vše, Období, 1997, 1996, 1995
+    years->setCurrentIndex(1);
+    Sportka->ComboBox1Change();
+    EXPECT_EQ(Sportka->StatusBar->panelText(1), "03.12.1995-29.01.1997, " + count) << "a blank after a refilter";
     years->setCurrentIndex(3);
     Sportka->ComboBox1Change();
     int in1996 = 0;

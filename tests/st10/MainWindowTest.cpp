@@ -56,7 +56,7 @@ TEST_F(MainWindow, FirstStartRestoresTheDrawTableFromThePack)
     EXPECT_FALSE(Settings->D1.isEmpty());
     EXPECT_FALSE(Settings->D2.isEmpty());
     EXPECT_EQ(ST10->StatusBar->panelText(0), QStringLiteral("Šťastných 10"));
-    EXPECT_EQ(ST10->StatusBar->panelText(1), Settings->D1 + "-" + Settings->D2 + ", " + QString::number(Settings->Dni));
+    EXPECT_EQ(ST10->StatusBar->panelText(1), Settings->D1 + "-" + Settings->D2 + "," + QString::number(Settings->Dni));
     EXPECT_EQ(ST10->DataTab->Label31->text(), QStringLiteral("-"));
     EXPECT_EQ(ST10->DataTab->ComboBox1->count(), 2) << "Vše and Období";
     EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();

@@ -137,7 +137,7 @@ TEST_F(Ze40Window, PeriodDefaultsToTheStoredDrawsAndTheYearFilterCounts)
     ASSERT_TRUE(Start());
     EXPECT_EQ(Settings->D1Z, "05.09.1993");
     EXPECT_EQ(Settings->D2Z, "27.12.1998");
-    EXPECT_EQ(Ze40->StatusBar->panelText(1), "05.09.1993-27.12.1998, 0") << "the same form as after a refilter";
+    EXPECT_EQ(Ze40->StatusBar->panelText(1), "05.09.1993-27.12.1998,0") << "no blank at start";
     QComboBox* years = Ze40->DataTab->ComboBox1;
     QStringList items;
     for (int i = 0; i < years->count(); ++i)
