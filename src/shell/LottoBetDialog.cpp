@@ -559,9 +559,10 @@ void TLottoBetDialog::Button1Click()
         saveSingle();
 }
 
-bool MayOpenLottoBetDialog(const LottoBetSource& source, TTable& players)
+bool MayOpenLottoBetDialog(TTable& players)
 {
-    if (source.mode == LottoBetMode::Repeat || (players.Active() && !players.IsEmpty()))
+    // Also a repeated bet: its player may have been removed since.
+    if (players.Active() && !players.IsEmpty())
         return true;
     Beep();
     MessageDlg(NoPlayersText, MsgType::Error, mbOK);

@@ -86,6 +86,6 @@ private:
     bool busy_ = false;
 };
 
-/// Whether a bet dialog may open: a repeat always, any other bet only while the players table
-/// holds a player (else a beep and "Evidence hráčů je prázdná. Nelze vsázet!!!").
-bool MayOpenLottoBetDialog(const LottoBetSource& source, TTable& players);
+/// Whether a bet dialog may open, whatever its source: only while the players table holds a
+/// player (else a beep and "Evidence hráčů je prázdná. Nelze vsázet!!!").
+bool MayOpenLottoBetDialog(TTable& players);

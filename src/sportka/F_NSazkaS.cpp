@@ -19,7 +19,7 @@ TNSazkaS::~TNSazkaS()
 
 bool ShowBetDialogS(const LottoBetSource& source)
 {
-    if (!DataS || !MayOpenLottoBetDialog(source, DataS->Hraci))
+    if (!DataS || !MayOpenLottoBetDialog(DataS->Hraci))
         return false;
     ShowModalForm(NSazkaS, source, Sportka);
     return true;

@@ -18,7 +18,7 @@ TNSazkaZ::~TNSazkaZ()
 
 bool ShowBetDialogZ(const LottoBetSource& source)
 {
-    if (!DataZ || !MayOpenLottoBetDialog(source, DataZ->Hraci))
+    if (!DataZ || !MayOpenLottoBetDialog(DataZ->Hraci))
         return false;
     ShowModalForm(NSazkaZ, source, Ze40);
     return true;

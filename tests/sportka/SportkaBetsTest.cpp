@@ -354,6 +354,18 @@ TEST_F(SportkaBetsTest, RepeatCopiesTheBetAndTheComputerCannotBet)
     EXPECT_EQ(DataS->Sazky.RecordCount(), 2);
     EXPECT_EQ(player("Jana", "PocetFS"), 22);
     EXPECT_EQ(Sportka->Tag, 0);
+
+    // With the players gone, a repeat is refused as every other bet is.
+    DataS->Hraci.First();
+    DataS->Hraci.Delete();
+    ASSERT_TRUE(DataS->Hraci.IsEmpty());
+    Prompts().messages.clear();
+    const size_t runs = Prompts().modalRuns.size();
+    tab->Zopakovatszku1Click();
+    EXPECT_EQ(Prompts().texts(), QStringList { NoPlayersText });
+    EXPECT_EQ(Prompts().modalRuns.size(), runs) << "no dialog";
+    EXPECT_EQ(DataS->Sazky.RecordCount(), 2);
+    EXPECT_EQ(Sportka->Tag, 0);
 }
 
 TEST_F(SportkaBetsTest, AWinningDrawIsFoundAWinTypedByHandAndFundsRecalculated)
