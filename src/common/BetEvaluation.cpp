@@ -422,9 +422,7 @@ private:
             if (game_ == GameId::St10) {
                 c = recalculateSt10(b, f, priceCash, priceFictive);
             } else {
-                c = recalculateLottery(b, f, priceCash, priceFictive);
-                if (c && c->vyhraOk != QLatin1String("A") && b.vyhra > 0)
-                    (b.cashByFirst() ? winCash : winFictive) -= b.vyhra; // kept, but not counted
+                c = recalculateLottery(b, f, priceCash, priceFictive, winCash, winFictive);
             }
             if (c)
                 changes.emplace_back(&b, *c);
@@ -463,13 +461,14 @@ private:
         return BetChange { double(total + b.sanceWin), pocet, b.projeto || pocet >= b.days, b.vyhraOk, booked };
     }
 
-    std::optional<BetChange> recalculateLottery(const Bet& b, PlayerFunds& f, int64_t& priceCash, int64_t& priceFictive)
+    std::optional<BetChange> recalculateLottery(const Bet& b, PlayerFunds& f, int64_t& priceCash, int64_t& priceFictive,
+        long double& winCash, long double& winFictive)
     {
         BetChange c { b.vyhra, b.pocet, b.projeto || expired(b), QStringLiteral("N"), std::nullopt };
         const std::optional<int64_t> stake = stakeOf(b);
         const std::optional<int64_t> price = stake ? product(*stake, b.days) : std::nullopt;
         if (!price)
-            return c; // the price cannot be read: the bet is not examined
+            return c; // the price cannot be read: the bet is passed over, its win still counted
         (b.cash() ? priceCash : priceFictive) += *price;
         (b.cash() ? f.pocetS : f.pocetFS) += b.days;
         for (int k = 1; k <= b.days; ++k) {
@@ -485,6 +484,8 @@ private:
                 c.projeto = true;
             }
         }
+        if (c.vyhraOk != QLatin1String("A") && b.vyhra > 0)
+            (b.cashByFirst() ? winCash : winFictive) -= b.vyhra; // kept, but not counted
         return c;
     }
 

@@ -404,6 +404,48 @@ TEST_F(LotteryEvaluation, RecalculationKeepsAHandEnteredWinOutOfTheBalance)
     EXPECT_EQ(betField("Adam", 1, "Vyhra").AsFloat(), 5000);
 }
 
+// A bet whose stake text is no whole number is passed over by the recalculation: no price, no
+// draw days, and the win typed on it stays in the balance.
+class UnreadStake : public LotteryEvaluation, public ::testing::WithParamInterface<GameId>
+{
+};
+
+TEST_P(UnreadStake, RecalculationPassesTheBetOverAndKeepsItsWin)
+{
+    open(GetParam());
+    player("Adam", 1000, 500);
+    const QDate d(2024, 1, 7);
+    BetRow priced = sportkaBet("Adam", 1, d, 2);
+    priced.numbers.resize(GetParam() == GameId::Sportka ? 6 : 5);
+    bet(priced);
+    int number = 1;
+    for (const QString& sazka :
+        { QStringLiteral("H x"), QStringLiteral("F"), QStringLiteral("H 2,5") }) {
+        BetRow unread = priced;
+        unread.number = ++number;
+        unread.sazka = sazka;
+        unread.vyhra = 300;
+        unread.vyhraOk = "A";
+        bet(unread);
+    }
+    if (GetParam() == GameId::Sportka)
+        sportka(d, { 1, 2, 40, 41, 42, 43 }, 44, { 45, 46, 47, 48, 49, 39 }, 38);
+    else
+        draw(d, { 1, 2, 30, 31, 32 });
+    run(EvaluationMode::AllPlayers);
+    EXPECT_EQ(playerField("Adam", "Stav"), 1000 - 2 * 20 + 2 * 300) << "the cash bets' typed wins stay";
+    EXPECT_EQ(playerField("Adam", "StavF"), 500 + 300);
+    EXPECT_EQ(playerField("Adam", "PocetS"), 2);
+    EXPECT_EQ(playerField("Adam", "PocetFS"), 0);
+    for (int n = 2; n <= number; ++n)
+        EXPECT_EQ(betField("Adam", n, "Vyhra").AsFloat(), 300) << n;
+    run(EvaluationMode::AllPlayers);
+    EXPECT_EQ(playerField("Adam", "Stav"), 1000 - 2 * 20 + 2 * 300) << "a second recalculation changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, UnreadStake, ::testing::Values(GameId::Sportka, GameId::Ze40),
+    [](const ::testing::TestParamInfo<GameId>& info) { return info.param == GameId::Sportka ? "Sportka" : "Ze40"; });
+
 TEST_F(LotteryEvaluation, AnEmptyDrawTableOrNoPlayerChangesNothing)
 {
     open(GameId::Ze40);
