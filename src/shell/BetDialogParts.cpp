@@ -70,8 +70,10 @@ BetDialogControls BuildBetDialogControls(
     QFont bold = c.Edit1->font();
 
     auto* playerRow = new QHBoxLayout;
-    c.Label6 = new QLabel(label6, body);
+    c.Label6 = new TLabelEffect(label6, body);
     c.Label6->setFont(bold);
+    // Room for the shadow, which falls two pixels right and down.
+    c.Label6->setContentsMargins(0, 0, 2, 2);
     c.Label6->hide();
     c.ComboBox2 = new QComboBox(body);
     c.ComboBox2->setObjectName(QStringLiteral("ComboBox2"));

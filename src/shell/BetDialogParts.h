@@ -38,7 +38,7 @@ struct BetDialogControls {
     QCalendarWidget* Calendar = nullptr;
     QLayout* datePanel = nullptr;
     // Player
-    QLabel* Label6 = nullptr; // mode title, hidden
+    TLabelEffect* Label6 = nullptr; // mode title, a 3-D label, hidden
     QComboBox* ComboBox2 = nullptr; // player, hidden
     QLayout* playerRow = nullptr;
     // Numbers

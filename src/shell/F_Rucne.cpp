@@ -24,6 +24,7 @@ TRucne::TRucne(int tag, QWidget* parent)
     const QString title = QStringLiteral("Ruční zadání čísel do schránky");
     setWindowTitle(title);
     MSOfficeCaption1->setCaption(title);
+    MSOfficeCaption1->setTextColour(clYellow);
     const GameId game = OpenGame();
     QString group = QStringLiteral("  Zadejte 1 - 10 čísel  ");
     if (game == GameId::Sportka) {

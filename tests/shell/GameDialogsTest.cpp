@@ -1,19 +1,23 @@
 #include "GameTablesFixture.h"
+#include "shell/BetDialogParts.h"
 #include "shell/F_Hledani.h"
 #include "shell/F_Hrac.h"
 #include "shell/F_Nastav.h"
 #include "shell/F_Pocdni.h"
+#include "shell/F_Rucne.h"
 #include "shell/F_zaloha.h"
 #include "shell/ListPozice.h"
 #include "shell/PeriodFilter.h"
 #include "support/FakeGame.h"
 #include "support/KeyChecks.h"
+#include "support/Pixels.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -347,4 +351,29 @@ TEST(ListPozice, ReportsThePreviousSelection)
     l.SetItemIndex(2); // from code: reported even without a change
     EXPECT_EQ(seen, (std::vector<int> { -1, 1, 2 }));
     EXPECT_EQ(l.PrevItemIndex, 2);
+}
+
+// The manual entry's caption text is yellow on the game's colour, and the bet dialogs' mode title
+// is painted with its 3-D shadow.
+TEST(DialogFurniture, ManualEntryCaptionAndBetModeTitle)
+{
+    for (GameId game : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
+        FakeGame open { game };
+        TRucne r(0);
+        TMSOfficeCaption& caption = *r.MSOfficeCaption1;
+        caption.resize(320, caption.sizeHint().height());
+        EXPECT_TRUE(PaintsColour(caption, ToQColor(clYellow))) << int(game);
+        EXPECT_FALSE(PaintsColour(caption, Qt::white)) << int(game);
+    }
+
+    QWidget body;
+    QObject filter;
+    const BetDialogControls c
+        = BuildBetDialogControls(&body, &filter, { 2, 3 }, 5, QStringLiteral("Sázka z rozpisu Vyberte hráče"));
+    auto* v = new QVBoxLayout(&body);
+    for (QLayout* l : { c.datePanel, c.playerRow, c.numbersHead, c.numbersGrid, c.saveButtons })
+        v->addLayout(l);
+    c.Label6->resize(c.Label6->sizeHint());
+    EXPECT_TRUE(PaintsColour(*c.Label6, Qt::gray)) << "the shadow";
+    EXPECT_TRUE(PaintsColour(*c.Label6, c.Label6->palette().color(c.Label6->foregroundRole())));
 }

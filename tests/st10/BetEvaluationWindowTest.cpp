@@ -1,10 +1,11 @@
 #include "St10Fixture.h"
 
 #include "platform/Furniture.h"
+#include "shell/F_Grafy.h"
 #include "shell/F_Vyhra.h"
 #include "shell/SInit.h"
-#include "shell/F_Grafy.h"
 #include "st10/WinEvaluation.h"
+#include "support/Pixels.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -124,12 +125,7 @@ TEST_F(BetEvaluationWindow, CaptionTextIsYellow)
 {
     const auto hasTextIn = [](TMSOfficeCaption& c, const QColor& colour) {
         c.resize(320, c.sizeHint().height());
-        const QImage img = c.grab().toImage();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixelColor(x, y) == colour)
-                    return true;
-        return false;
+        return PaintsColour(c, colour);
     };
     for (GameId game : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
         TFVyhra w(game);
