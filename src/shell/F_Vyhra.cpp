@@ -171,7 +171,13 @@ std::optional<EvaluationResult> RunBetEvaluation(GameId game, EvaluationMode mod
     for (TTable* table : { t.players, t.draws, t.bets })
         if (!table || !table->Active())
             return std::nullopt;
-    if (t.players->IsEmpty() || t.draws->IsEmpty())
+    if (t.players->IsEmpty()) {
+        // Nothing to walk, but the Sázky tab still shows the tables as they now stand.
+        if (source.refreshBetsTab)
+            source.refreshBetsTab();
+        return std::nullopt;
+    }
+    if (t.draws->IsEmpty())
         return std::nullopt;
 
     SetScreenCursor(crHourGlass);

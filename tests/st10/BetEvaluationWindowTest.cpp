@@ -111,6 +111,35 @@ TEST_F(BetEvaluationWindow, OpenBetsAfterNewDrawsAndTheShortChartMessage)
     EXPECT_EQ(Prompts().texts(), QStringList { WinChartTooShortText });
 }
 
+// A request with no player walks nothing and opens no window, but the Sázky tab is refreshed.
+TEST_F(BetEvaluationWindow, WithoutAPlayerOnlyTheBetsTabIsRefreshed)
+{
+    DataM->Hraci.First();
+    DataM->Hraci.Delete();
+    ASSERT_TRUE(DataM->Hraci.IsEmpty());
+    auto& registered = BetEvaluationSources[static_cast<int>(GameId::St10)];
+    const auto original = registered;
+    int refreshed = 0;
+    registered = [original, &refreshed] {
+        BetEvaluationSource s = original();
+        s.refreshBetsTab = [&refreshed, refresh = s.refreshBetsTab] {
+            ++refreshed;
+            if (refresh)
+                refresh();
+        };
+        return s;
+    };
+    for (EvaluationMode mode :
+        { EvaluationMode::AllPlayers, EvaluationMode::CurrentPlayer, EvaluationMode::OpenBets }) {
+        refreshed = 0;
+        EXPECT_FALSE(RunBetEvaluation(GameId::St10, mode, QString()));
+        EXPECT_EQ(refreshed, 1);
+        EXPECT_EQ(FVyhra, nullptr);
+    }
+    EXPECT_TRUE(Prompts().texts().isEmpty());
+    registered = original;
+}
+
 TEST_F(BetEvaluationWindow, StaysBehindWhenDeactivatedWithoutTheChart)
 {
     TFVyhra w(GameId::St10);
