@@ -8,6 +8,9 @@
 /// was stopped by the user (its files removed).
 enum class StatOutcome { Done, NotRun, Failed, Interrupted };
 
+/// The start of every message that an analysis found no draw in the game's analysis period.
+inline const QString NoDrawsInPeriodText = QStringLiteral("V období analýzy nejsou žádná losování");
+
 inline const QString PreparingDataText = QStringLiteral("příprava dat ...");
 inline const QString WritingDataText = QStringLiteral("zápis dat ...");
 inline const QString NumbersText = QStringLiteral("výpočet čísel ...");

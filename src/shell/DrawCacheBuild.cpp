@@ -80,6 +80,19 @@ DrawList PrepareGameDrawCache(GameId game, TTable& data, const QString& noDrawsM
     return period;
 }
 
+bool DrawTableHoldsDraws(const TTable& data)
+{
+    if (!data.Active())
+        return false;
+    // A data set of its own: the table's filter and row stay as they are.
+    TTable all;
+    all.SetTableName(data.TableName());
+    all.Open();
+    const bool any = !all.IsEmpty();
+    all.Close();
+    return any;
+}
+
 void CheckGameDrawCache(GameId game)
 {
     if (Settings)

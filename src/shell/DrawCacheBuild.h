@@ -19,6 +19,9 @@ DrawList RebuildGameDrawCache(GameId game, const DrawList& tableNewestFirst, Pro
 DrawList PrepareGameDrawCache(
     GameId game, TTable& data, const QString& noDrawsMessage, Progress& progress = NoProgress());
 
+/// Whether the draw table holds any draw, whatever its filter; its cursor and filter stay as they are.
+bool DrawTableHoldsDraws(const TTable& data);
+
 /// Deletes the game's cache when its size in whole records differs from the stored draw count.
 void CheckGameDrawCache(GameId game);
 

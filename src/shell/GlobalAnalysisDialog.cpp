@@ -4,7 +4,9 @@
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "platform/Table.h"
+#include "shell/DrawCacheBuild.h"
 #include "shell/F_NBody.h"
+#include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 
 #include <QCheckBox>
@@ -164,9 +166,10 @@ void GlobalAnalysisDialog::SetStampHint(QCheckBox* box, int slot, const QString&
             + Settings->Do[static_cast<size_t>(slot)] + extra);
 }
 
-void GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
+bool GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
     const std::function<StatOutcome(const AnalysisStep&)>& compute, const QString& d1, const QString& d2)
 {
+    bool notRun = false;
     for (const AnalysisStep& s : steps) {
         QCheckBox* box = boxes[static_cast<size_t>(s.box)];
         if (!box->isChecked())
@@ -174,6 +177,7 @@ void GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps, s
         SetScreenCursor(crHourGlass);
         StatOutcome outcome = StatOutcome::Failed;
         Guarded([&] { outcome = compute(s); });
+        notRun = notRun || outcome == StatOutcome::NotRun;
         if (outcome == StatOutcome::Done && Settings) {
             box->setChecked(false);
             Settings->Od[static_cast<size_t>(s.stamp)] = d1;
@@ -181,6 +185,21 @@ void GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps, s
             SetStampHint(box, s.stamp);
         }
     }
+    return notRun;
+}
+
+bool GlobalAnalysisDialog::ReportEmptyPeriod(bool notRun)
+{
+    if (!notRun || !Settings)
+        return false;
+    TSInit& s = *Settings;
+    if (PeriodDrawCount(s, game_) >= 1 && !PeriodStart(s, game_).isEmpty() && !PeriodEnd(s, game_).isEmpty())
+        return false;
+    if (const TTable* data = GameDrawTables[static_cast<int>(game_)]; data && !DrawTableHoldsDraws(*data))
+        return false;
+    SetScreenCursor(crDefault);
+    MessageDlg(GlobalAnalysisNoDrawsText, MsgType::Warning, mbOK);
+    return true;
 }
 
 void GlobalAnalysisDialog::LayOutBody(

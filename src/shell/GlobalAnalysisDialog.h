@@ -10,6 +10,10 @@
 #include <functional>
 #include <span>
 
+/// Shown when a run found no draw in the analysis period: nothing was written or stamped.
+inline const QString GlobalAnalysisNoDrawsText
+    = NoDrawsInPeriodText + QStringLiteral(". Období nastavte v nabídce \"Analýza-Počet dní\" !!!");
+
 class QCheckBox;
 class QLayout;
 class QPushButton;
@@ -86,9 +90,14 @@ protected:
     /// Runs the statistics of the ticked boxes in the order of steps, each under the hourglass and
     /// its own error guard, so that a failure ends only that statistic. Only a statistic that wrote
     /// its files is unticked and stamped with the period d1..d2 (a failed or empty one keeps the
-    /// stamp of the files it left).
-    void RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
+    /// stamp of the files it left). True when a statistic ran to NotRun.
+    bool RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
         const std::function<StatOutcome(const AnalysisStep&)>& compute, const QString& d1, const QString& d2);
+    /// After a run in which a statistic computed nothing (notRun): when the game's analysis period
+    /// holds no draw, tells the user so and where the period is set, and returns true; the run then
+    /// has nothing new for the Statistika tab. An empty draw table is not told again here: the
+    /// cache rebuild has said so.
+    bool ReportEmptyPeriod(bool notRun);
 
     /// True while a run lets the message loop run.
     bool running_ = false;

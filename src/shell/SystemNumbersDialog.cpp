@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 #include "platform/TableFilter.h"
+#include "shell/DrawCacheBuild.h"
 #include "shell/NumberEdits.h"
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
@@ -172,15 +173,7 @@ const GameDataSets& TSystemNumbersDialog::DataSets() const
 bool TSystemNumbersDialog::DrawTableHoldsDraws() const
 {
     const TTable* data = DataSets().Data;
-    if (!data || !data->Active())
-        return false;
-    // A data set of its own: the table's filter and row stay as they are.
-    TTable all;
-    all.SetTableName(data->TableName());
-    all.Open();
-    const bool any = !all.IsEmpty();
-    all.Close();
-    return any;
+    return data && ::DrawTableHoldsDraws(*data);
 }
 
 void TSystemNumbersDialog::ReportNothingScored(StatOutcome outcome, bool hadDraws)

@@ -145,9 +145,10 @@ void TSGlobal::UpdateHint(int box)
 void TSGlobal::Button2Click()
 {
     SaveLastSettings();
+    bool notRun = false;
     if (Settings) {
         const QString d1 = Settings->D1S, d2 = Settings->D2S;
-        RunTickedSteps(
+        notRun = RunTickedSteps(
             Steps, CheckBoxes,
             [this](const Step& s) {
                 if (s.areas)
@@ -164,6 +165,8 @@ void TSGlobal::Button2Click()
     ClearProgress();
     if (NTCursor && Settings)
         NTCursor->start(Settings->Kurzor);
+    if (ReportEmptyPeriod(notRun))
+        return;
     // The Statistika tab reloads the new results, and shows them when asked to.
     const bool show = CheckBox5->isChecked();
     if (Sportka)

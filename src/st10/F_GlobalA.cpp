@@ -183,7 +183,8 @@ void TGlobal::run()
         }
     } finish { this };
     SaveLastSettings();
-    const bool completed = Guarded([this] {
+    bool notRun = false;
+    const bool completed = Guarded([this, &notRun] {
         for (const Step& s : Steps) {
             // A box may change while the quadruples let the message loop run.
             if (!CheckBoxes[static_cast<size_t>(s.box)]->isChecked())
@@ -208,6 +209,7 @@ void TGlobal::run()
                 outcome = s.kind == StepKind::Zones ? ComputeAreaOccurrence(s.arg, *this)
                                                     : ComputeGlobalAnalysis(static_cast<uint8_t>(s.arg), *this, option);
             }
+            notRun = notRun || outcome == StatOutcome::NotRun;
             // Only a statistic that wrote its files is stamped with the period and unchecked.
             if (outcome == StatOutcome::Done) {
                 CheckBoxes[static_cast<size_t>(s.box)]->setChecked(false);
@@ -220,7 +222,7 @@ void TGlobal::run()
         }
     });
     ClearProgress();
-    if (!completed)
+    if (!completed || ReportEmptyPeriod(notRun))
         return;
     // The Statistika tab shows the new results of its active panel.
     if (ST10 && ST10->Statistika)

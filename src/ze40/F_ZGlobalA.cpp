@@ -93,9 +93,10 @@ TZGlobal::~TZGlobal()
 void TZGlobal::Button2Click()
 {
     SaveLastSettings();
+    bool notRun = false;
     if (Settings) {
         const QString d1 = Settings->D1Z, d2 = Settings->D2Z;
-        RunTickedSteps(
+        notRun = RunTickedSteps(
             StepsZ, CheckBoxes,
             [this](const AnalysisStep& s) {
                 return s.areas ? ComputeAreaOccurrenceZ(s.arg, *this)
@@ -104,6 +105,8 @@ void TZGlobal::Button2Click()
             d1, d2);
     }
     ClearProgress();
+    if (ReportEmptyPeriod(notRun))
+        return;
     const bool showPage = CheckBox5->isChecked();
     if (ZGlobalResultsReady)
         ZGlobalResultsReady(showPage);

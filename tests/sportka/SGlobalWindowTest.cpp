@@ -184,6 +184,28 @@ TEST_F(SGlobalWindow, RunComputesTheTickedStatisticsAndStampsThem)
     EXPECT_TRUE(w.Label1->text().isEmpty());
     EXPECT_FALSE(w.PB1->isVisible());
     EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(Prompts().texts().isEmpty()) << "a statistic left out says nothing";
+}
+
+// A period without draws: one message for the run says so and where the period is set; nothing
+// is written or stamped, and the window stays open instead of showing results.
+TEST_F(SGlobalWindow, APeriodWithoutDrawsIsToldOnce)
+{
+    settings.DniS = 0;
+    settings.D1S = settings.D2S = QStringLiteral("01.01.2030");
+    TSGlobal& w = Open();
+    w.CheckBox5->setChecked(true);
+    w.CheckBox1->setChecked(true);
+    w.CheckBox15->setChecked(true);
+    w.show();
+    w.Button2Click();
+    EXPECT_EQ(Prompts().texts(), QStringList { GlobalAnalysisNoDrawsText });
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.CheckBox1->isChecked());
+    EXPECT_TRUE(settings.Od[1].isEmpty());
+    EXPECT_TRUE(settings.Od[15].isEmpty());
+    EXPECT_FALSE(QFile::exists(ProgramFile(NumberStatsFileS)));
+    EXPECT_FALSE(QFile::exists(ProgramFile(SumStatsFileS)));
 }
 
 TEST_F(SGlobalWindow, FailedStatisticKeepsItsBoxAndStampAndTheRunGoesOn)

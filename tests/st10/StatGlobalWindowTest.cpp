@@ -140,6 +140,31 @@ TEST_F(StatGlobalWindow, StatisticThatComputedNothingIsNotStamped)
     EXPECT_FALSE(Exists(NumberStatsFile));
 }
 
+// A period without draws is told once, with where it is set; the Statistika tab is not shown. An
+// empty draw table is told by the cache rebuild alone.
+TEST_F(StatGlobalWindow, APeriodWithoutDrawsIsToldOnceAndNoResultsAreShown)
+{
+    Settings->D1 = Settings->D2 = QStringLiteral("15.06.1999");
+    TGlobal& w = Open();
+    w.CheckBox5->setChecked(true);
+    w.CheckBox1->setChecked(true);
+    w.CheckBox13->setChecked(true);
+    ASSERT_NE(ST10->PageControl1->currentIndex(), 2);
+    const int page = ST10->PageControl1->currentIndex();
+    w.Button2Click();
+    EXPECT_EQ(Prompts().texts(), QStringList { GlobalAnalysisNoDrawsText });
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(ST10->PageControl1->currentIndex(), page);
+    EXPECT_TRUE(Settings->Od[1].isEmpty());
+    EXPECT_FALSE(Exists(NumberStatsFile));
+
+    DataM->Data.EmptyTable();
+    Prompts().messages.clear();
+    w.Button2Click();
+    ASSERT_FALSE(Prompts().texts().isEmpty());
+    EXPECT_FALSE(Prompts().texts().contains(GlobalAnalysisNoDrawsText)) << Prompts().texts().join('|').toStdString();
+}
+
 TEST_F(StatGlobalWindow, NothingCheckedWithAutomaticResultsShowsStatistikaAndCloses)
 {
     TGlobal& w = Open();

@@ -133,12 +133,20 @@ TEST_F(ZGlobalWindow, FailedOrEmptyStatisticKeepsItsBoxAndStamp)
     EXPECT_FALSE(w.CheckBox7->isChecked());
     EXPECT_EQ(settings.Od[8], settings.D1Z);
 
-    // A period without draws computes nothing and stamps nothing.
+    // A period without draws computes nothing and stamps nothing, says so once and shows no
+    // results.
     settings.Od[1] = QStringLiteral("02.02.2002");
     settings.DniZ = 0;
     settings.D1Z = QStringLiteral("01.01.2030");
     w.CheckBox1->setChecked(true);
+    w.CheckBox7->setChecked(true);
+    w.CheckBox5->setChecked(true);
+    bool resultsShown = false;
+    ZGlobalResultsReady = [&](bool) { resultsShown = true; };
+    Prompts().messages.clear();
     w.Button2Click();
+    EXPECT_EQ(Prompts().texts(), QStringList { GlobalAnalysisNoDrawsText });
+    EXPECT_FALSE(resultsShown);
     EXPECT_TRUE(w.CheckBox1->isChecked());
     EXPECT_EQ(settings.Od[1], QStringLiteral("02.02.2002"));
     EXPECT_FALSE(QFile::exists(ProgramFile(NumberStatsFileZ)));
