@@ -1,8 +1,10 @@
 #include "common/SystemNumbers.h"
 
+#include "platform/Prompter.h"
 #include "platform/Table.h"
 
 #include <algorithm>
+#include <vector>
 
 QString SystemNumbersRequest(int pc, int pcT)
 {
@@ -74,4 +76,37 @@ void AppendNumberSet(
         throw;
     }
     tx.Commit();
+}
+
+int SavedSetType(SavedSetsCaller caller)
+{
+    return int(caller) + 1;
+}
+
+namespace
+{
+const QString BadSetText = QStringLiteral("Uložený rozpis obsahuje neplatné číslo %1 v poli %2, nebyl převzat !!!");
+} // namespace
+
+bool TakeOverSavedSet(TTable& sets, SavedSetsCaller caller, std::span<uint8_t> numbers, int top)
+{
+    if (sets.IsEmpty())
+        return false;
+    // Read first, write after: a bad value leaves the window's numbers as they were.
+    std::vector<int> read;
+    for (size_t n = 1; n <= numbers.size(); ++n) {
+        const TField& f = sets.FieldByName(QStringLiteral("C%1").arg(n));
+        if (f.IsNull() && caller != SavedSetsCaller::R100)
+            break;
+        const int v = f.IsNull() ? 0 : f.AsInteger();
+        if (v < 0 || v > top) {
+            MessageDlg(BadSetText.arg(v).arg(QStringLiteral("C%1").arg(n)), MsgType::Error, mbOK);
+            return false;
+        }
+        read.push_back(v);
+    }
+    std::copy(read.begin(), read.end(), numbers.begin());
+    if (caller == SavedSetsCaller::SDRozpis || caller == SavedSetsCaller::ZDRozpis)
+        std::fill(numbers.begin() + qsizetype(read.size()), numbers.end(), uint8_t(0));
+    return true;
 }
