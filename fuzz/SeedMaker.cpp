@@ -7,7 +7,12 @@
 #include "common/DrawCache.h"
 #include "common/DrawImport.h"
 #include "common/ExchangeFile.h"
+#include "common/GameTables.h"
+#include "common/NonWinningSearch.h"
 #include "common/StatFiles.h"
+#include "common/StoredSystem.h"
+#include "common/SystemNumbers.h"
+#include "common/TicketSearch.h"
 #include "platform/Cp1250.h"
 #include "platform/Dates.h"
 #include "platform/Dbf.h"
@@ -15,11 +20,14 @@
 #include "platform/Registry.h"
 #include "platform/Table.h"
 #include "shell/SInit.h"
+#include "sportka/SStatViews.h"
 #include "sportka/SStatistics.h"
 #include "st10/ChartData.h"
 #include "st10/DrawExport.h"
 #include "st10/F_Global.h"
 #include "st10/StakePlan.h"
+#include "ze40/ZStatViews.h"
+#include "ze40/ZStatistics.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -394,6 +402,144 @@ void StatisticsSeeds()
             seed + EncodeDrawCache(History(game, count), CacheLayout(game)));
     }
 }
+// The ticket lists of the longest-non-winning searches as their windows save them: byte 0 picks
+// the game. A list of the best tickets with empty slots after them, and 5 ze 40's result.
+void TicketSeeds()
+{
+    std::vector<TicketSlot> best(12);
+    for (int i = 0; i < 9; ++i) {
+        const std::vector<int> n = Numbers(6, 49);
+        for (int k = 0; k < 6; ++k)
+            best[size_t(i)].numbers[size_t(k)] = uint8_t(n[size_t(k)]);
+        best[size_t(i)].value = 40 - i * 3;
+    }
+    Seed(QStringLiteral("tickets"), QStringLiteral("Sazenky.dat"), QByteArray(1, '\0') + EncodeTicketList(best, 6));
+    std::vector<NonWinningTicket> tickets;
+    for (int i = 0; i < 10; ++i) {
+        NonWinningTicket t;
+        const std::vector<int> n = Numbers(5, 40);
+        std::copy(n.begin(), n.end(), t.n.begin());
+        t.nepadlo = 30 - i;
+        tickets.push_back(t);
+    }
+    Seed(QStringLiteral("tickets"), QStringLiteral("SazenkyZ.dat"),
+        QByteArray(1, '\1') + EncodeNonWinningTickets(tickets, Ze40PerDraw));
+}
+
+// Stored system records of every game as the codec stores them: byte 0 picks the game, then the
+// fields one a line (Nazev, Sazenek, Pc, PcS, PcT, the code fields of every position).
+void StoredSystemSeeds()
+{
+    for (const GameId g : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
+        const int rows = MaxSystemPositions(g) == 10 ? 5 : MaxSystemPositions(g);
+        for (const auto& [columns, numbers, bankers] : { std::tuple { 4, 8, 0 }, { 200, 12, 1 } }) {
+            const ExchangeSystem record = System(g, QStringLiteral("Rozpis"), columns, numbers, rows, bankers);
+            QString why;
+            const SystemCodes codes = DecodeSystem(
+                g, [&record](const QString& f) { return record.value(f); }, &why);
+            if (!why.isEmpty())
+                FuzzFailure("seed system refused");
+            const auto fields = EncodeSystem(g, codes);
+            QStringList lines { QStringLiteral("Rozpis"), QString::number(codes.columns),
+                QString::number(codes.numbers), g == GameId::St10 ? QString::number(codes.positions) : QString(),
+                QString::number(codes.bankers) };
+            for (int p = 1; p <= MaxSystemPositions(g); ++p)
+                for (int part = 1; part <= StoredSystemParts; ++part) {
+                    QString text;
+                    for (const auto& [name, value] : fields)
+                        if (name == SystemCodeField(p, part))
+                            text = value.toString();
+                    lines << text;
+                }
+            Seed(QStringLiteral("stored_system"), QStringLiteral("%1-%2.txt").arg(int(g)).arg(columns),
+                QByteArray(1, char(int(g))) + lines.join(QLatin1Char('\n')).toUtf8());
+        }
+    }
+}
+
+// Saved number sets of every caller as the systems windows save them: byte 0 picks the caller,
+// then C1..C80 of the stored row, two bytes each (-32768 blank).
+void SavedSetSeeds()
+{
+    TTable sets;
+    OpenGameTable(sets, SavedSystemTableLayout());
+    for (const auto& [caller, count, top] :
+        { std::tuple { SavedSetsCaller::R100, 49, 49 }, { SavedSetsCaller::SDRozpis, 10, 49 },
+            { SavedSetsCaller::ZDRozpis, 7, 40 }, { SavedSetsCaller::MDSRozpis, 12, 80 } }) {
+        std::vector<uint8_t> numbers;
+        for (const int n : Numbers(count, top))
+            numbers.push_back(uint8_t(n));
+        std::swap(numbers.front(), numbers.back()); // as typed, not sorted
+        const QString name = QStringLiteral("Sada %1").arg(int(caller));
+        AppendNumberSet(sets, name, SavedSetType(caller), 0, count, 7, numbers);
+        if (!sets.Locate(QStringLiteral("Nazev"), QVariantList { name }))
+            FuzzFailure("saved set not stored");
+        QByteArray seed(1, char(int(caller)));
+        for (int i = 1; i <= 80; ++i) {
+            const TField& f = sets.FieldByName(QStringLiteral("C%1").arg(i));
+            const int v = f.IsNull() ? -32768 : f.AsInteger();
+            seed.append(char(v & 0xFF));
+            seed.append(char((v >> 8) & 0xFF));
+        }
+        Seed(QStringLiteral("saved_sets"), QStringLiteral("set%1").arg(int(caller)), seed);
+    }
+}
+
+// The result files of Sportka's and 5 ze 40's engines as their Statistika tabs read them: byte 0
+// picks the game's type, byte 1 the page size and number, bytes 2-3 the class text's length.
+void StatViewSeeds()
+{
+    TSInit settings;
+    settings.D1S = settings.D1Z = QStringLiteral("01.01.1900");
+    settings.D2S = settings.D2Z = QStringLiteral("31.12.9999");
+    settings.VypC = 30;
+    settings.VypN = 45;
+    settings.VypR = 25;
+    Settings = &settings;
+    const DrawList days = History(GameId::Sportka, 30);
+    WriteDrawCache(ProgramFile(QString::fromLatin1(Game(GameId::Sportka).drawCache)), days, SportkaCacheLayout);
+    settings.DniS = static_cast<int32_t>(days.size());
+    for (const uint8_t mode : { gsNumbers, gsPairs, gsTriples, gsQuadruples, gsQuintuples, gsSextuples,
+             gsSextuplesExtra, gsSevens, gsExtraNumbers, gsSundayI, gsWednesdayII, gsSums }) {
+        settings.ZmenaS = 0;
+        if (ComputeGlobalAnalysisS(mode) != StatOutcome::Done)
+            FuzzFailure("Sportka statistics not computed");
+    }
+    for (const int size : { 2, 7 }) {
+        settings.ZmenaS = 0;
+        ComputeAreaOccurrenceS(size);
+    }
+    const DrawList draws = History(GameId::Ze40, 60);
+    WriteDrawCache(ProgramFile(QString::fromLatin1(Game(GameId::Ze40).drawCache)), draws, CacheLayout(GameId::Ze40));
+    settings.DniZ = static_cast<int32_t>(draws.size());
+    for (const uint8_t mode : { gzNumbers, gzPairs, gzTriples, gzQuadruples, gzQuintuples, gzSums }) {
+        settings.ZmenaZ = 0;
+        if (ComputeGlobalAnalysisZ(mode) != StatOutcome::Done)
+            FuzzFailure("5 ze 40 statistics not computed");
+    }
+    for (const int size : { 5, 8 }) {
+        settings.ZmenaZ = 0;
+        ComputeAreaOccurrenceZ(size);
+    }
+    Settings = nullptr;
+    int which = 0;
+    for (const auto* types : { &SportkaStatTypes(), &Ze40StatTypes() })
+        for (const StatTypeInfo& t : *types) {
+            if (!QFile::exists(ProgramFile(t.resultFile))) {
+                ++which;
+                continue;
+            }
+            const QByteArray classes = t.classFile.isEmpty() ? QByteArray() : ReadWholeFile(ProgramFile(t.classFile));
+            const QByteArray binary = ReadWholeFile(ProgramFile(t.resultFile)).left(3000);
+            QByteArray seed;
+            seed.append(static_cast<char>(which));
+            seed.append(static_cast<char>(which * 7));
+            seed.append(static_cast<char>(classes.size() & 0xFF));
+            seed.append(static_cast<char>(classes.size() >> 8));
+            Seed(QStringLiteral("stat_views"), QStringLiteral("type%1").arg(which), seed + classes + binary);
+            ++which;
+        }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -413,6 +559,10 @@ int main(int argc, char** argv)
     FilterSeeds();
     RegistrySeeds();
     StatisticsSeeds();
+    TicketSeeds();
+    StoredSystemSeeds();
+    StatViewSeeds();
+    SavedSetSeeds();
     if (const size_t shown = ClearFuzzMessages())
         std::fprintf(stderr, "seed maker: %zu messages shown\n", shown);
     return 0;

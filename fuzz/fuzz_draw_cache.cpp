@@ -1,4 +1,5 @@
-// Draw caches ("Data.dat", "DataS.dat", "DataZ.dat") read back by the statistics and the charts.
+// Draw caches ("Data.dat", "DataS.dat", "DataZ.dat") read back by the statistics engines and the
+// charts.
 // The first byte picks the game, the rest is the cache file.
 #include "FuzzSupport.h"
 
@@ -10,6 +11,7 @@
 #include "sportka/SStatistics.h"
 #include "st10/ChartData.h"
 #include "st10/F_Global.h"
+#include "ze40/ZStatistics.h"
 
 #include <algorithm>
 
@@ -106,7 +108,7 @@ void SportkaCache(const QByteArray& cache, uint8_t choice)
     FUZZ_CHECK(LoadGapChartData(GameId::Sportka, choice % SportkaNumbers + 1, choice & 1).has_value());
 }
 
-// 5 ze 40's cache is read only by the gap chart so far.
+// The gap chart of Sportka or 5 ze 40.
 void OtherCache(GameId g, const QByteArray& cache, uint8_t choice)
 {
     WriteFileAtomically(ProgramFile(QString::fromLatin1(Game(g).drawCache)), cache);
@@ -125,6 +127,31 @@ void OtherCache(GameId g, const QByteArray& cache, uint8_t choice)
         FUZZ_CHECK(total <= records);
     }
 }
+// 5 ze 40: the gap chart, then the statistics engine reading the cache through the same rule.
+void Ze40Cache(const QByteArray& cache, uint8_t choice)
+{
+    OtherCache(GameId::Ze40, cache, choice);
+    Settings->DniZ = static_cast<int32_t>(cache.size() / CacheLayout(GameId::Ze40).recordSize);
+    Settings->ZmenaZ = 0;
+    StatOutcome outcome;
+    const std::optional<DrawList> draws = StatPeriodDrawsZ(NoProgress(), outcome);
+    if (!draws)
+        return;
+    FUZZ_CHECK(static_cast<int>(draws->size()) == Settings->DniZ);
+    for (const DrawRecord& d : *draws)
+        for (int i = 0; i < Ze40PerDraw; ++i) {
+            const int n = d.c[static_cast<size_t>(i)];
+            FUZZ_CHECK(n >= 1 && n <= Ze40Numbers);
+            FUZZ_CHECK(i == 0 || d.c[static_cast<size_t>(i - 1)] < n);
+        }
+    for (const uint8_t mode : { gzNumbers, gzPairs, gzTriples, gzQuadruples, gzQuintuples, gzSums }) {
+        Settings->ZmenaZ = 0;
+        FUZZ_CHECK(ComputeGlobalAnalysisZ(mode) == StatOutcome::Done);
+    }
+    static constexpr int areaSizes[] = { 2, 5, 8, 10, 20 };
+    Settings->ZmenaZ = 0;
+    FUZZ_CHECK(ComputeAreaOccurrenceZ(areaSizes[choice % 5]) == StatOutcome::Done);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -138,6 +165,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Settings->VypR = 25;
     Settings->D1S = Settings->D1;
     Settings->D2S = Settings->D2;
+    Settings->D1Z = Settings->D1;
+    Settings->D2Z = Settings->D2;
     WriteShortNumberStats(Ze40NumberStatsFile, 40);
     return 0;
 }
@@ -155,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SportkaCache(cache, data[1]);
         break;
     default:
-        OtherCache(GameId::Ze40, cache, data[1]);
+        Ze40Cache(cache, data[1]);
     }
     ClearFuzzMessages();
     return 0;

@@ -1,7 +1,7 @@
 // Result files of the statistics read back by the Statistika tab, the charts and the engines that
 // merge into an old file. The input is one result file: byte 0 picks it, bytes 1-2 give the length
 // of its class text file (little-endian), the class text follows, and the rest is the binary file.
-#include "FuzzSupport.h"
+#include "StatChecks.h"
 
 #include "common/StatFiles.h"
 #include "platform/Dates.h"
@@ -22,15 +22,6 @@ const QStringList ResultFiles { NumberStatsFile, PairStatsFile, TripleStatsFile,
 void Put(const QString& name, const QByteArray& bytes)
 {
     WriteFuzzFile(name, bytes);
-}
-
-void CheckGrid(const StatGrid& g)
-{
-    FUZZ_CHECK(g.widths.size() == static_cast<size_t>(g.headers.size()));
-    // A damaged file is reported, never shown in part.
-    FUZZ_CHECK(g.damagedFile.isEmpty() || g.rows.empty());
-    for (const QStringList& row : g.rows)
-        FUZZ_CHECK(row.size() == g.headers.size());
 }
 
 // Sorting is what a user does next with any grid shown.
