@@ -67,11 +67,20 @@ protected:
             return QStyledItemDelegate::eventFilter(o, e);
         if (e->type() == QEvent::FocusOut && owner_->refusing_)
             return true; // the message box took the focus; the cell stays open
-        if (e->type() != QEvent::KeyPress || !leavesCell(static_cast<QKeyEvent*>(e)->key()))
+        const int key = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e)->key() : 0;
+        if (key == Qt::Key_Escape) {
+            // The typing is dropped and the grid keeps the keyboard, so the next Esc is the grid's.
+            const bool handled = QStyledItemDelegate::eventFilter(o, e);
+            owner_->DBGrid1->setFocus();
+            return handled;
+        }
+        if (!leavesCell(key))
             return QStyledItemDelegate::eventFilter(o, e);
-        const int key = static_cast<QKeyEvent*>(e)->key();
         const QModelIndex index = owner_->DBGrid1->currentIndex();
         if (!owner_->AcceptCell(index, line->text())) {
+            // The keyboard comes back to the cell from the message box.
+            owner_->activateWindow();
+            line->setFocus();
             line->selectAll();
             return true;
         }
