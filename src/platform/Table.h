@@ -375,6 +375,9 @@ bool DeleteTable(const QString& path);
 bool RenameTable(const QString& from, const QString& to);
 /// True while some data set of this program has the file open.
 bool TableInUse(const QString& path);
+/// Plays back the journal a crash left beside a table file that no data set has open, so that
+/// the file alone holds a whole state (before copying it elsewhere). Damaged files are left alone.
+void SettleTable(const QString& path);
 
 /// Puts the table file of this name (letter case ignored, any folder) into a group. The open files
 /// of one group share one SQLite connection, so one transaction can write several of them

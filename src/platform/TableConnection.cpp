@@ -862,6 +862,17 @@ bool TableInUse(const QString& path)
     return TableConnection::Find(resolved(path)) != nullptr;
 }
 
+void SettleTable(const QString& path)
+{
+    const QString p = resolved(path);
+    if (TableInUse(p) || !QFileInfo(p + journalSuffix).size())
+        return;
+    try {
+        TableConnection::Open(p); // opening plays the journal back; the connection closes at once
+    } catch (const std::exception&) {
+    }
+}
+
 bool DeleteTable(const QString& path)
 {
     const QString p = resolved(path);

@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/SysInfo.h"
+#include "platform/Table.h"
 #include "shell/DialogSupport.h"
 #include "shell/FileCopy.h"
 #include "shell/Inforamce.h"
@@ -310,6 +311,8 @@ void TSpravce::CopySelectedFiles()
         Label7->setText(QStringLiteral("Kopíruji soubor %1 z %2:").arg(number).arg(ticked.size()));
         QCoreApplication::processEvents();
         try {
+            // A table copied with a journal still to be played back would be copied half-written.
+            SettleTable(source);
             copyWithProgress(source, target + e->name);
         } catch (const DiskFullError&) {
             diskFull = true;

@@ -207,6 +207,19 @@ TEST(TableCommit, AKillAtAnySyncOfATwoFileCommitLeavesBothFilesAgreeing)
         waitpid(pid, &status, 0);
         const bool killed = WIFSIGNALED(status);
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        // A copy of one file alone, taken after the file was settled, holds a whole state too.
+        SettleTable(homeFile(betsFile));
+        const QString copy = homeFile(QStringLiteral("kopie/") + betsFile);
+        QDir(TestHome()).mkpath(QStringLiteral("kopie"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(homeFile(betsFile), copy));
+        int copiedRows = 0;
+        {
+            TTable t;
+            t.SetTableName(copy);
+            t.Open();
+            copiedRows = t.RecordCount();
+        }
         // Each file opened alone, in turn first, tells the same state.
         int rows = 0;
         qint64 state = 0;
@@ -217,6 +230,7 @@ TEST(TableCommit, AKillAtAnySyncOfATwoFileCommitLeavesBothFilesAgreeing)
             state = fundState();
             rows = betCount();
         }
+        EXPECT_EQ(copiedRows, rows);
         if (rows == 0) {
             EXPECT_EQ(state, initialFund);
             ++before;
