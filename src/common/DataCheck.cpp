@@ -81,12 +81,15 @@ DrawDayVerdict CheckDrawDay(const DrawDayCheck& day, int maxNumber)
     for (size_t i = 0; i < day.draws.size(); ++i) {
         const bool absent = i < day.absent.size() && day.absent[i];
         DrawRowVerdict d;
-        if (!absent) {
+        if (absent) {
+            // A day without this draw adds nothing: its sum is 0, and a blank field is no 0.
+            d.sumWrong = day.draws[i].blankSum || day.draws[i].storedSum != 0;
+        } else {
             d = CheckDrawRow(day.draws[i], maxNumber);
             faulty = faulty || d.order == DrawOrder::Faulty;
             reordered = reordered || d.order == DrawOrder::Reordered;
-            sumWrong = sumWrong || d.sumWrong;
         }
+        sumWrong = sumWrong || d.sumWrong;
         v.draws.push_back(std::move(d));
     }
     // A repeat in one draw is reported whatever the other draw needs; nothing is reordered then.

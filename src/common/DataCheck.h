@@ -16,6 +16,7 @@ struct DrawCheckRow {
     std::vector<int> numbers; // in stored order
     bool blankNumber = false; // a number field holds nothing
     int storedSum = 0;
+    bool blankSum = false; // the sum field holds nothing
 };
 
 /// 0 in order, 1 reordered, 2 a fault that is not repaired (a repeat, a blank or out-of-range number).
@@ -38,7 +39,8 @@ DrawOrder SortDrawNumbers(std::vector<int>& numbers);
 DrawRowVerdict CheckDrawRow(const DrawCheckRow& row, int maxNumber);
 
 /// One draw day of a game as the check reads it: one row per draw (Sportka: draw I and draw II).
-/// An optional draw whose numbers are all blank is absent and takes no part.
+/// An optional draw whose numbers are all blank is absent: its numbers are not checked, and its
+/// sum must be 0 (a blank or stale sum is repaired to 0).
 struct DrawDayCheck {
     QDate date;
     std::vector<DrawCheckRow> draws;

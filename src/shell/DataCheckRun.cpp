@@ -61,7 +61,9 @@ DrawDayCheck readDay(TTable& draws, const std::vector<DrawPart>& parts)
             allBlank = allBlank && f.IsNull();
             row.numbers[static_cast<size_t>(i)] = f.AsInteger();
         }
-        row.storedSum = draws.FieldByName(p.sumField).AsInteger();
+        const TField& sum = draws.FieldByName(p.sumField);
+        row.storedSum = sum.AsInteger();
+        row.blankSum = sum.IsNull();
         day.draws.push_back(std::move(row));
         day.absent.push_back(p.optional && allBlank);
     }
@@ -147,7 +149,9 @@ void RunDrawDataCheck(
 {
     const bool importMode = importProgress != nullptr;
     const QString logPath = ProgramFile(QString::fromUtf8(Game(game).dataCheckLog));
-    const bool run = importMode || MessageDlg(AskText, MsgType::Confirmation, mbYesNo) == mrYes;
+    // Sportka asks its question with the information icon, the other games as a confirmation.
+    const MsgType askIcon = game == GameId::Sportka ? MsgType::Information : MsgType::Confirmation;
+    const bool run = importMode || MessageDlg(AskText, askIcon, mbYesNo) == mrYes;
 
     if (run) {
         SetScreenCursor(crHourGlass);

@@ -53,10 +53,38 @@ TEST_F(SportkaDataCheck, EachFaultIsReportedAndRepairedInOneRun)
     EXPECT_EQ(Settings->ZmenaS, 1) << "a repair makes the draw cache stale";
 }
 
+// A day without draw II keeps a Sum2 of 0: a blank or stale one is repaired and logged, a 0 is left.
+TEST_F(SportkaDataCheck, ADayWithoutDrawTwoGetsASecondSumOfZero)
+{
+    ASSERT_TRUE(Start());
+    const QDate blank(2000, 3, 1), stale(2000, 3, 5), zero(2000, 3, 8);
+    StoreDays({ { blank, { 1, 2, 3, 4, 5, 6, 7 }, std::nullopt }, { stale, { 1, 2, 3, 4, 5, 6, 7 }, std::nullopt },
+        { zero, { 1, 2, 3, 4, 5, 6, 7 }, std::nullopt } });
+    TTable& t = DataS->Data;
+    for (const auto& [day, sum] : { std::pair { stale, 77 }, std::pair { zero, 0 } }) {
+        ASSERT_TRUE(t.Locate("Datum", day));
+        t.Edit();
+        t.FieldByName("Sum2").SetAsInteger(sum);
+        t.Post();
+    }
+    Settings->ZmenaS = 0;
+    const QStringList f = CheckDrawTable(GameId::Sportka, DataS->Data, NoProgress(), false, QDate(2000, 3, 9));
+    EXPECT_EQ(f, (QStringList { "Oprava dat-součet 5.3.2000", "Oprava dat-součet 1.3.2000" }));
+    for (const QDate& d : { blank, stale, zero }) {
+        ASSERT_TRUE(t.Locate("Datum", d));
+        EXPECT_FALSE(t.FieldByName("Sum2").IsNull()) << d.toString().toStdString();
+        EXPECT_EQ(t.FieldByName("Sum2").AsInteger(), 0) << d.toString().toStdString();
+        EXPECT_TRUE(t.FieldByName("C8").IsNull()) << "draw II stays absent";
+    }
+    EXPECT_EQ(Settings->ZmenaS, 1);
+    EXPECT_EQ(CheckDrawTable(GameId::Sportka, DataS->Data, NoProgress(), false, QDate(2000, 3, 9)), QStringList {})
+        << "a second run finds nothing";
+}
+
 TEST_F(SportkaDataCheck, TodayFarFromTheNewestDrawIsAGap)
 {
     ASSERT_TRUE(Start());
-    StoreDays({ { QDate(2000, 3, 1), { 1, 2, 3, 4, 5, 6, 7 }, std::nullopt } });
+    StoreDays({ { QDate(2000, 3, 1), { 1, 2, 3, 4, 5, 6, 7 }, std::array<int, 7> { 8, 9, 10, 11, 12, 13, 14 } } });
     EXPECT_EQ(CheckDrawTable(GameId::Sportka, DataS->Data, NoProgress(), false, QDate(2000, 3, 5)), QStringList {});
     EXPECT_EQ(CheckDrawTable(GameId::Sportka, DataS->Data, NoProgress(), false, QDate(2000, 3, 7)),
         QStringList { "Data nenalezena 1.3.2000 - 7.3.2000" });
@@ -69,6 +97,10 @@ TEST_F(SportkaDataCheck, MenuRunAsksAppendsTheLogAndShowsIt)
     Prompts().answers = { mrNo };
     Sportka->Kontroladat1Click();
     EXPECT_FALSE(QFile::exists(ProgramFile("KontrolaS.dat"))) << "No runs nothing";
+    ASSERT_FALSE(Prompts().messages.empty());
+    EXPECT_EQ(Prompts().messages.back().text, "Opravdu provést kontrolu dat?");
+    EXPECT_EQ(Prompts().messages.back().type, MsgType::Information);
+    EXPECT_EQ(Prompts().messages.back().buttons, mbYesNo);
     Prompts().answers = { mrYes, mrOk };
     Sportka->Kontroladat1Click();
     QFile log(ProgramFile("KontrolaS.dat"));
