@@ -234,6 +234,7 @@ void TDrawGameWindow::BuildWeeklyMenu(const WeeklyMenuTexts& t)
     SetPageItems({ Data1, Szky1, Statistika1, Schrnka1 },
         { t.firstPageHelp, t.firstPageHelp + 1, t.firstPageHelp + 2, t.firstPageHelp + 3 });
     InstallMenuHelp();
+    KeepMenuShortcuts();
 }
 
 void TDrawGameWindow::Pepotatvhry2Click()

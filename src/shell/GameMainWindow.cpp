@@ -23,6 +23,7 @@
 #include "shell/SInit.h"
 #include "shell/Splash.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,6 +87,18 @@ void TGameMainWindow::InstallMenuHelp()
 {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         menu->installEventFilter(this);
+}
+
+void TGameMainWindow::KeepMenuShortcuts()
+{
+    QList<QKeySequence> menuKeys;
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        for (const QAction* a : menu->actions())
+            if (!a->shortcut().isEmpty())
+                menuKeys << a->shortcut();
+    for (QAbstractButton* b : PageControl1->findChildren<QAbstractButton*>())
+        if (!b->shortcut().isEmpty() && menuKeys.contains(b->shortcut()))
+            b->setShortcut(QKeySequence());
 }
 
 bool TGameMainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -55,6 +55,10 @@ public:
     /// F1 on a highlighted item of the menu bar opens the help at the item's context (the
     /// "helpContext" property).
     void InstallMenuHelp();
+    /// Takes from the tabs' buttons a mnemonic that repeats a shortcut of the menu bar, so that the
+    /// menu item keeps its shortcut on every tab (two owners of one key make Qt run neither). The
+    /// button keeps its underlined letter.
+    void KeepMenuShortcuts();
     /// Centres the window on the launcher (on the screen without one).
     void CentreOnLauncher();
 

@@ -4,8 +4,10 @@
 
 #include "platform/Furniture.h"
 #include "platform/Prompter.h"
+#include "platform/Table.h"
 #include "shell/DialogSupport.h"
 #include "shell/SInit.h"
+#include "sportka/F_DataS.h"
 #include "sportka/F_Hist.h"
 #include "sportka/F_SGrafy.h"
 #include "sportka/F_SVlastni.h"
@@ -159,10 +161,9 @@ void TSStatistika::BuildChartPopup(QTableWidget* grid)
     case 5:
         shown = 3;
         break;
-    case 6:
+    case 6: // quadruples; the single numbers and the weekday table also offer their print
         shown = StatType == ssQuadruples ? 4 : 1;
-        if (StatType != ssQuadruples)
-            Tiskstatistikysel1->setVisible(StatType == ssNumbers);
+        Tiskstatistikysel1->setVisible(StatType != ssQuadruples);
         break;
     case 7:
         shown = 5;
@@ -213,6 +214,12 @@ void TSportka::buildStatisticsTab()
 
 void TSportka::Run1Click()
 {
+    // The Data tab's grid stays still while the analysis walks the draws.
+    if (!DataS) {
+        ShowModalForm(SVlastni, this);
+        return;
+    }
+    ControlsDisabledScope frozen(DataS->Data);
     ShowModalForm(SVlastni, this);
 }
 

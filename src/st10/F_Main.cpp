@@ -361,6 +361,7 @@ void TST10::buildMenu()
         connect(action, &QAction::triggered, this, handler);
 
     InstallMenuHelp();
+    KeepMenuShortcuts();
 }
 
 bool TST10::eventFilter(QObject* watched, QEvent* event)

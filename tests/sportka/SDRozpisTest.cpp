@@ -518,6 +518,30 @@ TEST_F(SDRozpisWindow, PrintClipboardSetsAndBet)
     EXPECT_FALSE(sets.Filtered());
 }
 
+// The window's scoring moves through the draws: the Data tab stays still and keeps its draw.
+TEST_F(SDRozpisWindow, TheMenuHoldsTheDrawsStillAndReturnsToTheCurrentDraw)
+{
+    storeDays(6);
+    Sportka->DataFilter();
+    TTable& draws = DataS->Data;
+    draws.First();
+    draws.Next();
+    draws.Next();
+    const QDate current = draws.FieldByName("Datum").AsDate();
+    bool stillDuringRun = false;
+    Prompts().modalScripts.push_back([&](QWidget* d) {
+        EXPECT_NE(qobject_cast<TSDRozpis*>(d), nullptr);
+        stillDuringRun = draws.ControlsDisabled();
+        draws.Last();
+        return int(mrCancel);
+    });
+    Sportka->Databzerozpis1Click();
+    ASSERT_EQ(Prompts().modalRuns.size(), 1u);
+    EXPECT_TRUE(stillDuringRun);
+    EXPECT_FALSE(draws.ControlsDisabled());
+    EXPECT_EQ(draws.FieldByName("Datum").AsDate(), current);
+}
+
 TEST_F(SDRozpisWindow, TheMenuRefusesAnEmptySystemsTable)
 {
     EXPECT_TRUE(Sportka->Databzerozpis1->isEnabled());

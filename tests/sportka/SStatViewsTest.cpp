@@ -516,6 +516,17 @@ TEST_F(SStatViews, TabPopupOffersTheChartsOfTheRow)
     // Without "1cnS.dat" a chart is refused with its message.
     t.ChartItemClick(t.C21);
     EXPECT_EQ(Prompts().texts().last(), MissingNumberStatsMessage);
+
+    // Quadruples have six columns like the single numbers, but no print.
+    WriteCombinationFiles(ssQuadruples, { { { 3, 9, 27, 45 }, { 1, 2 } } });
+    Choose(t, ssQuadruples);
+    t.Button1Click();
+    ASSERT_EQ(t.StringGrid1->columnCount(), 6);
+    t.StringGrid1->setCurrentCell(0, 0);
+    t.BuildChartPopup(t.StringGrid1);
+    EXPECT_EQ(t.C41->text(), "Graf čísla 45");
+    EXPECT_TRUE(t.C41->isVisible());
+    EXPECT_FALSE(t.Tiskstatistikysel1->isVisible());
 }
 
 TEST_F(SStatViews, TabPopupOfSingleNumbersAndAdditionalNumbers)
@@ -538,6 +549,18 @@ TEST_F(SStatViews, TabPopupOfSingleNumbersAndAdditionalNumbers)
     EXPECT_FALSE(t.C11->isVisible());
     EXPECT_TRUE(t.C81->isVisible());
     EXPECT_TRUE(t.C91->isVisible());
+    EXPECT_TRUE(t.Tiskstatistikysel1->isVisible());
+
+    // The weekday table has six columns too: one number item and the print of the table.
+    for (int step : { gsSundayI, gsSundayII, gsWednesdayI, gsWednesdayII })
+        ASSERT_EQ(ComputeGlobalAnalysisS(step), StatOutcome::Done);
+    Choose(t, ssWeekdays);
+    t.Button1Click();
+    ASSERT_EQ(t.StringGrid1->columnCount(), 6);
+    t.StringGrid1->setCurrentCell(11, 0);
+    t.BuildChartPopup(t.StringGrid1);
+    EXPECT_EQ(t.C11->text(), "Graf čísla 12");
+    EXPECT_FALSE(t.C21->isVisible());
     EXPECT_TRUE(t.Tiskstatistikysel1->isVisible());
 
     Choose(t, ssExtraNumbers);

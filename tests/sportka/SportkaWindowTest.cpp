@@ -9,16 +9,22 @@
 #include "shell/DataCheckRun.h"
 #include "shell/DrawDataTab.h"
 #include "shell/SInit.h"
+#include "sportka/F_Rozpis100.h"
 #include "sportka/F_SGlobalA.h"
+#include "sportka/F_SVlastni.h"
 #include "sportka/F_SazkaStat.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace
 {
@@ -236,5 +242,49 @@ TEST_F(SportkaWindow, GlobalAnalysisFromTheMenuKeepsTheDataFilterAndStampsItsRun
     EXPECT_EQ(years->currentText(), "1997");
     EXPECT_EQ(Sportka->DataTab->DrawRowCount, in1997);
     EXPECT_EQ(DataS->Data.RecordCount(), in1997);
+}
+
+TEST_F(SportkaWindow, OwnAnalysisRunsWithTheDataTabHeldStill)
+{
+    ASSERT_TRUE(Start());
+    StoreDays({ { QDate(2000, 3, 1), { 1, 2, 3, 4, 5, 6, 7 } }, { QDate(2000, 3, 5), { 8, 9, 10, 11, 12, 13, 14 } } });
+    bool stillDuringRun = false;
+    Prompts().modalScripts.push_back([&](QWidget* w) {
+        EXPECT_NE(qobject_cast<TSVlastni*>(w), nullptr);
+        stillDuringRun = DataS->Data.ControlsDisabled();
+        return int(mrCancel);
+    });
+    Sportka->Run1Click();
+    ASSERT_EQ(Prompts().modalRuns.size(), 1u);
+    EXPECT_TRUE(stillDuringRun);
+    EXPECT_FALSE(DataS->Data.ControlsDisabled());
+}
+
+// Alt+O belongs to "Rozpis se 100 % výhrou" also on the Sázky tab, where "D&oplnit výhru" shows its letter.
+TEST_F(SportkaWindow, MenuShortcutsWorkOnEveryTab)
+{
+    ASSERT_TRUE(Start());
+    QList<QKeySequence> menuKeys;
+    for (QMenu* m : Sportka->menuBar()->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (!a->shortcut().isEmpty())
+                menuKeys << a->shortcut();
+    ASSERT_TRUE(menuKeys.contains(QKeySequence(Qt::ALT | Qt::Key_O)));
+    for (QAbstractButton* b : Sportka->PageControl1->findChildren<QAbstractButton*>())
+        EXPECT_FALSE(!b->shortcut().isEmpty() && menuKeys.contains(b->shortcut())) << b->text().toStdString();
+
+    Sportka->show();
+    QApplication::setActiveWindow(Sportka);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Sportka));
+    Sportka->Szky1Click();
+    ASSERT_EQ(Sportka->Button11->text(), "D&oplnit výhru");
+    Sportka->Button11->setEnabled(true);
+    bool opened = false;
+    Prompts().modalScripts.push_back([&](QWidget* w) {
+        opened = qobject_cast<TR100*>(w) != nullptr;
+        return int(mrCancel);
+    });
+    QTest::keyClick(Sportka, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(opened);
 }
 } // namespace
