@@ -137,7 +137,8 @@ TChosenNumbersDialog::TChosenNumbersDialog(const ChosenNumbersForm& form, QWidge
 
     setFixedWidth(860);
     SetExpanded(false);
-    CentreOverGame(this, form.expandedHeight - form.collapsedHeight);
+    // Centred for the height it grows to after a computation, so that it grows into the centre.
+    CentreOverGameGrown(this, HeightFor(true));
 }
 
 void TChosenNumbersDialog::showEvent(QShowEvent* e)
@@ -160,7 +161,12 @@ void TChosenNumbersDialog::SetExpanded(bool expanded)
     StringGrid1->setVisible(expanded);
     ComboBox1->setVisible(expanded);
     Label2->setVisible(expanded);
-    setFixedHeight(expanded ? Form.expandedHeight + 60 : Form.collapsedHeight + 24);
+    setFixedHeight(HeightFor(expanded));
+}
+
+int TChosenNumbersDialog::HeightFor(bool expanded) const
+{
+    return expanded ? Form.expandedHeight + 60 : Form.collapsedHeight + 24;
 }
 
 void TChosenNumbersDialog::setActivity(const QString& text)

@@ -108,6 +108,8 @@ protected:
     void FillResultGrid(const QStringList& together, const std::vector<QStringList>& rows);
     /// Shows or hides the grid and the date list, at the form's heights.
     void SetExpanded(bool expanded);
+    /// The window's height collapsed or with the grid shown.
+    int HeightFor(bool expanded) const;
     /// The end of a computation: the gauge hidden, the activity emptied.
     void EndProgress();
     /// Asks where a computed row of numbers goes in clipboard: true to replace its content, false

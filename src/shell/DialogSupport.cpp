@@ -15,6 +15,9 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 QString PerGame(const char* st10, const char* sportka, const char* ze40)
 {
     switch (OpenGame()) {
@@ -33,13 +36,28 @@ TColor OpenGameColour()
     return g == GameId::None ? clMaroon : Game(g).captionColour;
 }
 
-void CentreOverGame(QWidget* w, int extraHeight)
+namespace
 {
-    PlaceWhenShown(w, [extraHeight](QWidget* shown) {
+/// Centres w on the game window when it is first shown, with extraHeight(w) counted below it.
+void centreOverGameWhenShown(QWidget* w, std::function<int(const QWidget*)> extraHeight)
+{
+    PlaceWhenShown(w, [extraHeight = std::move(extraHeight)](QWidget* shown) {
         GameWindow* gw = OpenGameWindow();
         if (gw && gw->Window())
-            CentreOn(shown, gw->Window()->frameGeometry(), extraHeight);
+            CentreOn(shown, gw->Window()->frameGeometry(), extraHeight(shown));
     });
+}
+} // namespace
+
+void CentreOverGame(QWidget* w, int extraHeight)
+{
+    centreOverGameWhenShown(w, [extraHeight](const QWidget*) { return extraHeight; });
+}
+
+void CentreOverGameGrown(QWidget* w, int grownHeight)
+{
+    centreOverGameWhenShown(
+        w, [grownHeight](const QWidget* shown) { return std::max(0, grownHeight - shown->height()); });
 }
 
 QString MonthName(int month)

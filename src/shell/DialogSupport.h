@@ -24,6 +24,9 @@ TColor OpenGameColour();
 /// Centres w over the open game's window when w is first shown, once its layout has sized it
 /// (extraHeight counts a part of w not shown yet); leaves it where it is when no game is open.
 void CentreOverGame(QWidget* w, int extraHeight = 0);
+/// Centres w on the open game's main window when it is first shown, as if it were already
+/// grownHeight high: a window that grows after a computation grows into the centre.
+void CentreOverGameGrown(QWidget* w, int grownHeight);
 
 /// Czech month names, 1 = "Leden" .. 12 = "Prosinec".
 QString MonthName(int month);

@@ -57,15 +57,19 @@ void TFHrac::showEvent(QShowEvent* e)
 bool TFHrac::EditKeyPress(QLineEdit* edit, const QKeyEvent& e)
 {
     const bool enter = IsEnterKey(e);
+    if (enter && edit == Edit3) {
+        // "Potvrdit" is the framed default button: Enter in the last field presses it.
+        Button1->setFocus();
+        Button1->click();
+        return true;
+    }
     if (enter && !edit->text().isEmpty()) {
         if (edit == Edit1) {
             Edit2->setFocus();
-        } else if (edit == Edit2) {
+        } else {
             if (Edit3->text().isEmpty())
                 Edit3->setText(QStringLiteral("5000"));
             Edit3->setFocus();
-        } else {
-            Button1->setFocus();
         }
         return true;
     }

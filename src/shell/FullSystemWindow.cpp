@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -72,6 +74,17 @@ void SetUpSystemGrid(QTableWidget* grid)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+int FittedColumnWidth(const QTableWidget* grid, int column, int designed, const QStringList& cellTexts)
+{
+    int width = designed;
+    if (grid->horizontalHeaderItem(column))
+        width = std::max(width, grid->horizontalHeader()->sectionSizeHint(column));
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    for (const QString& text : cellTexts)
+        width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + margin);
+    return width;
 }
 
 QString RozpisRunCaption(const QString& kText, int n, int t)
@@ -263,8 +276,34 @@ TFullSystemWindow::TFullSystemWindow(const FullSystemGame& game, QWidget* parent
     connect(souboruDBF1, &QAction::triggered, this, &TFullSystemWindow::souboruDBF1Click);
     SetEnterButton(this);
 
-    setFixedWidth(330);
-    CentreOverGame(this, FullHeight - CollapsedHeight);
+    // The grid shows its widest page whole; the window keeps its designed width unless that or a
+    // text needs more. It is centred for the full height it takes with a page shown.
+    fitColumns();
+    int columns = StringGrid1->verticalScrollBar()->sizeHint().width() + 2 * StringGrid1->frameWidth();
+    for (int c = 0; c < StringGrid1->columnCount(); ++c)
+        columns += StringGrid1->columnWidth(c);
+    StringGrid1->setMinimumWidth(columns);
+    const QSize entry = minimumSizeHint();
+    const QSize page = lower_->minimumSizeHint();
+    const QMargins bodyMargins = body->contentsMargins();
+    const int pageWidth
+        = page.width() + bodyMargins.left() + bodyMargins.right() + entry.width() - Body->minimumSizeHint().width();
+    fullHeight_ = std::max(FullHeight, entry.height() + body->spacing() + page.height());
+    setFixedWidth(std::max({ game.windowWidth, entry.width(), pageWidth }));
+    CentreOverGameGrown(this, fullHeight_);
+}
+
+void TFullSystemWindow::fitColumns()
+{
+    constexpr int DesignedWidth = 22, TenthColumnWidth = 26;
+    QStringList header;
+    for (int c = 0; c < StringGrid1->columnCount(); ++c)
+        header << QStringLiteral("č.%1").arg(c + 1);
+    StringGrid1->setHorizontalHeaderLabels(header);
+    const QStringList widest { QString::number(::Game(Game.game).maxNumber) };
+    for (int c = 0; c < StringGrid1->columnCount(); ++c)
+        StringGrid1->setColumnWidth(
+            c, FittedColumnWidth(StringGrid1, c, c == 9 ? TenthColumnWidth : DesignedWidth, widest));
 }
 
 std::span<const SystemRow> TFullSystemWindow::PageRows() const
@@ -545,14 +584,7 @@ void TFullSystemWindow::Button2Click()
     PageCount = SystemPageCount(SystemRowCount);
 
     StringGrid1->setColumnCount(ColumnSize);
-    QStringList header;
-    for (int c = 0; c < ColumnSize; ++c) {
-        header << QStringLiteral("č.%1").arg(c + 1);
-        StringGrid1->setColumnWidth(c, Edit1 ? 26 : 30);
-    }
-    if (ColumnSize == 10)
-        StringGrid1->setColumnWidth(9, 30);
-    StringGrid1->setHorizontalHeaderLabels(header);
+    fitColumns();
     CurrentPage = 1;
     ShowPage();
     Button3->setEnabled(true);
@@ -591,7 +623,7 @@ void TFullSystemWindow::ShowPage()
     Label4->setText(QString::number(CurrentPage));
     if (!lower_->isVisible()) {
         lower_->show();
-        resize(width(), FullHeight);
+        resize(width(), fullHeight_);
     }
     StringGrid1->setFocus();
     if (shown > 0)
@@ -633,7 +665,7 @@ void TFullSystemWindow::Button5Click()
     if (!n)
         return;
     if (*n >= 1 && *n <= 20) {
-        std::mt19937 rng(uint32_t(QDateTime::currentMSecsSinceEpoch()));
+        std::mt19937 rng { static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()) };
         std::uniform_int_distribution<int> pick(1, ::Game(Game.game).maxNumber);
         std::vector<int> drawn;
         while (int(drawn.size()) < *n) {

@@ -33,6 +33,9 @@ inline const QString WholeSystemQuestion
 
 /// The read-only whole-row grids of the systems windows, rows 17 pixels high.
 void SetUpSystemGrid(QTableWidget* grid);
+/// The designed width of a grid column, or, when its heading or one of the cell texts would be
+/// cut in our font, the narrowest width that shows them whole.
+int FittedColumnWidth(const QTableWidget* grid, int column, int designed, const QStringList& cellTexts);
 /// The window caption after a run: "Rozpisy čísel - rozpis " + K as typed + " z " + N + bankers.
 QString RozpisRunCaption(const QString& kText, int n, int t);
 /// "Celkem kombinací %6d".
@@ -66,6 +69,7 @@ struct FullSystemGame {
     const char* dbfCountField; // the field after the numbers in the dBase export: "Pc", "Suma"
     int textRowBytes; // the text export's size question counts these per row; 0 asks nothing
     int dbfRecordBytes; // the same for the dBase export
+    int windowWidth = 304; // the designed width (wider only where our texts need it)
 };
 
 class TFullSystemWindow : public GameDialog, public Progress
@@ -171,8 +175,12 @@ private:
     void edit1Exit();
     void edit22Enter();
     void edit22Exit();
+    /// Labels the grid's columns "č.1" .. and gives them their designed widths, wider only where
+    /// the heading or the game's largest number would be cut.
+    void fitColumns();
     int lastLeft_ = 0;
     QWidget* lower_ = nullptr;
+    int fullHeight_ = FullHeight; // with a page shown
 };
 
 /// The tier win table of the full system of the open full-combination window: for every count of

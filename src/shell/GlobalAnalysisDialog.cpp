@@ -28,6 +28,11 @@ GlobalAnalysisDialog::GlobalAnalysisDialog(QWidget* parent, GameId game, const Q
     Label1 = new QLabel(Body);
     PB1 = new QProgressBar(Body);
     PB1->setTextVisible(false);
+    // The gauge's room is kept while it is hidden: the window has its final size from the start,
+    // is centred on it, and neither grows with a run nor stays grown after it.
+    QSizePolicy keepRoom = PB1->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    PB1->setSizePolicy(keepRoom);
     PB1->hide();
     Button1 = new QPushButton(QStringLiteral("&Opustit"), Body);
     Button2 = new QPushButton(QStringLiteral("&Výpočet"), Body);

@@ -48,10 +48,10 @@ namespace
 
 constexpr int R100Help = 263;
 constexpr int R100SetType = 1;
-// Columns of the draw list: the date, the week and each tier.
-constexpr int R100DateWidth = 84;
+// Designed columns of the draw list: the date, the week and each tier (wider where our texts need it).
+constexpr int R100DateWidth = 60;
 constexpr int R100WeekWidth = 50;
-constexpr int R100TierWidth = 54;
+constexpr int R100TierWidth = 38;
 const QString R100ListHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
 const QString R100SaveErrorText = QStringLiteral(" Chyba při pokusu uložit rozpis do databáze !!!\r");
 
@@ -101,9 +101,10 @@ TR100::TR100(QWidget* parent)
     GroupBox3 = makeGroup(QStringLiteral("  Skupina C - 22 čísel  "), 27, 22, 11);
 
     Label2 = new QLabel(Body);
-    Label2->setWordWrap(true);
-    // All 49 numbers free take two lines: the room is kept so the groups below are never pressed.
-    Label2->setMinimumHeight(2 * Label2->fontMetrics().lineSpacing());
+    // The window is wide enough for the line with all 49 numbers free, and the line keeps its
+    // room when it empties, so the groups below never move.
+    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(R100FreeNumbersText(R100Groups {})));
+    Label2->setMinimumHeight(Label2->fontMetrics().lineSpacing());
     GroupBox4 = new QGroupBox(Body);
     Button3 = new QPushButton(QStringLiteral("Dle &pořadí"), GroupBox4);
     Label10 = new QLabel(QStringLiteral("doplnit"), GroupBox4);
@@ -144,10 +145,6 @@ TR100::TR100(QWidget* parent)
     StringGrid1->setHorizontalHeaderLabels({ QStringLiteral("Sl."), "č.1", "č.2", "č.3", "č.4", "č.5", "č.6" });
     StringGrid2->setHorizontalHeaderLabels(
         { QStringLiteral("Datum"), QStringLiteral("Týden"), "1.poř", "2.poř", "3.poř", "4.poř", "5.poř" });
-    StringGrid2->setColumnWidth(0, R100DateWidth);
-    StringGrid2->setColumnWidth(1, R100WeekWidth);
-    for (int c = 2; c < 7; ++c)
-        StringGrid2->setColumnWidth(c, R100TierWidth);
 
     PMenu = new QMenu(this);
     Vloitdoschrnky1 = PMenu->addAction(QStringLiteral("&Vložit do schránky"));
@@ -173,7 +170,6 @@ TR100::TR100(QWidget* parent)
     for (int t = 0; t < 5; ++t) {
         TotalLabels[size_t(t)] = new QLabel(QStringLiteral("0"), Body);
         TotalLabels[size_t(t)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TotalLabels[size_t(t)]->setFixedWidth(R100TierWidth);
         TotalLabels[size_t(t)]->setContentsMargins(0, 0, 4, 0);
     }
     Label9 = new QLabel(QStringLiteral("Filtr"), Body);
@@ -199,7 +195,6 @@ TR100::TR100(QWidget* parent)
     totals->setSpacing(0);
     totals->addSpacing(StringGrid2->frameWidth());
     totalsLead_ = new QWidget(Body);
-    totalsLead_->setFixedWidth(R100DateWidth + R100WeekWidth);
     auto* lead = new QHBoxLayout(totalsLead_);
     lead->setContentsMargins(0, 0, 4, 0);
     lead->addWidget(Label9);
@@ -234,6 +229,7 @@ TR100::TR100(QWidget* parent)
         w->hide();
     for (QLabel* l : TotalLabels)
         l->hide();
+    fitDrawList();
 
     Label2->setText(R100FreeNumbersText(GroupNumbers));
     connect(Button1, &QPushButton::clicked, this, &TR100::Button1Click);
@@ -369,7 +365,7 @@ void TR100::fill(bool random)
     HourGlass busy;
     (random ? Button4 : Button3)->setFocus();
     ReadNumberEdits();
-    std::mt19937 rng(uint32_t(QDateTime::currentMSecsSinceEpoch()));
+    std::mt19937 rng { static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()) };
     for (int pos = 0; pos < R100Numbers; ++pos) {
         if (GroupNumbers[size_t(pos)] != 0)
             continue;
@@ -567,6 +563,32 @@ void TR100::ShowTierFilter(int tier)
     for (int t = 0; t < 5; ++t)
         TotalLabels[size_t(t)]->setText(QString::number(view.totals[size_t(t)]));
     Label9->setVisible(tier >= 1 && tier <= 5);
+    fitDrawList();
+}
+
+void TR100::fitDrawList()
+{
+    int date = FittedColumnWidth(StringGrid2, 0, R100DateWidth, { FormatShortDate(QDate(2088, 12, 28)) });
+    const int week = FittedColumnWidth(StringGrid2, 1, R100WeekWidth, { QStringLiteral("53") });
+    // "Filtr" and "Počet výher :" stand under the date and the week.
+    const int lead = Label9->sizeHint().width() + Label1->sizeHint().width() + 2 * totalsLead_->layout()->spacing()
+        + totalsLead_->layout()->contentsMargins().right();
+    date = std::max(date, lead - week);
+    // One width for the tier columns, which also fits the totals under them; a day's count is at
+    // most every column in both draws.
+    QStringList counts { QString::number(2 * R100ColumnCount) };
+    for (const QLabel* l : TotalLabels)
+        counts << l->text();
+    int tierWidth = R100TierWidth;
+    for (int c = 2; c < 7; ++c)
+        tierWidth = std::max(tierWidth, FittedColumnWidth(StringGrid2, c, R100TierWidth, counts));
+    StringGrid2->setColumnWidth(0, date);
+    StringGrid2->setColumnWidth(1, week);
+    for (int c = 2; c < 7; ++c)
+        StringGrid2->setColumnWidth(c, tierWidth);
+    for (QLabel* l : TotalLabels)
+        l->setFixedWidth(tierWidth);
+    totalsLead_->setFixedWidth(date + week);
 }
 
 void TR100::Grafvher1Click()

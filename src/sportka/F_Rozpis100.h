@@ -95,6 +95,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    /// The draw list's designed column widths, wider where a heading, a date, a count or a total
+    /// under it would be cut; the totals row follows the columns.
+    void fitDrawList();
     void editExit(int i, bool byEnter);
     void fill(bool random);
     void setCommandsVisible(bool on);

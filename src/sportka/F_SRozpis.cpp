@@ -7,7 +7,7 @@
 namespace
 {
 const FullSystemGame SportkaRozpisGame { GameId::Sportka, 6, 6, 5, 7, 14, "Rozpisy čísel - hra Sportka",
-    "  Zadejte 6 - 20 čísel  ", 235, 237, 6, "Suma", 0, 63 };
+    "  Zadejte 6 - 20 čísel  ", 235, 237, 6, "Suma", 0, 63, 301 };
 } // namespace
 
 TSRozpis::TSRozpis(QWidget* parent)

@@ -175,7 +175,8 @@ TEST(NewPlayer, StoresRefusesAndSaysWhatFailed)
         for (QLineEdit* e : { d.Edit2, d.Edit3 })
             EXPECT_EQ(NumberEditKeyFaults(e, RefusedLetter::Silently), QStringList())
                 << (e == d.Edit2 ? "Edit2" : "Edit3");
-        d.Button1Click();
+        // Enter in the last field presses the default button "Potvrdit".
+        QTest::keyClick(d.Edit3, Qt::Key_Return);
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
     ASSERT_TRUE(players->Locate("Jmeno", QVariantList { "Novák" }));
@@ -204,7 +205,8 @@ TEST(NewPlayer, StoresRefusesAndSaysWhatFailed)
     {
         TFHrac d;
         d.Edit1->setText("Dvořák ");
-        d.Button1Click();
+        QTest::keyClick(d.Edit3, Qt::Key_Enter);
+        EXPECT_EQ(d.result(), QDialog::Accepted) << "an empty last field confirms too";
     }
     EXPECT_TRUE(players->Locate("Jmeno", QVariantList { "Dvořák " }));
     EXPECT_EQ(players->FieldByName("FondF").AsInteger(), 0);

@@ -10,12 +10,14 @@
 #include "shell/ClipboardGrid.h"
 #include "shell/F_RGraf.h"
 #include "shell/F_UlozSRoz.h"
+#include "shell/FullSystemWindow.h"
 #include "shell/SInit.h"
 #include "shell/TierClipboardTab.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -207,14 +209,32 @@ TEST_F(R100Window, LayoutKeepsEditsWholeAndTotalsUnderTheirColumns)
     storeDays(12);
     w->show();
     QApplication::processEvents();
-    // All 49 numbers free: the free-numbers line takes two lines, the edits keep their height.
+    // All 49 numbers free: the window is wide enough for the line, the edits keep their height.
     const int entryHeight = w->height();
+    EXPECT_GE(w->Label2->contentsRect().width(), w->Label2->fontMetrics().horizontalAdvance(w->Label2->text()));
+    EXPECT_LE(w->Label2->mapTo(w, QPoint(w->Label2->width(), 0)).x(), w->width());
     for (QLineEdit* e : { w->Edits[0], w->Edits[5], w->Edits[26], w->Edits[48] })
         EXPECT_GE(e->height(), e->sizeHint().height()) << e->objectName().toStdString();
     w->Button3Click();
     w->Button2Click();
     QApplication::processEvents();
     ASSERT_EQ(w->StringGrid2->rowCount(), 12);
+    // The designed 60, 50 and 38 wide columns, wider only where a text would be cut.
+    QHeaderView* head = w->StringGrid2->horizontalHeader();
+    const int widestDate = FittedColumnWidth(w->StringGrid2, 0, 0, { FormatShortDate(QDate(2088, 12, 28)) });
+    EXPECT_GE(w->StringGrid2->columnWidth(0), std::max({ 60, head->sectionSizeHint(0), widestDate }));
+    EXPECT_EQ(w->StringGrid2->columnWidth(1), std::max(50, head->sectionSizeHint(1)));
+    for (int c = 2; c < 7; ++c) {
+        EXPECT_GE(w->StringGrid2->columnWidth(c), std::max(38, head->sectionSizeHint(c)));
+        EXPECT_EQ(w->StringGrid2->columnWidth(c), w->StringGrid2->columnWidth(2)) << "tier columns alike";
+    }
+    EXPECT_GE(w->Label1->width(), w->Label1->sizeHint().width());
+    w->ShowTierFilter(5);
+    QApplication::processEvents();
+    EXPECT_GE(w->Label9->width(), w->Label9->sizeHint().width()) << "\"Filtr\" beside the totals' caption";
+    EXPECT_GE(w->Label1->width(), w->Label1->sizeHint().width());
+    w->ShowTierFilter(0);
+    QApplication::processEvents();
     for (int t = 0; t < 5; ++t) {
         const QLabel* total = w->TotalLabels[size_t(t)];
         const int column = t + 2;

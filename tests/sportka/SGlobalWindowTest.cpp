@@ -7,7 +7,9 @@
 #include "shell/F_NBody.h"
 #include "sportka/F_SGlobalA.h"
 #include "sportka/SStatistics.h"
+#include "support/FakeGame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -206,6 +208,23 @@ TEST_F(SGlobalWindow, APeriodWithoutDrawsIsToldOnce)
     EXPECT_TRUE(settings.Od[15].isEmpty());
     EXPECT_FALSE(QFile::exists(ProgramFile(NumberStatsFileS)));
     EXPECT_FALSE(QFile::exists(ProgramFile(SumStatsFileS)));
+}
+
+// The window opens in its final size centred on the game window and keeps that size through a run.
+TEST_F(SGlobalWindow, KeepsItsCentredSizeThroughARun)
+{
+    FakeGameWindow game(GameId::Sportka);
+    game.widget.setGeometry(100, 80, 690, 430);
+    TSGlobal& w = Open();
+    w.show();
+    QApplication::processEvents();
+    const QRect before = w.geometry();
+    EXPECT_EQ(w.x(), 100 + 690 / 2 - w.width() / 2);
+    EXPECT_EQ(w.y(), 80 + 430 / 2 - w.height() / 2);
+    w.CheckBox1->setChecked(true);
+    w.Button2Click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.geometry(), before);
 }
 
 TEST_F(SGlobalWindow, FailedStatisticKeepsItsBoxAndStampAndTheRunGoesOn)

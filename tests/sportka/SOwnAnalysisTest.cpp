@@ -5,7 +5,9 @@
 
 #include "sportka/F_SVlastni.h"
 #include "sportka/SOwnAnalysis.h"
+#include "support/FakeGame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -174,4 +176,22 @@ TEST_F(SVlastniWindow, ClipboardWithoutComputation)
     TSVlastni w;
     w.Vloitdoschrnky1Click();
     EXPECT_EQ(Prompts().texts().last(), NoComputationText);
+}
+
+// Centred for the height it grows to: after the computation it stands in the game window's centre.
+TEST_F(SVlastniWindow, GrowsIntoTheCentreOfTheGameWindow)
+{
+    FakeGameWindow game(GameId::Sportka);
+    game.widget.setGeometry(100, 80, 690, 430);
+    TSVlastni w;
+    w.show();
+    QApplication::processEvents();
+    const int top = w.y(), entryHeight = w.height();
+    w.Edits[0]->setText("7");
+    w.Button2Click();
+    QApplication::processEvents();
+    ASSERT_GT(w.height(), entryHeight);
+    EXPECT_EQ(w.y(), top) << "the window grows downwards";
+    EXPECT_EQ(w.y(), 80 + 430 / 2 - w.height() / 2);
+    EXPECT_EQ(w.x(), 100 + 690 / 2 - w.width() / 2);
 }

@@ -14,9 +14,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -110,6 +112,34 @@ TEST_F(SRozpisWindow, AMouseClickOnTheRunButtonRunsFromTheEmptyBankerEdit)
     QTest::mouseClick(w->Button2, Qt::LeftButton);
     EXPECT_EQ(w->CombinationTotal, 924);
     EXPECT_EQ(w->Edit22->text(), "0");
+}
+
+// Centred on the game window for the height a page gives it, so that it never covers the game's
+// menu; the designed width and column widths, unless a heading or number would be cut.
+TEST_F(SRozpisWindow, OpensCentredForItsPageAndShowsTheColumnsWhole)
+{
+    Sportka->move(200, 150);
+    const QRect game = Sportka->frameGeometry();
+    w->show();
+    QApplication::processEvents();
+    const int top = w->y();
+    EXPECT_GE(top, game.top());
+    enter(Range(30, 20), "0");
+    w->Button2Click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->y(), top);
+    EXPECT_EQ(w->y(), game.top() + game.height() / 2 - w->height() / 2);
+    EXPECT_EQ(w->x(), game.left() + game.width() / 2 - w->width() / 2);
+    EXPECT_EQ(w->width(), std::max(301, w->minimumSizeHint().width()));
+    const int number = w->StringGrid1->fontMetrics().horizontalAdvance("49");
+    for (int c = 0; c < 6; ++c) {
+        const int width = w->StringGrid1->columnWidth(c);
+        EXPECT_EQ(width,
+            std::max({ 22, w->StringGrid1->horizontalHeader()->sectionSizeHint(c),
+                FittedColumnWidth(w->StringGrid1, c, 0, { "49" }) }));
+        EXPECT_GT(width, number);
+    }
+    EXPECT_EQ(w->StringGrid1->horizontalScrollBar()->maximum(), 0) << "a page's columns are seen whole";
 }
 
 TEST_F(SRozpisWindow, BankersStandFirstInEveryColumn)

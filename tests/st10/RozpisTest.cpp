@@ -13,12 +13,15 @@
 #include "platform/ProgramFolder.h"
 #include "shell/SInit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -125,6 +128,27 @@ TEST_F(RozpisWindow, PagesOfTheLargestSystem)
     w->SpinButton1UpClick();
     EXPECT_EQ(w->CurrentPage, 185);
     EXPECT_EQ(Prompts().messages.size(), beeps + 1);
+}
+
+// Ten columns: 22 wide and the tenth 26, unless a heading or a number would be cut; the window 304
+// wide unless its content needs more, and every column of a page seen whole.
+TEST_F(RozpisWindow, TenColumnsKeepTheirWidthsAndAreSeenWhole)
+{
+    std::vector<int> numbers;
+    for (int i = 61; i <= 80; ++i)
+        numbers.push_back(i);
+    enter(numbers, QStringLiteral("10"), QStringLiteral("0"));
+    w->show();
+    w->Button2Click();
+    QApplication::processEvents();
+    ASSERT_EQ(w->StringGrid1->columnCount(), 10);
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(w->StringGrid1->columnWidth(c),
+            std::max({ c == 9 ? 26 : 22, w->StringGrid1->horizontalHeader()->sectionSizeHint(c),
+                FittedColumnWidth(w->StringGrid1, c, 0, { "80" }) }))
+            << "column " << c;
+    EXPECT_EQ(w->width(), std::max(304, w->minimumSizeHint().width()));
+    EXPECT_EQ(w->StringGrid1->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(RozpisWindow, ClipboardGetsThePageInEntryOrder)
