@@ -41,6 +41,7 @@ public:
         create(prizes, PrizeTableLayout());
         std::mt19937 rng(5);
         {
+            // The prize table is Šťastných 10's: a transaction of another game does not write it.
             Transaction tx;
             for (int bet = 1; bet <= 10; ++bet)
                 for (int hit = bet / 2; hit <= bet; ++hit) {
@@ -50,6 +51,9 @@ public:
                     prizes.FieldByName("Sazba").SetAsInteger(hit * hit * 10);
                     prizes.Post();
                 }
+        }
+        {
+            Transaction tx;
             QDate day(2026, 12, 1);
             for (int i = 0; i < drawDays; ++i) {
                 days_.push_back(day);
