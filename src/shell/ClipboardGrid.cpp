@@ -11,8 +11,10 @@
 #include <QFileInfo>
 
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace
@@ -104,6 +106,27 @@ void SetClipboardGridHeader(QTableWidget* g, int numbers, const QStringList& aft
     g->setHorizontalHeaderLabels(titles);
     for (size_t c = 0; c < widths.size(); ++c)
         g->setColumnWidth(int(c), widths[c]);
+    FitColumnsToHeadings(g);
+}
+
+void FitColumnsToHeadings(QTableWidget* g)
+{
+    const QHeaderView* h = g->horizontalHeader();
+    const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int c = 0; c < g->columnCount(); ++c)
+        if (const QTableWidgetItem* head = g->horizontalHeaderItem(c))
+            g->setColumnWidth(
+                c, std::max(g->columnWidth(c), h->fontMetrics().horizontalAdvance(head->text()) + margin));
+}
+
+int GridWidthForColumns(const QTableWidget* g)
+{
+    int width = 2 * g->frameWidth() + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    if (g->verticalHeader()->isVisible())
+        width += g->verticalHeader()->width();
+    for (int c = 0; c < g->columnCount(); ++c)
+        width += g->columnWidth(c);
+    return width;
 }
 
 int AskOverwriteOrAppend(bool empty, int appendAfter)

@@ -21,8 +21,13 @@ QString GridCellText(const QTableWidget* g, int r, int c);
 void SetGridCellText(QTableWidget* g, int r, int c, const QString& text);
 
 /// The header "č.1" .. "č.<numbers>" followed by the titles after, and the widths of the columns
-/// from the first on (columns past the widths keep theirs).
+/// from the first on (columns past the widths keep theirs), each at least as wide as its title.
 void SetClipboardGridHeader(QTableWidget* g, int numbers, const QStringList& after, const std::vector<int>& widths);
+
+/// Widens each column whose heading's text is wider than the column.
+void FitColumnsToHeadings(QTableWidget* g);
+/// The width that shows every column of g whole beside its vertical scroll bar.
+int GridWidthForColumns(const QTableWidget* g);
 
 /// The clipboard capacity Schranka (1000 when the setting is out of range).
 int ClipboardCapacity();

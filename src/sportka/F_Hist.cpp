@@ -8,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "shell/BetsTab.h"
+#include "shell/ClipboardGrid.h"
 #include "shell/SInit.h"
 #include "shell/TierClipboardTab.h"
 #include "shell/WindowRun.h"
@@ -117,6 +118,8 @@ THist::THist(QWidget* parent)
     for (int c = 0; c < 7; ++c)
         StringGrid1->setColumnWidth(c, 28);
     setHeaders();
+    // Widened where the headings need it ("Nepadlo"), the window with it.
+    StringGrid1->resize(std::max(StringGrid1->width(), GridWidthForColumns(StringGrid1)), StringGrid1->height());
 
     PopupMenu1 = new QMenu(this);
     Vloitdoschrnky1 = PopupMenu1->addAction(QStringLiteral("Vložit do schránky"));
@@ -152,7 +155,8 @@ void THist::setListHeight(bool withList)
 {
     // The short window shows no part of the list.
     StringGrid1->setVisible(withList);
-    Body->setFixedSize(HistClientWidth, withList ? FullHeight : ShortHeight);
+    Body->setFixedSize(
+        std::max(HistClientWidth, StringGrid1->x() * 2 + StringGrid1->width()), withList ? FullHeight : ShortHeight);
     adjustSize();
     setFixedSize(sizeHint());
 }
@@ -187,6 +191,7 @@ void THist::setHeaders()
     headers << QStringLiteral("Nepadlo");
     StringGrid1->setHorizontalHeaderLabels(headers);
     StringGrid1->setColumnWidth(TicketSizeS, 50);
+    FitColumnsToHeadings(StringGrid1);
 }
 
 void THist::showSlots(const std::vector<TicketSlot>& best)

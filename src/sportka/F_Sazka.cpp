@@ -58,7 +58,7 @@ const QString CacheUnreadableText
 constexpr int MainHelpContext = 200;
 // Wider than the original 639: our type is wider, and the clipboard tab's two columns of groups beside
 // its grid need the room.
-constexpr int ClientWidth = 690;
+constexpr int ClientWidth = 720;
 constexpr int ClientHeight = 407;
 
 std::vector<TDrawDataTab::Column> dataColumns()

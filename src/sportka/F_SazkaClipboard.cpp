@@ -84,8 +84,6 @@ void TSportka::buildClipboardTab()
     auto* side = new QVBoxLayout;
     auto* h = new QHBoxLayout(TS3);
     h->setContentsMargins(4, 4, 4, 4);
-    // Wide enough for the eight columns and the scroll bar.
-    StringGrid3->setFixedWidth(6 * 26 + 36 + 40 + 22);
     h->addWidget(StringGrid3);
     h->addLayout(side);
 
@@ -122,6 +120,8 @@ void TSportka::buildClipboardTab()
             Vsaditcelouschrnku1Click();
     };
     Clipboard = new TTierClipboardTab(host, side);
+    // Wide enough for the eight columns and the scroll bar, which then covers none of them.
+    StringGrid3->setFixedWidth(GridWidthForColumns(StringGrid3));
     // The capacity row joins the version state group the tab made.
     if (auto* state = qobject_cast<QGroupBox*>(Clipboard->Button13->parentWidget())) {
         auto* capacity = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "shell/ClipboardGrid.h"
 #include "shell/SInit.h"
 #include "shell/WindowRun.h"
 #include "shell/uNTCursor.h"
@@ -61,6 +62,7 @@ TZHist::TZHist(QWidget* parent)
     for (int c = 0; c < 5; ++c)
         StringGrid1->setColumnWidth(c, 30);
     StringGrid1->setColumnWidth(5, 50);
+    FitColumnsToHeadings(StringGrid1);
     StringGrid1->setToolTip(QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu"));
     StringGrid1->hide();
 
@@ -94,7 +96,8 @@ TZHist::TZHist(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TZHist::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TZHist::Button2Click);
 
-    setFixedWidth(420);
+    // The prompt beside the count list and the buttons wants more than the designed width in our font.
+    setFixedWidth(std::max(420, sizeHint().width()));
     setFixedHeight(120);
     CentreOverGame(this, 278);
     if (QFile::exists(ProgramFile(NonWinningFileZ)))

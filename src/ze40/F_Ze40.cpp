@@ -18,7 +18,7 @@ namespace
 {
 const QString LegacyIniFileZ = QStringLiteral("Kvelor.ini");
 constexpr int Ze40HelpContext = 300;
-constexpr int Ze40ClientWidth = 639;
+constexpr int Ze40ClientWidth = 700;
 constexpr int Ze40ClientHeight = 407;
 
 // The draw grid: the week, the date, the five numbers (which give and take marks) and the sum

@@ -130,8 +130,7 @@ void TZe40::buildClipboardTab()
     host.bet = [this](int mode) { BetFromClipboard(mode); };
 
     // The grid, the tab's own groups beside it, and the period's figures and legend with the
-    // capacity in a second column: the window keeps its designed size.
-    host.grid->setFixedWidth(212);
+    // capacity in a second column.
     auto* side = new QVBoxLayout;
     auto* figuresColumn = new QVBoxLayout;
     auto* capacityRow = new QHBoxLayout;
@@ -147,6 +146,8 @@ void TZe40::buildClipboardTab()
     columns->addLayout(side, 1);
     columns->addLayout(figuresColumn, 1);
     Clipboard = new TTierClipboardTab(host, side);
+    // As wide as the columns the tab's header needs, so that "Suma" and "Výhra" show whole.
+    host.grid->setFixedWidth(GridWidthForColumns(host.grid));
     side->addStretch(1);
     for (QBoxLayout* l : { side, figuresColumn })
         l->setSpacing(2);
@@ -155,6 +156,9 @@ void TZe40::buildClipboardTab()
             g->layout()->setContentsMargins(4, 2, 4, 2);
             g->layout()->setSpacing(2);
         }
+    // The tier labels "1." .. "3." stand clear of their totals.
+    if (auto* wins = qobject_cast<QGridLayout*>(Clipboard->GroupBox8->layout()))
+        wins->setHorizontalSpacing(6);
 
     auto showFigures = [this, average, lowest, highest] {
         if (!Settings)

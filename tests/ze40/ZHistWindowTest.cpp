@@ -4,11 +4,13 @@
 #include "ZStatOracle.h"
 
 #include "platform/Errors.h"
+#include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 #include "ze40/F_ZHist.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -60,6 +62,21 @@ TEST_F(ZHistWindow, SearchShowsKeepsAndReloadsTheResult)
     TZHist again;
     EXPECT_EQ(again.Tickets(), shown);
     EXPECT_EQ(again.ComboBox1->currentText(), QStringLiteral("50"));
+}
+
+TEST_F(ZHistWindow, PromptAndHeadingsShowWhole)
+{
+    TZHist w;
+    LayOut(&w);
+    for (QLabel* l : { w.Label1, w.Label2 }) {
+        EXPECT_TRUE(TextFits(l));
+        EXPECT_TRUE(Apart(l, w.ComboBox1));
+    }
+    w.ComboBox1->setCurrentIndex(2);
+    w.Button1Click();
+    QApplication::processEvents();
+    ASSERT_EQ(w.StringGrid1->rowCount(), 50);
+    ExpectHeadingsFit(w.StringGrid1);
 }
 
 TEST_F(ZHistWindow, ADamagedResultFileIsRefusedWhole)

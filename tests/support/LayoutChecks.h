@@ -1,0 +1,109 @@
+#pragma once
+// Checks that a window's texts are shown whole: a label or button at least as wide as its text
+// wants, a grid column at least as wide as its heading and inside the grid's view, and controls
+// that do not lie over each other. The window must have been laid out (shown offscreen).
+#include "shell/StatTab.h"
+#include "shell/TierClipboardTab.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+/// Lays a window out as the screen would: shown and its pending layout requests run.
+inline void LayOut(QWidget* w)
+{
+    w->show();
+    QApplication::processEvents();
+}
+
+/// A label's or button's text fits its width.
+inline ::testing::AssertionResult TextFits(const QWidget* w)
+{
+    QString text;
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        text = l->text();
+    else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    if (w->width() >= w->sizeHint().width())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" needs " << w->sizeHint().width()
+                                         << " px, has " << w->width();
+}
+
+/// A grid's column heading fits its column, and the column lies inside the grid's view without
+/// scrolling.
+inline ::testing::AssertionResult HeadingFits(const QTableWidget* g, int column)
+{
+    const QTableWidgetItem* head = g->horizontalHeaderItem(column);
+    const QString text = head ? head->text() : QString();
+    const QHeaderView* h = g->horizontalHeader();
+    const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const int need = h->fontMetrics().horizontalAdvance(text) + 2 * margin;
+    if (g->columnWidth(column) < need)
+        return ::testing::AssertionFailure()
+            << "heading \"" << text.toStdString() << "\" needs " << need << " px, has " << g->columnWidth(column);
+    const int right = h->sectionViewportPosition(column) + g->columnWidth(column);
+    if (right > g->viewport()->width())
+        return ::testing::AssertionFailure() << "heading \"" << text.toStdString() << "\" ends at " << right
+                                             << " px, the view is " << g->viewport()->width() << " px wide";
+    return ::testing::AssertionSuccess();
+}
+
+/// Every heading of a grid fits.
+inline void ExpectHeadingsFit(const QTableWidget* g)
+{
+    for (int c = 0; c < g->columnCount(); ++c)
+        EXPECT_TRUE(HeadingFits(g, c)) << g->objectName().toStdString();
+}
+
+/// Two visible controls do not lie over each other, and keep at least gap pixels between them.
+inline ::testing::AssertionResult Apart(const QWidget* a, const QWidget* b, int gap = 0)
+{
+    const QWidget* top = a->window();
+    const QRect ra = QRect(a->mapTo(top, QPoint(0, 0)), a->size()).adjusted(-gap, -gap, gap, gap);
+    const QRect rb(b->mapTo(top, QPoint(0, 0)), b->size());
+    if (!ra.intersects(rb))
+        return ::testing::AssertionSuccess();
+    auto name = [](const QWidget* w) {
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            return l->text().toStdString();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            return b->text().toStdString();
+        return (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+            .toStdString();
+    };
+    return ::testing::AssertionFailure() << name(a) << " and " << name(b) << " are closer than " << gap << " px";
+}
+
+/// Shows a statistic of the game window's Statistika tab (page 2) in its left grid.
+inline TStatTab* ShowStatistic(QTabWidget* pages, int type)
+{
+    pages->setCurrentIndex(2);
+    auto* stat = pages->window()->findChild<TStatTab*>();
+    if (!stat)
+        return nullptr;
+    stat->ComboBox2->setCurrentIndex(type);
+    stat->ComboBox2Change();
+    stat->Button1Click();
+    QApplication::processEvents();
+    return stat;
+}
+
+/// Shows the clipboard tab (page 3) filled with rows at random, enough for its scroll bar.
+inline void ShowFilledClipboard(QTabWidget* pages, TTierClipboardTab* c, int rows)
+{
+    pages->setCurrentIndex(3);
+    Prompts().inputs = { QString::number(rows) };
+    c->Naplnitnodn1Click();
+    QApplication::processEvents();
+}
