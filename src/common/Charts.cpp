@@ -393,18 +393,38 @@ ChartScene WinChart(const WinChartInput& in, WinChartState* state)
     st.daysPerPixel = v.days / 900.0;
     const int y0 = st.zeroY;
 
+    // The axis labels stand one text line apart at least: the extremes in red where they are,
+    // the 0 beside its line unless an extreme is that close (then next to it), and only the money
+    // levels that leave room for them.
+    constexpr int LabelGap = 11;
+    const bool lowLabel = lo != 0 || allNegative;
+    const bool highLabel = hi != 0 || allNegative;
+    int zeroLabel = y0 - 5;
+    if (lowLabel)
+        zeroLabel = std::min(zeroLabel, 265 - LabelGap);
+    if (highLabel)
+        zeroLabel = std::max(zeroLabel, 5 + LabelGap);
+    // All negative: the red 0 at the top already labels the zero line.
+    const bool zeroShown = !allNegative;
+    auto clear = [&](int y) {
+        return (!lowLabel || std::abs(y - 265) >= LabelGap) && (!highLabel || std::abs(y - 5) >= LabelGap)
+            && (!zeroShown || std::abs(y - zeroLabel) >= LabelGap);
+    };
     if (!flat) {
         const char* format = m < 1 ? "%8.1f" : "%8.0f";
         for (int k = 1; y0 - 5 - 20 * k >= 15; ++k)
-            s.text({ 2, y0 - 5 - 20 * k }, formatMoney(format, m * 20 * k));
+            if (clear(y0 - 5 - 20 * k))
+                s.text({ 2, y0 - 5 - 20 * k }, formatMoney(format, m * 20 * k));
         for (int k = 1; y0 - 5 + 20 * k <= 255; ++k)
-            s.text({ 2, y0 - 5 + 20 * k }, formatMoney(format, -m * 20 * k));
+            if (clear(y0 - 5 + 20 * k))
+                s.text({ 2, y0 - 5 + 20 * k }, formatMoney(format, -m * 20 * k));
     }
-    if (lo != 0 || allNegative)
+    if (lowLabel)
         s.text({ 2, 265 }, QString::asprintf("%8d", allNegative ? hi : lo), Qt::red);
-    if (hi != 0 || allNegative)
+    if (highLabel)
         s.text({ 2, 5 }, QString::asprintf("%8d", allNegative ? 0 : hi), Qt::red);
-    s.text({ 2, y0 - 5 }, QString::asprintf("%8d", 0));
+    if (zeroShown)
+        s.text({ 2, zeroLabel }, QString::asprintf("%8d", 0));
     s.line({ 40, y0 }, { 940, y0 });
     s.text({ 25, 275 }, shortDate(v.firstDate));
     s.text({ 905, 275 }, shortDate(v.lastDate));

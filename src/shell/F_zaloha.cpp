@@ -58,17 +58,19 @@ TImport::TImport(QWidget* parent)
     RadioButton1 = new QRadioButton(QStringLiteral("Mechanika A"), Body);
     RadioButton2 = new QRadioButton(QStringLiteral("Mechanika B"), Body);
     RadioButton3 = new QRadioButton(QStringLiteral("Adresář"), Body);
-    g->addWidget(RadioButton1, 0, 0);
-    g->addWidget(RadioButton2, 1, 0);
-    g->addWidget(RadioButton3, 2, 0);
+    // The instruction heads the dialog: the summary box of an import, centred over the dialog,
+    // would hide it in the middle.
+    Label1 = new QLabel(Body);
+    g->addWidget(Label1, 0, 0, 1, 3);
+    g->addWidget(RadioButton1, 1, 0);
+    g->addWidget(RadioButton2, 2, 0);
+    g->addWidget(RadioButton3, 3, 0);
     DirectoryEdit1 = new QLineEdit(Body);
     DirectoryEdit1->setReadOnly(true);
     DirectoryButton = new QToolButton(Body);
     DirectoryButton->setText(QStringLiteral("..."));
-    g->addWidget(DirectoryEdit1, 2, 1);
-    g->addWidget(DirectoryButton, 2, 2);
-    Label1 = new QLabel(Body);
-    g->addWidget(Label1, 3, 0, 1, 3);
+    g->addWidget(DirectoryEdit1, 3, 1);
+    g->addWidget(DirectoryButton, 3, 2);
     g->addWidget(new QLabel(QStringLiteral("Aktuální tažená čísla naleznete na:"), Body), 4, 0);
     RxLabel1 = new TLinkLabel(Settings ? Settings->StrC : QString(), Body);
     g->addWidget(RxLabel1, 4, 1, 1, 2);

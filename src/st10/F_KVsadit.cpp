@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/WindowPlacement.h"
 #include "reports/F_KVsaditPrint.h"
+#include "shell/ClipboardGrid.h"
 #include "shell/WindowRun.h"
 #include "st10/BetLogic.h"
 #include "st10/ClipboardWins.h"
@@ -92,6 +93,18 @@ TKVsadit::TKVsadit(QWidget* parent)
     StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Equal columns, none narrower than the widest heading ("Celkem ve hře"); the window is
+    // widened below when the eight of them need more than its designed width.
+    for (int c = 0; c < StringGrid->columnCount(); ++c)
+        StringGrid->setColumnWidth(c, 0);
+    FitColumnsToHeadings(StringGrid);
+    int widestColumn = 0;
+    for (int c = 0; c < StringGrid->columnCount(); ++c)
+        widestColumn = std::max(widestColumn, StringGrid->columnWidth(c));
+    for (int c = 0; c < StringGrid->columnCount(); ++c)
+        StringGrid->setColumnWidth(c, widestColumn);
+    const int gridWidth = GridWidthForColumns(StringGrid);
+    StringGrid->horizontalHeader()->setMinimumSectionSize(widestColumn);
     StringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     StringGrid->viewport()->installEventFilter(this);
     SetHint(StringGrid, QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu"));
@@ -130,7 +143,8 @@ TKVsadit::TKVsadit(QWidget* parent)
     connect(Uloitszku1, &QAction::triggered, this, [this] { Guarded([this] { Uloitszku1Click(); }); });
     connect(Nahrtszku1, &QAction::triggered, this, [this] { Guarded([this] { Button4Click(); }); });
     connect(Tiskszky1, &QAction::triggered, this, [this] { Guarded([this] { Tiskszky1Click(); }); });
-    resize(640, CollapsedHeight);
+    const QMargins body = v->contentsMargins();
+    resize(std::max(640, gridWidth + body.left() + body.right()), CollapsedHeight);
 }
 
 TKVsadit::~TKVsadit()

@@ -1,4 +1,5 @@
 #include "GameTablesFixture.h"
+#include "common/DrawImport.h"
 #include "shell/BetDialogParts.h"
 #include "shell/F_Hledani.h"
 #include "shell/F_Hrac.h"
@@ -10,12 +11,14 @@
 #include "shell/PeriodFilter.h"
 #include "support/FakeGame.h"
 #include "support/KeyChecks.h"
+#include "support/LayoutChecks.h"
 #include "support/Pixels.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -340,6 +343,37 @@ TEST(ImportDialog, SourceChoiceAndImport)
     d.RadioButtonClick(1);
     EXPECT_EQ(d.Label1->text(), "Vyberte označení mechaniky a stiskněte tlačítko");
     EXPECT_FALSE(d.DirectoryEdit1->isEnabled());
+}
+
+// The summary box of an import, centred over the dialog as message boxes are, leaves the
+// instruction in sight.
+TEST(ImportDialogLayout, SummaryBoxLeavesTheInstructionInSight)
+{
+    Ze40Game z({ QDate(1999, 1, 3) });
+    Settings->Vyber = 3;
+    const QString dir = TestHome() + "/zdroj";
+    QDir().mkpath(dir);
+    Settings->Adresar = dir;
+    {
+        QFile f(dir + "/tahy.csv");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("datum;rok;tyden;den;1;2;3;4;5;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n"
+                "17. 1. 1999;1999;3;7;9;8;7;6;50;\r\n");
+    }
+    TImport d;
+    LayOut(&d);
+    const auto report = d.Button2Click();
+    ASSERT_TRUE(report);
+    QApplication::processEvents();
+    EXPECT_TRUE(TextFits(d.Label1));
+
+    QMessageBox summary(QMessageBox::Information, QString(), DrawImportSummary(*report), QMessageBox::Ok, &d);
+    summary.adjustSize();
+    QRect box(QPoint(0, 0), summary.frameSize());
+    box.moveCenter(d.frameGeometry().center());
+    const QRect label(d.Label1->mapToGlobal(QPoint(0, 0)), d.Label1->size());
+    EXPECT_FALSE(box.intersects(label)) << "label at y " << label.top() << ".." << label.bottom() << ", box at y "
+                                        << box.top() << ".." << box.bottom();
 }
 
 TEST(ListPozice, ReportsThePreviousSelection)

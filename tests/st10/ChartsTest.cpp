@@ -290,6 +290,37 @@ TEST(Charts, WinChartAllNegativeHangsFromTheTop)
     EXPECT_EQ(fictive.back().b, QPoint(940, 270));
 }
 
+TEST(Charts, WinChartAxisLabelsStandApart)
+{
+    // Extremes close to 0 at the bottom and at the top, both sides close, all negative, and a wide
+    // range whose 0 lies mid-chart.
+    const std::vector<std::vector<WinChartPoint>> cases
+        = { { { -5, 1000 }, { 40, 900 } }, { { 5, -1000 }, { -40, -900 } }, { { -3, 2 }, { 1, -1 } },
+              { { -100, -50 }, { -260, -130 } }, { { -500, 400 }, { 300, -200 } } };
+    for (const auto& points : cases) {
+        WinChartInput in = winInput(points);
+        WinChartState st;
+        const ChartScene s = WinChart(in, &st);
+        std::vector<const ChartText*> labels = s.textsAt(2);
+        std::sort(labels.begin(), labels.end(),
+            [](const ChartText* a, const ChartText* b) { return a->topLeft.y() < b->topLeft.y(); });
+        const std::string range = std::to_string(st.rangeLowest) + ".." + std::to_string(st.rangeHighest);
+        for (size_t i = 1; i < labels.size(); ++i)
+            EXPECT_GE(labels[i]->topLeft.y() - labels[i - 1]->topLeft.y(), 11)
+                << range << ": \"" << labels[i - 1]->text.trimmed().toStdString() << "\" and \""
+                << labels[i]->text.trimmed().toStdString() << "\"";
+        // The minimum stays in red at the bottom and a 0 is shown once.
+        EXPECT_EQ(
+            std::count_if(labels.begin(), labels.end(), [](const ChartText* t) { return t->text.trimmed() == "0"; }), 1)
+            << range;
+        if (st.rangeLowest < 0 && st.rangeHighest > 0) {
+            ASSERT_FALSE(labels.empty());
+            EXPECT_EQ(labels.back()->colour, QColor(Qt::red)) << range;
+            EXPECT_EQ(labels.back()->text.trimmed(), QString::number(st.rangeLowest)) << range;
+        }
+    }
+}
+
 TEST(Charts, WinChartOfZerosIsAFlatLine)
 {
     WinChartInput in = winInput({ { 0, 0 }, { 0, 0 }, { 0, 0 } });
