@@ -54,6 +54,19 @@ struct Ze40Game {
     }
     ~Ze40Game() { GameDrawTables[int(GameId::Ze40)] = nullptr; }
 };
+
+/// A folder chosen as the import source holding one file of the operator's layout.
+QString UseImportSource(const char* csv)
+{
+    Settings->Vyber = 3;
+    const QString dir = TestHome() + "/zdroj";
+    QDir().mkpath(dir);
+    Settings->Adresar = dir;
+    QFile f(dir + "/tahy.csv");
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(csv);
+    return dir;
+}
 } // namespace
 
 TEST(CalendarSteps, MonthAndYearClamping)
@@ -309,17 +322,9 @@ TEST(SettingsDialog, MarksDefaultsStayAfterLeaving)
 TEST(ImportDialog, SourceChoiceAndImport)
 {
     Ze40Game z({ QDate(1999, 1, 3) });
-    Settings->Vyber = 3;
-    const QString dir = TestHome() + "/zdroj";
-    QDir().mkpath(dir);
-    Settings->Adresar = dir;
-    {
-        QFile f(dir + "/tahy.csv");
-        f.open(QIODevice::WriteOnly);
-        f.write(
-            "datum;rok;tyden;den;1;2;3;4;5;\r\n3. 1. 1999;1999;1;7;2;3;4;5;6;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n"
-            "17. 1. 1999;1999;3;7;9;8;7;6;50;\r\n3. 1. 1999;1999;1;7;1;2;3;4;5;\r\n");
-    }
+    const QString dir = UseImportSource(
+        "datum;rok;tyden;den;1;2;3;4;5;\r\n3. 1. 1999;1999;1;7;2;3;4;5;6;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n"
+        "17. 1. 1999;1999;3;7;9;8;7;6;50;\r\n3. 1. 1999;1999;1;7;1;2;3;4;5;\r\n");
     TImport d;
     EXPECT_EQ(d.MSOfficeCaption1->caption(), "Import dat do programu hra 5 ze 40");
     EXPECT_TRUE(d.RadioButton3->isChecked());
@@ -350,16 +355,8 @@ TEST(ImportDialog, SourceChoiceAndImport)
 TEST(ImportDialogLayout, SummaryBoxLeavesTheInstructionInSight)
 {
     Ze40Game z({ QDate(1999, 1, 3) });
-    Settings->Vyber = 3;
-    const QString dir = TestHome() + "/zdroj";
-    QDir().mkpath(dir);
-    Settings->Adresar = dir;
-    {
-        QFile f(dir + "/tahy.csv");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("datum;rok;tyden;den;1;2;3;4;5;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n"
-                "17. 1. 1999;1999;3;7;9;8;7;6;50;\r\n");
-    }
+    UseImportSource("datum;rok;tyden;den;1;2;3;4;5;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n"
+                    "17. 1. 1999;1999;3;7;9;8;7;6;50;\r\n");
     TImport d;
     LayOut(&d);
     const auto report = d.Button2Click();
