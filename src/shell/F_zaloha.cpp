@@ -88,7 +88,9 @@ TImport::TImport(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(Button2);
     buttons->addWidget(Button1);
-    g->addLayout(buttons, 8, 0, 1, 3);
+    // The rows keep to the top, so the instruction sits right under the caption.
+    g->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 0);
+    g->addLayout(buttons, 9, 0, 1, 3);
 
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButtonClick(1); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButtonClick(2); });

@@ -364,10 +364,13 @@ TEST(ImportDialogLayout, SummaryBoxLeavesTheInstructionInSight)
     QApplication::processEvents();
     EXPECT_TRUE(TextFits(d.Label1));
 
+    // Shown as the prompter shows it, over the dialog: Qt places it there.
     QMessageBox summary(QMessageBox::Information, QString(), DrawImportSummary(*report), QMessageBox::Ok, &d);
-    summary.adjustSize();
-    QRect box(QPoint(0, 0), summary.frameSize());
-    box.moveCenter(d.frameGeometry().center());
+    summary.show();
+    QApplication::processEvents();
+    // Without window frames to measure Qt guesses a 40-pixel title and sets the box that much
+    // higher: the label stays clear of both places.
+    const QRect box = summary.frameGeometry().united(summary.frameGeometry().translated(0, -40));
     const QRect label(d.Label1->mapToGlobal(QPoint(0, 0)), d.Label1->size());
     EXPECT_FALSE(box.intersects(label)) << "label at y " << label.top() << ".." << label.bottom() << ", box at y "
                                         << box.top() << ".." << box.bottom();
