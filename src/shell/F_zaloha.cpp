@@ -58,8 +58,8 @@ TImport::TImport(QWidget* parent)
     RadioButton1 = new QRadioButton(QStringLiteral("Mechanika A"), Body);
     RadioButton2 = new QRadioButton(QStringLiteral("Mechanika B"), Body);
     RadioButton3 = new QRadioButton(QStringLiteral("Adresář"), Body);
-    // The instruction heads the dialog: the summary box of an import, centred over the dialog,
-    // would hide it in the middle.
+    // The instruction heads the dialog and the link, summary line and gauge keep to its foot:
+    // the summary box of an import, shown over the middle of the dialog, hides neither.
     Label1 = new QLabel(Body);
     g->addWidget(Label1, 0, 0, 1, 3);
     g->addWidget(RadioButton1, 1, 0);
@@ -71,15 +71,16 @@ TImport::TImport(QWidget* parent)
     DirectoryButton->setText(QStringLiteral("..."));
     g->addWidget(DirectoryEdit1, 3, 1);
     g->addWidget(DirectoryButton, 3, 2);
-    g->addWidget(new QLabel(QStringLiteral("Aktuální tažená čísla naleznete na:"), Body), 4, 0);
+    g->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+    g->addWidget(new QLabel(QStringLiteral("Aktuální tažená čísla naleznete na:"), Body), 5, 0);
     RxLabel1 = new TLinkLabel(Settings ? Settings->StrC : QString(), Body);
-    g->addWidget(RxLabel1, 4, 1, 1, 2);
+    g->addWidget(RxLabel1, 5, 1, 1, 2);
     Label2 = new QLabel(Body);
     Gauge1 = MakeGauge(Body);
     ListBox1 = new TListPozice(Body);
-    g->addWidget(Label2, 5, 0, 1, 3);
-    g->addWidget(Gauge1, 6, 0, 1, 3);
-    g->addWidget(ListBox1, 7, 0, 1, 3);
+    g->addWidget(ListBox1, 6, 0, 1, 3);
+    g->addWidget(Label2, 7, 0, 1, 3);
+    g->addWidget(Gauge1, 8, 0, 1, 3);
     for (QWidget* w : { static_cast<QWidget*>(Label2), static_cast<QWidget*>(Gauge1), static_cast<QWidget*>(ListBox1) })
         w->hide();
     auto* buttons = new QHBoxLayout;
@@ -88,8 +89,6 @@ TImport::TImport(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(Button2);
     buttons->addWidget(Button1);
-    // The rows keep to the top, so the instruction sits right under the caption.
-    g->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 0);
     g->addLayout(buttons, 9, 0, 1, 3);
 
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButtonClick(1); });

@@ -352,7 +352,7 @@ TEST(ImportDialog, SourceChoiceAndImport)
 
 // The summary box of an import, centred over the dialog as message boxes are, leaves the
 // instruction in sight.
-TEST(ImportDialogLayout, SummaryBoxLeavesTheInstructionInSight)
+TEST(ImportDialogLayout, SummaryBoxLeavesTheInstructionAndSummaryLineInSight)
 {
     Ze40Game z({ QDate(1999, 1, 3) });
     UseImportSource("datum;rok;tyden;den;1;2;3;4;5;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n"
@@ -371,9 +371,11 @@ TEST(ImportDialogLayout, SummaryBoxLeavesTheInstructionInSight)
     // Without window frames to measure Qt guesses a 40-pixel title and sets the box that much
     // higher: the label stays clear of both places.
     const QRect box = summary.frameGeometry().united(summary.frameGeometry().translated(0, -40));
-    const QRect label(d.Label1->mapToGlobal(QPoint(0, 0)), d.Label1->size());
-    EXPECT_FALSE(box.intersects(label)) << "label at y " << label.top() << ".." << label.bottom() << ", box at y "
-                                        << box.top() << ".." << box.bottom();
+    for (const QLabel* l : { d.Label1, d.Label2 }) {
+        const QRect label(l->mapToGlobal(QPoint(0, 0)), l->size());
+        EXPECT_FALSE(box.intersects(label)) << l->text().toStdString() << " at y " << label.top() << ".."
+                                            << label.bottom() << ", box at y " << box.top() << ".." << box.bottom();
+    }
 }
 
 TEST(ListPozice, ReportsThePreviousSelection)
