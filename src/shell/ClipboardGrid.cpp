@@ -109,14 +109,23 @@ void SetClipboardGridHeader(QTableWidget* g, int numbers, const QStringList& aft
     FitColumnsToHeadings(g);
 }
 
+QFont HeadingFont(const QTableWidget* g)
+{
+    // A grid that selects whole rows highlights every heading while a row is selected: in bold.
+    QFont f = g->horizontalHeader()->font();
+    if (g->horizontalHeader()->highlightSections())
+        f.setBold(true);
+    return f;
+}
+
 void FitColumnsToHeadings(QTableWidget* g)
 {
     const QHeaderView* h = g->horizontalHeader();
     const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const QFontMetrics fm(HeadingFont(g));
     for (int c = 0; c < g->columnCount(); ++c)
         if (const QTableWidgetItem* head = g->horizontalHeaderItem(c))
-            g->setColumnWidth(
-                c, std::max(g->columnWidth(c), h->fontMetrics().horizontalAdvance(head->text()) + margin));
+            g->setColumnWidth(c, std::max(g->columnWidth(c), fm.horizontalAdvance(head->text()) + margin));
 }
 
 int GridWidthForColumns(const QTableWidget* g)

@@ -3,6 +3,7 @@
 // texts, the capacity, the version buttons and labels, the position labels.
 #include "common/ClipboardStore.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,8 @@ void SetClipboardGridHeader(QTableWidget* g, int numbers, const QStringList& aft
 
 /// Widens each column whose heading's text is wider than the column.
 void FitColumnsToHeadings(QTableWidget* g);
+/// The font g's headings are painted in at their widest (bold where they are highlighted).
+QFont HeadingFont(const QTableWidget* g);
 /// The width that shows every column of g whole beside its vertical scroll bar.
 int GridWidthForColumns(const QTableWidget* g);
 

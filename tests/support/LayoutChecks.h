@@ -2,6 +2,7 @@
 // Checks that a window's texts are shown whole: a label or button at least as wide as its text
 // wants, a grid column at least as wide as its heading and inside the grid's view, and controls
 // that do not lie over each other. The window must have been laid out (shown offscreen).
+#include "shell/ClipboardGrid.h"
 #include "shell/StatTab.h"
 #include "shell/TierClipboardTab.h"
 #include "support/TestSupport.h"
@@ -9,9 +10,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -48,7 +49,7 @@ inline ::testing::AssertionResult HeadingFits(const QTableWidget* g, int column)
     const QString text = head ? head->text() : QString();
     const QHeaderView* h = g->horizontalHeader();
     const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-    const int need = h->fontMetrics().horizontalAdvance(text) + 2 * margin;
+    const int need = QFontMetrics(HeadingFont(g)).horizontalAdvance(text) + 2 * margin;
     if (g->columnWidth(column) < need)
         return ::testing::AssertionFailure()
             << "heading \"" << text.toStdString() << "\" needs " << need << " px, has " << g->columnWidth(column);
