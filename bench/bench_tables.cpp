@@ -138,4 +138,26 @@ void BM_FilterToAnalysisPeriod(benchmark::State& state)
 }
 BENCHMARK(BM_FilterToAnalysisPeriod)->Unit(benchmark::kMillisecond);
 
+// Opening the closed history: the first data set on a file checks its pages and reads every value.
+void BM_Open10000DrawTable(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QRandomGenerator rnd(11);
+    const QString path = freshDrawTable(dir);
+    {
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        Transaction tx;
+        appendDraws(t, Draws, rnd);
+    }
+    for (auto _ : state) {
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        benchmark::DoNotOptimize(t.RecordCount());
+    }
+}
+BENCHMARK(BM_Open10000DrawTable)->Unit(benchmark::kMillisecond);
+
 } // namespace

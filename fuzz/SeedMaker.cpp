@@ -1,6 +1,7 @@
 // Writes the first inputs of the fuzz targets into <folder>/<target>/, made by the program's own
 // writers from a generated history, so that fuzzing starts from files the program really reads.
 #include "FuzzSupport.h"
+#include "TableLayouts.h"
 
 #include "common/ClipboardFile.h"
 #include "common/DbfExport.h"
@@ -540,6 +541,56 @@ void StatViewSeeds()
             ++which;
         }
 }
+
+// A value of each field type for row r; distinct per row in every field, so keys stay unique.
+QVariant TableValue(const FieldDef& f, int r)
+{
+    switch (f.type) {
+    case FieldType::Alpha:
+    case FieldType::Memo:
+        return QStringLiteral("Řádek %1").arg(r).left(f.type == FieldType::Alpha ? f.size : 1000);
+    case FieldType::Short:
+        return r + 1;
+    case FieldType::Long:
+        return r * 1000 + 1;
+    case FieldType::Money:
+        return QVariant::fromValue<qint64>(qint64(r) * 3'000'000'000LL - 1);
+    case FieldType::Number:
+        return r * 1.5;
+    case FieldType::Date:
+        return Newest.addDays(-r);
+    case FieldType::Logical:
+        return r % 2 == 0;
+    }
+    return {};
+}
+
+// Each opener's table as the program creates it, empty and filled by the table writer.
+void TableSeeds()
+{
+    const std::vector<const TableLayout*> layouts = FuzzTableLayouts();
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const TableLayout& l = *layouts[i];
+        const QString path = ProgramFile(l.file);
+        const QByteArray selector(1, static_cast<char>(i));
+        CreateTableFile(path, l);
+        Seed(QStringLiteral("tables"), l.file + QStringLiteral(".empty"), selector + ReadWholeFile(path));
+        {
+            TTable t;
+            t.SetTableName(path);
+            t.Open();
+            Transaction tx;
+            for (int r = 0; r < 100; ++r) {
+                t.Append();
+                for (int k = 0; k < t.FieldCount(); ++k)
+                    t.Fields(k).SetValue(TableValue(t.Layout()[static_cast<size_t>(k)], r));
+                t.Post();
+            }
+        }
+        Seed(QStringLiteral("tables"), l.file + QStringLiteral(".filled"), selector + ReadWholeFile(path));
+        DeleteTable(path);
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -563,6 +614,7 @@ int main(int argc, char** argv)
     StoredSystemSeeds();
     StatViewSeeds();
     SavedSetSeeds();
+    TableSeeds();
     if (const size_t shown = ClearFuzzMessages())
         std::fprintf(stderr, "seed maker: %zu messages shown\n", shown);
     return 0;

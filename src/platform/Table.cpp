@@ -126,6 +126,42 @@ QString createIndexSql(const IndexDef& ix, const std::vector<FieldDef>& fields)
             cols.join(QStringLiteral(", ")));
 }
 
+quint32 bigEndian(const QByteArray& b, int at, int size)
+{
+    quint32 v = 0;
+    for (int i = 0; i < size; ++i)
+        v = (v << 8) | static_cast<quint8>(b[at + i]);
+    return v;
+}
+
+// SQLite takes a header that disagrees with the file's size for its own to mend and rewrites it
+// at the first lock for writing, which the open takes: such a file is refused before SQLite opens
+// it. A file with a journal left by a crash is left to SQLite, whose rollback puts it right.
+void checkFileHeader(const QString& path)
+{
+    QFile f(path);
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    if (!f.open(QIODevice::ReadOnly) || (journal.exists() && journal.size() > 0))
+        return;
+    const QByteArray h = f.read(100);
+    if (!h.startsWith(QByteArray("SQLite format 3", 16)))
+        return; // not a table at all: the connection says so
+    auto damaged = [&] {
+        throw KvelorError(DamagedTableText(fileNameOf(path), QStringLiteral("hlavička neodpovídá velikosti souboru")));
+    };
+    if (h.size() < 100)
+        damaged();
+    const quint32 raw = bigEndian(h, 16, 2);
+    const qint64 pageSize = raw == 1 ? 65536 : raw;
+    const qint64 size = f.size();
+    const quint8 writeVersion = static_cast<quint8>(h[18]), readVersion = static_cast<quint8>(h[19]);
+    const quint32 pages = bigEndian(h, 28, 4);
+    const bool pagesValid = bigEndian(h, 24, 4) == bigEndian(h, 92, 4);
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || size % pageSize != 0 || writeVersion < 1
+        || writeVersion > 2 || readVersion < 1 || readVersion > 2 || !pagesValid || pages * pageSize != size)
+        damaged();
+}
+
 [[noreturn]] void notEditing()
 {
     throw KvelorError(QStringLiteral("Tabulka není v režimu úprav"));
@@ -388,6 +424,43 @@ void TTable::CreateTable()
     }
 }
 
+void TTable::AddField(const FieldDef& f)
+{
+    checkBrowse();
+    if (IsDBase())
+        throw KvelorError(QStringLiteral("Do souboru dBase nelze přidat pole"));
+    std::vector<FieldDef> fields = layout_;
+    fields.push_back(f);
+    checkDefs(fields, {});
+    conn_->beginWrite();
+    conn_->exec(
+        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(conn_->tableRef(), QuoteIdent(f.name), DeclaredType(f)));
+    const auto users = conn_->users;
+    for (TTable* t : users) {
+        t->layoutChanged_ = true;
+        t->adoptLayout();
+    }
+    announceWrite();
+}
+
+void TTable::adoptLayout()
+{
+    conn_->readLayout(layout_, indexes_);
+    // Fields are only ever added at the end, so the fields handed out so far stay valid; a rollback
+    // of an added field takes its TField away.
+    fields_.resize(std::min(fields_.size(), layout_.size()));
+    for (size_t i = fields_.size(); i < layout_.size(); ++i)
+        fields_.push_back(std::unique_ptr<TField>(new TField(this, layout_[i], static_cast<int>(i))));
+    fieldIndex_.clear();
+    for (size_t i = 0; i < layout_.size(); ++i)
+        fieldIndex_.insert(layout_[i].name.toLower(), static_cast<int>(i));
+    buildStatements();
+    buf_.resize(fields_.size());
+    bufValid_ = false;
+    rowCacheId_ = 0;
+    notify(Change::View);
+}
+
 void TTable::Open()
 {
     if (Active())
@@ -400,10 +473,15 @@ void TTable::Open()
         const QString path = resolvedPath(tableName_);
         if (!QFileInfo::exists(path))
             throw KvelorError(QStringLiteral("Tabulka %1 nebyla nalezena").arg(fileNameOf(path)));
+        if (!TableConnection::Find(path))
+            checkFileHeader(path);
         conn_ = TableConnection::Open(path);
         conn_->readLayout(layout_, indexes_);
     }
     try {
+        // The first data set on a file reads it whole: a damaged file is refused at open.
+        if (!IsDBase() && conn_->users.empty())
+            checkReadable();
         fields_.clear();
         fieldIndex_.clear();
         for (size_t i = 0; i < layout_.size(); ++i) {
@@ -470,12 +548,14 @@ void TTable::flushDBase()
     sqlite3_stmt* s
         = conn_->prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columnList(), conn_->tableRef()));
     StmtReset r(s);
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        std::vector<QVariant> row;
-        for (size_t i = 0; i < layout_.size(); ++i)
-            row.push_back(ColumnValue(s, static_cast<int>(i), layout_[i].type));
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        std::vector<QVariant> row(layout_.size());
+        readValues(s, row);
         d.rows.push_back(std::move(row));
     }
+    if (rc != SQLITE_DONE)
+        readFailed();
     WriteDbf(dbfPath_, d);
     conn_->dirty = false;
 }
@@ -508,6 +588,7 @@ void TTable::Close()
     bof_ = eof_ = true;
     rowCacheId_ = 0;
     state_ = DataSetState::Inactive;
+    layoutChanged_ = false;
     notify(Change::View);
     if (err)
         std::rethrow_exception(err);
@@ -700,7 +781,7 @@ void TTable::ensureView() const
     while ((rc = sqlite3_step(s)) == SQLITE_ROW)
         view_.push_back(sqlite3_column_int64(s, 0));
     if (rc != SQLITE_DONE)
-        conn_->fail(QStringLiteral("Chyba čtení tabulky %1").arg(fileNameOf(tableName_)));
+        readFailed();
     viewValid_ = true;
     if (view_.empty()) {
         pos_ = -1;
@@ -766,9 +847,50 @@ void TTable::readRow(qint64 rowid, std::vector<QVariant>& out) const
     sqlite3_stmt* s = conn_->prepare(rowSql_);
     StmtReset r(s);
     sqlite3_bind_int64(s, 1, rowid);
-    if (sqlite3_step(s) == SQLITE_ROW)
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW)
+        readValues(s, out);
+    else if (rc != SQLITE_DONE) // a row that is gone reads blank; a read that fails is no row
+        readFailed();
+}
+
+void TTable::readValues(sqlite3_stmt* s, std::vector<QVariant>& out) const
+{
+    try {
         for (size_t i = 0; i < layout_.size(); ++i)
-            out[i] = ColumnValue(s, static_cast<int>(i), layout_[i].type);
+            out[i] = ColumnValue(s, static_cast<int>(i), layout_[i]);
+    } catch (const KvelorError& e) {
+        throw KvelorError(DamagedTableText(fileNameOf(tableName_), ErrorText(e)));
+    }
+}
+
+void TTable::readFailed() const
+{
+    throw KvelorError(DamagedTableText(fileNameOf(tableName_), SqliteErrorText(conn_->db())));
+}
+
+void TTable::checkReadable()
+{
+    sqlite3_stmt* s = conn_->prepare(QStringLiteral("PRAGMA %1.integrity_check(1)").arg(conn_->schema()));
+    {
+        StmtReset r(s);
+        if (sqlite3_step(s) != SQLITE_ROW)
+            readFailed();
+        const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        if (verdict != QLatin1String("ok"))
+            throw KvelorError(DamagedTableText(fileNameOf(tableName_), verdict));
+    }
+    if (layout_.empty())
+        throw KvelorError(DamagedTableText(fileNameOf(tableName_), QStringLiteral("Tabulka nemá žádná pole")));
+    // Every stored value is read once, so that no view shows a row whose values cannot be read.
+    s = conn_->prepare(QStringLiteral("SELECT %1 FROM %2").arg(columnList(), conn_->tableRef()));
+    StmtReset r(s);
+    std::vector<QVariant> row(layout_.size());
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        readValues(s, row);
+    if (rc != SQLITE_DONE)
+        readFailed();
 }
 
 void TTable::loadCurrent() const
@@ -1092,6 +1214,8 @@ void TTable::reloadAfterRollback()
 {
     state_ = DataSetState::Browse;
     orig_.clear();
+    if (layoutChanged_)
+        adoptLayout();
     invalidateView();
     bufValid_ = false;
     notify(Change::View);
@@ -1110,8 +1234,11 @@ bool TTable::searchFirst(const QString& cond, const QVariantList& binds)
         StmtReset r(s);
         BindValues(s, whereBinds_);
         BindValues(s, binds, static_cast<int>(whereBinds_.size()) + 1);
-        if (sqlite3_step(s) == SQLITE_ROW)
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW)
             found = sqlite3_column_int64(s, 0);
+        else if (rc != SQLITE_DONE)
+            readFailed();
     }
     const int i = found ? findRowidInView(found) : -1;
     if (i < 0)

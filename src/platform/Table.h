@@ -33,6 +33,7 @@
 
 class TableConnection;
 class TTable;
+struct sqlite3_stmt;
 
 /// The field types of the tables, declared in the SQLite schema under these names:
 /// ALPHA TEXT(n), SHORT, LONG, NUMBER, DATE (stored as "yyyy-mm-dd"), LOGICAL, MEMO TEXT, and
@@ -148,6 +149,11 @@ public:
     /// closed and no other data set may have the file open. A failure leaves no file behind and
     /// leaves an existing file as it was.
     void CreateTable();
+
+    /// Adds a field after the last one of the open table's file (its value blank in every row),
+    /// for every data set on the file. A write like any other: it joins the open Transaction scope,
+    /// and a rollback takes the field away again.
+    void AddField(const FieldDef& f);
 
     // --- open and close ---
     /// Opens the table exclusively; throws when the file is missing, damaged or used by another
@@ -266,6 +272,12 @@ private:
     QString columnList() const;
     void buildStatements(); // the statements of one row, made once per open
     void readRow(qint64 rowid, std::vector<QVariant>& out) const;
+    /// Reads the current row of s into out: a stored value that does not fit its field throws.
+    void readValues(sqlite3_stmt* s, std::vector<QVariant>& out) const;
+    /// Throws the damaged-table error for a failed step of a read (corrupt file, I/O error).
+    [[noreturn]] void readFailed() const;
+    /// Refuses a file that SQLite finds damaged or that holds values its fields cannot hold.
+    void checkReadable();
     void setPos(int p) const;
     void invalidateView();
     void notify(Change c);
@@ -277,6 +289,7 @@ private:
     void setFilterState(const QString& text, const Filter& f, bool fromText);
     QString selectSql(const QString& columns, const QString& extraWhere) const;
     void reloadAfterRollback();
+    void adoptLayout(); // follows the file's layout after a field was added or rolled back
     void othersChanged(); // another data set on the same file wrote
     void announceWrite(); // sends Written to every data set on the file
     void openDBase();
@@ -319,6 +332,7 @@ private:
     std::vector<QVariant> orig_; // values when Edit began
     bool modified_ = false; // a field was set since Append/Insert/Edit
     int disabled_ = 0;
+    bool layoutChanged_ = false; // AddField ran since the table opened
     mutable std::vector<QVariant> rowCache_; // ValueAt: one row
     mutable qint64 rowCacheId_ = 0;
 };
@@ -365,6 +379,11 @@ private:
     int uncaught_;
     bool done_ = false;
 };
+
+/// The message of a table file that cannot be read ("Soubor Data.db nelze přečíst, je poškozen !!!"),
+/// a line break and the cause: SQLite reports the file damaged or unreadable, or a stored value
+/// does not fit its field.
+QString DamagedTableText(const QString& fileName, const QString& cause);
 
 // --- file operations on tables (the table file with its journal) ---
 /// True when the table file exists (letter case ignored).

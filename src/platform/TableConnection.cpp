@@ -525,32 +525,130 @@ void BindValues(sqlite3_stmt* s, const QVariantList& v, int first)
         BindValue(s, first + i, v[i]);
 }
 
-QVariant ColumnValue(sqlite3_stmt* s, int col, FieldType type)
+namespace
+{
+struct IntegerRange {
+    qint64 lo, hi;
+};
+
+// Money keeps to the whole numbers a double holds exactly, so text and floats convert without loss.
+IntegerRange integerRange(FieldType type)
+{
+    constexpr qint64 moneyLimit = qint64(1) << 53;
+    switch (type) {
+    case FieldType::Short:
+        return { -32768, 32767 };
+    case FieldType::Long:
+        return { INT32_MIN, INT32_MAX };
+    default:
+        return { -moneyLimit, moneyLimit };
+    }
+}
+
+bool parseNumber(const QString& text, double& out)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    out = t.toDouble(&ok);
+    return ok && std::isfinite(out);
+}
+
+// A stored value that its field cannot hold: the file was written by something else or damaged.
+[[noreturn]] void badStored(const FieldDef& f, const QString& value)
+{
+    throw KvelorError(QStringLiteral("Pole %1 obsahuje hodnotu '%2', která do něj nepatří").arg(f.name, value));
+}
+
+QString storedText(sqlite3_stmt* s, int col)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)), sqlite3_column_bytes(s, col));
+}
+} // namespace
+
+QString DamagedTableText(const QString& fileName, const QString& cause)
+{
+    return QStringLiteral("Soubor %1 nelze přečíst, je poškozen !!!\r").arg(fileName) + cause;
+}
+
+QVariant ColumnValue(sqlite3_stmt* s, int col, const FieldDef& f)
 {
     const int st = sqlite3_column_type(s, col);
     if (st == SQLITE_NULL)
         return {};
-    switch (type) {
+    if (st == SQLITE_BLOB && f.type != FieldType::Alpha && f.type != FieldType::Memo)
+        badStored(f, QStringLiteral("BLOB"));
+    switch (f.type) {
     case FieldType::Short:
     case FieldType::Long:
-    case FieldType::Money:
-        if (st == SQLITE_FLOAT)
-            return QVariant::fromValue<qint64>(static_cast<qint64>(sqlite3_column_double(s, col)));
-        return QVariant::fromValue<qint64>(sqlite3_column_int64(s, col));
-    case FieldType::Number:
-        return sqlite3_column_double(s, col);
+    case FieldType::Money: {
+        const IntegerRange r = integerRange(f.type);
+        qint64 n = 0;
+        if (st == SQLITE_INTEGER) {
+            n = sqlite3_column_int64(s, col);
+        } else {
+            const QString t = storedText(s, col);
+            double d = 0;
+            if (st == SQLITE_FLOAT)
+                d = sqlite3_column_double(s, col);
+            else if (t.trimmed().isEmpty())
+                return {};
+            else if (!parseNumber(t, d))
+                badStored(f, t);
+            if (d != std::trunc(d)) // a fraction, infinity or NaN: this program stores whole numbers here
+                badStored(f, t);
+            // Compared as a double first: a value beyond every integer has no integer to become.
+            if (!(d >= double(r.lo) && d <= double(r.hi)))
+                badStored(f, t);
+            n = static_cast<qint64>(d);
+        }
+        if (n < r.lo || n > r.hi)
+            badStored(f, QString::number(n));
+        return QVariant::fromValue<qint64>(n);
+    }
+    case FieldType::Number: {
+        double d = 0;
+        if (st == SQLITE_TEXT) {
+            const QString t = storedText(s, col);
+            if (t.trimmed().isEmpty())
+                return {};
+            if (!parseNumber(t, d))
+                badStored(f, t);
+        } else {
+            d = sqlite3_column_double(s, col);
+        }
+        if (!std::isfinite(d))
+            badStored(f, QString::number(d));
+        return d;
+    }
     case FieldType::Logical:
-        return sqlite3_column_int64(s, col) != 0;
+        if (st == SQLITE_TEXT) {
+            const QString t = storedText(s, col).trimmed().toLower();
+            if (t.isEmpty())
+                return {};
+            if (t == QLatin1String("true") || t == QLatin1String("t") || t == QLatin1String("1"))
+                return true;
+            if (t == QLatin1String("false") || t == QLatin1String("f") || t == QLatin1String("0"))
+                return false;
+            badStored(f, t);
+        }
+        return sqlite3_column_double(s, col) != 0;
     case FieldType::Date: {
-        const QDate d = QDate::fromString(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col))), Qt::ISODate);
-        return d.isValid() ? QVariant(d) : QVariant();
+        if (st != SQLITE_TEXT)
+            badStored(f, storedText(s, col));
+        const QString t = storedText(s, col);
+        if (t.trimmed().isEmpty())
+            return {};
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        if (!d.isValid())
+            badStored(f, t);
+        return d;
     }
     case FieldType::Alpha:
     case FieldType::Memo:
         break;
     }
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)), sqlite3_column_bytes(s, col));
+    return storedText(s, col);
 }
 
 QString QuoteIdent(const QString& name)
@@ -631,15 +729,6 @@ namespace
 {
     throw KvelorError(QStringLiteral("'%1' není platná hodnota pole %2").arg(v.toString(), f.name));
 }
-
-bool parseNumber(const QString& text, double& out)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    out = t.toDouble(&ok);
-    return ok && std::isfinite(out);
-}
 } // namespace
 
 QVariant ToFieldValue(const FieldDef& f, const QVariant& v)
@@ -651,11 +740,7 @@ QVariant ToFieldValue(const FieldDef& f, const QVariant& v)
     case FieldType::Short:
     case FieldType::Long:
     case FieldType::Money: {
-        // Money keeps to the whole numbers a double holds exactly, so text and floats convert
-        // without loss.
-        constexpr qint64 moneyLimit = qint64(1) << 53;
-        const qint64 lo = f.type == FieldType::Short ? -32768 : f.type == FieldType::Long ? INT32_MIN : -moneyLimit;
-        const qint64 hi = f.type == FieldType::Short ? 32767 : f.type == FieldType::Long ? INT32_MAX : moneyLimit;
+        const auto [lo, hi] = integerRange(f.type);
         auto outOfRange = [&](const QString& value) {
             throw KvelorError(QStringLiteral("Hodnota %1 je mimo rozsah pole %2").arg(value, f.name));
         };

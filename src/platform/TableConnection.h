@@ -105,8 +105,10 @@ private:
 
 void BindValue(sqlite3_stmt* s, int i, const QVariant& v);
 void BindValues(sqlite3_stmt* s, const QVariantList& v, int first = 1);
-/// The value of a result column as the field's type (null for a stored NULL).
-QVariant ColumnValue(sqlite3_stmt* s, int col, FieldType type);
+/// The value of a result column as the field's type (null for a stored NULL or blank text).
+/// Throws KvelorError naming the field when the stored value does not fit the field's type (out of
+/// its range, not a number, not a date): such a value was not written by this program.
+QVariant ColumnValue(sqlite3_stmt* s, int col, const FieldDef& f);
 
 /// "name" quoted as an SQL identifier.
 QString QuoteIdent(const QString& name);

@@ -703,6 +703,186 @@ TEST_F(TableTest, DBaseTablesAreFilledThroughTheSameDataSet)
 
 } // namespace
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Runs one statement on a closed table file with SQLite itself, as another program would.
+void rawExec(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "") << " in " << sql.toStdString();
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+// Opening must fail with the damaged-table message and leave the file byte for byte as it was.
+void expectRefusedUntouched(const QString& path, const char* mustMention)
+{
+    const QByteArray before = fileBytes(path);
+    TTable t;
+    t.SetTableName(path);
+    try {
+        t.Open();
+        ADD_FAILURE() << "opened a damaged table";
+    } catch (const KvelorError& e) {
+        const QString text = ErrorText(e);
+        EXPECT_TRUE(text.contains(QStringLiteral("nelze přečíst, je poškozen"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(mustMention))) << text.toStdString();
+    }
+    EXPECT_FALSE(t.Active());
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
+}
+
+// Every page but the first overwritten in turn, its header page intact: each damaged file is
+// refused at open, before any view could show its rows blank.
+TEST_F(TableTest, TablesWithDamagedPagesAreRefusedWhole)
+{
+    {
+        Transaction tx;
+        for (int i = 0; i < 400; ++i)
+            appendDraw(draws, QDate(2000, 1, 1).addDays(i), i % 80 + 1, 2, 3);
+    }
+    draws.Close();
+    const QByteArray good = fileBytes(homeFile("Data.db"));
+    const int pages = int(good.size() / 4096);
+    ASSERT_GT(pages, 6); // table and index pages below their roots
+    const QString damaged = homeFile("Poskozena.db");
+    for (int page = 2; page <= pages; ++page) {
+        for (const char fill : { '\0', 'A' }) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " filled with " << int(fill));
+            QByteArray bytes = good;
+            bytes.replace((page - 1) * 4096, 4096, QByteArray(4096, fill));
+            writeBytes(damaged, bytes);
+            expectRefusedUntouched(damaged, "");
+        }
+    }
+    // Headers that disagree with the file's size, which SQLite would rewrite at the open's lock.
+    auto setWord = [](QByteArray& b, int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = char(v >> (24 - 8 * i));
+    };
+    QByteArray shortened = good.left(good.size() - 1000);
+    QByteArray fewerPages = good;
+    setWord(fewerPages, 28, quint32(pages - 1));
+    QByteArray staleCount = good.left(good.size() - 100);
+    setWord(staleCount, 92, 0x12345678); // the page count is not valid: SQLite counts the file
+    QByteArray walVersion = good;
+    walVersion[18] = 3;
+    for (const QByteArray& bytes : { shortened, fewerPages, staleCount, walVersion }) {
+        writeBytes(damaged, bytes);
+        expectRefusedUntouched(damaged, "hlavička");
+    }
+}
+
+// Values another program stored that their fields cannot hold are refused, not wrapped or blanked.
+TEST_F(TableTest, StoredValuesThatDoNotFitTheirFieldsAreRefused)
+{
+    draws.Close();
+    const QString bets = homeFile("Sazky.db");
+    createBets(bets);
+    {
+        TTable b;
+        b.SetTableName(bets);
+        b.Open();
+        appendBet(b, "Ája", 1, { 2001, 1, 1 }, 1.5, false, 1);
+        appendBet(b, "Bob", 2, { 2001, 1, 2 }, 0, true, 2);
+    }
+    struct Case {
+        const char* file;
+        const char* set; // the assignment of an UPDATE of the second row
+        const char* field;
+    };
+    const Case cases[] = {
+        { "Data.db", "C1 = 1e300", "C1" },
+        { "Data.db", "C1 = -1e300", "C1" },
+        { "Data.db", "C1 = 70000", "C1" },
+        { "Data.db", "C1 = '33333333333333333333'", "C1" },
+        { "Data.db", "C1 = 'x'", "C1" },
+        { "Data.db", "C2 = 2.5", "C2" },
+        { "Data.db", "Suma = 3000000000", "Suma" },
+        { "Data.db", "Suma = x'00ff'", "Suma" },
+        { "Data.db", "Datum = '2026-13-45'", "Datum" },
+        { "Data.db", "Datum = 20261214", "Datum" },
+        { "Sazky.db", "Vyhra = 1e999", "Vyhra" },
+        { "Sazky.db", "Vyhra = 'mnoho'", "Vyhra" },
+        { "Sazky.db", "Projeto = 'snad'", "Projeto" },
+        { "Sazky.db", "Typ = 9223372036854775807", "Typ" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        const QString original = homeFile(QString::fromLatin1(c.file));
+        const QString copy = homeFile("Kopie.db");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(original, copy));
+        rawExec(copy, QStringLiteral("UPDATE t SET %1 WHERE rowid = 2").arg(QString::fromLatin1(c.set)));
+        expectRefusedUntouched(copy, c.field);
+    }
+    // What the program itself stores reads back: whole numbers, blanks and blank text as blank.
+    rawExec(bets, "UPDATE t SET Typ = ' ', Vyhra = '', Datum = NULL WHERE rowid = 2");
+    TTable b;
+    b.SetTableName(bets);
+    b.Open();
+    b.Last();
+    EXPECT_TRUE(b.FieldByName("Typ").IsNull());
+    EXPECT_TRUE(b.FieldByName("Vyhra").IsNull());
+    EXPECT_TRUE(b.FieldByName("Datum").IsNull());
+    b.First();
+    EXPECT_EQ(b.FieldByName("Vyhra").AsFloat(), 1.5);
+}
+
+// A field added to an open file reaches every data set on it; a rollback takes it away again.
+TEST_F(TableTest, AddFieldReachesEveryDataSetAndRollsBackWithItsOperation)
+{
+    TTable other;
+    other.SetTableName(homeFile("Data.db"));
+    other.Open();
+    TField& c1 = draws.FieldByName("C1");
+    try {
+        Transaction tx;
+        draws.AddField({ "Navic", FieldType::Long, 0 });
+        ASSERT_NE(other.FindField("Navic"), nullptr);
+        other.Edit();
+        other.FieldByName("Navic").SetAsInteger(7);
+        other.Post();
+        throw KvelorError("zrušeno");
+    } catch (const KvelorError&) {
+    }
+    EXPECT_EQ(draws.FindField("Navic"), nullptr);
+    EXPECT_EQ(other.FindField("Navic"), nullptr);
+    EXPECT_EQ(draws.RecordCount(), 5);
+    draws.First();
+    EXPECT_EQ(&draws.FieldByName("C1"), &c1); // fields handed out before stay valid
+    EXPECT_EQ(c1.AsInteger(), 13);
+
+    EXPECT_THROW(draws.AddField({ "c1", FieldType::Long, 0 }), KvelorError); // a field of that name exists
+    draws.AddField({ "Navic", FieldType::Money, 0 });
+    EXPECT_TRUE(other.FieldByName("Navic").IsNull());
+    other.Edit();
+    other.FieldByName("Navic").SetAsInteger(qint64(1) << 40);
+    other.Post();
+    other.Close();
+    draws.Close();
+    draws.Open();
+    ASSERT_EQ(draws.Layout().size(), 6u);
+    EXPECT_EQ(draws.Layout()[5].type, FieldType::Money);
+    draws.First();
+    EXPECT_EQ(draws.FieldByName("Navic").AsLargeInt(), qint64(1) << 40);
+}
+
 TEST(TableMoney, MoneyFieldsHoldWinsBeyond32BitsAndRefuseWhatADoubleCannotHold)
 {
     TTable t;
