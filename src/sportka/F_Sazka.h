@@ -64,12 +64,12 @@ public:
 
 public slots:
     void Globkn1Click() override;
-    void Run1Click();
-    void Vlastnrozpis1Click();
-    void Rozpisse100vhrou1Click();
-    void Databzerozpis1Click();
-    void Doplnnrozpis1Click();
-    void Nevhernszenka1Click();
+    void Run1Click() override;
+    void Vlastnrozpis1Click() override;
+    void Rozpisse100vhrou1Click() override;
+    void Databzerozpis1Click() override;
+    void Doplnnrozpis1Click() override;
+    void Nevhernszenka1Click() override;
 
     void Button6Click();
     void Vsaditestici1Click();

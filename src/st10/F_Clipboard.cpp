@@ -331,7 +331,7 @@ void TClipboardTab::buildMenu()
 {
     QTableWidget* g = w_->StringGrid3;
     PMenu = new QMenu(g);
-    auto item = [this, g](QMenu* m, const QString& text, const QKeySequence& key = {}) {
+    auto item = [g](QMenu* m, const QString& text, const QKeySequence& key = {}) {
         QAction* a = m->addAction(text);
         if (!key.isEmpty()) {
             a->setShortcut(key);
