@@ -49,6 +49,8 @@ bool ExtractEmptyDrawTableFor(GameId game)
         const QByteArray bytes = pack.read(PackGameSize);
         if (bytes.size() != PackGameSize || !bytes.startsWith(tableFileMagic))
             return false;
+        // A journal left beside the lost table would be played back into the new one.
+        DeleteTable(target);
         WriteFileAtomically(target, bytes);
     } catch (const std::exception&) {
         return false; // silent: the game reports the missing table

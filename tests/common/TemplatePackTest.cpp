@@ -7,6 +7,10 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace
 {
@@ -51,6 +55,41 @@ TEST(TemplatePack, EachGameRestoresItsOwnSlotsAsATableOfItsLayout)
     }
     EXPECT_EQ(DrawTableLayout(GameId::Sportka).fields.size(), 18u);
     EXPECT_EQ(DrawTableLayout(GameId::Ze40).fields.size(), 8u);
+}
+
+TEST(TemplatePack, AJournalLeftBesideAMissingTableIsNotPlayedIntoTheRestoredOne)
+{
+    putPack(BuildTemplatePack());
+    const QString path = tableOf(GameId::Ze40);
+    ASSERT_TRUE(ExtractEmptyDrawTableFor(GameId::Ze40));
+    // A process dies in the middle of filling the table and leaves its journal; then the table
+    // file alone is lost.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        Transaction tx;
+        for (int i = 0; i < 3000; ++i) {
+            t.Append();
+            t.FieldByName("Datum").SetAsDate(QDate(2000, 1, 1).addDays(i));
+            t.FieldByName("C1").SetAsInteger(1);
+            t.Post();
+        }
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GT(QFileInfo(path + "-journal").size(), 0);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(ExtractEmptyDrawTableFor(GameId::Ze40));
+    EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 0);
 }
 
 TEST(TemplatePack, RestoringOneGameLeavesTheOthersAlone)
