@@ -4,6 +4,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -38,10 +40,12 @@ void add(std::vector<FieldDef>& to, const std::vector<FieldDef>& more)
     to.insert(to.end(), more.begin(), more.end());
 }
 
-std::vector<IndexDef> drawIndexes()
+// The newest-first index is "DatumOk" in Šťastných 10 and "DatOk" in the other games.
+std::vector<IndexDef> drawIndexes(GameId game)
 {
+    const QString newestFirst = game == GameId::St10 ? QStringLiteral("DatumOk") : QStringLiteral("DatOk");
     return { { QStringLiteral("Dat"), QStringLiteral("Datum"), ixPrimary },
-        { QStringLiteral("DatumOk"), QStringLiteral("Datum"), ixDescending } };
+        { newestFirst, QStringLiteral("Datum"), ixDescending } };
 }
 
 TableLayout drawLayout(GameId game)
@@ -70,8 +74,8 @@ TableLayout drawLayout(GameId game)
     case GameId::None:
         break;
     }
-    l.indexes = drawIndexes();
-    l.activeIndex = QStringLiteral("DatumOk");
+    l.indexes = drawIndexes(game);
+    l.activeIndex = l.indexes[1].name;
     return l;
 }
 
@@ -303,6 +307,37 @@ bool createReported(const QString& path, const TableLayout& layout)
 }
 } // namespace
 
+QString MatchingIndexName(const TTable& t, const TableLayout& layout, const QString& name)
+{
+    auto named = [&](const IndexDef& ix) { return ix.name.compare(name, Qt::CaseInsensitive) == 0; };
+    const auto& indexes = t.Indexes();
+    if (std::any_of(indexes.begin(), indexes.end(), named))
+        return name;
+    auto wanted = std::find_if(layout.indexes.begin(), layout.indexes.end(), named);
+    if (wanted == layout.indexes.end())
+        return {};
+    // A table made elsewhere may name its indexes otherwise; one on the same fields in the same
+    // direction serves.
+    auto fieldsOf = [](const IndexDef& ix) { return ix.fieldList().join(QLatin1Char(';')).toLower(); };
+    auto alike = [&](const IndexDef& ix) {
+        return fieldsOf(ix) == fieldsOf(*wanted) && (ix.options & ixDescending) == (wanted->options & ixDescending);
+    };
+    auto it = std::find_if(indexes.begin(), indexes.end(), alike);
+    return it == indexes.end() ? QString() : it->name;
+}
+
+void UseLayoutIndex(TTable& t, const TableLayout& layout)
+{
+    if (layout.activeIndex.isEmpty()) {
+        t.SetIndexName({});
+        return;
+    }
+    const QString name = MatchingIndexName(t, layout, layout.activeIndex);
+    if (name.isEmpty())
+        throw KvelorError(QStringLiteral("Index %1 nebyl nalezen").arg(layout.activeIndex));
+    t.SetIndexName(name);
+}
+
 void OpenGameTable(TTable& t, const TableLayout& layout)
 {
     t.Close();
@@ -310,8 +345,9 @@ void OpenGameTable(TTable& t, const TableLayout& layout)
     if (TableExists(path)) {
         try {
             t.SetTableName(path);
-            t.SetIndexName(layout.activeIndex);
+            t.SetIndexName({});
             t.Open();
+            UseLayoutIndex(t, layout);
             if (layout.emptyAtOpen)
                 t.EmptyTable();
         } catch (const std::exception&) {

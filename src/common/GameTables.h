@@ -36,7 +36,7 @@ inline const QString SystemPrintTableFile = QStringLiteral("TiskRoz.db");
 inline const QString ScratchTableFile = QStringLiteral("Pom.db");
 
 /// The draw table of a game: "Data.db", "DataS.db", "Data40.db", with the primary index "Dat"
-/// and the descending index "DatumOk" on Datum.
+/// and the descending index on Datum, "DatumOk" in Šťastných 10 and "DatOk" in the other games.
 const TableLayout& DrawTableLayout(GameId game);
 
 // Šťastných 10.
@@ -80,6 +80,14 @@ void CreateTableFile(const QString& path, const TableLayout& layout);
 
 /// " Chyba při pokusu vytvořit soubor " + name + " !!!\r" + the error's text.
 QString CreationErrorText(const QString& name, const QString& error);
+
+/// The name under which the open table t has the layout's index `name`: that name when t has it,
+/// otherwise the name of t's index on the same fields in the same direction (tables made by other
+/// programs or earlier versions name their indexes otherwise); "" when t has no such index.
+QString MatchingIndexName(const TTable& t, const TableLayout& layout, const QString& name);
+/// Orders the open table t by the layout's active index (found by MatchingIndexName), or by its
+/// primary index when the layout names none. Throws KvelorError when t has no matching index.
+void UseLayoutIndex(TTable& t, const TableLayout& layout);
 
 /// The common opener: closes t; when the file exists in the program folder, opens it (errors are
 /// swallowed and t stays closed); otherwise creates it from the layout and opens it, reporting a

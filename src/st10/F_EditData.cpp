@@ -216,7 +216,7 @@ void TEditData::FormCreate()
     draws.SetFiltered(false);
     if (ST10)
         move(ST10->x() + ST10->width() / 2 - width() / 2, ST10->y() + ST10->height() / 2 - height() / 2);
-    draws.SetIndexName(DrawTableLayout(GameId::St10).activeIndex);
+    UseLayoutIndex(draws, DrawTableLayout(GameId::St10));
     const QDate newest = NewestDrawDate(draws);
     const QDate today = QDate::currentDate();
     if (Mode() == 1) {
@@ -410,7 +410,7 @@ void TEditData::FormClose()
         // The period ends at the newest stored draw, never earlier than it ended before.
         TTable& draws = Draws();
         draws.SetFiltered(false);
-        draws.SetIndexName(DrawTableLayout(GameId::St10).activeIndex);
+        UseLayoutIndex(draws, DrawTableLayout(GameId::St10));
         QDate end = NewestDrawDate(draws);
         if (const auto before = ParseDate(Settings->D2); before && *before > end)
             end = *before;

@@ -89,3 +89,88 @@ TEST(GameTables, SportkaAndZe40BetAndPlayerTablesHaveTheirLayouts)
 }
 
 } // namespace
+
+namespace
+{
+
+// The newest-first index of the draw tables: its name as each game names it, and tables whose
+// index is named otherwise (earlier versions of this program, other programs) open in that order
+// too; a table without such an index stays closed.
+TEST(GameTables, DrawTablesOpenNewestFirstWhateverTheirIndexIsCalled)
+{
+    EXPECT_EQ(DrawTableLayout(GameId::St10).activeIndex, "DatumOk");
+    EXPECT_EQ(DrawTableLayout(GameId::Sportka).activeIndex, "DatOk");
+    EXPECT_EQ(DrawTableLayout(GameId::Ze40).activeIndex, "DatOk");
+    struct Case {
+        GameId game;
+        const char* index; // the name the file gives its descending index; "" for none
+        bool opens;
+    };
+    const Case cases[] = {
+        { GameId::Sportka, "DatOk", true },
+        { GameId::Ze40, "DatOk", true },
+        { GameId::Sportka, "DatumOk", true },
+        { GameId::Ze40, "DatumOk", true },
+        { GameId::St10, "DatumOk", true },
+        { GameId::St10, "DatOk", true },
+        { GameId::Sportka, "Nejnovejsi", true },
+        { GameId::Sportka, "", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << Game(c.game).drawTable << " " << c.index);
+        TableLayout file = DrawTableLayout(c.game);
+        file.indexes.pop_back();
+        if (*c.index)
+            file.indexes.push_back({ QString::fromLatin1(c.index), QStringLiteral("Datum"), ixDescending });
+        CreateTableFile(ProgramFile(file.file), file);
+        {
+            TTable fill;
+            fill.SetTableName(ProgramFile(file.file));
+            fill.Open();
+            for (const QDate d : { QDate(2026, 12, 2), QDate(2026, 12, 9), QDate(2026, 12, 5) }) {
+                fill.Append();
+                fill.FieldByName("Datum").SetAsDate(d);
+                fill.Post();
+            }
+        }
+        TTable t;
+        OpenGameTable(t, DrawTableLayout(c.game));
+        EXPECT_EQ(t.Active(), c.opens);
+        if (!t.Active())
+            continue;
+        EXPECT_EQ(t.IndexName(), QString::fromLatin1(c.index));
+        t.First();
+        EXPECT_EQ(t.FieldByName("Datum").AsDate(), QDate(2026, 12, 9));
+        t.Last();
+        EXPECT_EQ(t.FieldByName("Datum").AsDate(), QDate(2026, 12, 2));
+    }
+}
+
+// A draw table whose row pages were overwritten, its header intact, is refused by the opener (the
+// game's start then reports it) and left as it was, instead of opening with blank rows.
+TEST(GameTables, DrawTableWithOverwrittenRowPagesIsRefusedAndLeftAlone)
+{
+    const TableLayout& layout = DrawTableLayout(GameId::Sportka);
+    {
+        TTable t;
+        OpenGameTable(t, layout);
+        ASSERT_TRUE(t.Active());
+        for (int i = 0; i < 4; ++i) {
+            t.Append();
+            t.FieldByName("Datum").SetAsDate(QDate(2026, 11, 1).addDays(7 * i));
+            t.FieldByName("C1").SetAsInteger(i + 1);
+            t.Post();
+        }
+    }
+    const QString path = ProgramFile(layout.file);
+    QByteArray bytes = ReadWholeFile(path);
+    ASSERT_EQ(bytes.size(), 16384);
+    bytes.replace(4096, 4096, QByteArray(4096, '\x5a')); // the table's rows; the indexes stay
+    WriteFileAtomically(path, bytes);
+    TTable t;
+    OpenGameTable(t, layout);
+    EXPECT_FALSE(t.Active());
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+}
+
+} // namespace

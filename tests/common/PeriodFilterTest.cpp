@@ -90,7 +90,7 @@ TEST_F(PeriodFilterTest, FiltersTheOpenGameOnlyThroughItsRegisteredTable)
     CreateTableFile(ProgramFile("DataS.db"), DrawTableLayout(GameId::Sportka));
     TTable sportka;
     sportka.SetTableName(ProgramFile("DataS.db"));
-    sportka.SetIndexName("DatumOk");
+    sportka.SetIndexName(DrawTableLayout(GameId::Sportka).activeIndex);
     sportka.Open();
     WatchDrawTable(GameId::Sportka, sportka);
     for (QDate d : { QDate(2001, 3, 4), QDate(2001, 3, 7), QDate(2001, 3, 11) })

@@ -52,6 +52,7 @@ TEST(TemplatePack, EachGameRestoresItsOwnSlotsAsATableOfItsLayout)
             EXPECT_EQ(t.Layout()[i].name, l.fields[i].name);
         ASSERT_EQ(t.Indexes().size(), 2u);
         EXPECT_EQ(t.Indexes()[1].options, unsigned(ixDescending));
+        EXPECT_EQ(t.Indexes()[1].name, l.activeIndex);
     }
     EXPECT_EQ(DrawTableLayout(GameId::Sportka).fields.size(), 18u);
     EXPECT_EQ(DrawTableLayout(GameId::Ze40).fields.size(), 8u);

@@ -1,5 +1,6 @@
 #pragma once
 // Tables of the layouts the shared dialogs work on, created in the test's program folder.
+#include "common/GameTables.h"
 #include "common/Games.h"
 #include "common/TemplatePack.h"
 #include "platform/Errors.h"
@@ -17,7 +18,7 @@ inline std::unique_ptr<TTable> MakeDrawTable(GameId g)
     auto t = std::make_unique<TTable>();
     t->SetTableName(ProgramFile(QString::fromUtf8(Game(g).drawTable)));
     t->Open();
-    t->SetIndexName("DatumOk");
+    UseLayoutIndex(*t, DrawTableLayout(g));
     return t;
 }
 
