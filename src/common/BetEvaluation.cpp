@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -111,6 +112,20 @@ private:
     std::vector<int32_t> slot_;
     std::vector<DrawDay> days_;
 };
+
+// The days of a Šťastných 10 bet that carry no booked set counted as booked: its first `pocet`
+// drawn days among its `days` draw days from `first` on.
+uint64_t fallbackBookedDays(const DrawIndex& draws, int64_t first, int days, int pocet)
+{
+    uint64_t set = 0;
+    int left = pocet;
+    for (int k = 1; k <= days && left > 0; ++k)
+        if (draws.at(first + k - 1)) {
+            set |= uint64_t(1) << (k - 1);
+            --left;
+        }
+    return set;
+}
 
 // ---- bets ----
 
@@ -295,7 +310,7 @@ private:
 
     // ---- Šťastných 10 ----
 
-    static constexpr int MaxBookedDays = 62;
+    static constexpr int MaxBookedDays = MaxBetDrawDays;
 
     int64_t sancePriceOf(const Bet& b) const
     {
@@ -327,16 +342,7 @@ private:
     // The days a bet has booked: the stored set, or its first `Pocet` drawn days.
     uint64_t bookedDays(const Bet& b) const
     {
-        if (b.booked)
-            return *b.booked;
-        uint64_t set = 0;
-        int left = b.pocet;
-        for (int k = 1; k <= b.days && left > 0; ++k)
-            if (draws_.at(b.day + k - 1)) {
-                set |= uint64_t(1) << (k - 1);
-                --left;
-            }
-        return set;
+        return b.booked ? *b.booked : fallbackBookedDays(draws_, b.day, b.days, b.pocet);
     }
 
     std::optional<BetChange> openSt10(const Bet& b, PlayerFunds& add)
@@ -640,17 +646,17 @@ private:
 };
 
 // Puts a data set's filter and controls back when the run ends, also after an error.
-struct DrawTableScope {
+struct UnfilteredScope {
     TTable& t;
     bool filtered;
-    explicit DrawTableScope(TTable& table)
+    explicit UnfilteredScope(TTable& table)
         : t(table)
         , filtered(table.Filtered())
     {
         t.DisableControls();
         t.SetFiltered(false);
     }
-    ~DrawTableScope()
+    ~UnfilteredScope()
     {
         try {
             t.SetFiltered(filtered);
@@ -688,7 +694,7 @@ EvaluationResult EvaluateBets(GameId game, EvaluationMode mode, const BetTables&
         mode = EvaluationMode::OpenBets; // the other games have no win chart
     TTable& players = *tables.players;
     TTable& bets = *tables.bets;
-    DrawTableScope drawScope(*tables.draws);
+    UnfilteredScope drawScope(*tables.draws);
     ControlsDisabledScope betsStill(bets);
     ControlsDisabledScope playersStill(players);
     const TBookmark current = players.GetBookmark();
@@ -715,4 +721,42 @@ EvaluationResult EvaluateBets(GameId game, EvaluationMode mode, const BetTables&
     if (current.valid() && players.BookmarkValid(current))
         players.GotoBookmark(current);
     return std::move(run.result);
+}
+
+int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice)
+{
+    const std::vector<FieldDef>& layout = St10BetTableLayout().fields;
+    int filled = 0;
+    Transaction tx;
+    for (const QString& name : { BookedDaysField, SancePriceField })
+        if (!bets.FindField(name))
+            bets.AddField(
+                *std::find_if(layout.begin(), layout.end(), [&](const FieldDef& f) { return f.name == name; }));
+    UnfilteredScope drawScope(draws);
+    UnfilteredScope betScope(bets);
+    const DrawIndex index(GameId::St10, draws);
+    const TBookmark current = bets.GetBookmark();
+    TField& booked = bets.FieldByName(BookedDaysField);
+    TField& price = bets.FieldByName(SancePriceField);
+    for (bets.First(); !bets.Eof(); bets.Next()) {
+        if (!booked.IsNull())
+            continue;
+        const QDate day = bets.FieldByName(QStringLiteral("Datum")).AsDate();
+        const int days = bets.FieldByName(QStringLiteral("Losovat")).AsInteger();
+        if (!day.isValid() || days < 0 || days > MaxBetDrawDays)
+            continue; // the evaluation passes such a bet over
+        const uint64_t set
+            = fallbackBookedDays(index, day.toJulianDay(), days, bets.FieldByName(QStringLiteral("Pocet")).AsInteger());
+        if (set > uint64_t(INT32_MAX))
+            continue; // a set the field cannot hold: the bet keeps counting by the fallback
+        bets.Edit();
+        booked.SetAsInteger(qint64(set));
+        if (price.IsNull())
+            price.SetAsInteger(sancePrice);
+        bets.Post();
+        ++filled;
+    }
+    if (current.valid() && bets.BookmarkValid(current))
+        bets.GotoBookmark(current);
+    return filled;
 }

@@ -89,5 +89,16 @@ struct EvaluationOptions {
 EvaluationResult EvaluateBets(GameId game, EvaluationMode mode, const BetTables& tables, const QString& player,
     const EvaluationOptions& options, EvaluationProgress& progress);
 
+/// The most draw days of a Šťastných 10 bet whose booked days the evaluation keeps track of.
+constexpr int MaxBetDrawDays = 62;
+
+/// Completes the work fields of a Šťastných 10 bet table, all in one transaction: adds
+/// BookedDaysField and SancePriceField when the table lacks them (a table of the older layout),
+/// and gives each bet whose booked days are blank the days the fallback counts as booked against
+/// the draws now in `draws` and, when blank, the Šance price `sancePrice` (the setting). From then
+/// on a draw entered late for an earlier day is booked once and moves no other day's booking.
+/// Returns the number of bets filled; throws (having changed nothing) when the writes fail.
+int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice);
+
 /// "Jmeno" of the current player of the table, or "" when there is none.
 QString CurrentPlayerName(TTable& players);

@@ -1,5 +1,6 @@
 #include "st10/F_DataM.h"
 
+#include "common/BetEvaluation.h"
 #include "common/GameTables.h"
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
@@ -123,6 +124,18 @@ void TDataM::OpenBetTable()
         HasSanceWinField = true;
     else
         UpgradeBetTable();
+    CompleteWorkFields();
+}
+
+void TDataM::CompleteWorkFields()
+{
+    if (!Sazky.Active() || !HasSanceWinField || !Data.Active())
+        return;
+    try {
+        CompleteBetWorkFields(Data, Sazky, Settings ? Settings->Sance : 0);
+    } catch (const std::exception&) {
+        // Rolled back whole: the bets keep counting their booked days by the fallback.
+    }
 }
 
 bool TDataM::CreateBetTable()

@@ -81,6 +81,9 @@ public:
     bool CreateBetTable();
     /// Converts a bet table of the older layout in place (see the .cpp for the safety rules).
     void UpgradeBetTable();
+    /// Gives the open bet table its booked-days and Šance-price work fields when it lacks them
+    /// or they are blank (CompleteBetWorkFields against the draw table); a failure changes nothing.
+    void CompleteWorkFields();
     /// Closes Pom and points it back at "Pom.db", opening it when the file is there.
     void RestoreScratchTable();
 

@@ -1,6 +1,7 @@
 #include "BetFixture.h"
 
 #include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,23 @@ protected:
         b.repeat = 2;
         b.days = 3;
         bet(b);
+    }
+    // Replaces the bet table with one of the layout before the booked days and the Šance price
+    // were kept; returns a cash bet of Adam's to fill in.
+    BetRow olderBetTableWithBet()
+    {
+        bets.Close();
+        TableLayout older = St10BetTableLayout();
+        older.fields.resize(older.fields.size() - 2);
+        CreateTableFile(ProgramFile(older.file), older);
+        bets.SetTableName(ProgramFile(older.file));
+        bets.Open();
+        BetRow b;
+        b.name = "Adam";
+        b.date = Day1;
+        b.numbers = Five;
+        b.sazka = "H 30";
+        return b;
     }
 };
 
@@ -78,6 +96,68 @@ TEST_F(St10Evaluation, ALateDrawForAnEarlierDayBooksThatDay)
     EXPECT_EQ(playerField("Adam", "PocetV"), 3);
     EXPECT_EQ(betField("Adam", 1, "Vyhra").AsFloat(), 18240);
     EXPECT_TRUE(betField("Adam", 1, "Projeto").AsBoolean());
+}
+
+// A bet table of the older layout (no booked days, no Šance price) gets both fields at its upgrade,
+// filled as the fallback counts at that moment. A later draw and then a skipped earlier one are each
+// booked once: the fallback alone would book the last day twice and never the skipped one.
+TEST_F(St10Evaluation, UpgradedOlderBetTableBooksASkippedDrawEnteredLateOnce)
+{
+    BetRow b = olderBetTableWithBet();
+    b.days = 4;
+    bet(b);
+    BetRow unplayed = b;
+    unplayed.number = 2;
+    unplayed.date = Day1.addDays(10);
+    bet(unplayed);
+    draw(Day1, St10DrawWith({ 71, 72, 73 })); // 60
+    draw(Day1.addDays(1), St10DrawWith({}));
+    run(EvaluationMode::OpenBets);
+    ASSERT_EQ(betField("Adam", 1, "Pocet").AsInteger(), 2);
+    ASSERT_EQ(playerField("Adam", "Stav"), 1060);
+
+    EXPECT_EQ(CompleteBetWorkFields(draws, bets, 12), 2);
+    ASSERT_NE(bets.FindField(BookedDaysField), nullptr);
+    EXPECT_EQ(betField("Adam", 1, BookedDaysField.toLatin1().constData()).AsInteger(), 0b11);
+    EXPECT_EQ(betField("Adam", 1, SancePriceField.toLatin1().constData()).AsInteger(), 12);
+    EXPECT_EQ(betField("Adam", 2, BookedDaysField.toLatin1().constData()).AsInteger(), 0);
+    EXPECT_EQ(CompleteBetWorkFields(draws, bets, 12), 0) << "a second open changes nothing";
+
+    draw(Day1.addDays(3), St10DrawWith(Five)); // 9,000; the third day is skipped
+    run(EvaluationMode::OpenBets);
+    draw(Day1.addDays(2), St10DrawWith({ 71, 72, 73 })); // the skipped day, entered late: 60
+    run(EvaluationMode::OpenBets);
+    EXPECT_EQ(playerField("Adam", "Stav"), 1000 + 60 + 9000 + 60);
+    EXPECT_EQ(playerField("Adam", "PocetV"), 3);
+    EXPECT_EQ(betField("Adam", 1, BookedDaysField.toLatin1().constData()).AsInteger(), 0b1111);
+    EXPECT_EQ(betField("Adam", 1, "Pocet").AsInteger(), 4);
+    EXPECT_EQ(betField("Adam", 1, "Vyhra").AsFloat(), 9120);
+    EXPECT_TRUE(betField("Adam", 1, "Projeto").AsBoolean());
+}
+
+// The upgrade is one operation: when it fails, the table keeps its older layout. A booked set that
+// the field cannot hold stays blank, and the bet keeps counting by the fallback.
+TEST_F(St10Evaluation, AFailedUpgradeLeavesTheOlderLayout)
+{
+    BetRow b = olderBetTableWithBet();
+    b.days = 40;
+    b.pocet = 33; // booked days beyond bit 31
+    bet(b);
+    for (int k = 0; k < 40; ++k)
+        draw(Day1.addDays(k), St10DrawWith({}));
+
+    draws.Close(); // the fields are added before the draws are read: both go again
+    EXPECT_THROW(CompleteBetWorkFields(draws, bets, 12), KvelorError);
+    EXPECT_EQ(bets.FindField(BookedDaysField), nullptr);
+    bets.Close();
+    bets.Open();
+    EXPECT_EQ(bets.FindField(BookedDaysField), nullptr);
+    EXPECT_EQ(bets.FindField(SancePriceField), nullptr);
+    EXPECT_EQ(bets.RecordCount(), 1);
+
+    draws.Open();
+    EXPECT_EQ(CompleteBetWorkFields(draws, bets, 12), 0);
+    EXPECT_TRUE(betField("Adam", 1, BookedDaysField.toLatin1().constData()).IsNull());
 }
 
 // A bet evaluated before the booked days were kept: its first Pocet drawn days count as booked.
@@ -419,8 +499,7 @@ TEST_P(UnreadStake, RecalculationPassesTheBetOverAndKeepsItsWin)
     priced.numbers.resize(GetParam() == GameId::Sportka ? 6 : 5);
     bet(priced);
     int number = 1;
-    for (const QString& sazka :
-        { QStringLiteral("H x"), QStringLiteral("F"), QStringLiteral("H 2,5") }) {
+    for (const QString& sazka : { QStringLiteral("H x"), QStringLiteral("F"), QStringLiteral("H 2,5") }) {
         BetRow unread = priced;
         unread.number = ++number;
         unread.sazka = sazka;

@@ -269,6 +269,53 @@ TEST_F(DataMTest, ConversionWhoseRestoreFailsKeepsTheOldFileAndTellsTheUser)
     EXPECT_EQ(old.RecordCount(), 1);
 }
 
+// A bet table of the layout before the booked days were kept gets both work fields when the game
+// opens it: the days its bets count as booked now, and the Šance price of the setting.
+TEST_F(DataMTest, BetTableWithoutWorkFieldsIsUpgradedAtOpen)
+{
+    settings->Sance = 10;
+    TableLayout older = St10BetTableLayout();
+    older.fields.resize(older.fields.size() - 2);
+    CreateTableFile(ProgramFile("Sazka.db"), older);
+    {
+        TTable t;
+        t.SetTableName(ProgramFile("Sazka.db"));
+        t.Open();
+        const std::pair<int, int> bets[] = { { 3, 1 }, { 3, 0 } }; // Losovat, Pocet
+        for (int i = 0; i < 2; ++i) {
+            t.Append();
+            t.FieldByName("Jmeno").SetAsString("Adam");
+            t.FieldByName("Cislo").SetAsInteger(i + 1);
+            t.FieldByName("Datum").SetAsDate({ 2026, 12, 1 });
+            t.FieldByName("Sazka").SetAsString("H 30");
+            t.FieldByName("Losovat").SetAsInteger(bets[i].first);
+            t.FieldByName("Pocet").SetAsInteger(bets[i].second);
+            t.FieldByName("VyhraSance").SetAsInteger(0);
+            t.Post();
+        }
+    }
+    dm->OpenDrawTable();
+    for (const QDate d : { QDate(2026, 12, 2), QDate(2026, 12, 3) }) { // the first day is missing
+        dm->Data.Append();
+        dm->Data.FieldByName("Datum").SetAsDate(d);
+        dm->Data.Post();
+    }
+    dm->OpenBetTable();
+    ASSERT_TRUE(dm->Sazky.Active());
+    EXPECT_TRUE(dm->HasSanceWinField);
+    const std::pair<int, int> expected[] = { { 0b010, 10 }, { 0, 10 } };
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(dm->Sazky.FindKey({ QStringLiteral("Adam"), i + 1 }));
+        EXPECT_EQ(dm->Sazky.FieldByName(BookedDaysField).AsInteger(), expected[i].first) << i;
+        EXPECT_EQ(dm->Sazky.FieldByName(SancePriceField).AsInteger(), expected[i].second) << i;
+    }
+    dm->Sazky.Close();
+    TTable reread;
+    reread.SetTableName(ProgramFile("Sazka.db"));
+    reread.Open();
+    EXPECT_EQ(reread.Layout().size(), St10BetTableLayout().fields.size());
+}
+
 // --- the row-change events ---
 
 TEST_F(DataMTest, PositionLabelsFollowTheCurrentRow)
