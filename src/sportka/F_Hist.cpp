@@ -4,26 +4,19 @@
 #include "common/LottoBets.h"
 #include "common/StatRun.h"
 #include "platform/Cursor.h"
-#include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "shell/BetsTab.h"
 #include "shell/ClipboardGrid.h"
-#include "shell/SInit.h"
 #include "shell/TierClipboardTab.h"
 #include "shell/WindowRun.h"
-#include "shell/uNTCursor.h"
 #include "sportka/F_NSazkaS.h"
 #include "sportka/F_Sazka.h"
 #include "sportka/SStatistics.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
-#include <QHeaderView>
-#include <QLabel>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -31,20 +24,12 @@
 
 namespace
 {
-constexpr int HistHelpContext = 220;
 constexpr int TicketSizeS = 6;
 constexpr int HistClientWidth = 257;
 constexpr int ShortHeight = 86;
 constexpr int FullHeight = 364;
 constexpr int HeightOffset = 278;
-const QStringList CountItems { QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100"),
-    QStringLiteral("300"), QStringLiteral("500"), QStringLiteral("1000") };
-
-void cursorAnimation(bool on)
-{
-    if (NTCursor)
-        NTCursor->start(on && Settings ? Settings->Kurzor : 0);
-}
+const TicketSearchFigures HistFigures { 220, TicketSizeS, 28, 19, QStringLiteral("blue"), true, true };
 
 /// The gauge of the search: one step per choice of the four smallest numbers.
 int prefixesBeforePair(int a, int b)
@@ -79,69 +64,23 @@ std::optional<std::vector<std::vector<std::vector<int>>>> SearchDaysS()
 }
 
 THist::THist(QWidget* parent)
-    : GameDialog(parent)
+    : TTicketSearchWindow(HistFigures, parent)
 {
-    const QString title = QStringLiteral("Nejdéle nevýherní sázenky");
-    setWindowTitle(title);
-    MSOfficeCaption1->setCaption(title);
-    HelpContext = HistHelpContext;
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    Label1 = new QLabel(QStringLiteral("Vyberte kolik chcete najít posledních"), Body);
     Label1->move(3, 4);
-    Label2 = new QLabel(QStringLiteral("nevýherních sázenek"), Body);
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
     Label2->move(3, 17);
-    ComboBox1 = new QComboBox(Body);
-    ComboBox1->addItems(CountItems);
     ComboBox1->setGeometry(5, 34, 58, 22);
-    Button1 = new QPushButton(QStringLiteral("&Hledat"), Body);
     Button1->setFont(bold);
     Button1->setGeometry(84, 33, 80, 23);
-    Button2 = new QPushButton(QStringLiteral("&Opustit"), Body);
     Button2->setGeometry(190, 32, 61, 25);
-    PB1 = MakeGauge(Body);
     PB1->setGeometry(4, 6, 247, 21);
-    PB1->setVisible(false);
-    StringGrid1 = new QTableWidget(Body);
     StringGrid1->setGeometry(4, 67, 249, 263);
-    StringGrid1->verticalHeader()->setVisible(false);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(19);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    SetHint(StringGrid1, QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu"));
-    StringGrid1->setColumnCount(7);
-    for (int c = 0; c < 7; ++c)
-        StringGrid1->setColumnWidth(c, 28);
-    setHeaders();
     // Widened where the headings need it ("Nepadlo"), the window with it.
     StringGrid1->resize(std::max(StringGrid1->width(), GridWidthForColumns(StringGrid1)), StringGrid1->height());
-
-    PopupMenu1 = new QMenu(this);
-    Vloitdoschrnky1 = PopupMenu1->addAction(QStringLiteral("Vložit do schránky"));
-    Vloitdoschrnky1->setShortcut(Qt::Key_F5);
-    addAction(Vloitdoschrnky1);
-    PopupMenu1->addSeparator();
-    Vsaditszenku1 = PopupMenu1->addAction(QStringLiteral("&Vsadit sázenku"));
-    Vsaditvechnyszenky1 = PopupMenu1->addAction(QStringLiteral("Vsadit všechny &sázenky"));
-
-    connect(Button1, &QPushButton::clicked, this, &THist::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &THist::Button2Click);
-    connect(Vloitdoschrnky1, &QAction::triggered, this, &THist::Vloitdoschrnky1Click);
-    connect(Vsaditszenku1, &QAction::triggered, this, &THist::Vsaditszenku1Click);
-    connect(Vsaditvechnyszenky1, &QAction::triggered, this, &THist::Vsaditvechnyszenky1Click);
-    connect(StringGrid1, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (searching_)
-            return;
-        const int row = StringGrid1->rowAt(at.y());
-        if (row >= 0)
-            StringGrid1->selectRow(row);
-        PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(at));
-    });
     FormCreate();
 }
 
@@ -183,28 +122,13 @@ void THist::FormCreate()
     SetScreenCursor(crDefault);
 }
 
-void THist::setHeaders()
-{
-    QStringList headers;
-    for (int i = 1; i <= TicketSizeS; ++i)
-        headers << QStringLiteral("č.%1").arg(i);
-    headers << QStringLiteral("Nepadlo");
-    StringGrid1->setHorizontalHeaderLabels(headers);
-    StringGrid1->setColumnWidth(TicketSizeS, 50);
-    FitColumnsToHeadings(StringGrid1);
-}
-
 void THist::showSlots(const std::vector<TicketSlot>& best)
 {
     StringGrid1->clearContents();
-    setHeaders();
     StringGrid1->setRowCount(static_cast<int>(best.size()));
-    for (size_t r = 0; r < best.size(); ++r) {
-        for (int c = 0; c < TicketSizeS; ++c)
-            StringGrid1->setItem(
-                int(r), c, new QTableWidgetItem(QString::number(best[r].numbers[static_cast<size_t>(c)])));
-        StringGrid1->setItem(int(r), TicketSizeS, new QTableWidgetItem(QString::number(best[r].value)));
-    }
+    for (size_t r = 0; r < best.size(); ++r)
+        setGridRow(
+            int(r), std::vector<int>(best[r].numbers.begin(), best[r].numbers.begin() + TicketSizeS), best[r].value);
 }
 
 bool THist::LoadResults()
@@ -228,10 +152,9 @@ bool THist::SaveResults()
     std::vector<TicketSlot> best;
     for (int r = 0; r < StringGrid1->rowCount(); ++r) {
         TicketSlot s;
-        for (int c = 0; c < TicketSizeS; ++c) {
-            const QTableWidgetItem* item = StringGrid1->item(r, c);
-            s.numbers[static_cast<size_t>(c)] = static_cast<uint8_t>(item ? item->text().toInt() : 0);
-        }
+        const std::vector<int> t = gridTicket(r);
+        for (int c = 0; c < TicketSizeS; ++c)
+            s.numbers[static_cast<size_t>(c)] = static_cast<uint8_t>(t[static_cast<size_t>(c)]);
         const QTableWidgetItem* value = StringGrid1->item(r, TicketSizeS);
         s.value = value ? value->text().toInt() : 0;
         best.push_back(s);
@@ -243,30 +166,7 @@ bool THist::SaveResults()
     return f.commit();
 }
 
-void THist::Button1Click()
-{
-    if (searching_) {
-        InterruptRequested = true;
-        return;
-    }
-    runSearch();
-}
-
-void THist::endSearch()
-{
-    searching_ = false;
-    ComboBox1->setEnabled(true);
-    PB1->setVisible(false);
-    Label1->setVisible(true);
-    Label2->setVisible(true);
-    Button1->setText(QStringLiteral("&Hledat"));
-    Button2->setEnabled(true);
-    for (QAction* a : { Vloitdoschrnky1, Vsaditszenku1, Vsaditvechnyszenky1 })
-        a->setEnabled(true);
-    cursorAnimation(true);
-}
-
-void THist::runSearch()
+void THist::search()
 {
     cursorAnimation(false);
     setListHeight(false);
@@ -279,16 +179,7 @@ void THist::runSearch()
         Beep();
         return;
     }
-    searching_ = true;
-    ComboBox1->setEnabled(false);
-    Button1->setText(QStringLiteral("&Přerušit"));
-    Button2->setEnabled(false);
-    Label1->setVisible(false);
-    Label2->setVisible(false);
-    PB1->setVisible(true);
-    // The list commands wait for the search: the list they would take is not the one found.
-    for (QAction* a : { Vloitdoschrnky1, Vsaditszenku1, Vsaditvechnyszenky1 })
-        a->setEnabled(false);
+    setSearching(true);
 
     std::optional<std::vector<std::vector<std::vector<int>>>> days;
     {
@@ -296,7 +187,8 @@ void THist::runSearch()
         days = SearchDaysS();
     }
     if (!days) {
-        endSearch();
+        setSearching(false);
+        cursorAnimation(true);
         Beep();
         return;
     }
@@ -317,15 +209,11 @@ void THist::runSearch()
         }
         PB1->setValue(prefixesBeforePair(a, b));
         QApplication::processEvents();
-        if (!InterruptRequested)
-            return true;
-        if (MessageDlg(InterruptSearchQuestion, MsgType::Confirmation, mbYesNo) == mrYes)
-            return false;
-        InterruptRequested = false;
-        return true;
+        return !stopConfirmed();
     });
     if (!found) {
-        endSearch();
+        setSearching(false);
+        cursorAnimation(true);
         Beep();
         return;
     }
@@ -335,43 +223,19 @@ void THist::runSearch()
     if (!SaveResults())
         SetScreenCursor(crDefault);
     setListHeight(true);
-    endSearch();
+    setSearching(false);
+    cursorAnimation(true);
     StringGrid1->repaint();
     SetScreenCursor(crDefault);
-}
-
-void THist::Button2Click()
-{
-    close();
-}
-
-void THist::closeEvent(QCloseEvent* e)
-{
-    // A running search asks through "&Přerušit" first; the window stays until it has ended.
-    if (searching_) {
-        e->ignore();
-        return;
-    }
-    GameDialog::closeEvent(e);
-}
-
-void THist::reject()
-{
-    if (!searching_)
-        GameDialog::reject();
 }
 
 std::vector<std::vector<int>> THist::ListedTickets() const
 {
     std::vector<std::vector<int>> rows;
     for (int r = 0; r < StringGrid1->rowCount(); ++r) {
-        std::vector<int> t;
-        for (int c = 0; c < TicketSizeS; ++c) {
-            const QTableWidgetItem* item = StringGrid1->item(r, c);
-            t.push_back(item ? item->text().toInt() : 0);
-        }
+        std::vector<int> t = gridTicket(r);
         if (IsValidLottoBet(t, TicketSizeS, SportkaNumbers))
-            rows.push_back(t);
+            rows.push_back(std::move(t));
     }
     return rows;
 }
@@ -381,15 +245,12 @@ std::vector<int> THist::SelectedTicket() const
     const int r = StringGrid1->currentRow();
     if (r < 0 || !StringGrid1->item(r, 0) || StringGrid1->item(r, 0)->text().isEmpty())
         return {};
-    std::vector<int> t;
-    for (int c = 0; c < TicketSizeS; ++c)
-        t.push_back(StringGrid1->item(r, c) ? StringGrid1->item(r, c)->text().toInt() : 0);
-    return t;
+    return gridTicket(r);
 }
 
 void THist::betTickets(bool all)
 {
-    if (searching_)
+    if (Searching())
         return;
     const std::vector<int> selected = SelectedTicket();
     if (selected.empty()) {
@@ -405,9 +266,9 @@ void THist::betTickets(bool all)
         for (size_t i = 0; i < selected.size() && i < s.numbers.size(); ++i)
             s.numbers[i] = QString::number(selected[i]);
     }
-    setProperty("Tag", all ? 2 : 1);
+    Tag = all ? 2 : 1;
     const bool shown = ShowBetDialogS(s);
-    setProperty("Tag", 0);
+    Tag = 0;
     if (shown && Sportka && Sportka->BetsTab)
         Sportka->BetsTab->ShowAllBets();
 }
@@ -424,7 +285,7 @@ void THist::Vsaditvechnyszenky1Click()
 
 void THist::Vloitdoschrnky1Click()
 {
-    if (searching_)
+    if (Searching())
         return;
     TTierClipboardTab* clip = TierClipboards[static_cast<int>(GameId::Sportka)];
     const std::vector<std::vector<int>> tickets = ListedTickets();

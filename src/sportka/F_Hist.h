@@ -3,22 +3,13 @@
 // of their numbers in one draw of the analysis period, its list kept in "Sazenky.dat", and the list
 // bet through the Sportka bet dialog or put into the Sportka clipboard.
 #include "common/TicketSearch.h"
-#include "shell/DialogSupport.h"
+#include "shell/TicketSearchWindow.h"
 
 #include <QString>
 
 #include <vector>
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QMenu;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
-
 inline const QString TicketListFileS = QStringLiteral("Sazenky.dat");
-inline const QString InterruptSearchQuestion = QStringLiteral("Opravdu přerušit vyhledávaní ?");
 inline const QString DamagedTicketListMessage
     = QStringLiteral("Soubor Sazenky.dat je poškozen, seznam sázenek nelze načíst !!!");
 
@@ -27,25 +18,12 @@ inline const QString DamagedTicketListMessage
 /// draw cache cannot be read.
 std::optional<std::vector<std::vector<std::vector<int>>>> SearchDaysS();
 
-class THist : public GameDialog
+class THist : public TTicketSearchWindow
 {
     Q_OBJECT
 public:
     explicit THist(QWidget* parent = nullptr);
     ~THist() override;
-
-    QLabel *Label1, *Label2;
-    QComboBox* ComboBox1;
-    QPushButton *Button1, *Button2;
-    QProgressBar* PB1;
-    QTableWidget* StringGrid1;
-    QMenu* PopupMenu1;
-    QAction *Vloitdoschrnky1, *Vsaditszenku1, *Vsaditvechnyszenky1;
-
-    /// True while a search runs.
-    bool Searching() const { return searching_; }
-    /// Set by "&Přerušit" (the search button during a search); the search stops at its next step.
-    bool InterruptRequested = false;
 
     /// The listed tickets (grid rows 1..), six numbers each; empty rows left out.
     std::vector<std::vector<int>> ListedTickets() const;
@@ -54,28 +32,21 @@ public:
 
 public slots:
     void FormCreate();
-    void Button1Click();
-    void Button2Click();
     bool LoadResults();
     bool SaveResults();
-    void Vsaditszenku1Click();
-    void Vsaditvechnyszenky1Click();
-    void Vloitdoschrnky1Click();
+    void Vsaditszenku1Click() override;
+    void Vsaditvechnyszenky1Click() override;
+    void Vloitdoschrnky1Click() override;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
     void showEvent(QShowEvent* e) override;
+    void search() override;
 
 private:
-    void runSearch();
-    void endSearch();
     void setListHeight(bool withList);
     void showSlots(const std::vector<TicketSlot>& best);
-    void setHeaders();
     void betTickets(bool all);
 
-    bool searching_ = false;
     bool placed_ = false;
 };
 

@@ -3,21 +3,13 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
-#include "shell/ClipboardGrid.h"
-#include "shell/SInit.h"
 #include "shell/WindowRun.h"
-#include "shell/uNTCursor.h"
 #include "ze40/ZStatistics.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -25,60 +17,19 @@
 
 namespace
 {
-const QStringList CountItemsZ { QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100"),
-    QStringLiteral("300"), QStringLiteral("500"), QStringLiteral("1000") };
 const NonWinningGame HistGameZ { Ze40Numbers, Ze40PerDraw, DrawShape(Ze40PerDraw) };
+const TicketSearchFigures HistFiguresZ { TZHist::HelpContextZ, Ze40PerDraw, 30, 18, QStringLiteral("navy"), false,
+    false };
 } // namespace
 
 TZHist::TZHist(QWidget* parent)
-    : GameDialog(parent)
+    : TTicketSearchWindow(HistFiguresZ, parent)
 {
     HourGlass busy;
     ZHist = this;
-    setWindowTitle(ZHistCaption);
-    MSOfficeCaption1->setCaption(ZHistCaption);
-    HelpContext = HelpContextZ;
-
-    Label1 = new QLabel(QStringLiteral("Vyberte kolik chcete najít posledních"), Body);
-    Label2 = new QLabel(QStringLiteral("nevýherních sázenek"), Body);
-    ComboBox1 = new QComboBox(Body);
-    ComboBox1->addItems(CountItemsZ);
-    Button1 = new QPushButton(QStringLiteral("&Hledat"), Body);
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("&Opustit"), Body);
-    PB1 = new QProgressBar(Body);
     PB1->setTextVisible(false);
-    PB1->setStyleSheet(
-        QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: navy; }"));
-    PB1->hide();
-    StringGrid1 = new QTableWidget(0, 6, Body);
-    StringGrid1->setHorizontalHeaderLabels({ QStringLiteral("č.1"), QStringLiteral("č.2"), QStringLiteral("č.3"),
-        QStringLiteral("č.4"), QStringLiteral("č.5"), QStringLiteral("Nepadlo") });
-    StringGrid1->verticalHeader()->setVisible(false);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < 5; ++c)
-        StringGrid1->setColumnWidth(c, 30);
-    StringGrid1->setColumnWidth(5, 50);
-    FitColumnsToHeadings(StringGrid1);
-    StringGrid1->setToolTip(QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu"));
     StringGrid1->hide();
-
-    PopupMenu1 = new QMenu(this);
-    QAction* insert = PopupMenu1->addAction(QStringLiteral("Vložit do schránky"));
-    insert->setShortcut(Qt::Key_F5);
-    addAction(insert);
-    PopupMenu1->addSeparator();
-    QAction* one = PopupMenu1->addAction(QStringLiteral("&Vsadit sázenku"));
-    QAction* all = PopupMenu1->addAction(QStringLiteral("Vsadit všechny &sázenky"));
-    connect(insert, &QAction::triggered, this, &TZHist::Vloitdoschrnky1Click);
-    connect(one, &QAction::triggered, this, &TZHist::Vsaditszenku1Click);
-    connect(all, &QAction::triggered, this, &TZHist::Vsaditvechnyszenky1Click);
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& at) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(at)); });
 
     auto* labels = new QVBoxLayout;
     labels->addWidget(Label1);
@@ -92,9 +43,6 @@ TZHist::TZHist(QWidget* parent)
     v->addLayout(top);
     v->addWidget(PB1);
     v->addWidget(StringGrid1, 1);
-
-    connect(Button1, &QPushButton::clicked, this, &TZHist::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TZHist::Button2Click);
 
     // The prompt beside the count list and the buttons wants more than the designed width in our font.
     setFixedWidth(std::max(420, sizeHint().width()));
@@ -129,51 +77,18 @@ void TZHist::processMessages()
 
 bool TZHist::stopRequested()
 {
-    if (!stop_)
-        return false;
-    if (MessageDlg(StopSearchQuestion, MsgType::Confirmation, mbYesNo) == mrYes)
-        return true;
-    stop_ = false;
-    return false;
+    return stopConfirmed();
 }
 
-void TZHist::closeEvent(QCloseEvent* e)
+void TZHist::interruptClicked()
 {
-    // A running search ends through "Přerušit" first.
-    if (searching_) {
-        e->ignore();
-        return;
-    }
-    GameDialog::closeEvent(e);
-}
-
-void TZHist::setSearching(bool on)
-{
-    searching_ = on;
-    ComboBox1->setEnabled(!on);
-    Button1->setText(on ? QStringLiteral("&Přerušit") : QStringLiteral("&Hledat"));
-    Button2->setEnabled(!on);
-    Label1->setVisible(!on);
-    Label2->setVisible(!on);
-    PB1->setVisible(on);
-}
-
-void TZHist::Button1Click()
-{
-    if (searching_) {
-        stop_ = true;
-        if (NTCursor && Settings)
-            NTCursor->start(Settings->Kurzor);
-        return;
-    }
-    search();
+    cursorAnimation(true);
 }
 
 void TZHist::search()
 {
-    if (NTCursor)
-        NTCursor->start(0);
-    stop_ = false;
+    cursorAnimation(false);
+    InterruptRequested = false;
     const int count = ComboBox1->currentText().toInt();
     setSearching(true);
     std::optional<std::vector<NonWinningTicket>> found;
@@ -184,8 +99,7 @@ void TZHist::search()
             found = SearchNonWinningTickets(*draws, HistGameZ, count, *this);
     });
     setSearching(false);
-    if (NTCursor && Settings)
-        NTCursor->start(Settings->Kurzor);
+    cursorAnimation(true);
     if (!found) {
         // No period, no draws, an unreadable cache or a stopped search: nothing shown or kept.
         Beep();
@@ -200,12 +114,8 @@ void TZHist::showTickets(const std::vector<NonWinningTicket>& tickets)
 {
     tickets_ = tickets;
     StringGrid1->setRowCount(static_cast<int>(tickets.size()));
-    for (size_t r = 0; r < tickets.size(); ++r) {
-        for (int c = 0; c < 5; ++c)
-            StringGrid1->setItem(
-                static_cast<int>(r), c, new QTableWidgetItem(QString::number(tickets[r].n[size_t(c)])));
-        StringGrid1->setItem(static_cast<int>(r), 5, new QTableWidgetItem(QString::number(tickets[r].nepadlo)));
-    }
+    for (size_t r = 0; r < tickets.size(); ++r)
+        setGridRow(static_cast<int>(r), std::vector<int>(tickets[r].n.begin(), tickets[r].n.end()), tickets[r].nepadlo);
     StringGrid1->show();
     setFixedHeight(400);
 }
@@ -240,11 +150,6 @@ void TZHist::SaveResults()
     } catch (const InOutError&) {
         // The result stays shown; only the next opening misses it.
     }
-}
-
-void TZHist::Button2Click()
-{
-    close();
 }
 
 void TZHist::Vloitdoschrnky1Click()

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,29 @@ TEST_F(ZHistWindow, NoDrawsInThePeriodComputeNothing)
     EXPECT_TRUE(w.Tickets().empty());
     EXPECT_FALSE(QFile::exists(ProgramFile(NonWinningFileZ)));
     EXPECT_TRUE(w.ComboBox1->isEnabled());
+}
+
+TEST_F(ZHistWindow, ASearchRunsToItsEndWithTheWindowOpenAndYesStopsIt)
+{
+    TZHist w;
+    w.show();
+    w.ComboBox1->setCurrentIndex(1); // 10
+    // Neither Esc nor closing ends the window while it searches; "&Přerušit" asks first.
+    QTimer::singleShot(0, &w, [&w] {
+        EXPECT_TRUE(w.Searching());
+        EXPECT_FALSE(w.Button2->isEnabled());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        w.Button1Click();
+    });
+    Prompts().answers.push_back(mrYes);
+    w.Button1Click();
+    EXPECT_FALSE(w.Searching());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Prompts().texts().last(), InterruptSearchQuestion);
+    EXPECT_TRUE(w.Tickets().empty());
+    EXPECT_FALSE(QFile::exists(ProgramFile(NonWinningFileZ)));
 }
 
 } // namespace
