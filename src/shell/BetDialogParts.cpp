@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -248,4 +249,125 @@ bool BookAndReport(TTable& players, TTable& bets, const Booking& booking, QWidge
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shared frame of the bet dialogs
+
+TBetDialog::TBetDialog(QWidget* parent)
+    : GameDialog(parent)
+{
+}
+
+void TBetDialog::buildControls(const std::vector<int>& editNames, int perRow, const QString& label6)
+{
+    static_cast<BetDialogControls&>(*this) = BuildBetDialogControls(Body, this, editNames, perRow, label6);
+}
+
+void TBetDialog::layOut(QWidget* aboveFund, QLayout* belowFund, QWidget* besideDays)
+{
+    auto* mid = new QVBoxLayout;
+    mid->addLayout(playerRow);
+    mid->addLayout(numbersHead);
+    mid->addLayout(numbersGrid);
+    if (aboveFund)
+        mid->addWidget(aboveFund);
+    mid->addWidget(CheckBox1);
+    if (belowFund)
+        mid->addLayout(belowFund);
+    mid->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(GroupBox1);
+    right->addWidget(besideDays);
+    right->addStretch(1);
+    right->addLayout(saveButtons);
+    auto* h = new QHBoxLayout(Body);
+    h->addLayout(datePanel);
+    h->addLayout(mid);
+    h->addLayout(right);
+}
+
+QString TBetDialog::CaptionText() const
+{
+    return MSOfficeCaption1->caption();
+}
+
+void TBetDialog::CalendarChange()
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    const ChosenBetDate d = chooseBetDate(Calendar->selectedDate());
+    if (d.past) {
+        CheckBox1->setChecked(true);
+        CheckBox1->setEnabled(false);
+    } else {
+        CheckBox1->setEnabled(true);
+    }
+    ShowBetDate(*this, d.date);
+    busy_ = false;
+}
+
+void TBetDialog::SpinButton1UpClick()
+{
+    StepBetMonth(Calendar, true);
+    CalendarChange();
+}
+
+void TBetDialog::SpinButton1DownClick()
+{
+    StepBetMonth(Calendar, false);
+    CalendarChange();
+}
+
+void TBetDialog::showDrawnNumbers(const std::vector<int>& drawn)
+{
+    for (QLineEdit* e : numberEdits)
+        e->clear();
+    for (size_t i = 0; i < drawn.size() && i < numberEdits.size(); ++i)
+        numberEdits[i]->setText(QString::number(drawn[i]));
+}
+
+void TBetDialog::editExit(int i)
+{
+    readNumbers();
+    if (NumberEditLeft(numberEdits[size_t(i)]))
+        CheckBetNumbers(i);
+    ShowPrice();
+}
+
+bool TBetDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    bool consumed = false;
+    if (RouteNumberEditEvent(
+            numberEdits, watched, event, [this](int i, QKeyEvent* k) { return editKey(i, k); },
+            [this](int i) { editExit(i); }, consumed))
+        return consumed;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QWidget* next = nextOnEnter(watched)) {
+                next->setFocus();
+                return true;
+            }
+        }
+    }
+    return GameDialog::eventFilter(watched, event);
+}
+
+void TBetDialog::showEvent(QShowEvent* e)
+{
+    GameDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    adjustSize();
+    CentreOverGame(this);
+    firstShown();
+}
+
+void TBetDialog::closeEvent(QCloseEvent* e)
+{
+    BetDialogClosed(ownAnalysis(), betsTab());
+    GameDialog::closeEvent(e);
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -58,6 +59,63 @@ struct BetDialogControls {
 /// perRow of them in a row; filter watches the edits and the fund box.
 BetDialogControls BuildBetDialogControls(
     QWidget* body, QObject* filter, const std::vector<int>& editNames, int perRow, const QString& label6);
+
+/// What the games' bet dialogs do alike: the shared controls laid out, the date panel's handlers,
+/// the number edits' keys and leaving, the first showing and the closing. A game gives its
+/// numbers, price, dates and saving through the hooks.
+class TBetDialog : public GameDialog, public BetDialogControls
+{
+    Q_OBJECT
+public:
+    explicit TBetDialog(QWidget* parent = nullptr);
+
+    /// The caption bar's text.
+    QString CaptionText() const;
+
+public slots:
+    void CalendarChange();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    /// False (beep, the edit left emptied and focused) when two numbers clash or one is out of range.
+    virtual bool CheckBetNumbers(int leftEdit) = 0;
+    virtual void ShowPrice() = 0;
+
+protected:
+    struct ChosenBetDate {
+        QDate date;
+        /// A past date books on the fictive fund only.
+        bool past = false;
+    };
+    /// The bet date the calendar's choice stands for; the game may move the calendar to it.
+    virtual ChosenBetDate chooseBetDate(const QDate& chosen) = 0;
+    /// Reads the number edits into the game's fields.
+    virtual void readNumbers() = 0;
+    /// Enter or a typed key in number edit i; true when the key is consumed.
+    virtual bool editKey(int i, QKeyEvent* k) = 0;
+    /// Where Enter in a control other than a number edit moves the focus; null for nowhere.
+    virtual QWidget* nextOnEnter(QObject* watched) const = 0;
+    /// The first showing places the focus.
+    virtual void firstShown() = 0;
+    virtual bool ownAnalysis() const = 0;
+    virtual TBetsTab* betsTab() const = 0;
+
+    /// Builds the shared controls into Body (see BuildBetDialogControls).
+    void buildControls(const std::vector<int>& editNames, int perRow, const QString& label6);
+    /// Lays the controls out in three columns: the date panel; the player, numbers and fund
+    /// (aboveFund and belowFund around the fund box); the draw days, besideDays and the buttons.
+    void layOut(QWidget* aboveFund, QLayout* belowFund, QWidget* besideDays);
+    /// Shows drawn numbers in the edits, the others emptied.
+    void showDrawnNumbers(const std::vector<int>& drawn);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void editExit(int i);
+    bool shown_ = false;
+    bool busy_ = false;
+};
 /// The draw days of the ticked boxes "1", "2", "3", "6"; 1 when none is ticked.
 int64_t TickedBetDrawDays(const std::array<QCheckBox*, 4>& boxes);
 /// Moves the calendar a month on or back with the calendars' day clamping.

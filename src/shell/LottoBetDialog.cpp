@@ -52,7 +52,7 @@ int64_t settingSance(GameId game)
 
 TLottoBetDialog::TLottoBetDialog(
     GameId game, const LottoBetSource& source, TTable& players, TTable& bets, TBetsTab* tab, QWidget* parent)
-    : GameDialog(parent)
+    : TBetDialog(parent)
     , Rules(LottoRules(game))
     , Source(source)
     , game_(game)
@@ -74,10 +74,8 @@ TLottoBetDialog::~TLottoBetDialog() = default;
 
 void TLottoBetDialog::build()
 {
-    static const std::vector<int> editNames { 2, 3, 4, 5, 6, 12, 14, 7, 8, 9, 10, 11, 13, 15 };
-    const BetDialogControls c = BuildBetDialogControls(Body, this, editNames, 7, LottoRowsLabel);
-    static_cast<BetDialogControls&>(*this) = c;
-    std::copy(c.numberEdits.begin(), c.numberEdits.end(), Edits.begin());
+    buildControls({ 2, 3, 4, 5, 6, 12, 14, 7, 8, 9, 10, 11, 13, 15 }, 7, LottoRowsLabel);
+    std::copy(numberEdits.begin(), numberEdits.end(), Edits.begin());
 
     RadioGroup1 = new QGroupBox(QStringLiteral(" Systém "), Body);
     auto* radios = new QGridLayout(RadioGroup1);
@@ -93,22 +91,7 @@ void TLottoBetDialog::build()
     CheckBox14 = new QCheckBox(QStringLiteral("Šance"), Body);
     CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
 
-    auto* mid = new QVBoxLayout;
-    mid->addLayout(c.playerRow);
-    mid->addLayout(c.numbersHead);
-    mid->addLayout(c.numbersGrid);
-    mid->addWidget(RadioGroup1);
-    mid->addWidget(CheckBox1);
-    mid->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(GroupBox1);
-    right->addWidget(CheckBox14);
-    right->addStretch(1);
-    right->addLayout(c.saveButtons);
-    auto* h = new QHBoxLayout(Body);
-    h->addLayout(datePanel);
-    h->addLayout(mid);
-    h->addLayout(right);
+    layOut(RadioGroup1, nullptr, CheckBox14);
 
     ConnectBetDialog(this);
     connect(CheckBox14, &QCheckBox::clicked, this, &TLottoBetDialog::CheckBox14Click);
@@ -187,14 +170,8 @@ bool TLottoBetDialog::showsPlayers() const
     return Source.mode != LottoBetMode::Plain && Source.mode != LottoBetMode::Repeat;
 }
 
-void TLottoBetDialog::showEvent(QShowEvent* e)
+void TLottoBetDialog::firstShown()
 {
-    GameDialog::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    adjustSize();
-    CentreOverGame(this);
     // Focus failures are passed over.
     switch (Source.mode) {
     case LottoBetMode::OwnAnalysis:
@@ -213,17 +190,6 @@ void TLottoBetDialog::showEvent(QShowEvent* e)
         Edits[0]->setFocus();
         break;
     }
-}
-
-void TLottoBetDialog::closeEvent(QCloseEvent* e)
-{
-    BetDialogClosed(Source.mode == LottoBetMode::OwnAnalysis, tab_);
-    GameDialog::closeEvent(e);
-}
-
-QString TLottoBetDialog::CaptionText() const
-{
-    return MSOfficeCaption1->caption();
 }
 
 QDate TLottoBetDialog::BetDate() const
@@ -249,34 +215,12 @@ QString TLottoBetDialog::player() const
 // ---------------------------------------------------------------------------------------------
 // Date
 
-void TLottoBetDialog::CalendarChange()
+TBetDialog::ChosenBetDate TLottoBetDialog::chooseBetDate(const QDate& chosen)
 {
-    if (busy_) {
-        return;
-    }
-    busy_ = true;
-    const LottoBetDate d = AdjustLottoBetDate(Rules, Calendar->selectedDate(), QDate::currentDate());
-    if (d.pastDate) {
-        CheckBox1->setChecked(true);
-        CheckBox1->setEnabled(false);
-    } else {
-        CheckBox1->setEnabled(true);
-    }
+    // Moved on to the game's next draw day.
+    const LottoBetDate d = AdjustLottoBetDate(Rules, chosen, QDate::currentDate());
     Calendar->setSelectedDate(d.date);
-    ShowBetDate(*this, d.date);
-    busy_ = false;
-}
-
-void TLottoBetDialog::SpinButton1UpClick()
-{
-    StepBetMonth(Calendar, true);
-    CalendarChange();
-}
-
-void TLottoBetDialog::SpinButton1DownClick()
-{
-    StepBetMonth(Calendar, false);
-    CalendarChange();
+    return { d.date, d.pastDate };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -366,14 +310,6 @@ void TLottoBetDialog::ShowPrice()
     MSOfficeCaption1->setCaption(QStringLiteral("Nová sázka: cena %1 Kč, %2").arg(LottoBetPrice(Rules, in)).arg(name));
 }
 
-void TLottoBetDialog::editExit(int i)
-{
-    ReadBetNumbers();
-    if (NumberEditLeft(Edits[size_t(i)]))
-        CheckBetNumbers(i);
-    ShowPrice();
-}
-
 bool TLottoBetDialog::editKey(int i, QKeyEvent* k)
 {
     const int key = k->key();
@@ -396,21 +332,9 @@ bool TLottoBetDialog::editKey(int i, QKeyEvent* k)
     return RejectNonDigit(k);
 }
 
-bool TLottoBetDialog::eventFilter(QObject* watched, QEvent* event)
+QWidget* TLottoBetDialog::nextOnEnter(QObject* watched) const
 {
-    bool consumed = false;
-    if (RouteNumberEditEvent(
-            Edits, watched, event, [this](int i, QKeyEvent* k) { return editKey(i, k); },
-            [this](int i) { editExit(i); }, consumed))
-        return consumed;
-    if (watched == CheckBox1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button1->setFocus();
-            return true;
-        }
-    }
-    return GameDialog::eventFilter(watched, event);
+    return watched == CheckBox1 ? Button1 : nullptr;
 }
 
 void TLottoBetDialog::Button3Click()
@@ -421,10 +345,7 @@ void TLottoBetDialog::Button3Click()
     if (cancelled)
         return;
     if (!drawn.empty()) {
-        for (QLineEdit* e : Edits)
-            e->clear();
-        for (size_t i = 0; i < drawn.size(); ++i)
-            Edits[i]->setText(QString::number(drawn[i]));
+        showDrawnNumbers(drawn);
         if (CheckBox1->isEnabled())
             CheckBox1->setFocus();
     }

@@ -13,7 +13,7 @@ class TTable;
 
 /// The shared controls (date, player, numbers head, fund, draw days, save) come from
 /// BetDialogControls.
-class TLottoBetDialog : public GameDialog, public BetDialogControls
+class TLottoBetDialog : public TBetDialog
 {
     Q_OBJECT
 public:
@@ -40,38 +40,34 @@ public:
     QGroupBox* RadioGroup1; // " Systém "
     std::vector<QRadioButton*> SystemItems;
 
-    /// The caption bar's text.
-    QString CaptionText() const;
     /// The date of Edit1.
     QDate BetDate() const;
     /// The system size the radio group shows.
     int ShownSystem() const;
 
 public slots:
-    void CalendarChange();
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
     void UpdateDrawDays();
     void CheckBox14Click();
     void ComboBox2Change();
     void ReadBetNumbers();
-    /// False (beep, the edit left emptied and focused) when two numbers clash or one is out of range.
-    bool CheckBetNumbers(int leftEdit);
-    void ShowPrice();
+    bool CheckBetNumbers(int leftEdit) override;
+    void ShowPrice() override;
     void Button1Click();
     void Button3Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    ChosenBetDate chooseBetDate(const QDate& chosen) override;
+    void readNumbers() override { ReadBetNumbers(); }
+    bool editKey(int i, QKeyEvent* k) override;
+    QWidget* nextOnEnter(QObject* watched) const override;
+    void firstShown() override;
+    bool ownAnalysis() const override { return Source.mode == LottoBetMode::OwnAnalysis; }
+    TBetsTab* betsTab() const override { return tab_; }
 
 private:
     void build();
     void applyMode();
     LottoPriceInputs priceInputs() const;
-    void editExit(int i);
-    bool editKey(int i, QKeyEvent* k);
     void saveSingle();
     void saveRows();
     void resetAfterSave();
@@ -82,8 +78,6 @@ private:
     TTable& players_;
     TTable& bets_;
     TBetsTab* tab_;
-    bool shown_ = false;
-    bool busy_ = false;
 };
 
 /// Whether a bet dialog may open, whatever its source: only while the players table holds a

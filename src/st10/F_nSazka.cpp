@@ -42,7 +42,7 @@ struct Busy {
 } // namespace
 
 TnSazka::TnSazka(const BetSource& source, QWidget* parent)
-    : GameDialog(parent)
+    : TBetDialog(parent)
     , Source(source)
 {
     Busy busy;
@@ -69,11 +69,8 @@ TBetsTab* TnSazka::tab() const
 
 void TnSazka::build()
 {
-    static const std::vector<int> editNames { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
-    const BetDialogControls c
-        = BuildBetDialogControls(Body, this, editNames, 5, QStringLiteral("Sázka z rozpisu Vyberte hráče"));
-    static_cast<BetDialogControls&>(*this) = c;
-    std::copy(c.numberEdits.begin(), c.numberEdits.end(), Edits.begin());
+    buildControls({ 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, 5, QStringLiteral("Sázka z rozpisu Vyberte hráče"));
+    std::copy(numberEdits.begin(), numberEdits.end(), Edits.begin());
 
     // Stake and Šance
     auto* stakeRow = new QHBoxLayout;
@@ -98,22 +95,7 @@ void TnSazka::build()
     CheckBox13 = new QCheckBox(QStringLiteral("Vše"), GroupBox2);
     g2->addWidget(CheckBox13, 3, 1);
 
-    auto* mid = new QVBoxLayout;
-    mid->addLayout(c.playerRow);
-    mid->addLayout(c.numbersHead);
-    mid->addLayout(c.numbersGrid);
-    mid->addWidget(CheckBox1);
-    mid->addLayout(stakeRow);
-    mid->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(GroupBox1);
-    right->addWidget(GroupBox2);
-    right->addStretch(1);
-    right->addLayout(c.saveButtons);
-    auto* h = new QHBoxLayout(Body);
-    h->addLayout(datePanel);
-    h->addLayout(mid);
-    h->addLayout(right);
+    layOut(nullptr, stakeRow, GroupBox2);
 
     ConnectBetDialog(this);
     connect(CheckBox13, &QCheckBox::clicked, this, &TnSazka::CheckBox13Click);
@@ -180,15 +162,9 @@ void TnSazka::applyMode()
     }
 }
 
-void TnSazka::showEvent(QShowEvent* e)
+void TnSazka::firstShown()
 {
-    GameDialog::showEvent(e);
-    if (shown_)
-        return;
     // Only the first activation places the focus and resets the stake.
-    shown_ = true;
-    adjustSize();
-    CentreOverGame(this);
     if (Source.mode == BetDialogMode::OwnAnalysis)
         CheckBox1->setFocus();
     else if (IsRowMode(Source.mode))
@@ -197,17 +173,6 @@ void TnSazka::showEvent(QShowEvent* e)
         Edits[0]->setFocus();
     if (Source.mode != BetDialogMode::Repeat)
         ComboBox1->setCurrentIndex(0);
-}
-
-void TnSazka::closeEvent(QCloseEvent* e)
-{
-    BetDialogClosed(Source.mode == BetDialogMode::OwnAnalysis, tab());
-    GameDialog::closeEvent(e);
-}
-
-QString TnSazka::CaptionText() const
-{
-    return MSOfficeCaption1->caption();
 }
 
 QDate TnSazka::BetDate() const
@@ -226,37 +191,15 @@ QString TnSazka::player() const
 // ---------------------------------------------------------------------------------------------
 // Date
 
-void TnSazka::CalendarChange()
+TBetDialog::ChosenBetDate TnSazka::chooseBetDate(const QDate& chosen)
 {
-    if (busy_)
-        return;
-    busy_ = true;
-    QDate d = Calendar->selectedDate();
+    QDate d = chosen;
     if (d < FirstBetDate) {
         Beep();
         d = QDate::currentDate();
         Calendar->setSelectedDate(d);
     }
-    if (d < QDate::currentDate()) {
-        CheckBox1->setChecked(true);
-        CheckBox1->setEnabled(false);
-    } else {
-        CheckBox1->setEnabled(true);
-    }
-    ShowBetDate(*this, d);
-    busy_ = false;
-}
-
-void TnSazka::SpinButton1UpClick()
-{
-    StepBetMonth(Calendar, true);
-    CalendarChange();
-}
-
-void TnSazka::SpinButton1DownClick()
-{
-    StepBetMonth(Calendar, false);
-    CalendarChange();
+    return { d, d < QDate::currentDate() };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -366,14 +309,6 @@ void TnSazka::ShowPrice()
     setWindowTitle(MSOfficeCaption1->caption());
 }
 
-void TnSazka::editExit(int i)
-{
-    ReadNumbers();
-    if (NumberEditLeft(Edits[size_t(i)]))
-        CheckBetNumbers(i);
-    ShowPrice();
-}
-
 bool TnSazka::editKey(int i, QKeyEvent* k)
 {
     const int key = k->key();
@@ -392,27 +327,13 @@ bool TnSazka::editKey(int i, QKeyEvent* k)
     return RejectNonDigit(k);
 }
 
-bool TnSazka::eventFilter(QObject* watched, QEvent* event)
+QWidget* TnSazka::nextOnEnter(QObject* watched) const
 {
-    bool consumed = false;
-    if (RouteNumberEditEvent(
-            Edits, watched, event, [this](int i, QKeyEvent* k) { return editKey(i, k); },
-            [this](int i) { editExit(i); }, consumed))
-        return consumed;
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == CheckBox1) {
-                ComboBox1->setFocus();
-                return true;
-            }
-            if (watched == ComboBox1) {
-                Button1->setFocus();
-                return true;
-            }
-        }
-    }
-    return GameDialog::eventFilter(watched, event);
+    if (watched == CheckBox1)
+        return ComboBox1;
+    if (watched == ComboBox1)
+        return Button1;
+    return nullptr;
 }
 
 void TnSazka::Button3Click()
@@ -422,10 +343,7 @@ void TnSazka::Button3Click()
         = AskRandomNumbers(QStringLiteral("Kolik vybrat čísel (1-10) ?"), 1, 10, 80, cancelled);
     if (drawn.empty())
         return;
-    for (QLineEdit* e : Edits)
-        e->clear();
-    for (size_t i = 0; i < drawn.size(); ++i)
-        Edits[i]->setText(QString::number(drawn[i]));
+    showDrawnNumbers(drawn);
     CheckBox1->setFocus();
     ShowPrice();
 }

@@ -25,7 +25,7 @@ struct BetSource {
     QString sazka, sance;
 };
 
-class TnSazka : public GameDialog, public BetDialogControls
+class TnSazka : public TBetDialog
 {
     Q_OBJECT
 public:
@@ -52,43 +52,38 @@ public:
     QComboBox* ComboBox1; // stake
     QCheckBox* CheckBox14; // "Šance milión"
 
-    /// The caption bar's text.
-    QString CaptionText() const;
     /// The date of Edit1.
     QDate BetDate() const;
 
 public slots:
-    void CalendarChange();
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
     void UpdateDrawDays();
     void UpdateRepetitions();
     void CheckBox13Click();
     void CheckBox14Click();
     void ComboBox1Change();
     void ComboBox2Change();
-    void ShowPrice();
+    void ShowPrice() override;
     void ReadNumbers();
     /// False (beep, the edit left emptied and focused) when two numbers clash or one exceeds 80.
-    bool CheckBetNumbers(int leftEdit);
+    bool CheckBetNumbers(int leftEdit) override;
     void Button1Click();
     void Button3Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    ChosenBetDate chooseBetDate(const QDate& chosen) override;
+    void readNumbers() override { ReadNumbers(); }
+    bool editKey(int i, QKeyEvent* k) override;
+    QWidget* nextOnEnter(QObject* watched) const override;
+    void firstShown() override;
+    bool ownAnalysis() const override { return Source.mode == BetDialogMode::OwnAnalysis; }
+    TBetsTab* betsTab() const override { return tab(); }
 
 private:
     void build();
     void applyMode();
-    void editExit(int i);
-    bool editKey(int i, QKeyEvent* k);
     void resetAfterSave();
     QString player() const;
     TBetsTab* tab() const;
-    bool shown_ = false;
-    bool busy_ = false;
 };
 
 inline TnSazka* nSazka = nullptr;
