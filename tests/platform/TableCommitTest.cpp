@@ -19,7 +19,7 @@
 namespace
 {
 
-QString homeFile(const QString& name)
+QString commitTestFile(const QString& name)
 {
     return QDir(TestHome()).filePath(name);
 }
@@ -126,12 +126,12 @@ void createFiles()
     SetTableGroup(betsFile, QStringLiteral("kill"));
     SetTableGroup(fundFile, QStringLiteral("kill"));
     TTable bets;
-    bets.SetTableName(homeFile(betsFile));
+    bets.SetTableName(commitTestFile(betsFile));
     bets.AddFieldDef("Cislo", FieldType::Long);
     bets.AddFieldDef("Cena", FieldType::Money);
     bets.CreateTable();
     TTable fund;
-    fund.SetTableName(homeFile(fundFile));
+    fund.SetTableName(commitTestFile(fundFile));
     fund.AddFieldDef("Jmeno", FieldType::Alpha, 30);
     fund.AddFieldDef("Stav", FieldType::Money);
     fund.CreateTable();
@@ -146,10 +146,10 @@ void createFiles()
 void book()
 {
     TTable bets;
-    bets.SetTableName(homeFile(betsFile));
+    bets.SetTableName(commitTestFile(betsFile));
     bets.Open();
     TTable fund;
-    fund.SetTableName(homeFile(fundFile));
+    fund.SetTableName(commitTestFile(fundFile));
     fund.Open();
     Transaction tx;
     for (int i = 1; i <= newBets; ++i) {
@@ -168,7 +168,7 @@ void book()
 int betCount()
 {
     TTable bets;
-    bets.SetTableName(homeFile(betsFile));
+    bets.SetTableName(commitTestFile(betsFile));
     bets.Open();
     return bets.RecordCount();
 }
@@ -176,7 +176,7 @@ int betCount()
 qint64 fundState()
 {
     TTable fund;
-    fund.SetTableName(homeFile(fundFile));
+    fund.SetTableName(commitTestFile(fundFile));
     fund.Open();
     return fund.FieldByName("Stav").AsInteger();
 }
@@ -189,8 +189,8 @@ TEST(TableCommit, AKillAtAnySyncOfATwoFileCommitLeavesBothFilesAgreeing)
     int after = 0;
     for (int k = 1;; ++k) {
         SCOPED_TRACE(k);
-        QFile::remove(homeFile(betsFile));
-        QFile::remove(homeFile(fundFile));
+        QFile::remove(commitTestFile(betsFile));
+        QFile::remove(commitTestFile(fundFile));
         createFiles();
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
@@ -208,11 +208,11 @@ TEST(TableCommit, AKillAtAnySyncOfATwoFileCommitLeavesBothFilesAgreeing)
         const bool killed = WIFSIGNALED(status);
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
         // A copy of one file alone, taken after the file was settled, holds a whole state too.
-        SettleTable(homeFile(betsFile));
-        const QString copy = homeFile(QStringLiteral("kopie/") + betsFile);
+        SettleTable(commitTestFile(betsFile));
+        const QString copy = commitTestFile(QStringLiteral("kopie/") + betsFile);
         QDir(TestHome()).mkpath(QStringLiteral("kopie"));
         QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(homeFile(betsFile), copy));
+        ASSERT_TRUE(QFile::copy(commitTestFile(betsFile), copy));
         int copiedRows = 0;
         {
             TTable t;
@@ -259,14 +259,14 @@ TEST(TableCommit, ATransactionOverMoreFilesThanOneConnectionCarriesIsRefusedWhol
         const QString name = QStringLiteral("Mnoho%1.db").arg(i);
         SetTableGroup(name, QStringLiteral("many"));
         auto t = std::make_unique<TTable>();
-        t->SetTableName(homeFile(name));
+        t->SetTableName(commitTestFile(name));
         t->AddFieldDef("X", FieldType::Long);
         t->CreateTable();
         t->Open();
         tables.push_back(std::move(t));
     }
     TTable other;
-    other.SetTableName(homeFile("Jina.db"));
+    other.SetTableName(commitTestFile("Jina.db"));
     other.AddFieldDef("X", FieldType::Long);
     other.CreateTable();
     other.Open();
