@@ -11,6 +11,7 @@
 #include "platform/Table.h"
 #include "shell/F_Chyba.h"
 #include "shell/F_zaloha.h"
+#include "shell/GaugeProgress.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -69,24 +70,6 @@ DrawDayCheck readDay(TTable& draws, const std::vector<DrawPart>& parts)
     }
     return day;
 }
-/// Progress of a check run by the import on the import chooser's gauge.
-class GaugeProgress : public Progress
-{
-public:
-    explicit GaugeProgress(QProgressBar* bar)
-        : bar_(bar)
-    {
-    }
-    void setMaximum(int m) override { bar_->setMaximum(std::max(m, 1)); }
-    void setPosition(int p) override
-    {
-        bar_->setValue(std::min(p, bar_->maximum()));
-        bar_->repaint();
-    }
-
-private:
-    QProgressBar* bar_;
-};
 } // namespace
 
 QStringList CheckDrawTable(GameId game, TTable& draws, Progress& progress, bool yield, const QDate& today)

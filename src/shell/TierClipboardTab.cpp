@@ -11,6 +11,7 @@
 #include "platform/Table.h"
 #include "shell/ClipboardGrid.h"
 #include "shell/F_Chyba.h"
+#include "shell/GaugeProgress.h"
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
 #include "shell/WindowRun.h"
@@ -43,13 +44,10 @@ namespace
 const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
 const QString RandomTitle = QStringLiteral("Náhodné plňení");
 const QString RandomPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
-const QString FilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
 const QString SortingText = QStringLiteral("Probíhá třídění schránky ...");
 const QString ViewingText = QStringLiteral("Prohlížení denních výher ...");
 const QString WinsCaption = QStringLiteral("  Výhry  ");
 const QString WinsPreparingCaption = QStringLiteral("  Výhry - příprava dat ...  ");
-const QString TextExportFilter = QStringLiteral("Export schránky (*.txt)|*.txt");
-const QString DbfExportFilter = QStringLiteral("Export schránky (*.dbf)|*.dbf");
 const QString SaveFailedText = QStringLiteral("Soubor %1 nelze zapsat, nic nebylo uloženo !!!\r%2");
 const QString GridHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
 const QString LoadTooLongText
@@ -83,13 +81,6 @@ const TierRule& RuleOf(GameId game)
     return game == GameId::Ze40 ? Ze40TierRule : SportkaTierRule;
 }
 
-std::optional<int> SmallWholeNumber(const QString& text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
 /// count of total in hundredths cut down, in the shortest form: "33,33", "12,5", "25".
 QString CutPercentText(int64_t count, int64_t total)
 {
@@ -117,35 +108,6 @@ bool IsFullTierRow(const ClipboardShape& shape, const std::vector<int>& numbers)
     }
     return true;
 }
-
-/// A gauge that follows a long loop, repainted only when its shown fraction changes.
-class GaugeProgress : public Progress
-{
-public:
-    explicit GaugeProgress(QProgressBar* bar)
-        : bar_(bar)
-    {
-    }
-    void setMaximum(int m) override
-    {
-        bar_->setMaximum(std::max(m, 1));
-        bar_->setValue(0);
-        bar_->setVisible(true);
-        bar_->repaint();
-        step_ = std::max(1, m / 100);
-    }
-    void setPosition(int p) override
-    {
-        if (p % step_ != 0 && p != bar_->maximum())
-            return;
-        bar_->setValue(std::min(p, bar_->maximum()));
-        bar_->repaint();
-    }
-
-private:
-    QProgressBar* bar_;
-    int step_ = 1;
-};
 
 /// Writes a report file whole; false (and the reason told) when it cannot be written.
 bool WriteReport(const QString& file, const QString& text)
@@ -176,10 +138,8 @@ void AddRow(QGroupBox* group, QWidget* a, QWidget* b = nullptr, QWidget* c = nul
 } // namespace
 
 TTierClipboardTab::TTierClipboardTab(const TierClipboardHost& host, QBoxLayout* side)
-    : QObject(host.window)
-    , Shape(ClipboardShapeOf(host.game))
+    : TClipboardTabBase(host.window, ClipboardShapeOf(host.game), host.grid)
     , Rule(RuleOf(host.game))
-    , Versions(Shape)
     , StringGrid3(host.grid)
     , ComboBox9(host.capacity)
     , Label51(host.shown)
@@ -255,6 +215,7 @@ void TTierClipboardTab::build(QBoxLayout* side)
     pos->addWidget(Label37);
     pos->addStretch(1);
     sv->addLayout(pos);
+    setStateControls({ Button13, Button17, Label51, Label54, Label56 }, Label34, Label37);
     connect(Button13, &QPushButton::clicked, this, &TTierClipboardTab::Button13Click);
     connect(Button17, &QPushButton::clicked, this, &TTierClipboardTab::Button17Click);
 
@@ -416,68 +377,30 @@ void TTierClipboardTab::buildMenu()
 // ---------------------------------------------------------------------------------------------
 // The grid
 
-ClipboardRows TTierClipboardTab::GridRows() const
+ClipboardRecord TTierClipboardTab::readRow(int r) const
 {
-    const QTableWidget* g = StringGrid3;
     const int n = Shape.numbers;
-    ClipboardRows rows;
-    rows.reserve(size_t(g->rowCount()));
-    for (int r = 0; r < g->rowCount(); ++r) {
-        ClipboardRecord rec;
-        for (int c = 0; c < n; ++c) {
-            const int v = GridCellText(g, r, c).toInt();
-            rec.Numbers[size_t(c)] = uint8_t(v >= 1 && v <= Shape.topNumber ? v : 0);
-        }
-        if (rec.Numbers[0])
-            rec.Count = uint8_t(n);
-        rec.Suma = int16_t(GridCellText(g, r, n).toInt());
-        rec.WinText = GridCellText(g, r, n + 1);
-        rows.push_back(rec);
+    ClipboardRecord rec;
+    for (int c = 0; c < n; ++c) {
+        const int v = GridCellText(StringGrid3, r, c).toInt();
+        rec.Numbers[size_t(c)] = uint8_t(v >= 1 && v <= Shape.topNumber ? v : 0);
     }
-    return rows;
+    if (rec.Numbers[0])
+        rec.Count = uint8_t(n);
+    rec.Suma = int16_t(GridCellText(StringGrid3, r, n).toInt());
+    rec.WinText = GridCellText(StringGrid3, r, n + 1);
+    return rec;
 }
 
-void TTierClipboardTab::SetGridRows(const ClipboardRows& rows)
+void TTierClipboardTab::writeRow(int r, const ClipboardRecord& rec)
 {
     QTableWidget* g = StringGrid3;
     const int n = Shape.numbers;
-    const QSignalBlocker block(g);
-    g->setUpdatesEnabled(false);
-    const int count = std::max<int>(1, int(rows.size()));
-    g->setRowCount(count);
-    for (int r = 0; r < count; ++r) {
-        const ClipboardRecord rec = r < int(rows.size()) ? rows[size_t(r)] : EmptyClipboardMarker();
-        const bool holds = HoldsNumber(rec);
-        for (int c = 0; c < n; ++c)
-            SetGridCellText(
-                g, r, c, holds && rec.Numbers[size_t(c)] ? QString::number(rec.Numbers[size_t(c)]) : QString());
-        SetGridCellText(g, r, n, holds ? QString::number(rec.Suma) : QString());
-        SetGridCellText(g, r, n + 1, holds ? rec.WinText : QString());
-    }
-    g->setUpdatesEnabled(true);
-    if (g->currentRow() < 0 || g->currentRow() >= count)
-        g->setCurrentCell(0, 0);
-}
-
-int TTierClipboardTab::GridRowCount() const
-{
-    return StringGrid3->rowCount();
-}
-
-int TTierClipboardTab::SelectedRow() const
-{
-    const int r = StringGrid3->currentRow();
-    return r >= 0 && r < GridRowCount() ? r : -1;
-}
-
-bool TTierClipboardTab::IsEmpty() const
-{
-    return GridRowCount() == 0 || GridCellText(StringGrid3, 0, 0).isEmpty();
-}
-
-int TTierClipboardTab::Capacity() const
-{
-    return ClipboardCapacity();
+    const bool holds = HoldsNumber(rec);
+    for (int c = 0; c < n; ++c)
+        SetGridCellText(g, r, c, holds && rec.Numbers[size_t(c)] ? QString::number(rec.Numbers[size_t(c)]) : QString());
+    SetGridCellText(g, r, n, holds ? QString::number(rec.Suma) : QString());
+    SetGridCellText(g, r, n + 1, holds ? rec.WinText : QString());
 }
 
 void TTierClipboardTab::setStatus(const QString& text)
@@ -490,42 +413,6 @@ void TTierClipboardTab::setStatus(const QString& text)
 
 // ---------------------------------------------------------------------------------------------
 // Versions and state
-
-void TTierClipboardTab::ResetVersions()
-{
-    Versions.clear();
-    Label51->setText(QStringLiteral("0"));
-    Label54->clear();
-    Label56->clear();
-    Button13->setEnabled(false);
-    Button17->setEnabled(false);
-    SetGridRows({});
-    StavSchr();
-}
-
-void TTierClipboardTab::Presun()
-{
-    Versions.push();
-}
-
-void TTierClipboardTab::PRSR()
-{
-    Presun();
-    Versions.setCurrent(GridRows());
-    Kontr();
-    StavSchr();
-}
-
-void TTierClipboardTab::Kontr()
-{
-    ShowPushedVersion(Versions, { Button13, Button17, Label51, Label54, Label56 });
-}
-
-void TTierClipboardTab::StavSchr()
-{
-    ShowGridPosition(StringGrid3, Label34, Label37);
-    UkazPomer();
-}
 
 void TTierClipboardTab::UkazPomer()
 {
@@ -542,30 +429,6 @@ void TTierClipboardTab::UkazPomer()
         even += *v % 2 == 0;
     }
     Label52->setText(QStringLiteral("%1:%2").arg(even).arg(Shape.numbers - even));
-}
-
-void TTierClipboardTab::ShowVersion()
-{
-    SetScreenCursor(crHourGlass);
-    const int v = Versions.ShownVersion;
-    const ClipboardRows& rows = Versions.rows(v);
-    // The version keeps rows beyond a lowered capacity; the grid shows no more than it.
-    SetGridRows(ClipboardRows(rows.begin(), rows.begin() + std::min<size_t>(rows.size(), size_t(Capacity()))));
-    StavSchr();
-    ShowBrowsedVersion(Versions, { Button13, Button17, Label51, Label54, Label56 });
-    SetScreenCursor(crDefault);
-}
-
-void TTierClipboardTab::Button13Click()
-{
-    if (Versions.showOlder())
-        ShowVersion();
-}
-
-void TTierClipboardTab::Button17Click()
-{
-    if (Versions.showNewer())
-        ShowVersion();
 }
 
 void TTierClipboardTab::ComboBox9Change()
@@ -639,14 +502,10 @@ void TTierClipboardTab::DeleteClipboardRow()
     const int r = SelectedRow();
     if (r < 0)
         return;
-    ClipboardRows rows = GridRows();
-    rows.erase(rows.begin() + r);
-    if (rows.empty()) {
+    if (removeRow(r) == 0) {
         clearTierEdits();
         Label52->clear();
     }
-    SetGridRows(rows);
-    StringGrid3->setCurrentCell(std::min(r, GridRowCount() - 1), 0);
 }
 
 int TTierClipboardTab::InsertRows(const ClipboardRows& source, Progress* progress)
@@ -729,12 +588,8 @@ void TTierClipboardTab::Vyprzdnitschrnku1Click()
     SetScreenCursor(crDefault);
 }
 
-void TTierClipboardTab::PMenuPopup()
+void TTierClipboardTab::adjustMenu(bool holds)
 {
-    const int r = SelectedRow();
-    const bool holds = r >= 0 && !GridCellText(StringGrid3, r, 0).isEmpty();
-    for (QAction* a : PMenu->actions())
-        a->setEnabled(holds);
     Naplnitnodn1->setEnabled(true);
     Nahrtschrnku1->setEnabled(true);
     // Entry and bets only where the game window offers them.
@@ -745,19 +600,12 @@ void TTierClipboardTab::PMenuPopup()
     Tiskschrnky1->setEnabled(holds && host_.print);
 }
 
-void TTierClipboardTab::StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers)
+void TTierClipboardTab::otherGridKey(int key)
 {
-    const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (key == Qt::Key_Delete && mods == Qt::ControlModifier)
-        Vyprzdnitschrnku1Click();
-    else if (key == Qt::Key_Delete)
-        Vymazndku1Click();
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         Zmnavybranhodku1Click();
     else if (key == Qt::Key_Insert)
         Zadnnovchsel1Click();
-    if (!IsEmpty())
-        StavSchr();
 }
 
 bool TTierClipboardTab::eventFilter(QObject* watched, QEvent* event)
@@ -813,11 +661,7 @@ bool TTierClipboardTab::filterKey(QLineEdit* edit, int key, const QString& text)
             if (!edit->text().isEmpty())
                 Button14->setFocus(Qt::TabFocusReason);
         } else {
-            const auto it = std::find(NumberEdits.begin(), NumberEdits.end(), edit);
-            if (edit->text().isEmpty() || it + 1 == NumberEdits.end())
-                Button16->setFocus(Qt::TabFocusReason);
-            else
-                (*(it + 1))->setFocus(Qt::TabFocusReason);
+            FocusAfterFilterEdit(NumberEdits, edit, Button16);
         }
         return true;
     }
@@ -842,23 +686,11 @@ void TTierClipboardTab::filterExit(QLineEdit* edit)
         }
         return;
     }
-    if (t.isEmpty())
-        return;
-    const std::optional<int> v = SmallWholeNumber(t);
-    if (v && *v >= 1 && *v <= Shape.topNumber)
-        return;
-    Beep();
-    edit->clear();
-    edit->setFocus();
+    NumberEditLeft(edit, Shape.topNumber);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Random fill, filters and sort
-
-ClipboardRows TTierClipboardTab::shownRows() const
-{
-    return ShownVersionRows(Versions, GridRows());
-}
 
 void TTierClipboardTab::CheckBox9Click()
 {
@@ -912,19 +744,6 @@ void TTierClipboardTab::Naplnitnodn1Click()
     SetScreenCursor(crDefault);
 }
 
-void TTierClipboardTab::applyFilter(const std::vector<bool>& match, bool drop)
-{
-    const ClipboardRows rows = shownRows();
-    const ClipboardRows kept = KeepFiltered(rows, match, drop);
-    if (MessageDlg(FilterQuestion.arg(kept.size()).arg(rows.size() - kept.size()), MsgType::Information, mbYesNo)
-        != mrYes)
-        return;
-    SetScreenCursor(crHourGlass);
-    SetGridRows(kept);
-    PRSR();
-    SetScreenCursor(crDefault);
-}
-
 void TTierClipboardTab::Button14Click()
 {
     const std::optional<int> from = SmallWholeNumber(Edit6->text());
@@ -937,13 +756,7 @@ void TTierClipboardTab::Button14Click()
 
 void TTierClipboardTab::Button16Click()
 {
-    std::vector<int> values;
-    for (QLineEdit* e : NumberEdits)
-        if (const std::optional<int> v = SmallWholeNumber(e->text()); v && *v >= 1 && *v <= Shape.topNumber)
-            values.push_back(*v);
-    if (IsEmpty() || values.empty())
-        return;
-    applyFilter(MatchNumberFilter(shownRows(), values, CheckBox1->isChecked()), CheckBox10->isChecked());
+    applyNumberFilter(NumberEdits, CheckBox1->isChecked(), CheckBox10->isChecked());
 }
 
 void TTierClipboardTab::Button15Click()
@@ -1008,7 +821,7 @@ std::optional<DrawList> TTierClipboardTab::drawsWithGauge()
         GroupBox8->setTitle(WinsPreparingCaption);
         GroupBox8->repaint();
     }
-    GaugeProgress progress(PB3);
+    GaugeProgress progress(PB3, true, true);
     std::optional<DrawList> draws;
     {
         auto restore = qScopeGuard([this] {
@@ -1036,7 +849,7 @@ void TTierClipboardTab::Button12Click()
         SetScreenCursor(crDefault);
     });
     setTierEditsVisible(false);
-    GaugeProgress progress(PB3);
+    GaugeProgress progress(PB3, true, true);
     const TierRecount r = RecountClipboardTiers(Rule, rows, *draws, progress);
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i].WinText = TierWinText(r.bestTier[i]);
@@ -1104,7 +917,7 @@ void TTierClipboardTab::Schrnky1Click()
             SetScreenCursor(crDefault);
         });
         setTierEditsVisible(false);
-        GaugeProgress progress(PB3);
+        GaugeProgress progress(PB3, true, true);
         text = ClipboardDailyReport(Rule, rows, *draws, host_.allDays->isChecked(), progress);
     }
     setStatus(ViewingText);
@@ -1118,18 +931,13 @@ void TTierClipboardTab::Schrnky1Click()
 
 void TTierClipboardTab::Uloitschrnku1Click()
 {
-    const ClipboardRows& version = Versions.rows(Versions.ShownVersion);
-    if (version.empty()) {
-        Beep();
-        return;
-    }
     const GameTexts& t = TextsOf(host_.game);
-    const QString path = AskClipboardFile(true, QString::fromUtf8(t.fileFilter), QString::fromUtf8(t.fileExt));
+    const QString path = askSaveFile(QString::fromUtf8(t.fileFilter), QString::fromUtf8(t.fileExt));
     if (path.isEmpty())
         return;
     SetScreenCursor(crHourGlass);
     try {
-        WriteClipboardFile(path, Shape, version);
+        WriteClipboardFile(path, Shape, Versions.rows(Versions.ShownVersion));
     } catch (const std::exception& e) {
         SetScreenCursor(crDefault);
         MessageDlg(SaveFailedText.arg(path, ErrorText(e)), MsgType::Error, mbOK);
@@ -1183,32 +991,22 @@ void TTierClipboardTab::Nahrtschrnku1Click()
     ClipboardRows shown(current.begin(), current.begin() + std::min<qsizetype>(qsizetype(current.size()), Capacity()));
     for (size_t i = size_t(o); i < shown.size(); ++i)
         shown[i].WinText.clear();
-    SetGridRows(shown);
-    Presun();
-    Versions.setCurrent(current);
-    Kontr();
-    StavSchr();
+    showLoadedRows(shown, current);
     SetScreenCursor(crDefault);
 }
 
 void TTierClipboardTab::ExportClipboard(int mode)
 {
-    if (Versions.rows(Versions.ShownVersion).empty()) {
-        Beep();
-        return;
-    }
-    const QString path = AskClipboardFile(true, mode == 1 ? TextExportFilter : DbfExportFilter,
-        mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf"));
+    const QString path = askExportFile(mode);
     if (path.isEmpty())
         return;
     SetScreenCursor(crHourGlass);
     auto cursor = qScopeGuard([] { SetScreenCursor(crDefault); });
     const ClipboardRows rows = GridRows();
     if (mode == 1) {
-        QString text = QString::fromUtf8(TextsOf(host_.game).exportHeader) + QStringLiteral("\r\n");
-        for (const ClipboardRecord& r : rows)
-            text += TierExportLine(Shape, r) + QStringLiteral("\r\n");
-        WriteReport(path, text);
+        WriteReport(path,
+            ClipboardExportText(QString::fromUtf8(TextsOf(host_.game).exportHeader), rows,
+                [this](const ClipboardRecord& r) { return TierExportLine(Shape, r); }));
         return;
     }
     TTable* out = host_.scratch ? host_.scratch() : nullptr;

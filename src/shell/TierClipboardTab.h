@@ -6,27 +6,15 @@
 // scratch table for the dBase export and its print.
 #include "common/ClipboardTiers.h"
 #include "common/Games.h"
-
-#include <QObject>
+#include "shell/ClipboardTabBase.h"
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <random>
 
-class QAction;
 class QBoxLayout;
-class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-class QWidget;
 class TStatusBar;
 class TTable;
 
@@ -57,7 +45,7 @@ struct TierClipboardHost {
     std::function<void(int mode)> bet;
 };
 
-class TTierClipboardTab : public QObject
+class TTierClipboardTab : public TClipboardTabBase
 {
     Q_OBJECT
 public:
@@ -65,9 +53,7 @@ public:
     TTierClipboardTab(const TierClipboardHost& host, QBoxLayout* side);
     ~TTierClipboardTab() override;
 
-    const ClipboardShape& Shape;
     const TierRule& Rule;
-    ClipboardVersions Versions;
 
     QTableWidget* StringGrid3;
     QComboBox* ComboBox9;
@@ -96,32 +82,16 @@ public:
     QCheckBox* CheckBox14; // "Sestupně"
     QPushButton* Button18;
 
-    QMenu* PMenu;
     QAction *Zadnnovchsel1, *Zmnavybranhodku1, *Vymazndku1, *Vyprzdnitschrnku1, *Naplnitnodn1, *Vhraestice1;
     QAction *Pehledvher1, *Kombinace1, *Schrnky1, *Uloitschrnku1, *Nahrtschrnku1, *souboruTXT1, *souboruDBF1;
     QAction *Vsaditestici1, *Vsaditcelouschrnku1, *Tiskschrnky1;
 
     std::mt19937 Rng;
 
-    /// The grid as rows (the empty clipboard is one row without numbers).
-    ClipboardRows GridRows() const;
-    /// Shows rows in the grid; no rows gives the one empty row.
-    void SetGridRows(const ClipboardRows& rows);
-    int GridRowCount() const;
-    int SelectedRow() const;
-    bool IsEmpty() const;
-    int Capacity() const;
     /// "Ukládat i nevýherní datumy", the game window's or the tab's own.
     QAction* allDaysItem() const { return host_.allDays; }
 
-    /// The start: every version forgotten, one empty row, both version buttons off.
-    void ResetVersions();
-    void PRSR();
-    void Presun();
-    void Kontr();
-    void StavSchr();
     void UkazPomer();
-    void ShowVersion();
     /// Appends a row of the game's numbers (sorted) or replaces the selected one; a beep when the
     /// numbers are not the game's full count of distinct numbers of its range or the row is there
     /// already, the full message when there is no room. No store step.
@@ -142,12 +112,9 @@ public slots:
     void Zmnavybranhodku1Click();
     void Vsaditestici1Click();
     void Vsaditcelouschrnku1Click();
-    void Button13Click();
-    void Button17Click();
     void ComboBox9Change();
     void Vymazndku1Click();
     void Vyprzdnitschrnku1Click();
-    void PMenuPopup();
     void Naplnitnodn1Click();
     void Button12Click();
     void Vhraestice1Click();
@@ -168,11 +135,15 @@ protected:
 private:
     void build(QBoxLayout* side);
     void buildMenu();
-    void StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    ClipboardRecord readRow(int r) const override;
+    void writeRow(int r, const ClipboardRecord& rec) override;
+    void showRowState() override { UkazPomer(); }
+    void adjustMenu(bool holds) override;
+    void emptyClipboardKey() override { Vyprzdnitschrnku1Click(); }
+    void deleteRowKey() override { Vymazndku1Click(); }
+    void otherGridKey(int key) override;
     bool filterKey(QLineEdit* edit, int key, const QString& text);
     void filterExit(QLineEdit* edit);
-    ClipboardRows shownRows() const;
-    void applyFilter(const std::vector<bool>& match, bool drop);
     void clearTierEdits();
     void setTierEditsVisible(bool on);
     /// The period's draws with the gauge showing a rebuild; nothing (and no message) when there are none.

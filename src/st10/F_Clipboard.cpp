@@ -3,6 +3,7 @@
 #include "common/DbfExport.h"
 #include "shell/ClipboardGrid.h"
 #include "shell/F_Chyba.h"
+#include "shell/GaugeProgress.h"
 #include "shell/WindowRun.h"
 #include "st10/DrawExport.h"
 #include "st10/F_DataM.h"
@@ -51,8 +52,6 @@ constexpr int MaxNumber = 80;
 
 const QString ClipboardFileFilter = QStringLiteral("schránka Šťastných 10|*.ch1");
 const QString ClipboardFileExt = QStringLiteral("ch1");
-const QString TextExportFilter = QStringLiteral("Export schránky (*.txt)|*.txt");
-const QString DbfExportFilter = QStringLiteral("Export schránky (*.dbf)|*.dbf");
 const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
 const QString RandomTitle = QStringLiteral("Náhodné plňení");
 const QString RandomRowsPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
@@ -66,7 +65,6 @@ const QString CombinationWinsFile = QStringLiteral("Komvyhra.txt");
 const QString ClipboardWinsFile = QStringLiteral("Schrvyhra.txt");
 const QString MultiplesCaption = QStringLiteral("výhry násobků");
 const QString PercentCaption = QStringLiteral("výhry v procentech");
-const QString FilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
 
 // The filter edits in their order: Edit8, Edit9, Edit10, Edit13, Edit14, Edit15, Edit6, Edit7, Edit16, Edit17.
 constexpr int FilterEditNumbers[10] = { 8, 9, 10, 13, 14, 15, 6, 7, 16, 17 };
@@ -106,13 +104,6 @@ ClipboardRecord ReadRow(const QTableWidget* g, int r)
     rec.WinText = CellText(g, r, WinColumn);
     return rec;
 }
-
-std::optional<int> WholeInt(const QString& text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
 } // namespace
 
 void ShowClipboardFullMessage()
@@ -121,11 +112,13 @@ void ShowClipboardFullMessage()
 }
 
 TClipboardTab::TClipboardTab(TST10* window, QVBoxLayout* side, QVBoxLayout* tools)
-    : QObject(window)
+    : TClipboardTabBase(window, St10ClipboardShape, window->StringGrid3)
     , Rng(unsigned(QDateTime::currentMSecsSinceEpoch()))
     , w_(window)
 {
     buildControls(side, tools);
+    setStateControls({ w_->Button13, w_->Button17, w_->Label56, w_->Label55, w_->Label62 }, Label59, Label60);
+    focusGridAfterChange_ = true;
     buildMenu();
     QTableWidget* g = w_->StringGrid3;
     g->setColumnCount(Columns);
@@ -384,51 +377,14 @@ void TClipboardTab::buildMenu()
 // ---------------------------------------------------------------------------------------------
 // The grid
 
-ClipboardRows TClipboardTab::GridRows() const
+ClipboardRecord TClipboardTab::readRow(int r) const
 {
-    const QTableWidget* g = w_->StringGrid3;
-    ClipboardRows rows;
-    rows.reserve(size_t(g->rowCount()));
-    for (int r = 0; r < g->rowCount(); ++r)
-        rows.push_back(ReadRow(g, r));
-    return rows;
+    return ReadRow(grid_, r);
 }
 
-void TClipboardTab::SetGridRows(const ClipboardRows& rows)
+void TClipboardTab::writeRow(int r, const ClipboardRecord& rec)
 {
-    QTableWidget* g = w_->StringGrid3;
-    const QSignalBlocker block(g);
-    g->setUpdatesEnabled(false);
-    const int n = std::max<int>(1, int(rows.size()));
-    g->setRowCount(n);
-    if (rows.empty())
-        WriteRow(g, 0, EmptyClipboardMarker());
-    for (int r = 0; r < int(rows.size()); ++r)
-        WriteRow(g, r, rows[size_t(r)]);
-    g->setUpdatesEnabled(true);
-    if (g->currentRow() < 0 || g->currentRow() >= n)
-        g->setCurrentCell(0, 0);
-}
-
-int TClipboardTab::GridRowCount() const
-{
-    return w_->StringGrid3->rowCount();
-}
-
-int TClipboardTab::SelectedRow() const
-{
-    const int r = w_->StringGrid3->currentRow();
-    return r >= 0 && r < GridRowCount() ? r : -1;
-}
-
-bool TClipboardTab::IsEmpty() const
-{
-    return GridRowCount() == 0 || CellText(w_->StringGrid3, 0, 0).isEmpty();
-}
-
-int TClipboardTab::Capacity() const
-{
-    return ClipboardCapacity();
+    WriteRow(grid_, r, rec);
 }
 
 int TClipboardTab::rowCount() const
@@ -444,75 +400,11 @@ void TClipboardTab::showFull()
 // ---------------------------------------------------------------------------------------------
 // Versions and state
 
-void TClipboardTab::ResetVersions()
-{
-    Versions.clear();
-    w_->Label56->setText(QStringLiteral("0"));
-    w_->Label55->clear();
-    w_->Label62->clear();
-    w_->Button13->setEnabled(false);
-    w_->Button17->setEnabled(false);
-    SetGridRows({});
-    StavSchr();
-    TallyClipboardRows();
-}
-
-void TClipboardTab::Presun()
-{
-    Versions.push();
-}
-
-void TClipboardTab::PRSR()
-{
-    Presun();
-    Versions.setCurrent(GridRows());
-    Kontr();
-    StavSchr();
-    TallyClipboardRows();
-}
-
-void TClipboardTab::Kontr()
-{
-    ShowPushedVersion(Versions, versionControls());
-}
-
-void TClipboardTab::StavSchr()
-{
-    ShowGridPosition(w_->StringGrid3, Label59, Label60);
-    // The popup's letter keys act on the grid by the same rules as its items.
-    PMenuPopup();
-}
-
 void TClipboardTab::TallyClipboardRows()
 {
     const std::array<int, 10> t = TallyClipboardCounts(GridRows());
     for (size_t i = 0; i < 10; ++i)
         CountLabels[i]->setText(QString::number(t[i]));
-}
-
-void TClipboardTab::ShowVersion()
-{
-    HourGlass busy;
-    const int v = Versions.ShownVersion;
-    const ClipboardRows& rows = Versions.rows(v);
-    // The version keeps rows beyond a lowered capacity; the grid shows no more than it.
-    SetGridRows(ClipboardRows(rows.begin(), rows.begin() + std::min<size_t>(rows.size(), size_t(Capacity()))));
-    StavSchr();
-    TallyClipboardRows();
-    ShowBrowsedVersion(Versions, versionControls());
-    w_->StringGrid3->setFocus();
-}
-
-void TClipboardTab::Button13Click()
-{
-    if (Versions.showOlder())
-        ShowVersion();
-}
-
-void TClipboardTab::Button17Click()
-{
-    if (Versions.showNewer())
-        ShowVersion();
 }
 
 void TClipboardTab::a1Click()
@@ -528,26 +420,11 @@ void TClipboardTab::a1Click()
     SetScreenCursor(crDefault);
 }
 
-void TClipboardTab::PMenuPopup()
+void TClipboardTab::adjustMenu(bool)
 {
-    const int r = SelectedRow();
-    const bool holds = r >= 0 && !CellText(w_->StringGrid3, r, 0).isEmpty();
-    for (QAction* a : PMenu->actions())
-        a->setEnabled(holds);
     Naplnitnhodn1->setEnabled(true);
     Nahrtschrnku1->setEnabled(true);
     Zadnnovchsel1->setEnabled(true);
-}
-
-void TClipboardTab::StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (key == Qt::Key_Delete && mods == Qt::ControlModifier)
-        a1Click();
-    else if (key == Qt::Key_Delete)
-        Vymazndku1Click();
-    if (!IsEmpty())
-        StavSchr();
 }
 
 bool TClipboardTab::eventFilter(QObject* watched, QEvent* event)
@@ -569,7 +446,7 @@ bool TClipboardTab::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress)
             return filterEditKey(edit, *static_cast<QKeyEvent*>(event));
         if (UserLeftEdit(event))
-            filterEditExit(edit);
+            NumberEditLeft(edit, MaxNumber);
         if (event->type() == QEvent::MouseButtonDblClick && edit == FilterEdits[0]) {
             Edit8DblClick();
             return true;
@@ -689,10 +566,7 @@ void TClipboardTab::Vymazndku1Click()
     if (r < 0 || (r == 0 && CellText(w_->StringGrid3, 0, 0).isEmpty()))
         return;
     HourGlass busy;
-    ClipboardRows rows = GridRows();
-    rows.erase(rows.begin() + r);
-    SetGridRows(rows);
-    w_->StringGrid3->setCurrentCell(std::min(r, GridRowCount() - 1), 0);
+    removeRow(r);
     PRSR();
     if (CellText(w_->StringGrid3, std::max(SelectedRow(), 0), 0).isEmpty())
         clearWinFields();
@@ -701,24 +575,10 @@ void TClipboardTab::Vymazndku1Click()
 // ---------------------------------------------------------------------------------------------
 // Filters, random fill and sort
 
-ClipboardRows TClipboardTab::shownRows() const
-{
-    return ShownVersionRows(Versions, GridRows());
-}
-
-VersionControls TClipboardTab::versionControls() const
-{
-    return { w_->Button13, w_->Button17, w_->Label56, w_->Label55, w_->Label62 };
-}
-
 bool TClipboardTab::filterEditKey(QLineEdit* edit, const QKeyEvent& key)
 {
     if (IsEnterKey(key)) {
-        const auto it = std::find(FilterEdits.begin(), FilterEdits.end(), edit);
-        if (edit->text().isEmpty() || it + 1 == FilterEdits.end())
-            Button16->setFocus(Qt::TabFocusReason);
-        else
-            (*(it + 1))->setFocus(Qt::TabFocusReason);
+        FocusAfterFilterEdit(FilterEdits, edit, Button16);
         return true;
     }
     if (!TypesNonDigit(key))
@@ -727,48 +587,15 @@ bool TClipboardTab::filterEditKey(QLineEdit* edit, const QKeyEvent& key)
     return true;
 }
 
-bool TClipboardTab::filterEditExit(QLineEdit* edit)
-{
-    if (edit->text().isEmpty())
-        return true;
-    const std::optional<int> v = WholeInt(edit->text());
-    if (v && *v >= 1 && *v <= MaxNumber)
-        return true;
-    Beep();
-    edit->clear();
-    edit->setFocus();
-    return false;
-}
-
 void TClipboardTab::Edit8DblClick()
 {
     for (QLineEdit* e : FilterEdits)
         e->clear();
 }
 
-void TClipboardTab::rebuildAfterFilter(const std::vector<bool>& match, bool drop)
-{
-    const ClipboardRows rows = shownRows();
-    const ClipboardRows kept = KeepFiltered(rows, match, drop);
-    const QString question = FilterQuestion.arg(kept.size()).arg(rows.size() - kept.size());
-    if (MessageDlg(question, MsgType::Information, mbYesNo) != mrYes)
-        return;
-    HourGlass busy;
-    SetGridRows(kept);
-    PRSR();
-    w_->StringGrid3->setFocus();
-}
-
 void TClipboardTab::Button16Click()
 {
-    std::vector<int> values;
-    for (QLineEdit* e : FilterEdits)
-        if (const std::optional<int> v = WholeInt(e->text()); v && *v >= 1 && *v <= MaxNumber)
-            values.push_back(*v);
-    if (IsEmpty() || values.empty())
-        return;
-    const ClipboardRows rows = shownRows();
-    rebuildAfterFilter(MatchNumberFilter(rows, values, CheckBox1->isChecked()), CheckBox13->isChecked());
+    applyNumberFilter(FilterEdits, CheckBox1->isChecked(), CheckBox13->isChecked());
 }
 
 void TClipboardTab::Button15Click()
@@ -779,7 +606,7 @@ void TClipboardTab::Button15Click()
         any |= counts[i] = CountBoxes[i]->isChecked();
     if (IsEmpty() || !any)
         return;
-    rebuildAfterFilter(MatchCountFilter(shownRows(), counts), CheckBox12->isChecked());
+    applyFilter(MatchCountFilter(shownRows(), counts), CheckBox12->isChecked());
 }
 
 void TClipboardTab::Naplnitnhodn1Click()
@@ -799,7 +626,7 @@ void TClipboardTab::Naplnitnhodn1Click()
     const std::optional<QString> rowsAnswer = InputQuery(RandomTitle, RandomRowsPrompt);
     if (!rowsAnswer)
         return;
-    const std::optional<int> r = WholeInt(*rowsAnswer);
+    const std::optional<int> r = SmallWholeNumber(*rowsAnswer);
     if (!r) {
         Beep();
         return;
@@ -809,7 +636,7 @@ void TClipboardTab::Naplnitnhodn1Click()
         return;
     int c = 0;
     if (!countAnswer->trimmed().isEmpty()) {
-        const std::optional<int> v = WholeInt(*countAnswer);
+        const std::optional<int> v = SmallWholeNumber(*countAnswer);
         if (!v) {
             Beep();
             return;
@@ -858,16 +685,11 @@ void TClipboardTab::Button14Click()
 
 void TClipboardTab::Uloitschrnku1Click()
 {
-    const ClipboardRows& version = Versions.rows(Versions.ShownVersion);
-    if (version.empty()) {
-        Beep();
-        return;
-    }
-    const QString path = AskClipboardFile(true, ClipboardFileFilter, ClipboardFileExt);
+    const QString path = askSaveFile(ClipboardFileFilter, ClipboardFileExt);
     if (path.isEmpty())
         return;
     HourGlass busy;
-    WriteClipboardFile(path, St10ClipboardShape, version);
+    WriteClipboardFile(path, St10ClipboardShape, Versions.rows(Versions.ShownVersion));
 }
 
 void TClipboardTab::Nahrtschrnku1Click()
@@ -908,32 +730,19 @@ void TClipboardTab::Nahrtschrnku1Click()
         current.resize(cap);
         shown.resize(cap);
     }
-    SetGridRows(shown);
-    Presun();
-    Versions.setCurrent(current);
-    Kontr();
-    StavSchr();
-    TallyClipboardRows();
+    showLoadedRows(shown, current);
 }
 
 void TClipboardTab::ExportClipboard(int mode)
 {
-    if (Versions.rows(Versions.ShownVersion).empty()) {
-        Beep();
-        return;
-    }
-    const QString path = AskClipboardFile(true, mode == 1 ? TextExportFilter : DbfExportFilter,
-        mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf"));
+    const QString path = askExportFile(mode);
     if (path.isEmpty())
         return;
     w_->repaint();
     HourGlass busy;
     const ClipboardRows rows = GridRows();
     if (mode == 1) {
-        QString text = ClipboardExportHeader + QStringLiteral("\r\n");
-        for (const ClipboardRecord& r : rows)
-            text += ClipboardExportLine(r) + QStringLiteral("\r\n");
-        WriteFileAtomically(path, text.toUtf8());
+        WriteFileAtomically(path, ClipboardExportText(ClipboardExportHeader, rows, ClipboardExportLine).toUtf8());
         return;
     }
     if (!CreateClipboardDbf(path))
@@ -964,33 +773,6 @@ void TClipboardTab::ExportClipboard(int mode)
 // ---------------------------------------------------------------------------------------------
 // Wins over the draw history
 
-namespace
-{
-/// A cache rebuild's progress in the clipboard tab's gauge.
-class WinGaugeProgress : public Progress
-{
-public:
-    explicit WinGaugeProgress(QProgressBar* bar)
-        : bar_(bar)
-    {
-    }
-    void setMaximum(int m) override
-    {
-        bar_->setMaximum(std::max(m, 1));
-        bar_->setVisible(true);
-        bar_->repaint();
-    }
-    void setPosition(int p) override
-    {
-        bar_->setValue(std::min(p, bar_->maximum()));
-        bar_->repaint();
-    }
-
-private:
-    QProgressBar* bar_;
-};
-} // namespace
-
 void TClipboardTab::setWinFieldsVisible(bool on)
 {
     PB3->setVisible(!on);
@@ -1017,7 +799,8 @@ std::optional<std::pair<DrawList, PrizeMatrix>> TClipboardTab::winInputs(bool ga
     std::optional<DrawList> draws;
     if (gauge) {
         GroupBox8->setTitle(WinsPreparingCaption);
-        WinGaugeProgress progress(PB3);
+        // A cache rebuild's progress in the tab's gauge.
+        GaugeProgress progress(PB3, true);
         draws = PeriodDraws(progress, outcome);
         GroupBox8->setTitle(WinsCaption);
         setWinFieldsVisible(true);

@@ -3,32 +3,20 @@
 // labels, keys and popup menu, the insertion of rows, the filters, random fill and sort, and the
 // clipboard files and exports. The main window owns one; it installs the clipboard hooks of the
 // Statistika tab and of the own analysis while it lives.
-#include "shell/ClipboardGrid.h"
+#include "shell/ClipboardTabBase.h"
 #include "st10/ClipboardLogic.h"
 #include "st10/ClipboardWins.h"
 #include "st10/F_Vlastni.h"
-
-#include <QObject>
 
 #include <array>
 #include <optional>
 #include <random>
 
-class QAction;
-class QCheckBox;
-class QGroupBox;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
 class QVBoxLayout;
 class TST10;
 
-class TClipboardTab : public QObject, public ChosenNumbersClipboard
+class TClipboardTab : public TClipboardTabBase, public ChosenNumbersClipboard
 {
     Q_OBJECT
 public:
@@ -36,8 +24,6 @@ public:
     /// it) and wires the window's clipboard controls (StringGrid3, ComboBox9, "<", ">", the version labels).
     TClipboardTab(TST10* window, QVBoxLayout* side, QVBoxLayout* tools);
     ~TClipboardTab() override;
-
-    ClipboardVersions Versions { St10ClipboardShape };
 
     // Group "  Stav   ": rows holding 1..10 numbers (Label45, Label34, Label46..Label53).
     QGroupBox* GroupBox4;
@@ -67,8 +53,7 @@ public:
     QRadioButton *RadioButton5, *RadioButton6; // "v násobku", "v %"
     QPushButton* Button12; // "Přepočítat"
 
-    // Popup menu of the grid
-    QMenu* PMenu;
+    // Popup menu of the grid (PMenu)
     QAction *Zadnnovchsel1, *Zmnavybranhodku1, *Vymazndku1, *Naplnitnhodn1, *Vhrakombinace1, *Pehledvher1;
     QAction *a1, *Uloitschrnku1, *Nahrtschrnku1, *ExportschrnkydoTXTneboDBF1, *souboruTXT1, *souboruDBF1;
     QAction *Vsaditkombinaci1, *Vsaditcelouschrnku1, *Tiskschrnky1, *Kombinace1, *Schrnky1;
@@ -76,24 +61,6 @@ public:
     /// The clipboard's random generator (seeded from the clock).
     std::mt19937 Rng;
 
-    // The grid as rows (data rows only; the empty clipboard is one row without numbers).
-    ClipboardRows GridRows() const;
-    /// Shows rows in the grid; no rows gives the one empty row.
-    void SetGridRows(const ClipboardRows& rows);
-    int GridRowCount() const;
-    /// The selected data row (0-based), or -1.
-    int SelectedRow() const;
-    bool IsEmpty() const;
-    /// The capacity Schranka (1000 when the setting is out of range).
-    int Capacity() const;
-
-    /// The start: every version forgotten, the version labels reset, one empty row.
-    void ResetVersions();
-    /// The store step after a change of the grid: push, grid into version 0, labels.
-    void PRSR();
-    void Presun();
-    void Kontr();
-    void StavSchr();
     void TallyClipboardRows();
     /// The overwrite question: the number of rows kept in front of new ones, or -1 on Cancel.
     int OverwriteQuestion();
@@ -103,9 +70,6 @@ public:
     bool AppendToClipboard(std::array<uint8_t, 10> numbers, int count, bool replaceSelected = false);
     /// Puts the rows of a statistics grid of pairs, triples or quadruples (type 1..3) into the clipboard.
     void InsertStatisticsRows(const QTableWidget* grid, int type);
-    /// Shows the version ShownVersion in the grid.
-    void ShowVersion();
-
     // ChosenNumbersClipboard
     int rowCount() const override;
     int capacity() const override { return Capacity(); }
@@ -113,11 +77,8 @@ public:
     void store(const std::vector<int>& numbers, bool replace) override;
 
 public slots:
-    void Button13Click();
-    void Button17Click();
     void a1Click();
     void Vymazndku1Click();
-    void PMenuPopup();
     void Button16Click();
     void Button15Click();
     void Edit8DblClick();
@@ -137,14 +98,15 @@ protected:
 private:
     void buildControls(QVBoxLayout* side, QVBoxLayout* tools);
     void buildMenu();
-    void StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    ClipboardRecord readRow(int r) const override;
+    void writeRow(int r, const ClipboardRecord& rec) override;
+    /// The popup's letter keys act on the grid by the same rules as its items.
+    void showRowState() override { PMenuPopup(); }
+    void tallyRows() override { TallyClipboardRows(); }
+    void adjustMenu(bool holds) override;
+    void emptyClipboardKey() override { a1Click(); }
+    void deleteRowKey() override { Vymazndku1Click(); }
     bool filterEditKey(QLineEdit* edit, const QKeyEvent& key);
-    /// Leaving a filter edit: false (beep, cleared, focus back) when it holds no number 1..80.
-    bool filterEditExit(QLineEdit* edit);
-    /// The rows of the version shown for the grid's rows (what the filters and sort work on).
-    ClipboardRows shownRows() const;
-    VersionControls versionControls() const;
-    void rebuildAfterFilter(const std::vector<bool>& match, bool drop);
     /// Writes rows into the grid after the first p and cuts it to the capacity.
     void putRows(int p, const ClipboardRows& rows);
 
