@@ -335,14 +335,28 @@ bool TStatTab::pagingShown(int, int pages) const
     return pages >= 2;
 }
 
-bool TStatTab::sortsAfterShow(int) const
+std::optional<StatClasses> TStatTab::classesOf(int type)
 {
-    return false;
+    return game_.classes ? game_.classes(type) : std::nullopt;
 }
 
-bool TStatTab::sortsAfterPage(int) const
+void TStatTab::sortGrid(QTableWidget* grid, int type, int order)
 {
-    return false;
+    if (!game_.sortRows)
+        return;
+    std::vector<QStringList> rows = StatGridRows(grid);
+    game_.sortRows(type, rows, order);
+    SetStatGridRows(grid, rows);
+}
+
+bool TStatTab::sortsAfterShow(int type) const
+{
+    return game_.sortsAfterShow && game_.sortsAfterShow(type);
+}
+
+bool TStatTab::sortsAfterPage(int type) const
+{
+    return game_.sortsAfterPage && game_.sortsAfterPage(type);
 }
 
 void TStatTab::rowSelected(int, int) { }
@@ -820,6 +834,13 @@ QString TStatTab::currentCell(const QTableWidget* grid, int c)
 {
     const int row = grid->currentRow();
     return row >= 0 && grid->item(row, c) ? grid->item(row, c)->text() : QString();
+}
+
+QAction* TStatTab::addNumberChartItem()
+{
+    QAction* item = PopMenu1->addAction(QStringLiteral("Graf čísla"));
+    connect(item, &QAction::triggered, this, [this, item] { openChartOf(item); });
+    return item;
 }
 
 void TStatTab::clearChartPopup(QTableWidget* grid)

@@ -42,6 +42,13 @@ struct StatTabGame {
     std::function<void(int mode)> showChart;
     /// A missing result file keeps the type chosen (a missing class file always does).
     bool keepTypeOnMissingResult = false;
+    /// The class list of a type; nothing for a type counted without one (the default of classesOf).
+    std::function<std::optional<StatClasses>(int type)> classes;
+    /// Sorts shown rows of a type by an entry of its sort list (the default of sortGrid).
+    std::function<void(int type, std::vector<QStringList>& rows, int order)> sortRows;
+    /// Whether showing a type, or paging it, sorts its rows even by the first entry (the defaults
+    /// of sortsAfterShow and sortsAfterPage; none when not given).
+    std::function<bool(int type)> sortsAfterShow, sortsAfterPage;
 };
 
 class TStatTab : public QWidget
@@ -108,7 +115,7 @@ protected:
 
     // The game's readers and sorts.
     /// The class list of a type; nothing for a type counted without one.
-    virtual std::optional<StatClasses> classesOf(int type) = 0;
+    virtual std::optional<StatClasses> classesOf(int type);
     /// Pages of a class of count n at page size s.
     virtual int pageCountOf(int type, std::optional<long long> n, long long s) const;
     /// Whether the paging panel shows for a type with so many pages.
@@ -122,7 +129,7 @@ protected:
     /// Fills the grid with the combinations of a type holding one number.
     virtual PageControls showCombinationsOf(QTableWidget* grid, int type, int number, Progress& progress) = 0;
     /// Sorts the grid's rows by an entry of the type's sort list.
-    virtual void sortGrid(QTableWidget* grid, int type, int order) = 0;
+    virtual void sortGrid(QTableWidget* grid, int type, int order);
     /// Whether showing a type, or paging it, sorts its rows even by the first entry.
     virtual bool sortsAfterShow(int type) const;
     virtual bool sortsAfterPage(int type) const;
@@ -144,6 +151,8 @@ protected:
     void openChartOf(const QAction* item);
     /// The text of column c of the grid's current row; empty without one.
     static QString currentCell(const QTableWidget* grid, int c);
+    /// A popup item "Graf čísla" that opens the chart of the number its caption ends with.
+    QAction* addNumberChartItem();
     /// Takes the popup's items off the grid and hides them all.
     void clearChartPopup(QTableWidget* grid);
     /// Finishes the popup of the grid: the chart items of its current row's first `shown` numbers

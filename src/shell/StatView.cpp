@@ -36,6 +36,11 @@ ClassItem ParseClassItem(const QString& item)
     return c;
 }
 
+QString PeriodHintText(const QString& from, const QString& to)
+{
+    return QStringLiteral("Spočítáno v rozmezí@od ") + from + QStringLiteral("@do ") + to;
+}
+
 QString PageCaption(int page)
 {
     return QString::asprintf("Str %4d", page);

@@ -35,6 +35,8 @@ struct StatTypeInfo {
 
 /// The end of a grid's hint that offers its popup menu.
 inline const QString StatPopupHint = QStringLiteral("@Pravé tlačítko myši = vyvolání skrytého menu");
+/// A grid's hint of the period its statistic was computed for: "Spočítáno v rozmezí@od ..@do ..".
+QString PeriodHintText(const QString& from, const QString& to);
 
 inline const QString AllClassesItem = QStringLiteral("Vše");
 inline constexpr int MaxStatPages = 5000;

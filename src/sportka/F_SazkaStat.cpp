@@ -30,6 +30,14 @@ StatTabGame sportkaStatGame()
     g.globalWindowClass = QStringLiteral("TSGlobal");
     g.numberStatsFile = NumberStatsFileS;
     g.showChart = [](int mode) { ShowSgrafy(mode); };
+    g.classes = [](int type) -> std::optional<StatClasses> {
+        if (!CombinationSizeOfTypeS(type) && type != ssSums)
+            return std::nullopt;
+        return LoadFrequencyListS(type, Settings ? Settings->DniS : 0);
+    };
+    g.sortRows = SortStatRowsS;
+    g.sortsAfterShow = [](int type) { return CombinationSizeOfTypeS(type) != 0; };
+    g.sortsAfterPage = [](int type) { return type >= ssPairs && type <= ssQuintuples; };
     return g;
 }
 
@@ -48,12 +56,8 @@ int PeriodSlotOfTypeS(int type)
 TSStatistika::TSStatistika(QWidget* parent)
     : TStatTab(sportkaStatGame(), parent)
 {
-    QAction** numbers[] = { &C11, &C21, &C31, &C41, &C51, &C61, &C71 };
-    for (QAction** a : numbers) {
-        *a = PopMenu1->addAction(QStringLiteral("Graf čísla"));
-        QAction* item = *a;
-        connect(item, &QAction::triggered, this, [this, item] { ChartItemClick(item); });
-    }
+    for (QAction** a : { &C11, &C21, &C31, &C41, &C51, &C61, &C71 })
+        *a = addNumberChartItem();
     C81 = PopMenu1->addAction(QStringLiteral("Graf čet&nosti"));
     C91 = PopMenu1->addAction(QStringLiteral("Graf nepa&dlo"));
     Tiskstatistikysel1 = PopMenu1->addAction(QStringLiteral("Tisk &statistiky čísel"));
@@ -61,13 +65,6 @@ TSStatistika::TSStatistika(QWidget* parent)
     connect(C91, &QAction::triggered, this, &TSStatistika::C91Click);
     connect(Tiskstatistikysel1, &QAction::triggered, this, &TSStatistika::Tiskstatistikysel1Click);
     Kolik();
-}
-
-std::optional<StatClasses> TSStatistika::classesOf(int type)
-{
-    if (!CombinationSizeOfTypeS(type) && type != ssSums)
-        return std::nullopt;
-    return LoadFrequencyListS(type, Settings ? Settings->DniS : 0);
 }
 
 QString TSStatistika::periodHint(int type) const
@@ -86,7 +83,7 @@ QString TSStatistika::periodHint(int type) const
             + stampOfS(to, 14);
     else {
         const int k = PeriodSlotOfTypeS(type);
-        hint = QStringLiteral("Spočítáno v rozmezí@od ") + stampOfS(od, k) + QStringLiteral("@do ") + stampOfS(to, k);
+        hint = PeriodHintText(stampOfS(od, k), stampOfS(to, k));
     }
     return hint + StatPopupHint;
 }
@@ -127,23 +124,6 @@ PageControls TSStatistika::showCombinationsOf(QTableWidget* grid, int type, int 
     const PageControls controls = ShowWholeGrid(grid, g, Paging);
     FoundCount = g.rows.size() == 1 && g.rows.front().first().isEmpty() ? 0 : static_cast<long long>(g.rows.size());
     return controls;
-}
-
-void TSStatistika::sortGrid(QTableWidget* grid, int type, int order)
-{
-    std::vector<QStringList> rows = StatGridRows(grid);
-    SortStatRowsS(type, rows, order);
-    SetStatGridRows(grid, rows);
-}
-
-bool TSStatistika::sortsAfterShow(int type) const
-{
-    return CombinationSizeOfTypeS(type) != 0;
-}
-
-bool TSStatistika::sortsAfterPage(int type) const
-{
-    return type >= ssPairs && type <= ssQuintuples;
 }
 
 void TSStatistika::BuildChartPopup(QTableWidget* grid)

@@ -27,13 +27,9 @@ public slots:
     void Tiskstatistikysel1Click();
 
 protected:
-    std::optional<StatClasses> classesOf(int type) override;
     PageControls showType(
         QTableWidget* grid, int type, const QString& classItem, int pageSize, Progress& progress) override;
     PageControls showCombinationsOf(QTableWidget* grid, int type, int number, Progress& progress) override;
-    void sortGrid(QTableWidget* grid, int type, int order) override;
-    bool sortsAfterShow(int type) const override;
-    bool sortsAfterPage(int type) const override;
 };
 
 /// The period slot of Od/Do that stamps a type (type 13 uses four: see its hint).

@@ -15,6 +15,12 @@
 
 namespace
 {
+/// The quadruple and quintuple files are in the order of the draws, not of the numbers.
+bool UnorderedFileZ(int type)
+{
+    return type == szQuadruples || type == szQuintuples;
+}
+
 StatTabGame Ze40StatGame()
 {
     StatTabGame g;
@@ -24,40 +30,33 @@ StatTabGame Ze40StatGame()
     g.globalWindowClass = QStringLiteral("TZGlobal");
     g.numberStatsFile = NumberStatsFileZ;
     g.showChart = [](int mode) { ShowGrafy(mode, GameId::Ze40); };
+    g.classes = [](int type) -> std::optional<StatClasses> {
+        if (!IsTupleTypeZ(type) && type != szSums)
+            return std::nullopt;
+        return ReadClassesZ(type, Settings ? Settings->DniZ : 0);
+    };
+    // The draw-ordered files sort even before a sort order was chosen: by the numbers.
+    g.sortRows
+        = [](int type, std::vector<QStringList>& rows, int order) { SortStatRowsZ(type, rows, std::max(order, 0)); };
+    g.sortsAfterShow = UnorderedFileZ;
+    g.sortsAfterPage = UnorderedFileZ;
     return g;
 }
 
-/// The quadruple and quintuple files are in the order of the draws, not of the numbers.
-bool UnorderedFileZ(int type)
-{
-    return type == szQuadruples || type == szQuintuples;
-}
 } // namespace
 
 TZStatistika::TZStatistika(QWidget* parent)
     : TStatTab(Ze40StatGame(), parent)
 {
-    Grafsla1 = PopMenu1->addAction(QStringLiteral("Graf čísla"));
-    Grafsla2 = PopMenu1->addAction(QStringLiteral("Graf čísla"));
-    Grafsla3 = PopMenu1->addAction(QStringLiteral("Graf čísla"));
-    Grafsla4 = PopMenu1->addAction(QStringLiteral("Graf čísla"));
-    Grafsla5 = PopMenu1->addAction(QStringLiteral("Graf čísla"));
+    for (QAction** a : { &Grafsla1, &Grafsla2, &Grafsla3, &Grafsla4, &Grafsla5 })
+        *a = addNumberChartItem();
     Grafetnosti1 = PopMenu1->addAction(QStringLiteral("Graf četnosti"));
     Grafnepadlo1 = PopMenu1->addAction(QStringLiteral("Graf nepadlo"));
     Tiskstatistikysel1 = PopMenu1->addAction(QStringLiteral("Tisk &statistiky čísel"));
-    for (QAction* a : { Grafsla1, Grafsla2, Grafsla3, Grafsla4, Grafsla5 })
-        connect(a, &QAction::triggered, this, [this, a] { GrafslaClick(a); });
     connect(Grafetnosti1, &QAction::triggered, this, &TZStatistika::Grafetnosti1Click);
     connect(Grafnepadlo1, &QAction::triggered, this, &TZStatistika::Grafnepadlo1Click);
     connect(Tiskstatistikysel1, &QAction::triggered, this, &TZStatistika::Tiskstatistikysel1Click);
     Kolik();
-}
-
-std::optional<StatClasses> TZStatistika::classesOf(int type)
-{
-    if (!IsTupleTypeZ(type) && type != szSums)
-        return std::nullopt;
-    return ReadClassesZ(type, Settings ? Settings->DniZ : 0);
 }
 
 int TZStatistika::pageCountOf(int type, std::optional<long long> n, long long s) const
@@ -70,7 +69,7 @@ QString TZStatistika::periodHint(int type) const
     const size_t k = static_cast<size_t>(StampSlotOfTypeZ(type));
     const QString from = Settings && k < Settings->Od.size() ? Settings->Od[k] : QString();
     const QString to = Settings && k < Settings->Do.size() ? Settings->Do[k] : QString();
-    return QStringLiteral("Spočítáno v rozmezí@od ") + from + QStringLiteral("@do ") + to + StatPopupHint;
+    return PeriodHintText(from, to) + StatPopupHint;
 }
 
 PageControls TZStatistika::showType(
@@ -94,24 +93,6 @@ PageControls TZStatistika::showCombinationsOf(QTableWidget* grid, int type, int 
 {
     Paging.pageCount = 1;
     return ShowWholeGrid(grid, ReadTuplesOfNumberZ(type, number, progress), Paging);
-}
-
-void TZStatistika::sortGrid(QTableWidget* grid, int type, int order)
-{
-    std::vector<QStringList> rows = StatGridRows(grid);
-    // The draw-ordered files sort even before a sort order was chosen: by the numbers.
-    SortStatRowsZ(type, rows, std::max(order, 0));
-    SetStatGridRows(grid, rows);
-}
-
-bool TZStatistika::sortsAfterShow(int type) const
-{
-    return UnorderedFileZ(type);
-}
-
-bool TZStatistika::sortsAfterPage(int type) const
-{
-    return UnorderedFileZ(type);
 }
 
 void TZStatistika::BuildChartPopup(QTableWidget* grid)

@@ -21,13 +21,9 @@ public slots:
     void Tiskstatistikysel1Click();
 
 protected:
-    std::optional<StatClasses> classesOf(int type) override;
     int pageCountOf(int type, std::optional<long long> n, long long s) const override;
     QString periodHint(int type) const override;
     PageControls showType(
         QTableWidget* grid, int type, const QString& classItem, int pageSize, Progress& progress) override;
     PageControls showCombinationsOf(QTableWidget* grid, int type, int number, Progress& progress) override;
-    void sortGrid(QTableWidget* grid, int type, int order) override;
-    bool sortsAfterShow(int type) const override;
-    bool sortsAfterPage(int type) const override;
 };
