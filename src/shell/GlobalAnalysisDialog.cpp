@@ -193,6 +193,36 @@ bool GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps, s
     return notRun;
 }
 
+void GlobalAnalysisDialog::RunColumnAnalysis(std::span<const AnalysisStep> steps,
+    const std::function<StatOutcome(const AnalysisStep&)>& compute, const std::function<void(bool show)>& resultsReady,
+    const std::function<void()>& afterSteps)
+{
+    SaveLastSettings();
+    bool notRun = false;
+    if (Settings) {
+        const QString d1 = PeriodStart(*Settings, game_), d2 = PeriodEnd(*Settings, game_);
+        notRun = RunTickedSteps(steps, boxes_, compute, d1, d2);
+    }
+    ClearProgress();
+    if (afterSteps)
+        afterSteps();
+    if (ReportEmptyPeriod(notRun))
+        return;
+    // The Statistika tab reloads the new results, and shows them when asked to.
+    const bool show = boxes_[5]->isChecked();
+    if (resultsReady)
+        resultsReady(show);
+    SetScreenCursor(crDefault);
+    if (show)
+        close();
+}
+
+void GlobalAnalysisDialog::SetStepHints(std::span<const AnalysisStep> steps)
+{
+    for (const AnalysisStep& s : steps)
+        SetStampHint(boxes_[static_cast<size_t>(s.box)], s.stamp);
+}
+
 bool GlobalAnalysisDialog::ReportEmptyPeriod(bool notRun)
 {
     if (!notRun || !Settings)

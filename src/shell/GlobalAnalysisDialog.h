@@ -93,6 +93,15 @@ protected:
     /// stamp of the files it left). True when a statistic ran to NotRun.
     bool RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
         const std::function<StatOutcome(const AnalysisStep&)>& compute, const QString& d1, const QString& d2);
+    /// "&Výpočet" of a column game: the boxes kept as the last settings, the ticked steps run over
+    /// the game's analysis period and the progress cleared, then afterSteps; unless the period held
+    /// no draw, resultsReady hands the results to the game (show: box 5 "Automaticky po výpočtu
+    /// zobrazit výsledky" ticked) and the window closes when they are to be shown.
+    void RunColumnAnalysis(std::span<const AnalysisStep> steps,
+        const std::function<StatOutcome(const AnalysisStep&)>& compute,
+        const std::function<void(bool show)>& resultsReady, const std::function<void()>& afterSteps = {});
+    /// Sets each step's box hint from its period stamp.
+    void SetStepHints(std::span<const AnalysisStep> steps);
     /// After a run in which a statistic computed nothing (notRun): when the game's analysis period
     /// holds no draw, tells the user so and where the period is set, and returns true; the run then
     /// has nothing new for the Statistika tab. An empty draw table is not told again here: the

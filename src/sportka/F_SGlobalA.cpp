@@ -126,8 +126,7 @@ TSGlobal::TSGlobal(QWidget* parent)
     connect(CheckBox18, &QCheckBox::toggled, this, &TSGlobal::CheckBox18Click);
 
     CheckBox7->setEnabled(false);
-    for (const Step& s : Steps)
-        UpdateHint(s.box);
+    SetStepHints(Steps);
     FormCreate();
 }
 
@@ -144,36 +143,26 @@ void TSGlobal::UpdateHint(int box)
 
 void TSGlobal::Button2Click()
 {
-    SaveLastSettings();
-    bool notRun = false;
-    if (Settings) {
-        const QString d1 = Settings->D1S, d2 = Settings->D2S;
-        notRun = RunTickedSteps(
-            Steps, CheckBoxes,
-            [this](const Step& s) {
-                if (s.areas)
-                    return ComputeAreaOccurrenceS(s.arg, *this);
-                if (s.arg == gsSextuplesExtra && !CheckBox2->isChecked())
-                    return StatOutcome::NotRun;
-                // The long tuple counts run without the cursor animation.
-                if ((s.arg == gsQuadruples || s.arg == gsQuintuples) && NTCursor)
-                    NTCursor->start(0);
-                return ComputeGlobalAnalysisS(static_cast<uint8_t>(s.arg), *this);
-            },
-            d1, d2);
-    }
-    ClearProgress();
-    if (NTCursor && Settings)
-        NTCursor->start(Settings->Kurzor);
-    if (ReportEmptyPeriod(notRun))
-        return;
-    // The Statistika tab reloads the new results, and shows them when asked to.
-    const bool show = CheckBox5->isChecked();
-    if (Sportka)
-        Sportka->StatisticsComputed(show);
-    SetScreenCursor(crDefault);
-    if (show)
-        close();
+    RunColumnAnalysis(
+        Steps,
+        [this](const Step& s) {
+            if (s.areas)
+                return ComputeAreaOccurrenceS(s.arg, *this);
+            if (s.arg == gsSextuplesExtra && !CheckBox2->isChecked())
+                return StatOutcome::NotRun;
+            // The long tuple counts run without the cursor animation.
+            if ((s.arg == gsQuadruples || s.arg == gsQuintuples) && NTCursor)
+                NTCursor->start(0);
+            return ComputeGlobalAnalysisS(static_cast<uint8_t>(s.arg), *this);
+        },
+        [](bool show) {
+            if (Sportka)
+                Sportka->StatisticsComputed(show);
+        },
+        [] {
+            if (NTCursor && Settings)
+                NTCursor->start(Settings->Kurzor);
+        });
 }
 
 void TSGlobal::CheckBox2Click()

@@ -79,8 +79,7 @@ TZGlobal::TZGlobal(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &TZGlobal::Button2Click);
     connect(CheckBox8, &QCheckBox::toggled, this, &TZGlobal::CheckBox8Click);
 
-    for (const auto& s : StepsZ)
-        SetStampHint(CheckBoxes[static_cast<size_t>(s.box)], s.stamp);
+    SetStepHints(StepsZ);
     FormCreate();
 }
 
@@ -92,27 +91,16 @@ TZGlobal::~TZGlobal()
 
 void TZGlobal::Button2Click()
 {
-    SaveLastSettings();
-    bool notRun = false;
-    if (Settings) {
-        const QString d1 = Settings->D1Z, d2 = Settings->D2Z;
-        notRun = RunTickedSteps(
-            StepsZ, CheckBoxes,
-            [this](const AnalysisStep& s) {
-                return s.areas ? ComputeAreaOccurrenceZ(s.arg, *this)
-                               : ComputeGlobalAnalysisZ(static_cast<uint8_t>(s.arg), *this);
-            },
-            d1, d2);
-    }
-    ClearProgress();
-    if (ReportEmptyPeriod(notRun))
-        return;
-    const bool showPage = CheckBox5->isChecked();
-    if (ZGlobalResultsReady)
-        ZGlobalResultsReady(showPage);
-    if (showPage)
-        close();
-    SetScreenCursor(crDefault);
+    RunColumnAnalysis(
+        StepsZ,
+        [this](const AnalysisStep& s) {
+            return s.areas ? ComputeAreaOccurrenceZ(s.arg, *this)
+                           : ComputeGlobalAnalysisZ(static_cast<uint8_t>(s.arg), *this);
+        },
+        [](bool show) {
+            if (ZGlobalResultsReady)
+                ZGlobalResultsReady(show);
+        });
 }
 
 void TZGlobal::CheckBox8Click()
