@@ -4,12 +4,6 @@
 #include "shell/DrawGameWindow.h"
 #include "shell/PeriodFilter.h"
 
-namespace
-{
-constexpr int GameDataDrawPage = 0;
-constexpr int GameDataBetPage = 1;
-} // namespace
-
 TGameData::TGameData(GameId game, GameDataLayouts layouts, QObject* parent)
     : QObject(parent)
     , game_(game)
@@ -27,7 +21,7 @@ TGameData::TGameData(GameId game, GameDataLayouts layouts, QObject* parent)
 void TGameData::DataDDataChange()
 {
     auto* w = dynamic_cast<TDrawGameWindow*>(OpenGameWindows[static_cast<int>(game_)]);
-    if (w && w->PageIndex() == GameDataDrawPage)
+    if (w && w->PageIndex() == DrawPage)
         w->SetDrawPositionLabel(DrawPositionText(w->DataTab->DrawRowCount));
 }
 
@@ -36,7 +30,7 @@ void TGameData::DSazkyDataChange()
     // The Sázky tab shows the position of the current bet and offers the hand-typed win for a bet
     // whose evaluation found a win or that carries the Šance.
     auto* w = dynamic_cast<TDrawGameWindow*>(OpenGameWindows[static_cast<int>(game_)]);
-    if (!w || w->PageIndex() != GameDataBetPage)
+    if (!w || w->PageIndex() != BetPage)
         return;
     const auto bet = BetPosition(w->BetRowBase);
     w->SetBetPosition(bet ? bet->first : QString(), bet && bet->second);
@@ -109,11 +103,18 @@ QString TGameData::DrawPositionText(int drawRowCount) const
     return QString::number(drawRowCount - Data.RecNo() + 1);
 }
 
+QString TGameData::BetPositionText(int rowBase) const
+{
+    if (!Sazky.Active() || Sazky.IsEmpty())
+        return {};
+    return QStringLiteral("Pozice: ") + QString::number(Sazky.RecNo() - rowBase);
+}
+
 std::optional<std::pair<QString, bool>> TGameData::BetPosition(int rowBase)
 {
     if (!Sazky.Active() || Sazky.IsEmpty())
         return std::nullopt;
     const bool win = Sazky.FieldByName(QStringLiteral("VyhraOk")).AsString() == QLatin1String("A")
         || Sazky.FieldByName(QStringLiteral("Sance")).AsString() == QLatin1String("A");
-    return std::pair { QStringLiteral("Pozice: ") + QString::number(Sazky.RecNo() - rowBase), win };
+    return std::pair { BetPositionText(rowBase), win };
 }

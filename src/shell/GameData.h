@@ -1,7 +1,7 @@
 #pragma once
-// What the data modules of Sportka and 5 ze 40 share: the eight data sets with their data sources,
-// the openers that create a missing table from its layout, the scratch table's way back from a
-// dBase export, and the position texts of the Data and Sázky tabs, which their row changes refresh.
+// What the data modules of the games share: the eight data sets with their data sources, the
+// openers that create a missing table from its layout, the scratch table's way back from a dBase
+// export, and the position texts of the Data and Sázky tabs, which their row changes refresh.
 #include "common/GameTables.h"
 #include "common/Games.h"
 #include "platform/Table.h"
@@ -48,7 +48,8 @@ public:
 
     // Openers: each creates its table when it is missing and opens it (Data newest first).
     void OpenDrawTable();
-    void OpenBetTable();
+    /// A game whose bet table has older layouts to bring up to date opens it its own way.
+    virtual void OpenBetTable();
     void OpenPlayerTable();
     void OpenScratchTable();
     void OpenSystemPrintTable();
@@ -66,17 +67,24 @@ public:
     /// "-" when there is none.
     QString DrawPositionText(int drawRowCount) const;
 
+    /// "Pozice: n" of the current bet counted from rowBase, or "" when there is none.
+    QString BetPositionText(int rowBase) const;
+
     /// "Pozice: n" of the current bet counted from rowBase, and whether the bet may take a typed
     /// win (its evaluation found a win or it carries the Šance); nothing without a bet.
     std::optional<std::pair<QString, bool>> BetPosition(int rowBase);
 
     GameId Game() const { return game_; }
 
+    // Indexes of the game window's tabs whose position labels the row changes refresh.
+    static constexpr int DrawPage = 0;
+    static constexpr int BetPage = 1;
+
 public slots:
     /// Row change in the draws: refreshes the Data tab's position label of the game's window.
-    void DataDDataChange();
+    virtual void DataDDataChange();
     /// Row change in the bets: refreshes the Sázky tab's position label and button.
-    void DSazkyDataChange();
+    virtual void DSazkyDataChange();
 
 private:
     GameId game_;

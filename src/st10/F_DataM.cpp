@@ -16,10 +16,6 @@
 namespace
 {
 
-// Page indexes of the main window's tabs the events watch.
-constexpr int DataPage = 0;
-constexpr int BetPage = 1;
-
 // The whole price of an old bet: its stake per draw day and repetition (the Šance price s included
 // when Sance is bought) times repetitions and draw days. Throws when the stake is not a number.
 qint64 oldBetCost(const QString& stake, const QString& sance, int repeat, int days, int s)
@@ -36,17 +32,9 @@ qint64 oldBetCost(const QString& stake, const QString& sance, int repeat, int da
 } // namespace
 
 TDataM::TDataM(QObject* parent)
-    : QObject(parent)
+    : TGameData(GameId::St10, { &St10BetTableLayout(), &St10PlayerTableLayout(), &St10SystemTableLayout() }, parent)
 {
-    Sazky.SetIndexFieldNames(QStringLiteral("Jmeno;Cislo"));
-    DataSource1.AutoEdit = false;
     DTabulka.AutoEdit = false;
-    DTable.AutoEdit = false;
-    connect(&DataSource1, &TDataSource::DataChange, this, &TDataM::DataSource1DataChange);
-    connect(&DSazky, &TDataSource::DataChange, this, &TDataM::DSazkyDataChange);
-    WatchDrawTable(GameId::St10, Data);
-    RegisteredDataSets[static_cast<int>(GameId::St10)]
-        = { &Data, &Hraci, &RozpisM, &Sazky, &Pom, &Table, &Tisk, &RUloz };
     GamePeriodDraws[static_cast<int>(GameId::St10)] = [] {
         StatOutcome outcome;
         return PeriodDraws(NoProgress(), outcome);
@@ -60,46 +48,15 @@ TDataM::~TDataM()
 
 void TDataM::DataMDestroy()
 {
-    UnwatchDrawTable(GameId::St10, Data);
-    if (RegisteredDataSets[static_cast<int>(GameId::St10)].Data == &Data) {
-        RegisteredDataSets[static_cast<int>(GameId::St10)] = {};
+    if (RegisteredDataSets[static_cast<int>(GameId::St10)].Data == &Data)
         GamePeriodDraws[static_cast<int>(GameId::St10)] = nullptr;
-    }
     if (DataM == this)
         DataM = nullptr;
 }
 
-void TDataM::OpenDrawTable()
-{
-    OpenGameTable(Data, DrawTableLayout(GameId::St10));
-}
-void TDataM::OpenPlayerTable()
-{
-    OpenGameTable(Hraci, St10PlayerTableLayout());
-}
 void TDataM::OpenPrizeTable()
 {
     OpenGameTable(Tabulka, PrizeTableLayout());
-}
-void TDataM::OpenSystemPrintTable()
-{
-    OpenGameTable(Tisk, SystemPrintTableLayout());
-}
-void TDataM::OpenPrintTable()
-{
-    OpenGameTable(Table, PrintTableLayout());
-}
-void TDataM::OpenScratchTable()
-{
-    OpenGameTable(Pom, ScratchTableLayout());
-}
-void TDataM::OpenSystemTable()
-{
-    OpenGameTable(RozpisM, St10SystemTableLayout());
-}
-void TDataM::OpenSavedSystemTable()
-{
-    OpenGameTable(RUloz, SavedSystemTableLayout());
 }
 
 void TDataM::OpenBetTable()
@@ -152,18 +109,6 @@ bool TDataM::CreateBetTable()
         Sazky.Close();
         MessageDlg(CreationErrorText(layout.messageName, ErrorText(e)), MsgType::Error, mbOK);
         return false;
-    }
-}
-
-void TDataM::RestoreScratchTable()
-{
-    Pom.Close();
-    Pom.SetTableName(ProgramFile(ScratchTableFile));
-    try {
-        if (TableExists(Pom.TableName()))
-            Pom.Open();
-    } catch (const std::exception&) {
-        Pom.Close();
     }
 }
 
@@ -249,21 +194,6 @@ void TDataM::UpgradeBetTable()
     SetScreenCursor(crDefault);
 }
 
-QString TDataM::DrawPositionText(int drawCount) const
-{
-    // An emptiness check: the original read C1 and C2 and divided them to fail on an empty table.
-    if (!Data.Active() || Data.IsEmpty())
-        return QStringLiteral("-");
-    return QString::number(drawCount - Data.RecNo() + 1);
-}
-
-QString TDataM::BetPositionText(int betListBase) const
-{
-    if (!Sazky.Active() || Sazky.IsEmpty())
-        return {};
-    return QStringLiteral("Pozice: ") + QString::number(Sazky.RecNo() - betListBase);
-}
-
 std::optional<bool> TDataM::SanceWinButtonState() const
 {
     if (!HasSanceWinField || !Sazky.Active() || Sazky.IsEmpty())
@@ -271,9 +201,9 @@ std::optional<bool> TDataM::SanceWinButtonState() const
     return Sazky.FieldByName(QStringLiteral("Sance")).AsString() == QLatin1String("A");
 }
 
-void TDataM::DataSource1DataChange()
+void TDataM::DataDDataChange()
 {
-    if (!Window || Window->ActivePageIndex() != DataPage)
+    if (!Window || Window->ActivePageIndex() != DrawPage)
         return;
     Window->SetDrawPositionLabel(DrawPositionText(Window->DrawCount()));
 }

@@ -1,11 +1,9 @@
 #pragma once
-// The data module of Šťastných 10: its data sets and data sources, the openers that create a
-// missing table from its layout, the conversion of the older bet table, and the two row-change
-// events of the Data and Sázky tabs.
-#include "platform/Table.h"
-#include "platform/TableDataSource.h"
+// The data module of Šťastných 10 on the games' shared one: the prize table, the opener of the bet
+// table with the conversion of its older layouts, and the two row-change events of the Data and
+// Sázky tabs, which reach the main window through its own interface.
+#include "shell/GameData.h"
 
-#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -33,7 +31,7 @@ inline const QString UpgradeRestoreFailedText = QStringLiteral(
     "Převod tabulky sázek se nezdařil a původní tabulku nelze obnovit.\rSázky zůstaly uloženy v souboru "
     "OldSazka.db, nemažte jej a kontaktujte výrobce programu !!!");
 
-class TDataM : public QObject
+class TDataM : public TGameData
 {
     Q_OBJECT
 public:
@@ -41,41 +39,23 @@ public:
     /// Empties DataM.
     ~TDataM() override;
 
-    TTable Data; // "Data.db", the draws, newest first
-    TTable Sazky; // "Sazka.db", the bets, ordered by "Jmeno;Cislo"
-    TTable Hraci; // "Hraci.db", the players
-    TTable Tabulka; // "Tabulka.db", the prize table
-    TTable Pom; // "Pom.db", the scratch table (and the dBase exports for a while)
-    TTable Sort; // pointed at a table by its users
-    TTable RozpisM; // "Roz.db", the systems
-    TTable RUloz; // "Rozpis.db", the saved number sets of all games
-    TTable Tisk; // "TiskRoz.db", the systems report buffer
-    TTable Table; // "Tisk.db", the report buffer
+    // Data ("Data.db"), Sazky ("Sazka.db"), Hraci ("Hraci.db") and the shared tables come from
+    // the base; these are the Šťastných 10 names of two of them.
+    TTable& RozpisM = Rozpis; // "Roz.db", the systems
+    TDataSource& DataSource1 = DataD;
 
-    TDataSource DataSource1 { &Data };
-    TDataSource DSazky { &Sazky };
-    TDataSource DHraci { &Hraci };
+    TTable Tabulka; // "Tabulka.db", the prize table
+    TTable Sort; // pointed at a table by its users
     TDataSource DTabulka { &Tabulka };
-    TDataSource DRoz { &RozpisM };
-    TDataSource DRUlouz { &RUloz };
-    TDataSource DTisk { &Tisk };
-    TDataSource DTable { &Table };
 
     /// Set while the bet table has the field VyhraSance (the window's HasSanceWinField).
     bool HasSanceWinField = false;
     /// The main window while it exists; the events do nothing without it.
     St10DataWindow* Window = nullptr;
 
-    // Openers, called once each by the start-up.
-    void OpenDrawTable();
-    void OpenBetTable();
-    void OpenPlayerTable();
+    // Openers, called once each by the start-up; the others come from the base.
+    void OpenBetTable() override;
     void OpenPrizeTable();
-    void OpenSystemPrintTable();
-    void OpenPrintTable();
-    void OpenScratchTable();
-    void OpenSystemTable();
-    void OpenSavedSystemTable();
 
     /// Creates "Sazka.db" and opens it as Sazky; a failure shows its message. True on success.
     bool CreateBetTable();
@@ -84,22 +64,17 @@ public:
     /// Gives the open bet table its booked-days and Šance-price work fields when it lacks them
     /// or they are blank (CompleteBetWorkFields against the draw table); a failure changes nothing.
     void CompleteWorkFields();
-    /// Closes Pom and points it back at "Pom.db", opening it when the file is there.
-    void RestoreScratchTable();
 
-    /// Label31's text: the position of the current draw counted from the oldest of the view, or
-    /// "-" when there is no current draw.
-    QString DrawPositionText(int drawCount) const;
-    /// Label32's text: "Pozice: " + the bet's position, or "" when there is no current bet.
-    QString BetPositionText(int betListBase) const;
     /// Whether "D&oplnit výhru" applies to the current bet; nothing when it is left as it is.
     std::optional<bool> SanceWinButtonState() const;
 
-public slots:
     /// Row change in the draws: refreshes the Data tab's position label.
-    void DataSource1DataChange();
+    void DataSource1DataChange() { DataDDataChange(); }
+
+public slots:
+    void DataDDataChange() override;
     /// Row change in the bets: refreshes the Sázky tab's position label and button.
-    void DSazkyDataChange();
+    void DSazkyDataChange() override;
 
 private:
     void DataMDestroy();

@@ -70,7 +70,7 @@ TEST_F(DataMTest, EveryOpenerCreatesItsTableInAnEmptyFolderWithItsLayout)
         { &TDataM::OpenSystemPrintTable, &TDataM::Tisk, SystemPrintTableLayout },
         { &TDataM::OpenPrintTable, &TDataM::Table, PrintTableLayout },
         { &TDataM::OpenScratchTable, &TDataM::Pom, ScratchTableLayout },
-        { &TDataM::OpenSystemTable, &TDataM::RozpisM, St10SystemTableLayout },
+        { &TDataM::OpenSystemTable, &TDataM::Rozpis, St10SystemTableLayout },
         { &TDataM::OpenSavedSystemTable, &TDataM::RUloz, SavedSystemTableLayout },
     };
     for (const Opener& o : openers) {
