@@ -76,6 +76,24 @@ void SetUpSystemGrid(QTableWidget* grid)
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+QMenu* BuildColumnsMenu(QWidget* owner, QTableWidget* grid, QAction*& insert, QAction*& bet)
+{
+    auto* menu = new QMenu(owner);
+    insert = menu->addAction(QStringLiteral("&Vložit do schránky"));
+    insert->setShortcut(Qt::Key_F5);
+    insert->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grid->addAction(insert);
+    bet = menu->addAction(QStringLiteral("Vsadit &rozpis"));
+    PopUpOnRightClick(grid, menu);
+    return menu;
+}
+
+void PopUpOnRightClick(QTableWidget* grid, QMenu* menu)
+{
+    QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
+        [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+}
+
 int FittedColumnWidth(const QTableWidget* grid, int column, int designed, const QStringList& cellTexts)
 {
     int width = designed;
@@ -197,18 +215,11 @@ TFullSystemWindow::TFullSystemWindow(const FullSystemGame& game, QWidget* parent
     Label8->hide();
     Gauge->hide();
 
-    PMenu = new QMenu(this);
-    Vloitdoschrnky1 = PMenu->addAction(QStringLiteral("&Vložit do schránky"));
-    Vloitdoschrnky1->setShortcut(Qt::Key_F5);
-    Vloitdoschrnky1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    StringGrid1->addAction(Vloitdoschrnky1);
-    Vsaditrozpis1 = PMenu->addAction(QStringLiteral("Vsadit &rozpis"));
+    PMenu = BuildColumnsMenu(this, StringGrid1, Vloitdoschrnky1, Vsaditrozpis1);
     PMenu->addSeparator();
     QMenu* exportMenu = PMenu->addMenu(QStringLiteral("&Export rozpisu do "));
     souboruTXT1 = exportMenu->addAction(QStringLiteral("souboru *.TXT"));
     souboruDBF1 = exportMenu->addAction(QStringLiteral("souboru *.DBF"));
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& at) { PMenu->popup(StringGrid1->viewport()->mapToGlobal(at)); });
 
     auto* bankers = new QGridLayout;
     if (Edit1) {

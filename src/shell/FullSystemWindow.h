@@ -33,6 +33,11 @@ inline const QString WholeSystemQuestion
 
 /// The read-only whole-row grids of the systems windows, rows 17 pixels high.
 void SetUpSystemGrid(QTableWidget* grid);
+/// The context menu of a systems window's column grid, opened there by the right mouse button:
+/// "&Vložit do schránky" (also F5 in the grid) and "Vsadit &rozpis".
+QMenu* BuildColumnsMenu(QWidget* owner, QTableWidget* grid, QAction*& insert, QAction*& bet);
+/// The right mouse button in grid opens menu where it was pressed.
+void PopUpOnRightClick(QTableWidget* grid, QMenu* menu);
 /// The designed width of a grid column, or, when its heading or one of the cell texts would be
 /// cut in our font, the narrowest width that shows them whole.
 int FittedColumnWidth(const QTableWidget* grid, int column, int designed, const QStringList& cellTexts);

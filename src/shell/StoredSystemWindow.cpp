@@ -46,13 +46,132 @@ QStringList drawGridHeader(int tiers)
 }
 } // namespace
 
+// ---------------------------------------------------------------------------------------------
+// The results view of every game
+
+TStoredSystemResults::TStoredSystemResults(const SystemInputLayout& input, QWidget* parent)
+    : TSystemNumbersDialog(input, parent)
+{
+    connect(Button2, &QPushButton::clicked, this, &TStoredSystemResults::Button2Click);
+}
+
+TStoredSystemResults::~TStoredSystemResults() = default;
+
+void TStoredSystemResults::buildFilterMark(const QFont& bold)
+{
+    Label9 = new QLabel(QStringLiteral("Filtr"), GroupBox2);
+    Label9->setFont(bold);
+    Label9->setStyleSheet(QStringLiteral("color: red"));
+    Label9->hide();
+    Label9->installEventFilter(this);
+}
+
+QHBoxLayout* TStoredSystemResults::buildResultButtons(
+    QLayout* drawNumbers, const std::function<void(QMenu*)>& addFilters)
+{
+    Button5 = new QPushButton(QStringLiteral("&Návrat"), GroupBox2);
+    Button6 = new QPushButton(QStringLiteral("&Opustit"), GroupBox2);
+    Button7 = new QPushButton(QStringLiteral("&Vsadit"), GroupBox2);
+    Button8 = new QPushButton(QStringLiteral("&Tisk"), GroupBox2);
+
+    PMenu = BuildColumnsMenu(this, StringGrid1, Vloitdoschrnky1, Vsaditrozpis1);
+    PopupMenu1 = new QMenu(this);
+    Zobrazitve1 = PopupMenu1->addAction(QStringLiteral("Zobrazit vše"));
+    addFilters(PopupMenu1);
+    PopupMenu1->addSeparator();
+    Grafvsledk1 = PopupMenu1->addAction(QStringLiteral("&Graf výsledků"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addLayout(drawNumbers);
+    buttons->addStretch();
+    for (QPushButton* b : { Button7, Button8, Button5, Button6 })
+        buttons->addWidget(b);
+
+    PopUpOnRightClick(StringGrid2, PopupMenu1);
+    connect(StringGrid2, &QTableWidget::cellDoubleClicked, this, [this] { ShowAllResults(); });
+    connect(Vloitdoschrnky1, &QAction::triggered, this, &TStoredSystemResults::Vloitdoschrnky1Click);
+    connect(Vsaditrozpis1, &QAction::triggered, this, &TStoredSystemResults::Button7Click);
+    connect(Zobrazitve1, &QAction::triggered, this, [this] { ShowAllResults(); });
+    connect(Grafvsledk1, &QAction::triggered, this, &TStoredSystemResults::Grafvsledk1Click);
+    connect(Button5, &QPushButton::clicked, this, &TStoredSystemResults::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TStoredSystemResults::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TStoredSystemResults::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TStoredSystemResults::Button8Click);
+    return buttons;
+}
+
+void TStoredSystemResults::Button2Click()
+{
+    HourGlass busy;
+    // The progress box goes on every way out.
+    const auto hide = qScopeGuard([this] { HideProgress(); });
+    if (const std::optional<SystemCodes> codes = readChosenSystem())
+        computeResults(*codes);
+}
+
+std::optional<SystemCodes> TStoredSystemResults::readChosenSystem()
+{
+    PB1->setValue(0);
+    GroupBox1->show();
+    setActivity(QStringLiteral("výpočet rozpisu ..."));
+    if (!CurrentSystem())
+        return std::nullopt;
+    SystemCodes codes;
+    try {
+        codes = ReadSystemRecord(Input.game, *DataSets().Rozpis);
+    } catch (const SystemRecordError& e) {
+        Beep();
+        MessageDlg(e.text(), MsgType::Error, mbOK);
+        return std::nullopt;
+    }
+    SystemPc = codes.numbers;
+    SystemPcT = codes.bankers;
+    SystemSazenek = codes.columns;
+    return codes;
+}
+
+void TStoredSystemResults::showColumns(const std::vector<SystemRow>& expanded, int filled)
+{
+    StringGrid1->setUpdatesEnabled(false);
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(int(expanded.size()));
+    for (int c = 0; c < int(expanded.size()); ++c) {
+        StringGrid1->setItem(c, 0, NumberCell(QString::number(c + 1)));
+        for (int p = 0; p + 1 < StringGrid1->columnCount(); ++p)
+            StringGrid1->setItem(
+                c, p + 1, NumberCell(p < filled ? QString::number(expanded[size_t(c)][size_t(p)]) : QString()));
+    }
+    StringGrid1->setUpdatesEnabled(true);
+    ExpandedSystem = expanded;
+}
+
+void TStoredSystemResults::Grafvsledk1Click()
+{
+    HourGlass busy;
+    ShowSystemChart(chartValues(), SystemChartCaption(SystemName()));
+}
+
+void TStoredSystemResults::showResults(const QString& name, int help)
+{
+    MSOfficeCaption1->setCaption(StoredSystemResultCaption + name);
+    setWindowTitle(StoredSystemResultCaption + name);
+    HelpContext = help;
+    InputPanel->hide();
+    GroupBox2->show();
+    FitOverGame();
+    ShowDrawNumbers();
+    StringGrid1->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The column games' window
+
 TStoredSystemWindow::TStoredSystemWindow(const StoredSystemGame& game, QWidget* parent)
-    : TSystemNumbersDialog(game.input, parent)
+    : TStoredSystemResults(game.input, parent)
     , Figures(game)
 {
     Edit94 = ExtraEdit;
     ComboBox1->installEventFilter(this);
-    connect(Button2, &QPushButton::clicked, this, &TStoredSystemWindow::Button2Click);
     buildResults();
 }
 
@@ -107,11 +226,7 @@ void TStoredSystemWindow::buildResults()
         totals->addWidget(l);
     }
     totals->addStretch();
-    Label9 = new QLabel(QStringLiteral("Filtr"), GroupBox2);
-    Label9->setFont(bold);
-    Label9->setStyleSheet(QStringLiteral("color: red"));
-    Label9->hide();
-    Label9->installEventFilter(this);
+    buildFilterMark(bold);
     totals->addWidget(Label9);
 
     auto* numbers = new QGridLayout;
@@ -132,32 +247,14 @@ void TStoredSystemWindow::buildResults()
             numbers->addWidget(l, row, 1 + i);
         }
     }
-    Button5 = new QPushButton(QStringLiteral("&Návrat"), GroupBox2);
-    Button6 = new QPushButton(QStringLiteral("&Opustit"), GroupBox2);
-    Button7 = new QPushButton(QStringLiteral("&Vsadit"), GroupBox2);
-    Button8 = new QPushButton(QStringLiteral("&Tisk"), GroupBox2);
-
-    PMenu = new QMenu(this);
-    Vloitdoschrnky1 = PMenu->addAction(QStringLiteral("&Vložit do schránky"));
-    Vloitdoschrnky1->setShortcut(Qt::Key_F5);
-    Vloitdoschrnky1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    StringGrid1->addAction(Vloitdoschrnky1);
-    Vsaditrozpis1 = PMenu->addAction(QStringLiteral("Vsadit &rozpis"));
-    PopupMenu1 = new QMenu(this);
-    Zobrazitve1 = PopupMenu1->addAction(QStringLiteral("Zobrazit vše"));
-    for (int t = 1; t <= Figures.tiers; ++t) {
-        QAction* a = PopupMenu1->addAction(QStringLiteral("%1. pořadí").arg(t));
-        connect(a, &QAction::triggered, this, [this, t] { ShowTierFilter(t); });
-        TierItems.push_back(a);
-    }
-    PopupMenu1->addSeparator();
-    Grafvsledk1 = PopupMenu1->addAction(QStringLiteral("&Graf výsledků"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addLayout(numbers);
-    buttons->addStretch();
-    for (QPushButton* b : { Button7, Button8, Button5, Button6 })
-        buttons->addWidget(b);
+    QHBoxLayout* buttons = buildResultButtons(numbers, [this](QMenu* menu) {
+        for (int t = 1; t <= Figures.tiers; ++t) {
+            QAction* a = menu->addAction(QStringLiteral("%1. pořadí").arg(t));
+            connect(a, &QAction::triggered, this, [this, t] { ShowTierFilter(t); });
+            TierItems.push_back(a);
+        }
+    });
+    connect(StringGrid2, &QTableWidget::currentCellChanged, this, [this] { ShowDrawNumbers(); });
     auto* draws = new QVBoxLayout;
     draws->addWidget(StringGrid2, 1);
     draws->addLayout(totals);
@@ -168,21 +265,6 @@ void TStoredSystemWindow::buildResults()
     layout->addLayout(grids, 1);
     layout->addLayout(buttons);
     GroupBox2->setMinimumHeight(360);
-
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& at) { PMenu->popup(StringGrid1->viewport()->mapToGlobal(at)); });
-    connect(StringGrid2, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& at) { PopupMenu1->popup(StringGrid2->viewport()->mapToGlobal(at)); });
-    connect(StringGrid2, &QTableWidget::currentCellChanged, this, [this] { ShowDrawNumbers(); });
-    connect(StringGrid2, &QTableWidget::cellDoubleClicked, this, [this] { ShowTierFilter(0); });
-    connect(Vloitdoschrnky1, &QAction::triggered, this, &TStoredSystemWindow::Vloitdoschrnky1Click);
-    connect(Vsaditrozpis1, &QAction::triggered, this, &TStoredSystemWindow::Button7Click);
-    connect(Zobrazitve1, &QAction::triggered, this, [this] { ShowTierFilter(0); });
-    connect(Grafvsledk1, &QAction::triggered, this, &TStoredSystemWindow::Grafvsledk1Click);
-    connect(Button5, &QPushButton::clicked, this, &TStoredSystemWindow::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TStoredSystemWindow::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TStoredSystemWindow::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TStoredSystemWindow::Button8Click);
 }
 
 void TStoredSystemWindow::FormCreate()
@@ -208,44 +290,15 @@ bool TStoredSystemWindow::eventFilter(QObject* watched, QEvent* event)
     return TSystemNumbersDialog::eventFilter(watched, event);
 }
 
-void TStoredSystemWindow::Button2Click()
+void TStoredSystemWindow::computeResults(const SystemCodes& codes)
 {
-    HourGlass busy;
-    // The progress box goes on every way out.
-    const auto hide = qScopeGuard([this] { HideProgress(); });
-    PB1->setValue(0);
-    GroupBox1->show();
-    setActivity(QStringLiteral("výpočet rozpisu ..."));
-    if (!CurrentSystem())
-        return;
-    SystemCodes codes;
-    try {
-        codes = ReadSystemRecord(Input.game, *DataSets().Rozpis);
-    } catch (const SystemRecordError& e) {
-        Beep();
-        MessageDlg(e.text(), MsgType::Error, mbOK);
-        return;
-    }
-    SystemPc = codes.numbers;
-    SystemPcT = codes.bankers;
-    SystemSazenek = codes.columns;
     // The numbers are read and checked again: the system decides how many there are.
     ReadSystemNumbers();
     if (!Button2->isEnabled())
         return;
     const QString name = DataSets().Rozpis->FieldByName(QStringLiteral("Nazev")).AsString();
     const std::vector<SystemRow> expanded = ExpandSystem(codes, std::span(PlayerNumbers).first(size_t(SystemPc)));
-
-    StringGrid1->setUpdatesEnabled(false);
-    StringGrid1->clearContents();
-    StringGrid1->setRowCount(int(expanded.size()));
-    for (int c = 0; c < int(expanded.size()); ++c) {
-        StringGrid1->setItem(c, 0, NumberCell(QString::number(c + 1)));
-        for (int p = 0; p < Figures.positions; ++p)
-            StringGrid1->setItem(c, p + 1, NumberCell(QString::number(expanded[size_t(c)][size_t(p)])));
-    }
-    StringGrid1->setUpdatesEnabled(true);
-    ExpandedSystem = expanded;
+    showColumns(expanded, Figures.positions);
 
     // The period's draw days come from the cache itself, so every listed day carries its own
     // counts. A rebuild of a stale cache filters the draw table to the period: the game window's
@@ -292,14 +345,7 @@ void TStoredSystemWindow::Button2Click()
         SystemDrawResults.push_back(d.counts);
     ResultName = name;
     ShowTierFilter(0);
-    MSOfficeCaption1->setCaption(StoredSystemResultCaption + name);
-    setWindowTitle(StoredSystemResultCaption + name);
-    HelpContext = Figures.resultsHelp;
-    InputPanel->hide();
-    GroupBox2->show();
-    FitOverGame();
-    ShowDrawNumbers();
-    StringGrid1->setFocus();
+    showResults(name, Figures.resultsHelp);
 }
 
 void TStoredSystemWindow::ShowTierFilter(int tier)
@@ -382,12 +428,11 @@ void TStoredSystemWindow::Button8Click()
     PrintColumns();
 }
 
-void TStoredSystemWindow::Grafvsledk1Click()
+SystemChartValues TStoredSystemWindow::chartValues() const
 {
-    HourGlass busy;
     SystemChartValues v;
     v.game = Input.game;
     v.tiers = Figures.tiers;
     v.perDraw = SystemDrawResults;
-    ShowSystemChart(v, SystemChartCaption(SystemName()));
+    return v;
 }

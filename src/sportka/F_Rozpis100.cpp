@@ -146,12 +146,7 @@ TR100::TR100(QWidget* parent)
     StringGrid2->setHorizontalHeaderLabels(
         { QStringLiteral("Datum"), QStringLiteral("Týden"), "1.poř", "2.poř", "3.poř", "4.poř", "5.poř" });
 
-    PMenu = new QMenu(this);
-    Vloitdoschrnky1 = PMenu->addAction(QStringLiteral("&Vložit do schránky"));
-    Vloitdoschrnky1->setShortcut(Qt::Key_F5);
-    Vloitdoschrnky1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    StringGrid1->addAction(Vloitdoschrnky1);
-    Vsaditrozpis1 = PMenu->addAction(QStringLiteral("Vsadit &rozpis"));
+    PMenu = BuildColumnsMenu(this, StringGrid1, Vloitdoschrnky1, Vsaditrozpis1);
     PopupMenu1 = new QMenu(this);
     Zobrazitve1 = PopupMenu1->addAction(QStringLiteral("Zobrazit vše"));
     N1poad1 = PopupMenu1->addAction(QStringLiteral("1. pořadí"));
@@ -161,10 +156,7 @@ TR100::TR100(QWidget* parent)
     N5poad1 = PopupMenu1->addAction(QStringLiteral("5. pořadí"));
     PopupMenu1->addSeparator();
     Grafvher1 = PopupMenu1->addAction(QStringLiteral("&Graf výsledků"));
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& at) { PMenu->popup(StringGrid1->viewport()->mapToGlobal(at)); });
-    connect(StringGrid2, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& at) { PopupMenu1->popup(StringGrid2->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(StringGrid2, PopupMenu1);
 
     Label1 = new QLabel(QStringLiteral("Počet výher :"), Body);
     for (int t = 0; t < 5; ++t) {

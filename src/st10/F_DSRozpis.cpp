@@ -60,11 +60,10 @@ std::optional<int> dsWhole(const QString& text)
 } // namespace
 
 TMDSRozpis::TMDSRozpis(QWidget* parent)
-    : TSystemNumbersDialog(St10SystemInput, parent)
+    : TStoredSystemResults(St10SystemInput, parent)
 {
     HourGlass busy;
     DBEdit2 = ExtraEdit;
-    connect(Button2, &QPushButton::clicked, this, &TMDSRozpis::Button2Click);
     buildResults();
     FormCreate();
 }
@@ -107,11 +106,7 @@ void TMDSRozpis::buildResults()
     Label10 = new QLabel(QStringLiteral("(násobek celk.)"), GroupBox2);
     Label12 = new QLabel(QStringLiteral("0 %"), GroupBox2);
     Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label9 = new QLabel(QStringLiteral("Filtr"), GroupBox2);
-    Label9->setFont(bold);
-    Label9->setStyleSheet(QStringLiteral("color: red"));
-    Label9->hide();
-    Label9->installEventFilter(this);
+    buildFilterMark(bold);
     Label11 = new QLabel(QStringLiteral("Čísla:"), GroupBox2);
     auto* numbers = new QGridLayout;
     numbers->setSpacing(2);
@@ -124,22 +119,10 @@ void TMDSRozpis::buildResults()
         DrawLabels[size_t(i)] = l;
         numbers->addWidget(l, i / 10, 1 + i % 10);
     }
-    Button5 = new QPushButton(QStringLiteral("&Návrat"), GroupBox2);
-    Button6 = new QPushButton(QStringLiteral("&Opustit"), GroupBox2);
-    Button7 = new QPushButton(QStringLiteral("&Vsadit"), GroupBox2);
-    Button8 = new QPushButton(QStringLiteral("&Tisk"), GroupBox2);
-
-    PMenu = new QMenu(this);
-    Vloitdoschrnky1 = PMenu->addAction(QStringLiteral("&Vložit do schránky"));
-    Vloitdoschrnky1->setShortcut(Qt::Key_F5);
-    Vloitdoschrnky1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    StringGrid1->addAction(Vloitdoschrnky1);
-    Vsaditrozpis1 = PMenu->addAction(QStringLiteral("Vsadit &rozpis"));
-    PopupMenu1 = new QMenu(this);
-    Zobrazitve1 = PopupMenu1->addAction(QStringLiteral("Zobrazit vše"));
-    Vhern1 = PopupMenu1->addAction(QStringLiteral("Výherní"));
-    PopupMenu1->addSeparator();
-    Grafvsledk1 = PopupMenu1->addAction(QStringLiteral("&Graf výsledků"));
+    QHBoxLayout* buttons
+        = buildResultButtons(numbers, [this](QMenu* menu) { Vhern1 = menu->addAction(QStringLiteral("Výherní")); });
+    connect(StringGrid2, &QTableWidget::itemSelectionChanged, this, &TMDSRozpis::ShowDrawNumbers);
+    connect(Vhern1, &QAction::triggered, this, [this] { Ukazvyhry(3); });
 
     auto* totals = new QHBoxLayout;
     totals->addWidget(Label4);
@@ -148,11 +131,6 @@ void TMDSRozpis::buildResults()
     totals->addStretch();
     totals->addWidget(Label9);
     totals->addWidget(Label12);
-    auto* buttons = new QHBoxLayout;
-    buttons->addLayout(numbers);
-    buttons->addStretch();
-    for (QPushButton* b : { Button7, Button8, Button5, Button6 })
-        buttons->addWidget(b);
     auto* grids = new QHBoxLayout;
     grids->addWidget(StringGrid1, 3);
     grids->addWidget(StringGrid2, 2);
@@ -162,22 +140,6 @@ void TMDSRozpis::buildResults()
     layout->addLayout(buttons);
     GroupBox2->setMinimumHeight(330);
     GroupBox2->hide();
-
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& at) { PMenu->popup(StringGrid1->viewport()->mapToGlobal(at)); });
-    connect(StringGrid2, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& at) { PopupMenu1->popup(StringGrid2->viewport()->mapToGlobal(at)); });
-    connect(StringGrid2, &QTableWidget::itemSelectionChanged, this, &TMDSRozpis::ShowDrawNumbers);
-    connect(StringGrid2, &QTableWidget::cellDoubleClicked, this, [this] { Ukazvyhry(0); });
-    connect(Vloitdoschrnky1, &QAction::triggered, this, &TMDSRozpis::Vloitdoschrnky1Click);
-    connect(Vsaditrozpis1, &QAction::triggered, this, &TMDSRozpis::Button7Click);
-    connect(Zobrazitve1, &QAction::triggered, this, [this] { Ukazvyhry(0); });
-    connect(Vhern1, &QAction::triggered, this, [this] { Ukazvyhry(3); });
-    connect(Grafvsledk1, &QAction::triggered, this, &TMDSRozpis::Grafvsledk1Click);
-    connect(Button5, &QPushButton::clicked, this, &TMDSRozpis::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TMDSRozpis::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TMDSRozpis::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TMDSRozpis::Button8Click);
 }
 
 TMDSRozpis::~TMDSRozpis()
@@ -198,30 +160,9 @@ void TMDSRozpis::SystemChosen(const TTable& record)
     DBEdit2->setText(QString::number(SystemPcS));
 }
 
-void TMDSRozpis::Button2Click()
+void TMDSRozpis::computeResults(const SystemCodes& codes)
 {
-    HourGlass busy;
-    struct ProgressBox {
-        TMDSRozpis* window;
-        ~ProgressBox() { window->HideProgress(); }
-    } shown { this };
-    PB1->setValue(0);
-    GroupBox1->show();
-    setActivity(QStringLiteral("výpočet rozpisu ..."));
-    if (!CurrentSystem())
-        return;
-    SystemCodes codes;
-    try {
-        codes = ReadSystemRecord(GameId::St10, DataM->RozpisM);
-    } catch (const SystemRecordError& e) {
-        Beep();
-        MessageDlg(e.text(), MsgType::Error, mbOK);
-        return;
-    }
-    SystemPc = codes.numbers;
-    SystemPcT = codes.bankers;
     SystemPcS = codes.positions;
-    SystemSazenek = codes.columns;
     const QString name = DataM->RozpisM.FieldByName(QStringLiteral("Nazev")).AsString();
     for (int k = 0; k < SystemPc; ++k)
         if (PlayerNumbers[size_t(k)] == 0)
@@ -239,18 +180,8 @@ void TMDSRozpis::Button2Click()
     }
     const std::vector<SystemRow> expanded
         = ExpandSystem(codes, std::span(PlayerNumbers).first(size_t(std::clamp(SystemPc, 0, 80))));
-
     // The expanded system, shown also when the draws cannot be replayed.
-    StringGrid1->setUpdatesEnabled(false);
-    StringGrid1->setRowCount(int(expanded.size()));
-    for (int c = 0; c < int(expanded.size()); ++c) {
-        StringGrid1->setItem(c, 0, NumberCell(QString::number(c + 1)));
-        for (int r = 0; r < 10; ++r)
-            StringGrid1->setItem(
-                c, r + 1, NumberCell(r < SystemPcS ? QString::number(expanded[size_t(c)][size_t(r)]) : QString()));
-    }
-    StringGrid1->setUpdatesEnabled(true);
-    ExpandedSystem = expanded;
+    showColumns(expanded, SystemPcS);
 
     StatOutcome outcome = StatOutcome::NotRun;
     const bool hadDraws = DrawTableHoldsDraws();
@@ -274,14 +205,8 @@ void TMDSRozpis::Button2Click()
     Ukazvyhry(0);
     Label12->setText(QLocale().toString(SystemReturnPercent(Total, int(results.size()), SystemSazenek), 'g', 15)
         + QStringLiteral(" %"));
-    MSOfficeCaption1->setCaption(StoredSystemResultCaption + name);
-    setWindowTitle(StoredSystemResultCaption + name);
     Label9->hide();
-    HelpContext = ResultsHelp;
-    InputPanel->hide();
-    GroupBox2->show();
-    ShowDrawNumbers();
-    StringGrid1->setFocus();
+    showResults(name, ResultsHelp);
 }
 
 void TMDSRozpis::Ukazvyhry(int mode)
@@ -363,7 +288,7 @@ void TMDSRozpis::Button8Click()
     form.QuickReport1.Print();
 }
 
-void TMDSRozpis::Grafvsledk1Click()
+SystemChartValues TMDSRozpis::chartValues() const
 {
     SystemChartValues v;
     v.game = GameId::St10;
@@ -371,7 +296,7 @@ void TMDSRozpis::Grafvsledk1Click()
     v.perDraw.reserve(SystemChartPoints.size());
     for (const SystemChartPoint& p : SystemChartPoints)
         v.perDraw.push_back({ p.multiple, 0, 0, 0, 0 });
-    ShowSystemChart(v, SystemChartCaption(SystemName()));
+    return v;
 }
 
 void AddSystemToClipboard(int count)

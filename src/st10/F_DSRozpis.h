@@ -4,7 +4,7 @@
 // them and replays its columns over the draws of the analysis period. The results can be bet,
 // put into the clipboard, printed and shown in the system-wins chart.
 #include "common/StoredSystem.h"
-#include "shell/SystemNumbersDialog.h"
+#include "shell/StoredSystemWindow.h"
 
 #include <array>
 #include <vector>
@@ -29,7 +29,7 @@ struct SystemChartPoint {
     int64_t multiple = 0;
 };
 
-class TMDSRozpis : public TSystemNumbersDialog
+class TMDSRozpis : public TStoredSystemResults
 {
     Q_OBJECT
 public:
@@ -41,36 +41,33 @@ public:
 
     // Fields
     int32_t SystemPcS = 0;
-    /// The last replay: the columns of numbers, one result per draw (newest first) and its draws.
-    std::vector<SystemRow> ExpandedSystem;
+    /// The last replay: one result per draw (newest first) and its draws.
     std::vector<SystemChartPoint> SystemChartPoints;
     DrawList ReplayedDraws;
     int64_t Total = 0;
-    QString ResultName;
     /// The draw (index into SystemChartPoints) of each row of the draw list.
     std::vector<int> ListedDraws;
 
     QLineEdit* DBEdit2; // "Čísel ve sloupci"
     // Results panel
-    QTableWidget *StringGrid1, *StringGrid2;
     QLabel *Label4, *Label6, *Label10, *Label12, *Label11;
     std::array<QLabel*, 20> DrawLabels {}; // C1..C20 of the selected draw
-    QPushButton *Button5, *Button6, *Button7, *Button8;
-    QMenu *PMenu, *PopupMenu1;
-    QAction *Vloitdoschrnky1, *Vsaditrozpis1, *Zobrazitve1, *Vhern1, *Grafvsledk1;
+    QAction* Vhern1; // "Výherní"
 
+    /// The 20 numbers of the draw chosen in the list.
+    void ShowDrawNumbers() override;
     /// Mode 0 all draws, any other only the winning ones.
     void Ukazvyhry(int mode);
-    void ShowDrawNumbers();
 
 public slots:
-    void Button2Click();
-    void Button7Click();
-    void Button8Click();
-    void Vloitdoschrnky1Click();
-    void Grafvsledk1Click();
+    void Button7Click() override;
+    void Button8Click() override;
+    void Vloitdoschrnky1Click() override;
 
 protected:
+    void computeResults(const SystemCodes& codes) override;
+    /// One tier: the multiple of the stake won per draw.
+    SystemChartValues chartValues() const override;
     void SystemChosen(const TTable& record) override;
     void ShowAllResults() override { Ukazvyhry(0); }
 
