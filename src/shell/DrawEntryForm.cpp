@@ -30,12 +30,52 @@ const QString StoredText = QStringLiteral(
 const QString FutureText = QStringLiteral("Tah ze dne %1 ještě nemohl proběhnout, nelze jej uložit !!!");
 const QString SavedText = QStringLiteral("Tažená čísla ze dne %1 jsou uložena.");
 
-QString modeTitle(int mode, const QString& title)
+} // namespace
+
+QString DrawEntryTitle(GameId game, int mode)
 {
     static const char* const verbs[] = { "Doplňování dat", "Oprava dat", "Prohlížení dat" };
+    const QString title = QString::fromUtf8(Game(game).windowTitle);
     return mode >= 1 && mode <= 3 ? QString::fromUtf8(verbs[mode - 1]) + QStringLiteral(" - ") + title : title;
 }
-} // namespace
+
+void SetCalendarDay(QCalendarWidget* calendar, const QDate& d)
+{
+    const QSignalBlocker quiet(calendar);
+    calendar->setCurrentPage(d.year(), d.month());
+    calendar->setSelectedDate(d);
+}
+
+void ShowEntryDate(const QDate& d, QLineEdit* date, QLabel* month, QLabel* year)
+{
+    date->setText(QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year()));
+    month->setText(MonthName(d.month()));
+    year->setText(QString::number(d.year()));
+}
+
+bool NumberEditKey(const QKeyEvent& key, const std::function<void()>& enter)
+{
+    if (IsEnterKey(key)) {
+        enter();
+        return true;
+    }
+    if (TypesNonDigit(key)) {
+        Beep();
+        return true;
+    }
+    return false;
+}
+
+void FocusAfterNumberEdit(std::span<QLineEdit* const> edits, QLineEdit* from, QPushButton* save)
+{
+    const auto it = std::find(edits.begin(), edits.end(), from);
+    if (it != edits.end() && it + 1 != edits.end())
+        (*(it + 1))->setFocus();
+    else if (save->isVisible() && save->isEnabled())
+        save->setFocus();
+    else
+        edits.front()->setFocus();
+}
 
 TDrawEntryForm::TDrawEntryForm(DrawEntryShape shape, QWidget* parent)
     : GameDialog(parent)
@@ -171,7 +211,7 @@ void TDrawEntryForm::FormCreate()
         start = newest;
     }
     ShowDate(start, false);
-    MSOfficeCaption1->setCaption(modeTitle(mode_, QString::fromUtf8(Game(shape_.game).windowTitle)));
+    MSOfficeCaption1->setCaption(DrawEntryTitle(shape_.game, mode_));
     Button2->setVisible(mode_ != 3);
 }
 
@@ -190,15 +230,9 @@ void TDrawEntryForm::CalendarChange()
 void TDrawEntryForm::ShowDate(const QDate& d, bool fromSpin)
 {
     const QDate day = fromSpin && !shape_.snapAfterSpin ? d : shape_.drawDayFrom(d);
-    {
-        const QSignalBlocker quiet(Calendar);
-        Calendar->setCurrentPage(day.year(), day.month());
-        Calendar->setSelectedDate(day);
-    }
+    SetCalendarDay(Calendar, day);
     CurrentDate = day;
-    Edit1->setText(QStringLiteral("%1.%2.%3").arg(day.day()).arg(day.month()).arg(day.year()));
-    Label4->setText(MonthName(day.month()));
-    Label5->setText(QString::number(day.year()));
+    ShowEntryDate(day, Edit1, Label4, Label5);
 
     TTable& t = draws();
     const QDate weekBefore = day.addDays(-7);
@@ -296,17 +330,10 @@ void TDrawEntryForm::Edit16Exit()
 
 void TDrawEntryForm::focusNext(QLineEdit* from)
 {
-    if (from == Edit16) {
+    if (from == Edit16)
         Edits[0]->setFocus();
-        return;
-    }
-    const auto it = std::find(Edits.begin(), Edits.end(), from);
-    if (it != Edits.end() && it + 1 != Edits.end())
-        (*(it + 1))->setFocus();
-    else if (Button2->isVisible() && Button2->isEnabled())
-        Button2->setFocus();
     else
-        Edits[0]->setFocus();
+        FocusAfterNumberEdit(Edits, from, Button2);
 }
 
 bool TDrawEntryForm::eventFilter(QObject* watched, QEvent* event)
@@ -315,17 +342,12 @@ bool TDrawEntryForm::eventFilter(QObject* watched, QEvent* event)
     if (!edit)
         return GameDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (IsEnterKey(*k)) {
+        const auto enter = [this, edit] {
             if (!edit->text().isEmpty())
                 focusNext(edit);
+        };
+        if (NumberEditKey(*static_cast<QKeyEvent*>(event), enter))
             return true;
-        }
-        // Only the characters typed are judged: keys without text (Tab, arrows, Esc) pass.
-        if (TypesNonDigit(*k)) {
-            Beep();
-            return true;
-        }
     } else if (event->type() == QEvent::FocusOut && !closed_) {
         if (edit == Edit16) {
             Edit16Exit();

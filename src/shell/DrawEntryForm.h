@@ -9,9 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QCalendarWidget;
+class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TTable;
@@ -31,6 +34,22 @@ struct DrawEntryShape {
     /// The month and year steps move on to a draw day too (else they keep the stepped day).
     bool snapAfterSpin = false;
 };
+
+// The pieces of a draw entry form that every game's form uses, whatever its layout.
+
+/// The caption of the form in a mode: "Doplňování dat", "Oprava dat" or "Prohlížení dat" before
+/// the game's window title; the bare title outside the three modes.
+QString DrawEntryTitle(GameId game, int mode);
+/// Moves the calendar to d without its selection signal.
+void SetCalendarDay(QCalendarWidget* calendar, const QDate& d);
+/// Shows d as "d.M.yyyy" in the date edit, its Czech month name and its year.
+void ShowEntryDate(const QDate& d, QLineEdit* date, QLabel* month, QLabel* year);
+/// Enter in a filled number edit: the focus goes to the next edit, after the last one to the save
+/// button when it can take it, else back to the first edit.
+void FocusAfterNumberEdit(std::span<QLineEdit* const> edits, QLineEdit* from, QPushButton* save);
+/// The keys of a number edit: Enter runs enter, a typed character other than a digit beeps; keys
+/// that type nothing (Tab, arrows, Esc) pass. True when the key is used up.
+bool NumberEditKey(const QKeyEvent& key, const std::function<void()>& enter);
 
 class TDrawEntryForm : public GameDialog
 {

@@ -15,6 +15,7 @@
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 #include "shell/DialogSupport.h"
+#include "shell/DrawEntryForm.h"
 #include "shell/SInit.h"
 
 #include <QCalendarWidget>
@@ -33,19 +34,6 @@
 namespace
 {
 constexpr int HelpContextDrawEntry = 150;
-
-QString ModeTitle(int mode)
-{
-    switch (mode) {
-    case 1:
-        return QStringLiteral("Doplňování dat - Šťastných 10");
-    case 2:
-        return QStringLiteral("Oprava dat - Šťastných 10");
-    case 3:
-        return QStringLiteral("Prohlížení dat - Šťastných 10");
-    }
-    return GameName(GameId::St10);
-}
 
 QString NumberField(int position)
 {
@@ -202,13 +190,6 @@ int TEditData::Mode() const
     return ST10 ? ST10->Tag : 0;
 }
 
-void TEditData::setCalendarDate(const QDate& d)
-{
-    const QSignalBlocker block(Calendar);
-    Calendar->setCurrentPage(d.year(), d.month());
-    Calendar->setSelectedDate(d);
-}
-
 void TEditData::FormCreate()
 {
     SetScreenCursor(crHourGlass);
@@ -221,20 +202,20 @@ void TEditData::FormCreate()
     const QDate today = QDate::currentDate();
     if (Mode() == 1) {
         LastStoredDate = NewestAtOpening = newest.isValid() ? newest : today;
-        setCalendarDate(newest.isValid() ? AddDays(newest, 1) : today);
+        SetCalendarDay(Calendar, newest.isValid() ? AddDays(newest, 1) : today);
     } else {
-        setCalendarDate(newest.isValid() ? newest : today);
+        SetCalendarDay(Calendar, newest.isValid() ? newest : today);
     }
-    Caption->setCaption(ModeTitle(Mode()));
-    setWindowTitle(ModeTitle(Mode()));
+    Caption->setCaption(DrawEntryTitle(GameId::St10, Mode()));
+    setWindowTitle(DrawEntryTitle(GameId::St10, Mode()));
     CalendarChange();
     SetScreenCursor(crDefault);
 }
 
 void TEditData::FormActivate()
 {
-    Caption->setCaption(ModeTitle(Mode()));
-    setWindowTitle(ModeTitle(Mode()));
+    Caption->setCaption(DrawEntryTitle(GameId::St10, Mode()));
+    setWindowTitle(DrawEntryTitle(GameId::St10, Mode()));
     if (Mode() == 3)
         Button2->hide();
     Edits[0]->setFocus();
@@ -249,9 +230,7 @@ void TEditData::showEvent(QShowEvent* e)
 void TEditData::CalendarChange()
 {
     const QDate d = Calendar->selectedDate();
-    Edit1->setText(FormatShortDate(d));
-    Label4->setText(MonthName(d.month()));
-    Label5->setText(QString::number(d.year()));
+    ShowEntryDate(d, Edit1, Label4, Label5);
     ShownDate = d;
 
     TTable& draws = Draws();
@@ -264,13 +243,13 @@ void TEditData::CalendarChange()
 
 void TEditData::SpinButton1DownClick()
 {
-    setCalendarDate(PreviousMonthClamped(Calendar->selectedDate()));
+    SetCalendarDay(Calendar, PreviousMonthClamped(Calendar->selectedDate()));
     CalendarChange();
 }
 
 void TEditData::SpinButton1UpClick()
 {
-    setCalendarDate(NextMonthClamped(Calendar->selectedDate()));
+    SetCalendarDay(Calendar, NextMonthClamped(Calendar->selectedDate()));
     CalendarChange();
 }
 
@@ -305,16 +284,8 @@ void TEditData::EditExit(int i)
 
 void TEditData::EditEnter(int i)
 {
-    if (Edits[i]->text().isEmpty())
-        return;
-    if (i + 1 < DrawSize) {
-        Edits[i + 1]->setFocus();
-        return;
-    }
-    if (Button2->isVisible() && Button2->isEnabled())
-        Button2->setFocus();
-    else
-        Edits[0]->setFocus();
+    if (!Edits[i]->text().isEmpty())
+        FocusAfterNumberEdit(Edits, Edits[i], Button2);
 }
 
 bool TEditData::eventFilter(QObject* watched, QEvent* event)
@@ -324,15 +295,8 @@ bool TEditData::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     const int i = static_cast<int>(it - Edits.begin());
     if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (IsEnterKey(*k)) {
-            EditEnter(i);
+        if (NumberEditKey(*static_cast<QKeyEvent*>(event), [this, i] { EditEnter(i); }))
             return true;
-        }
-        if (TypesNonDigit(*k)) {
-            Beep();
-            return true;
-        }
     } else if (event->type() == QEvent::FocusOut && !closing_) {
         // Only a move to another control of this form counts as leaving the edit.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -382,7 +346,7 @@ void TEditData::Button2Click()
         if (ST10)
             ST10->DataState = 1;
         // Ready for the next draw day.
-        setCalendarDate(AddDays(ShownDate, 1));
+        SetCalendarDay(Calendar, AddDays(ShownDate, 1));
         CalendarChange();
         Edits[0]->setFocus();
     } else {

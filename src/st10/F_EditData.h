@@ -65,8 +65,6 @@ protected:
     void done(int r) override;
 
 private:
-    /// Sets the calendar's date without re-showing it twice.
-    void setCalendarDate(const QDate& d);
     void FormClose();
     bool closing_ = false;
 };
