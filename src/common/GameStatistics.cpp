@@ -247,6 +247,15 @@ StatOutcome RunStatistic(const PeriodCache& cache, const QString& activity, Prog
     return StatOutcome::Done;
 }
 
+StatOutcome RunAreaStatistic(const PeriodCache& cache, int size, const QString& file,
+    QByteArray (*areaFile)(int size, const DrawList& draws, const QByteArray& previous), Progress& progress)
+{
+    progress.setPosition(0);
+    return RunStatistic(cache, ZonesText(size), progress, [&](const DrawList& draws) {
+        return std::vector<ResultFile> { { file, areaFile(size, draws, ReadProgramFileIfPresent(file)) } };
+    });
+}
+
 void WriteResultFiles(const std::vector<ResultFile>& files)
 {
     for (const ResultFile& f : files)

@@ -133,6 +133,12 @@ std::optional<DrawList> ReadPeriodDraws(const PeriodCache& cache, Progress& prog
 StatOutcome RunStatistic(const PeriodCache& cache, const QString& activity, Progress& progress,
     const std::function<std::vector<ResultFile>(const DrawList&)>& compute);
 
+/// The statistic of one area size: the areas counted over the period's draws by areaFile, merged
+/// into the game's area file as it stands (a damaged one is replaced whole by the slots of this
+/// size). Throws InOutError when the file cannot be written.
+StatOutcome RunAreaStatistic(const PeriodCache& cache, int size, const QString& file,
+    QByteArray (*areaFile)(int size, const DrawList& draws, const QByteArray& previous), Progress& progress);
+
 /// Writes each file into the program folder whole; throws InOutError on failure.
 void WriteResultFiles(const std::vector<ResultFile>& files);
 /// A file of the program folder, or nothing when it is missing or unreadable.

@@ -1,5 +1,6 @@
 #include "shell/StatView.h"
 
+#include "common/ByteRecords.h"
 #include "common/StatFiles.h"
 #include "platform/ProgramFolder.h"
 
@@ -239,6 +240,50 @@ void SortRowsStable(std::vector<QStringList>& rows, const RowSortKey& key)
     for (const Keyed& k : keyed)
         sorted.push_back(std::move(rows[k.row]));
     rows = std::move(sorted);
+}
+
+std::optional<QByteArray> ReadResultFile(const QString& name)
+{
+    QFile f(ProgramFile(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+QStringList CombinationRow(const char* record, int k)
+{
+    const ByteReader r(record);
+    QStringList row;
+    row.reserve(k + 2);
+    for (int j = 0; j < k; ++j)
+        row << QString::number(r.u8(j));
+    const int at = CombinationRecordSize(k) - 4;
+    row << QString::number(r.i16(at)) << QString::number(r.i16(at + 2));
+    return row;
+}
+
+StatGrid ReadNumberStatsFile(const QString& file, int numbers)
+{
+    StatGrid g { { QStringLiteral("Čís"), QStringLiteral("Čet"), QStringLiteral("Nep"), QStringLiteral("Zas"),
+                     QStringLiteral("Rozdíl"), QStringLiteral("Body") },
+        { 20, 30, 28, 28, 35, 35 }, {}, {} };
+    const auto data = ReadResultFile(file);
+    if (!data)
+        return g;
+    constexpr int recordSize = 10;
+    bool ok = data->size() == numbers * recordSize;
+    for (int n = 0; ok && n < numbers; ++n)
+        ok = ByteReader(data->constData() + n * recordSize).u8(0) == static_cast<unsigned>(n + 1);
+    if (!ok) {
+        g.damagedFile = file;
+        return g;
+    }
+    for (int n = 0; n < numbers; ++n) {
+        const ByteReader r(data->constData() + n * recordSize);
+        g.rows.push_back({ QString::number(r.u8(0)), QString::number(r.i16(6)), QString::number(r.i16(2)),
+            QString::number(r.u8(5)), QString::number(r.u8(4)), QString::number(r.i16(8)) });
+    }
+    return g;
 }
 
 const QString& NumberText(int v)

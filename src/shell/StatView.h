@@ -136,6 +136,14 @@ qint64 ReadPageRows(QFile& file, int recordSize, qint64 start, qint64 rows, int 
     const std::function<bool(const char* record, QStringList& row)>& take, std::vector<QStringList>& out,
     Progress& progress = NoProgress());
 
+/// A result file of the program folder read whole; nothing when it cannot be read.
+std::optional<QByteArray> ReadResultFile(const QString& name);
+/// A combination record of k numbers as its row: the numbers, Čet and Nep (signed).
+QStringList CombinationRow(const char* record, int k);
+/// The single-number file of a game ("1cnS.dat", "1cnZ.dat": 10-byte records of the numbers
+/// 1..numbers in order): number, Čet, Nep, Zas, Rozdíl, Body. A damaged file is not shown in part.
+StatGrid ReadNumberStatsFile(const QString& file, int numbers);
+
 /// Fills a grid with g: hidden while filled, as wide as its columns plus g.extraWidth.
 void FillStatGrid(QTableWidget* grid, const StatGrid& g);
 /// The data rows of a grid as texts.

@@ -87,15 +87,6 @@ QString classFileOfS(int type)
     return k ? SportkaStatTypes()[static_cast<size_t>(type)].classFile : QString();
 }
 
-/// A result file read whole; nothing when it cannot be read.
-std::optional<QByteArray> resultFileS(const QString& name)
-{
-    QFile f(ProgramFile(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
-}
-
 /// Headers, widths and the width added for the grid of a combination type; `ofNumber` for the
 /// views of one number's combinations.
 StatGrid combinationHeaderS(int type, bool ofNumber)
@@ -124,19 +115,6 @@ StatGrid combinationHeaderS(int type, bool ofNumber)
     g.widths.push_back(cet);
     g.widths.push_back(nep);
     return g;
-}
-
-/// A combination record as its row: the numbers, Čet and Nep (signed).
-QStringList combinationRowS(const char* record, int k)
-{
-    const ByteReader r(record);
-    QStringList row;
-    row.reserve(k + 2);
-    for (int j = 0; j < k; ++j)
-        row << numS(r.u8(j));
-    const int at = CombinationRecordSize(k) - 4;
-    row << numS(r.i16(at)) << numS(r.i16(at + 2));
-    return row;
 }
 
 int combinationCountOfS(const char* record, int k)
@@ -193,28 +171,8 @@ StatClasses LoadFrequencyListS(int type, int drawDays)
 
 StatGrid ReadNumberStatsS()
 {
-    StatGrid g { { QStringLiteral("Čís"), QStringLiteral("Čet"), QStringLiteral("Nep"), QStringLiteral("Zas"),
-                     QStringLiteral("Rozdíl"), QStringLiteral("Body") },
-        { 20, 30, 28, 28, 35, 35 }, {}, {}, 28 };
-    const auto data = resultFileS(NumberStatsFileS);
-    if (!data)
-        return g;
-    constexpr int size = 10;
-    // The 49 records in number order, or nothing: a damaged file is not shown in part.
-    if (data->size() != SportkaNumbers * size) {
-        g.damagedFile = NumberStatsFileS;
-        return g;
-    }
-    for (int n = 0; n < SportkaNumbers; ++n) {
-        const ByteReader r(data->constData() + n * size);
-        if (static_cast<int>(r.u8(0)) != n + 1) {
-            g.rows.clear();
-            g.damagedFile = NumberStatsFileS;
-            return g;
-        }
-        g.rows.push_back(
-            { numS(r.u8(0)), numS(r.i16(6)), numS(r.i16(2)), numS(r.u8(5)), numS(r.u8(4)), numS(r.i16(8)) });
-    }
+    StatGrid g = ReadNumberStatsFile(NumberStatsFileS, SportkaNumbers);
+    g.extraWidth = 28;
     return g;
 }
 
@@ -222,7 +180,7 @@ StatGrid ReadAdditionalNumberStatsS()
 {
     StatGrid g { { QStringLiteral("D.č."), QStringLiteral("Četnost"), QStringLiteral("Nep") }, { 35, 42, 30 }, {}, {},
         28 };
-    const auto data = resultFileS(ExtraNumberStatsFileS);
+    const auto data = ReadResultFile(ExtraNumberStatsFileS);
     if (!data)
         return g;
     constexpr int size = 6;
@@ -244,7 +202,7 @@ StatGrid ReadAreaStatsS(int size)
     if (areas == 0)
         return g;
     g.rows.assign(static_cast<size_t>(areas), QStringList { QString(), QString() });
-    const auto data = resultFileS(AreaStatsFileS);
+    const auto data = ReadResultFile(AreaStatsFileS);
     if (!data)
         return g;
     constexpr int slotSize = 6;
@@ -271,7 +229,7 @@ StatGrid ReadWeekdayStatsS()
     StatGrid g { { QStringLiteral("Čís"), QStringLiteral("I.Ne"), QStringLiteral("II.Ne"), QStringLiteral("I.St"),
                      QStringLiteral("II.St"), QStringLiteral("Celk.") },
         { 22, 30, 30, 28, 28, 30 }, {}, {}, 28 };
-    const auto data = resultFileS(WeekdayStatsFileS);
+    const auto data = ReadResultFile(WeekdayStatsFileS);
     if (!data)
         return g;
     constexpr int size = 10;
@@ -295,7 +253,7 @@ StatGrid ReadSumStatsS(const QString& classItem)
         { 40, 47, 48, 40 }, {}, {}, 28 };
     const std::optional<long long> cls
         = classItem.trimmed() == AllClassesItem ? std::nullopt : ParseClassItem(classItem).cls;
-    const auto data = resultFileS(SumStatsFileS);
+    const auto data = ReadResultFile(SumStatsFileS);
     if (!data)
         return g;
     constexpr int size = 6;
@@ -338,7 +296,7 @@ StatGrid ReadCombinationPageS(
     request.take = [k, cls, all = request.all](const char* record, QStringList& row) {
         if (!all && combinationCountOfS(record, k) != cls)
             return false;
-        row = combinationRowS(record, k);
+        row = CombinationRow(record, k);
         return true;
     };
     StatGrid g = ReadRecordPage(request, paging, controls, progress);
@@ -364,7 +322,7 @@ StatGrid CombinationsOfNumberS(int type, int x, Progress& progress)
                     [k, x](const char* record, QStringList& row) {
                         if (std::find(record, record + k, static_cast<char>(x)) == record + k)
                             return false;
-                        row = combinationRowS(record, k);
+                        row = CombinationRow(record, k);
                         return true;
                     },
                     g.rows, progress);

@@ -379,12 +379,7 @@ StatOutcome ComputeAreaOccurrenceS(int size, Progress& progress)
 {
     if (AreaCountS(size) == 0 || !Settings)
         return StatOutcome::NotRun;
-    progress.setPosition(0);
-    // A damaged file is replaced whole by the slots of this size: no second pass is needed.
-    return RunStatistic(CacheS(), ZonesText(size), progress, [size](const DrawList& draws) {
-        return std::vector<ResultFile> { { AreaStatsFileS,
-            ComputeAreaFileS(size, draws, ReadProgramFileIfPresent(AreaStatsFileS)) } };
-    });
+    return RunAreaStatistic(CacheS(), size, AreaStatsFileS, ComputeAreaFileS, progress);
 }
 
 std::optional<DrawList> PeriodDrawsS(Progress& progress, StatOutcome& outcome)

@@ -37,27 +37,6 @@ StatGrid TupleGridHeaderZ(int type)
     return g;
 }
 
-/// The numbers, Čet and Nep of a combination record of a tuple kind.
-QStringList TupleRowZ(int type, const char* record)
-{
-    const int k = TupleSizeZ(type);
-    const int size = CombinationRecordSize(k);
-    const ByteReader r(record);
-    QStringList row;
-    for (int j = 0; j < k; ++j)
-        row << NumZ(r.u8(j));
-    row << NumZ(r.i16(size - 4)) << NumZ(r.i16(size - 2));
-    return row;
-}
-
-std::optional<QByteArray> ReadResultZ(const QString& name)
-{
-    QFile f(ProgramFile(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
-}
-
 StatTypeInfo TypeZ(const char* item, const QString& result, const QString& classes, const char* end, long long possible,
     QStringList sorts, StatKind kind, int fixed, bool numberList)
 {
@@ -161,27 +140,7 @@ int PageCountZ(std::optional<long long> n, long long s)
 
 StatGrid ReadNumberStatsZ()
 {
-    StatGrid g { { QStringLiteral("Čís"), QStringLiteral("Čet"), QStringLiteral("Nep"), QStringLiteral("Zas"),
-                     QStringLiteral("Rozdíl"), QStringLiteral("Body") },
-        { 20, 30, 28, 28, 35, 35 }, {}, {} };
-    const auto data = ReadResultZ(NumberStatsFileZ);
-    if (!data)
-        return g;
-    constexpr int recordSize = 10;
-    // The 40 records in number order, or nothing: a damaged file is not shown in part.
-    bool ok = data->size() == Ze40Numbers * recordSize;
-    for (int n = 0; ok && n < Ze40Numbers; ++n)
-        ok = ByteReader(data->constData() + n * recordSize).u8(0) == static_cast<unsigned>(n + 1);
-    if (!ok) {
-        g.damagedFile = NumberStatsFileZ;
-        return g;
-    }
-    for (int n = 0; n < Ze40Numbers; ++n) {
-        const ByteReader r(data->constData() + n * recordSize);
-        g.rows.push_back(
-            { NumZ(r.u8(0)), NumZ(r.i16(6)), NumZ(r.i16(2)), NumZ(r.u8(5)), NumZ(r.u8(4)), NumZ(r.i16(8)) });
-    }
-    return g;
+    return ReadNumberStatsFile(NumberStatsFileZ, Ze40Numbers);
 }
 
 StatGrid ReadTuplePageZ(
@@ -201,7 +160,7 @@ StatGrid ReadTuplePageZ(
     request.take = [&](const char* record, QStringList& row) {
         if (!all && ByteReader(record).i16(cetOffset) != cls)
             return false;
-        row = TupleRowZ(type, record);
+        row = CombinationRow(record, TupleSizeZ(type));
         return true;
     };
     StatGrid page = ReadRecordPage(request, paging, controls, progress);
@@ -223,7 +182,7 @@ StatGrid ReadTuplesOfNumberZ(int type, int x, Progress& progress)
     const int k = TupleSizeZ(type);
     const int size = CombinationRecordSize(k);
     const auto data
-        = IsTupleTypeZ(type) ? ReadResultZ(Ze40StatTypes()[static_cast<size_t>(type)].resultFile) : std::nullopt;
+        = IsTupleTypeZ(type) ? ReadResultFile(Ze40StatTypes()[static_cast<size_t>(type)].resultFile) : std::nullopt;
     if (data && data->size() % size != 0)
         g.damagedFile = Ze40StatTypes()[static_cast<size_t>(type)].resultFile;
     else if (data) {
@@ -233,7 +192,7 @@ StatGrid ReadTuplesOfNumberZ(int type, int x, Progress& progress)
             const char* record = data->constData() + i * size;
             for (int j = 0; j < k; ++j)
                 if (static_cast<int>(static_cast<uint8_t>(record[j])) == x) {
-                    g.rows.push_back(TupleRowZ(type, record));
+                    g.rows.push_back(CombinationRow(record, TupleSizeZ(type)));
                     break;
                 }
         }
@@ -251,7 +210,7 @@ StatGrid ReadAreaStatsZ(int size)
     if (areas == 0)
         return g;
     g.rows.assign(static_cast<size_t>(areas), QStringList { QString(), QString() });
-    const auto data = ReadResultZ(AreaStatsFileZ);
+    const auto data = ReadResultFile(AreaStatsFileZ);
     if (!data)
         return g;
     // A file of another size, or with a record that is no area, decodes to empty slots.
@@ -274,7 +233,7 @@ StatGrid ReadSumStatsZ(const QString& classItem)
 {
     StatGrid g { { QStringLiteral("Součet"), QStringLiteral("Četnost") }, { 40, 40 }, {}, {} };
     const std::optional<long long> cls = ParseClassItem(classItem).cls;
-    const auto data = ReadResultZ(SumStatsFileZ);
+    const auto data = ReadResultFile(SumStatsFileZ);
     if (data && data->size() % SumRecordSize != 0)
         g.damagedFile = SumStatsFileZ;
     else if (data)

@@ -158,12 +158,7 @@ StatOutcome ComputeAreaOccurrenceZ(int size, Progress& progress)
 {
     if (AreaCountZ(size) == 0 || !Settings)
         return StatOutcome::NotRun;
-    progress.setPosition(0);
-    // A damaged file is replaced whole by the slots of this size.
-    return RunStatistic(CacheZ(), ZonesText(size), progress, [size](const DrawList& draws) {
-        return std::vector<ResultFile> { { AreaStatsFileZ,
-            ComputeAreaFileZ(size, draws, ReadProgramFileIfPresent(AreaStatsFileZ)) } };
-    });
+    return RunAreaStatistic(CacheZ(), size, AreaStatsFileZ, ComputeAreaFileZ, progress);
 }
 
 // ---- statistics of chosen numbers ----
