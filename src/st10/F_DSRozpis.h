@@ -10,15 +10,8 @@
 #include <vector>
 
 class QAction;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
 
 inline const QString MDSRozpisCaption = QStringLiteral("Databáze rozpisů - hra Šťastných 10");
 
