@@ -8,6 +8,7 @@
 #include "shell/F_NBody.h"
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
+#include "shell/StatView.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -166,9 +167,7 @@ void GlobalAnalysisDialog::SetStampHint(QCheckBox* box, int slot, const QString&
 {
     if (!Settings || slot < 1 || slot >= static_cast<int>(Settings->Od.size()))
         return;
-    SetHint(box,
-        QStringLiteral("Spočítáno v rozmezí@od ") + Settings->Od[static_cast<size_t>(slot)] + QStringLiteral("@do ")
-            + Settings->Do[static_cast<size_t>(slot)] + extra);
+    SetHint(box, PeriodStampText(slot) + extra);
 }
 
 bool GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
@@ -184,9 +183,7 @@ bool GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps, s
         Guarded([&] { outcome = compute(s); });
         notRun = notRun || outcome == StatOutcome::NotRun;
         if (outcome == StatOutcome::Done && Settings) {
-            box->setChecked(false);
-            Settings->Od[static_cast<size_t>(s.stamp)] = d1;
-            Settings->Do[static_cast<size_t>(s.stamp)] = d2;
+            StampDoneStep(box, s.stamp, d1, d2);
             SetStampHint(box, s.stamp);
         }
     }
@@ -221,6 +218,13 @@ void GlobalAnalysisDialog::SetStepHints(std::span<const AnalysisStep> steps)
 {
     for (const AnalysisStep& s : steps)
         SetStampHint(boxes_[static_cast<size_t>(s.box)], s.stamp);
+}
+
+void GlobalAnalysisDialog::StampDoneStep(QCheckBox* box, int slot, const QString& d1, const QString& d2)
+{
+    box->setChecked(false);
+    Settings->Od[static_cast<size_t>(slot)] = d1;
+    Settings->Do[static_cast<size_t>(slot)] = d2;
 }
 
 bool GlobalAnalysisDialog::ReportEmptyPeriod(bool notRun)

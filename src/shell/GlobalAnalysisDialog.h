@@ -102,6 +102,9 @@ protected:
         const std::function<void(bool show)>& resultsReady, const std::function<void()>& afterSteps = {});
     /// Sets each step's box hint from its period stamp.
     void SetStepHints(std::span<const AnalysisStep> steps);
+    /// A statistic that wrote its files: its box unticked and its period stamp Od/Do of slot set to
+    /// d1..d2 (Settings present).
+    static void StampDoneStep(QCheckBox* box, int slot, const QString& d1, const QString& d2);
     /// After a run in which a statistic computed nothing (notRun): when the game's analysis period
     /// holds no draw, tells the user so and where the period is set, and returns true; the run then
     /// has nothing new for the Statistika tab. An empty draw table is not told again here: the

@@ -3,6 +3,7 @@
 #include "common/ByteRecords.h"
 #include "common/StatFiles.h"
 #include "platform/ProgramFolder.h"
+#include "shell/SInit.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -10,6 +11,15 @@
 
 #include <algorithm>
 #include <array>
+
+QString PeriodStampText(int slot)
+{
+    const bool known = Settings && slot >= 0 && slot < static_cast<int>(Settings->Od.size())
+        && slot < static_cast<int>(Settings->Do.size());
+    const QString from = known ? Settings->Od[static_cast<size_t>(slot)] : QString();
+    const QString to = known ? Settings->Do[static_cast<size_t>(slot)] : QString();
+    return QStringLiteral("Spočítáno v rozmezí@od ") + from + QStringLiteral("@do ") + to;
+}
 
 QString MissingFilesMessage(const StatTypeInfo& type)
 {

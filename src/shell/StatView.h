@@ -33,6 +33,10 @@ struct StatTypeInfo {
     bool numberList = false; // offers the combinations of one chosen number
 };
 
+/// "Spočítáno v rozmezí@od <Od[slot]>@do <Do[slot]>": the period a statistic's files were computed
+/// for (empty dates for a slot the settings do not have).
+QString PeriodStampText(int slot);
+
 /// The end of a grid's hint that offers its popup menu.
 inline const QString StatPopupHint = QStringLiteral("@Pravé tlačítko myši = vyvolání skrytého menu");
 /// A grid's hint of the period its statistic was computed for: "Spočítáno v rozmezí@od ..@do ..".

@@ -212,11 +212,9 @@ void TGlobal::run()
             notRun = notRun || outcome == StatOutcome::NotRun;
             // Only a statistic that wrote its files is stamped with the period and unchecked.
             if (outcome == StatOutcome::Done) {
-                CheckBoxes[static_cast<size_t>(s.box)]->setChecked(false);
+                StampDoneStep(CheckBoxes[static_cast<size_t>(s.box)], s.stamp, Settings->D1, Settings->D2);
                 if (s.optionBox != 0)
                     CheckBoxes[static_cast<size_t>(s.optionBox)]->setChecked(false);
-                Settings->Od[static_cast<size_t>(s.stamp)] = Settings->D1;
-                Settings->Do[static_cast<size_t>(s.stamp)] = Settings->D2;
                 UpdateHint(s.box);
             }
         }

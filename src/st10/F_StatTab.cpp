@@ -72,11 +72,7 @@ bool TStatistika::pagingShown(int type, int pages) const
 
 QString TStatistika::periodHint(int type) const
 {
-    const size_t k = static_cast<size_t>(type + 1);
-    const QString from = Settings && k < Settings->Od.size() ? Settings->Od[k] : QString();
-    const QString to = Settings && k < Settings->Do.size() ? Settings->Do[k] : QString();
-    return QStringLiteral("Spočítáno v rozmezí@od ") + from + QStringLiteral("@do ") + to
-        + (type == stRepeats ? QString() : StatPopupHint);
+    return PeriodStampText(type + 1) + (type == stRepeats ? QString() : StatPopupHint);
 }
 
 PageControls TStatistika::showType(

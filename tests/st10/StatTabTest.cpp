@@ -230,6 +230,32 @@ TEST(StatTab, MissingFilesAndOtherTypes)
     }
 }
 
+TEST(StatTab, GridHintNamesThePeriodOfTheTypeShown)
+{
+    St10Period period(oracle::RandomHistory(60, 7));
+    ASSERT_EQ(ComputeGlobalAnalysis(gaNumbers), StatOutcome::Done);
+    ASSERT_EQ(ComputeGlobalAnalysis(gaRepeats), StatOutcome::Done);
+    Settings->Od[1] = QStringLiteral("01.01.2000");
+    Settings->Do[1] = QStringLiteral("31.12.2000");
+    Settings->Od[size_t(stRepeats + 1)] = QStringLiteral("02.01.2001");
+    Settings->Do[size_t(stRepeats + 1)] = QStringLiteral("30.06.2001");
+    TStatistika t;
+    choose(t, stNumbers);
+    t.Button1Click();
+    EXPECT_EQ(
+        t.StringGrid1->toolTip(), QStringLiteral("Spočítáno v rozmezí@od 01.01.2000@do 31.12.2000") + StatPopupHint);
+    // The repeats offer no popup: their hint ends with the period.
+    choose(t, stRepeats);
+    t.Button1Click();
+    EXPECT_EQ(t.StringGrid1->toolTip(), QStringLiteral("Spočítáno v rozmezí@od 02.01.2001@do 30.06.2001"));
+    // A statistic never stamped shows the text with empty dates.
+    Settings->Od[1].clear();
+    Settings->Do[1].clear();
+    choose(t, stNumbers);
+    t.Button1Click();
+    EXPECT_EQ(t.StringGrid1->toolTip(), QStringLiteral("Spočítáno v rozmezí@od @do ") + StatPopupHint);
+}
+
 TEST(StatTab, PanelStatesRoundTripThroughTheSettings)
 {
     St10Period period(oracle::RandomHistory(60, 7));
