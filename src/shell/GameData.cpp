@@ -1,10 +1,11 @@
 #include "shell/GameData.h"
 
 #include "platform/ProgramFolder.h"
+#include "shell/ChartData.h"
 #include "shell/DrawGameWindow.h"
 #include "shell/PeriodFilter.h"
 
-TGameData::TGameData(GameId game, GameDataLayouts layouts, QObject* parent)
+TGameData::TGameData(GameId game, GameDataLayouts layouts, PeriodDrawReader periodDraws, QObject* parent)
     : QObject(parent)
     , game_(game)
     , layouts_(layouts)
@@ -14,6 +15,10 @@ TGameData::TGameData(GameId game, GameDataLayouts layouts, QObject* parent)
     DTable.AutoEdit = false;
     WatchDrawTable(game, Data);
     RegisteredDataSets[static_cast<int>(game)] = { &Data, &Hraci, &Rozpis, &Sazky, &Pom, &Table, &Tisk, &RUloz };
+    GamePeriodDraws[static_cast<int>(game)] = [periodDraws] {
+        StatOutcome outcome;
+        return periodDraws(NoProgress(), outcome);
+    };
     connect(&DataD, &TDataSource::DataChange, this, &TGameData::DataDDataChange);
     connect(&DSazky, &TDataSource::DataChange, this, &TGameData::DSazkyDataChange);
 }
@@ -39,8 +44,11 @@ void TGameData::DSazkyDataChange()
 TGameData::~TGameData()
 {
     UnwatchDrawTable(game_, Data);
-    if (RegisteredDataSets[static_cast<int>(game_)].Data == &Data)
+    // A module made while this one still existed has taken the game over: its entries stay.
+    if (RegisteredDataSets[static_cast<int>(game_)].Data == &Data) {
         RegisteredDataSets[static_cast<int>(game_)] = {};
+        GamePeriodDraws[static_cast<int>(game_)] = nullptr;
+    }
 }
 
 void TGameData::OpenDrawTable()

@@ -2,8 +2,11 @@
 // What the data modules of the games share: the eight data sets with their data sources, the
 // openers that create a missing table from its layout, the scratch table's way back from a dBase
 // export, and the position texts of the Data and Sázky tabs, which their row changes refresh.
+#include "common/DrawCache.h"
 #include "common/GameTables.h"
 #include "common/Games.h"
+#include "common/StatRun.h"
+#include "platform/Progress.h"
 #include "platform/Table.h"
 #include "platform/TableDataSource.h"
 
@@ -13,6 +16,10 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+/// How a game reads the draws of its analysis period for the charts (its cache rebuilt first when
+/// stale).
+using PeriodDrawReader = std::optional<DrawList> (*)(Progress& progress, StatOutcome& outcome);
 
 /// The game's own tables; the draw table and the shared ones follow from the game.
 struct GameDataLayouts {
@@ -25,8 +32,9 @@ class TGameData : public QObject
 {
     Q_OBJECT
 public:
-    /// Registers the data sets as the game's (its draw table watched for changes).
-    TGameData(GameId game, GameDataLayouts layouts, QObject* parent = nullptr);
+    /// Registers the data sets as the game's (its draw table watched for changes) and periodDraws
+    /// as the reader of its period's draws.
+    TGameData(GameId game, GameDataLayouts layouts, PeriodDrawReader periodDraws, QObject* parent = nullptr);
     ~TGameData() override;
 
     TTable Data; // the draws, newest first

@@ -5,21 +5,16 @@
 #include "sportka/SStatistics.h"
 
 TDataS::TDataS(QObject* parent)
-    : TGameData(
-        GameId::Sportka, { &SportkaBetTableLayout(), &SportkaPlayerTableLayout(), &SportkaSystemTableLayout() }, parent)
+    : TGameData(GameId::Sportka, { &SportkaBetTableLayout(), &SportkaPlayerTableLayout(), &SportkaSystemTableLayout() },
+        PeriodDrawsS, parent)
 {
     DataS = this;
-    GamePeriodDraws[static_cast<int>(GameId::Sportka)] = [] {
-        StatOutcome outcome;
-        return PeriodDrawsS(NoProgress(), outcome);
-    };
     DrawCacheBuilderS = [](Progress& progress) { PrepareDrawDataFileS(progress); };
 }
 
 TDataS::~TDataS()
 {
     if (DataS == this) {
-        GamePeriodDraws[static_cast<int>(GameId::Sportka)] = nullptr;
         DrawCacheBuilderS = nullptr;
         DataS = nullptr;
     }

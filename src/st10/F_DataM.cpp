@@ -32,13 +32,10 @@ qint64 oldBetCost(const QString& stake, const QString& sance, int repeat, int da
 } // namespace
 
 TDataM::TDataM(QObject* parent)
-    : TGameData(GameId::St10, { &St10BetTableLayout(), &St10PlayerTableLayout(), &St10SystemTableLayout() }, parent)
+    : TGameData(GameId::St10, { &St10BetTableLayout(), &St10PlayerTableLayout(), &St10SystemTableLayout() },
+        PeriodDraws, parent)
 {
     DTabulka.AutoEdit = false;
-    GamePeriodDraws[static_cast<int>(GameId::St10)] = [] {
-        StatOutcome outcome;
-        return PeriodDraws(NoProgress(), outcome);
-    };
 }
 
 TDataM::~TDataM()
@@ -48,8 +45,6 @@ TDataM::~TDataM()
 
 void TDataM::DataMDestroy()
 {
-    if (RegisteredDataSets[static_cast<int>(GameId::St10)].Data == &Data)
-        GamePeriodDraws[static_cast<int>(GameId::St10)] = nullptr;
     if (DataM == this)
         DataM = nullptr;
 }

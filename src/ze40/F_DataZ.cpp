@@ -6,20 +6,16 @@
 #include "ze40/ZStatistics.h"
 
 TDataZ::TDataZ(QObject* parent)
-    : TGameData(GameId::Ze40, { &Ze40BetTableLayout(), &Ze40PlayerTableLayout(), &Ze40SystemTableLayout() }, parent)
+    : TGameData(GameId::Ze40, { &Ze40BetTableLayout(), &Ze40PlayerTableLayout(), &Ze40SystemTableLayout() },
+        StatPeriodDrawsZ, parent)
 {
     DataZ = this;
-    GamePeriodDraws[static_cast<int>(GameId::Ze40)] = [] {
-        StatOutcome outcome;
-        return StatPeriodDrawsZ(NoProgress(), outcome);
-    };
     DrawCacheBuilderZ = [](Progress& progress) { PrepareDrawDataFileZ(progress); };
 }
 
 TDataZ::~TDataZ()
 {
     if (DataZ == this) {
-        GamePeriodDraws[static_cast<int>(GameId::Ze40)] = nullptr;
         DrawCacheBuilderZ = nullptr;
         DataZ = nullptr;
     }

@@ -1,5 +1,6 @@
 #include "common/GameTables.h"
 #include "platform/ProgramFolder.h"
+#include "shell/ChartData.h"
 #include "shell/SInit.h"
 #include "st10/F_DataM.h"
 #include "support/TestSupport.h"
@@ -128,6 +129,22 @@ TEST_F(DataMTest, PrintBufferIsEmptiedAtTheNextStart)
     dm->OpenPrintTable();
     ASSERT_TRUE(dm->Table.Active());
     EXPECT_EQ(dm->Table.RecordCount(), 0);
+}
+
+// The charts read the period's draws through the module that exists; one made while an older one
+// still existed keeps the game when the older one goes.
+TEST_F(DataMTest, TheNewestModuleServesTheGameUntilItGoes)
+{
+    const int g = static_cast<int>(GameId::St10);
+    EXPECT_TRUE(GamePeriodDraws[g]);
+    auto next = std::make_unique<TDataM>();
+    dm = std::move(next);
+    DataM = dm.get();
+    EXPECT_TRUE(GamePeriodDraws[g]);
+    EXPECT_EQ(RegisteredDataSets[g].Data, &dm->Data);
+    dm.reset();
+    EXPECT_FALSE(GamePeriodDraws[g]);
+    EXPECT_EQ(RegisteredDataSets[g].Data, nullptr);
 }
 
 TEST_F(DataMTest, AnUnreadableTableStaysClosedSilently)
