@@ -12,7 +12,6 @@
 #include "shell/DrawCacheBuild.h"
 #include "shell/PeriodFilter.h"
 #include "shell/SInit.h"
-#include "st10/F_DataM.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -242,8 +241,8 @@ DrawList ReadDrawTable(TTable& data)
 void PrepareDrawDataFile(Progress& progress)
 {
     // Without the game's data module there is no draw table: the cache stays stale.
-    if (DataM)
-        PrepareDrawDataFile(DataM->Data, progress);
+    if (TTable* draws = GameDrawTables[static_cast<int>(GameId::St10)])
+        PrepareDrawDataFile(*draws, progress);
     else if (Settings)
         Settings->Zmena = 1;
 }
