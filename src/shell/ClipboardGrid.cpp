@@ -36,6 +36,11 @@ void SetGridCellText(QTableWidget* g, int r, int c, const QString& text)
         g->setItem(r, c, new QTableWidgetItem(text));
 }
 
+void ShowClipboardFullMessage()
+{
+    MessageDlg(ClipboardFullText, MsgType::Custom, mbOK);
+}
+
 int ClipboardCapacity()
 {
     const int s = Settings ? Settings->Schranka : 0;

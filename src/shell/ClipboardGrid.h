@@ -17,6 +17,9 @@ class QTableWidget;
 /// The message of a full clipboard, every game's.
 inline const QString ClipboardFullText = QStringLiteral("Schránka je již plná. Nelze vložit další čísla !!!");
 
+/// Tells that the clipboard is full (OK button).
+void ShowClipboardFullMessage();
+
 /// A grid cell's text ("" for a cell never written).
 QString GridCellText(const QTableWidget* g, int r, int c);
 void SetGridCellText(QTableWidget* g, int r, int c, const QString& text);

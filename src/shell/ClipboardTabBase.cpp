@@ -4,6 +4,7 @@
 #include "shell/WindowRun.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,9 +79,24 @@ bool TClipboardTabBase::IsEmpty() const
     return GridRowCount() == 0 || GridCellText(grid_, 0, 0).isEmpty();
 }
 
+int TClipboardTabBase::HeldRows() const
+{
+    return IsEmpty() ? 0 : GridRowCount();
+}
+
 int TClipboardTabBase::Capacity() const
 {
     return ClipboardCapacity();
+}
+
+void TClipboardTabBase::putRows(int p, const ClipboardRows& rows)
+{
+    ClipboardRows all = GridRows();
+    all.resize(size_t(std::max(p, 0)));
+    all.insert(all.end(), rows.begin(), rows.end());
+    if (int(all.size()) > Capacity())
+        all.resize(size_t(Capacity()));
+    SetGridRows(all);
 }
 
 int TClipboardTabBase::removeRow(int r)
@@ -191,6 +207,22 @@ void TClipboardTabBase::StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifi
         otherGridKey(key);
     if (!IsEmpty())
         StavSchr();
+}
+
+bool TClipboardTabBase::gridEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        StavSchr();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* k = static_cast<const QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Delete || ownsGridKey(k->key())) {
+        StringGrid3KeyDown(k->key(), k->modifiers());
+        return true;
+    }
+    return takeGridKey(*k);
 }
 
 // ---------------------------------------------------------------------------------------------

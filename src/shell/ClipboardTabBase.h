@@ -12,6 +12,7 @@
 
 // The controls of every game's clipboard tab.
 class QAction;
+class QKeyEvent;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -35,6 +36,8 @@ public:
     /// Shows rows in the grid; no rows gives the one empty row.
     void SetGridRows(const ClipboardRows& rows);
     int GridRowCount() const;
+    /// The rows that hold numbers: 0 for the empty clipboard's one row.
+    int HeldRows() const;
     /// The selected row (0-based), or -1.
     int SelectedRow() const;
     bool IsEmpty() const;
@@ -76,8 +79,23 @@ protected:
     virtual void deleteRowKey() = 0;
     /// Other keys the grid passes to the tab.
     virtual void otherGridKey(int key) { Q_UNUSED(key) }
+    /// Whether a key besides Del goes to StringGrid3KeyDown.
+    virtual bool ownsGridKey(int key) const
+    {
+        Q_UNUSED(key)
+        return false;
+    }
+    /// A key press the grid gives the tab before its own handling; true when taken.
+    virtual bool takeGridKey(const QKeyEvent& key)
+    {
+        Q_UNUSED(key)
+        return false;
+    }
 
     void StringGrid3KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    /// The grid's events every tab handles: focus shows the state, Del (and the keys the tab owns)
+    /// go to StringGrid3KeyDown. True when the event was taken.
+    bool gridEvent(QEvent* event);
 
     /// The rows of the version shown for the grid's rows (what the filters and sort work on).
     ClipboardRows shownRows() const;
@@ -85,6 +103,8 @@ protected:
     void applyFilter(const std::vector<bool>& match, bool drop);
     /// The number filter over the numbers of 1..topNumber typed into edits.
     void applyNumberFilter(std::span<QLineEdit* const> edits, bool together, bool drop);
+    /// Writes rows into the grid after the first p and cuts it to the capacity.
+    void putRows(int p, const ClipboardRows& rows);
     /// Deletes row r: the rows below move up, the selection stays on its place. The rows left.
     int removeRow(int r);
     /// The loaded rows: shown in the grid, current into version 0 with the store step's labels.

@@ -464,11 +464,11 @@ bool TTierClipboardTab::AppendToClipboard(std::vector<int> numbers, bool replace
             return false;
         rows[size_t(r)] = rec;
     } else {
-        const int held = IsEmpty() ? 0 : GridRowCount();
+        const int held = HeldRows();
         if (held >= Capacity()) {
             Beep();
             Beep();
-            MessageDlg(ClipboardFullText, MsgType::Custom, mbOK);
+            ShowClipboardFullMessage();
             return false;
         }
         rows.resize(size_t(held));
@@ -514,8 +514,7 @@ int TTierClipboardTab::InsertRows(const ClipboardRows& source, Progress* progres
     if (o < 0)
         return -1;
     HourGlass busy;
-    ClipboardRows rows = GridRows();
-    rows.resize(size_t(o));
+    ClipboardRows rows;
     const int room = std::max(0, Capacity() - o);
     const int n = int(source.size());
     if (progress)
@@ -531,7 +530,7 @@ int TTierClipboardTab::InsertRows(const ClipboardRows& source, Progress* progres
         if (progress)
             progress->setPosition(i + 1);
     }
-    SetGridRows(rows);
+    putRows(o, rows);
     return put;
 }
 
@@ -610,32 +609,8 @@ void TTierClipboardTab::otherGridKey(int key)
 
 bool TTierClipboardTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == StringGrid3) {
-        if (event->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            const bool entryKey = host_.manualEntry
-                && (k->key() == Qt::Key_Insert || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
-            if (k->key() == Qt::Key_Delete || entryKey) {
-                StringGrid3KeyDown(k->key(), k->modifiers());
-                return true;
-            }
-            // The popup's single-key shortcuts act by the same rules as its items.
-            if (k->modifiers() == Qt::NoModifier) {
-                PMenuPopup();
-                const std::pair<int, QAction*> keys[] = { { Qt::Key_N, Naplnitnodn1 }, { Qt::Key_V, Vhraestice1 },
-                    { Qt::Key_U, Uloitschrnku1 }, { Qt::Key_H, Nahrtschrnku1 }, { Qt::Key_S, Vsaditestici1 } };
-                for (const auto& [key, action] : keys)
-                    if (k->key() == key) {
-                        if (action->isEnabled())
-                            action->trigger();
-                        return true;
-                    }
-            }
-        } else if (event->type() == QEvent::FocusIn) {
-            StavSchr();
-        }
-        return false;
-    }
+    if (watched == StringGrid3)
+        return gridEvent(event);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const bool filterEdit = edit
         && (edit == Edit6 || edit == Edit7
@@ -649,6 +624,28 @@ bool TTierClipboardTab::eventFilter(QObject* watched, QEvent* event)
             filterExit(edit);
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool TTierClipboardTab::ownsGridKey(int key) const
+{
+    return host_.manualEntry && (key == Qt::Key_Insert || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+bool TTierClipboardTab::takeGridKey(const QKeyEvent& k)
+{
+    // The popup's single-key shortcuts act by the same rules as its items.
+    if (k.modifiers() != Qt::NoModifier)
+        return false;
+    PMenuPopup();
+    const std::pair<int, QAction*> keys[] = { { Qt::Key_N, Naplnitnodn1 }, { Qt::Key_V, Vhraestice1 },
+        { Qt::Key_U, Uloitschrnku1 }, { Qt::Key_H, Nahrtschrnku1 }, { Qt::Key_S, Vsaditestici1 } };
+    for (const auto& [key, action] : keys)
+        if (k.key() == key) {
+            if (action->isEnabled())
+                action->trigger();
+            return true;
+        }
+    return false;
 }
 
 bool TTierClipboardTab::filterKey(QLineEdit* edit, int key, const QString& text)
@@ -715,10 +712,10 @@ void TTierClipboardTab::CheckBox9Click()
 
 void TTierClipboardTab::Naplnitnodn1Click()
 {
-    const int held = IsEmpty() ? 0 : GridRowCount();
+    const int held = HeldRows();
     if (held >= Capacity()) {
         Beep();
-        MessageDlg(ClipboardFullText, MsgType::Custom, mbOK);
+        ShowClipboardFullMessage();
         return;
     }
     const std::optional<QString> answer = InputQuery(RandomTitle, RandomPrompt);
@@ -734,11 +731,10 @@ void TTierClipboardTab::Naplnitnodn1Click()
         return;
     SetScreenCursor(crHourGlass);
     const int added = std::min(*asked, Capacity() - held);
-    ClipboardRows rows = GridRows();
-    rows.resize(size_t(held));
+    ClipboardRows rows;
     for (int i = 0; i < added; ++i)
         rows.push_back(RandomClipboardRow(Shape, 0, Rng));
-    SetGridRows(rows);
+    putRows(held, rows);
     PRSR();
     StavSchr();
     SetScreenCursor(crDefault);

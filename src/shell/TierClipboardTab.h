@@ -142,6 +142,8 @@ private:
     void emptyClipboardKey() override { Vyprzdnitschrnku1Click(); }
     void deleteRowKey() override { Vymazndku1Click(); }
     void otherGridKey(int key) override;
+    bool ownsGridKey(int key) const override;
+    bool takeGridKey(const QKeyEvent& key) override;
     bool filterKey(QLineEdit* edit, int key, const QString& text);
     void filterExit(QLineEdit* edit);
     void clearTierEdits();

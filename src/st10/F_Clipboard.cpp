@@ -106,11 +106,6 @@ ClipboardRecord ReadRow(const QTableWidget* g, int r)
 }
 } // namespace
 
-void ShowClipboardFullMessage()
-{
-    MessageDlg(ClipboardFullText, MsgType::Custom, mbOK);
-}
-
 TClipboardTab::TClipboardTab(TST10* window, QVBoxLayout* side, QVBoxLayout* tools)
     : TClipboardTabBase(window, St10ClipboardShape, window->StringGrid3)
     , Rng(unsigned(QDateTime::currentMSecsSinceEpoch()))
@@ -389,7 +384,7 @@ void TClipboardTab::writeRow(int r, const ClipboardRecord& rec)
 
 int TClipboardTab::rowCount() const
 {
-    return IsEmpty() ? 0 : GridRowCount();
+    return HeldRows();
 }
 
 void TClipboardTab::showFull()
@@ -429,18 +424,8 @@ void TClipboardTab::adjustMenu(bool)
 
 bool TClipboardTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == w_->StringGrid3) {
-        if (event->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Delete) {
-                StringGrid3KeyDown(k->key(), k->modifiers());
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusIn) {
-            StavSchr();
-        }
-        return false;
-    }
+    if (watched == w_->StringGrid3)
+        return gridEvent(event);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && std::find(FilterEdits.begin(), FilterEdits.end(), edit) != FilterEdits.end()) {
         if (event->type() == QEvent::KeyPress)
@@ -461,16 +446,6 @@ bool TClipboardTab::eventFilter(QObject* watched, QEvent* event)
 int TClipboardTab::OverwriteQuestion()
 {
     return AskOverwriteOrAppend(IsEmpty(), GridRowCount());
-}
-
-void TClipboardTab::putRows(int p, const ClipboardRows& rows)
-{
-    ClipboardRows all = GridRows();
-    all.resize(size_t(std::max(p, 0)));
-    all.insert(all.end(), rows.begin(), rows.end());
-    if (int(all.size()) > Capacity())
-        all.resize(size_t(Capacity()));
-    SetGridRows(all);
 }
 
 bool TClipboardTab::AppendToClipboard(std::array<uint8_t, 10> numbers, int count, bool replaceSelected)
@@ -494,7 +469,7 @@ bool TClipboardTab::AppendToClipboard(std::array<uint8_t, 10> numbers, int count
             return false;
         WriteRow(g, r, rec);
     } else {
-        const int held = IsEmpty() ? 0 : GridRowCount();
+        const int held = HeldRows();
         if (held >= Capacity()) {
             Beep();
             Beep();
@@ -515,7 +490,7 @@ void TClipboardTab::store(const std::vector<int>& numbers, bool replace)
         || std::any_of(numbers.begin(), numbers.end(), [](int n) { return n < 1 || n > MaxNumber; }))
         return;
     const ClipboardRecord rec = MakeClipboardRecord(numbers);
-    putRows(replace || IsEmpty() ? 0 : GridRowCount(), { rec });
+    putRows(replace ? 0 : HeldRows(), { rec });
     PRSR();
 }
 
@@ -524,7 +499,7 @@ void TClipboardTab::InsertStatisticsRows(const QTableWidget* grid, int type)
     if (!grid)
         return;
     const int n = grid->rowCount();
-    const int held = IsEmpty() ? 0 : GridRowCount();
+    const int held = HeldRows();
     if (held + n > Capacity()) {
         Beep();
         Beep();
@@ -616,7 +591,7 @@ void TClipboardTab::Naplnitnhodn1Click()
         TallyClipboardRows();
         SetScreenCursor(crDefault);
     });
-    const int held = IsEmpty() ? 0 : GridRowCount();
+    const int held = HeldRows();
     if (held >= Capacity()) {
         Beep();
         ShowClipboardFullMessage();

@@ -107,8 +107,6 @@ private:
     void emptyClipboardKey() override { a1Click(); }
     void deleteRowKey() override { Vymazndku1Click(); }
     bool filterEditKey(QLineEdit* edit, const QKeyEvent& key);
-    /// Writes rows into the grid after the first p and cuts it to the capacity.
-    void putRows(int p, const ClipboardRows& rows);
 
     /// The period's draws and the prize multiples; nothing (and no message) when the period has no
     /// draws or the prize table no row. With the gauge, a cache rebuild shows its progress there.
@@ -125,6 +123,3 @@ private:
     TST10* w_;
     QMenu* winsMenu_ = nullptr;
 };
-
-/// Shows the full-clipboard message (OK button).
-void ShowClipboardFullMessage();
