@@ -53,6 +53,20 @@ void ShowEntryDate(const QDate& d, QLineEdit* date, QLabel* month, QLabel* year)
     year->setText(QString::number(d.year()));
 }
 
+void StoreDrawDay(TTable& draws, const QDate& day, bool stored, const std::vector<std::pair<QString, QVariant>>& fields)
+{
+    Transaction tx;
+    if (stored)
+        draws.Edit();
+    else
+        draws.Append();
+    draws.FieldByName(QStringLiteral("Datum")).SetAsDate(day);
+    for (const auto& [name, value] : fields)
+        draws.FieldByName(name).SetValue(value);
+    draws.Post();
+    tx.Commit();
+}
+
 bool NumberEditKey(const QKeyEvent& key, const std::function<void()>& enter)
 {
     if (IsEnterKey(key)) {
@@ -391,18 +405,7 @@ void TDrawEntryForm::Button2Click()
     }
     if (mode_ == 2 && !stored)
         return;
-    {
-        Transaction tx;
-        if (stored)
-            t.Edit();
-        else
-            t.Append();
-        t.FieldByName(QStringLiteral("Datum")).SetAsDate(CurrentDate);
-        for (const auto& [name, value] : row->fields)
-            t.FieldByName(name).SetValue(value);
-        t.Post();
-        tx.Commit();
-    }
+    StoreDrawDay(t, CurrentDate, stored, row->fields);
     if (mode_ == 1) {
         SavedDate = std::max(SavedDate, CurrentDate);
         stored_ = true;

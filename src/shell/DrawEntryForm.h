@@ -6,6 +6,7 @@
 #include "shell/DialogSupport.h"
 
 #include <QDate>
+#include <QVariant>
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,10 @@ void ShowEntryDate(const QDate& d, QLineEdit* date, QLabel* month, QLabel* year)
 /// Enter in a filled number edit: the focus goes to the next edit, after the last one to the save
 /// button when it can take it, else back to the first edit.
 void FocusAfterNumberEdit(std::span<QLineEdit* const> edits, QLineEdit* from, QPushButton* save);
+/// Stores a draw day in one transaction: a new row, or the row of the day (the current one when
+/// stored) rewritten, with Datum and fields (the draw table's fields besides Datum).
+void StoreDrawDay(
+    TTable& draws, const QDate& day, bool stored, const std::vector<std::pair<QString, QVariant>>& fields);
 /// The keys of a number edit: Enter runs enter, a typed character other than a digit beeps; keys
 /// that type nothing (Tab, arrows, Esc) pass. True when the key is used up.
 bool NumberEditKey(const QKeyEvent& key, const std::function<void()>& enter);

@@ -328,19 +328,12 @@ void TEditData::Button2Click()
     }
     if (mode == 2 && !stored)
         return;
-    {
-        Transaction tx;
-        if (mode == 1) {
-            draws.Append();
-            draws.FieldByName(QStringLiteral("Datum")).SetAsDate(ShownDate);
-        } else {
-            draws.Edit();
-        }
-        for (int i = 0; i < DrawSize; ++i)
-            draws.FieldByName(NumberField(i)).SetAsInteger(draw->sorted[i]);
-        draws.FieldByName(QStringLiteral("Suma")).SetAsInteger(draw->sum);
-        draws.Post();
-    }
+    std::vector<std::pair<QString, QVariant>> fields;
+    for (int i = 0; i < DrawSize; ++i)
+        fields.emplace_back(NumberField(i), int(draw->sorted[i]));
+    fields.emplace_back(QStringLiteral("Suma"), draw->sum);
+    // Appending has refused a stored date, so a stored date here is the one being corrected.
+    StoreDrawDay(draws, ShownDate, stored, fields);
     if (mode == 1) {
         LastStoredDate = ShownDate;
         if (ST10)
