@@ -6,7 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "sportka/F_DataS.h"
 #include "sportka/F_Sazka.h"
 #include "sportka/SportkaStarter.h"

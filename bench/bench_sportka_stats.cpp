@@ -5,7 +5,7 @@
 #include "common/DrawImport.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "sportka/SStatistics.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "common/TicketSearch.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "sportka/F_Hist.h"
 #include "sportka/SStatViews.h"
 #include "sportka/SStatistics.h"

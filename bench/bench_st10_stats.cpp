@@ -6,7 +6,7 @@
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "st10/F_Global.h"
 
 #include <QCoreApplication>

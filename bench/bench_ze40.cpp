@@ -4,7 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "ze40/F_DataZ.h"
 #include "ze40/F_Ze40.h"
 #include "ze40/ZDrawCache.h"

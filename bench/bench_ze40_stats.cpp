@@ -4,7 +4,7 @@
 #include "common/NonWinningSearch.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "ze40/ZStatViews.h"
 #include "ze40/ZStatistics.h"
 

@@ -20,7 +20,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/Table.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "sportka/SStatViews.h"
 #include "sportka/SStatistics.h"
 #include "st10/ChartData.h"

@@ -2,7 +2,7 @@
 // What a grid of the Statistika tab promises whatever the result file held.
 #include "FuzzSupport.h"
 
-#include "shell/StatView.h"
+#include "shell/game/StatView.h"
 
 inline void CheckGrid(const StatGrid& g)
 {

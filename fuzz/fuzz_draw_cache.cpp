@@ -7,7 +7,7 @@
 #include "common/DrawCache.h"
 #include "common/StatFiles.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "sportka/SStatistics.h"
 #include "st10/ChartData.h"
 #include "st10/F_Global.h"

@@ -6,7 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/RegistryIni.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 namespace
 {

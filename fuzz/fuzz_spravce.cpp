@@ -2,7 +2,7 @@
 #include "FuzzSupport.h"
 
 #include "platform/Cp1250.h"
-#include "shell/ProgramFileList.h"
+#include "shell/start/ProgramFileList.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

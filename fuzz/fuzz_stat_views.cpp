@@ -6,7 +6,7 @@
 #include "StatChecks.h"
 
 #include "platform/ProgramFolder.h"
-#include "shell/StatView.h"
+#include "shell/game/StatView.h"
 #include "sportka/SStatViews.h"
 #include "ze40/ZStatViews.h"
 #include "ze40/ZStatistics.h"

@@ -1,4 +1,4 @@
-#include "shell/ProgramMain.h"
+#include "shell/start/ProgramMain.h"
 #include "sportka/SportkaStarter.h"
 #include "st10/St10Starter.h"
 #include "ze40/Ze40Starter.h"

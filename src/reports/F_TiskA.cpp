@@ -2,8 +2,8 @@
 
 #include "common/Games.h"
 #include "platform/Table.h"
-#include "shell/SInit.h"
-#include "shell/WindowRun.h"
+#include "shell/dialogs/WindowRun.h"
+#include "shell/start/SInit.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The Sportka systems editor: stored systems of "SRoz.db" (six positions, 6..49 numbers, up to
 // five bankers) are browsed, typed in, checked, saved, corrected, deleted, exported and imported.
-#include "shell/LottoSystemEditor.h"
+#include "shell/systems/LottoSystemEditor.h"
 
 inline const QString DataRozpisCaption = QStringLiteral("Práce s databází rozpisů - hra Sportka");
 

@@ -1,6 +1,6 @@
 #include "sportka/F_DataS.h"
 
-#include "shell/ChartData.h"
+#include "shell/charts/ChartData.h"
 #include "sportka/SDrawCache.h"
 #include "sportka/SStatistics.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The data module of Sportka: the games' data sets on the Sportka tables and its openers by their
 // Sportka names.
-#include "shell/GameData.h"
+#include "shell/game/GameData.h"
 
 class TDataS : public TGameData
 {

@@ -3,7 +3,7 @@
 // of their numbers in one draw of the analysis period, its list kept in "Sazenky.dat", and the list
 // bet through the Sportka bet dialog or put into the Sportka clipboard.
 #include "common/TicketSearch.h"
-#include "shell/TicketSearchWindow.h"
+#include "shell/dialogs/TicketSearchWindow.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Sportka bet dialog: the column games' bet dialog with Sportka's rules (6 of 49, Wednesday
 // or Sunday, the settings CastkaS and SanceS).
-#include "shell/LottoBetDialog.h"
+#include "shell/bets/LottoBetDialog.h"
 
 class TNSazkaS : public TLottoBetDialog
 {

@@ -5,7 +5,7 @@
 // the clipboard, bets them, and saves or loads the spread as a saved number set.
 #include "common/System100.h"
 #include "platform/Progress.h"
-#include "shell/DialogSupport.h"
+#include "shell/dialogs/DialogSupport.h"
 
 #include <QDate>
 

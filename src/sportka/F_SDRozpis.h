@@ -1,7 +1,7 @@
 #pragma once
 // The stored Sportka systems window: columns of six numbers scored over both draws of each draw
 // day in five prize tiers.
-#include "shell/StoredSystemWindow.h"
+#include "shell/systems/StoredSystemWindow.h"
 
 class TSDRozpis : public TStoredSystemWindow
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The Sportka draw entry form: the games' entry form on the Sportka draw days, with the two draws
 // of a draw day and their additional numbers; append, correct or browse, by the game window's Tag.
-#include "shell/DrawEntryForm.h"
+#include "shell/game/DrawEntryForm.h"
 
 class TSEData : public TDrawEntryForm
 {

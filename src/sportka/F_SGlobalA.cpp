@@ -3,9 +3,9 @@
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
-#include "shell/PeriodFilter.h"
-#include "shell/SInit.h"
-#include "shell/uNTCursor.h"
+#include "shell/game/PeriodFilter.h"
+#include "shell/start/SInit.h"
+#include "shell/start/uNTCursor.h"
 #include "sportka/F_Sazka.h"
 #include "sportka/SStatistics.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The global analysis window of Sportka: the user ticks the statistics to compute for the analysis
 // period and runs them; each statistic that wrote its files is stamped with the period.
-#include "shell/GlobalAnalysisDialog.h"
+#include "shell/game/GlobalAnalysisDialog.h"
 
 #include <array>
 

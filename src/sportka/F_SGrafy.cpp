@@ -1,6 +1,6 @@
 #include "sportka/F_SGrafy.h"
 
-#include "shell/F_GrafCis.h"
+#include "shell/charts/F_GrafCis.h"
 
 void ShowSgrafy(int mode)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The Sportka charts: the games' chart window and multi-number chart on the Sportka statistics.
-#include "shell/F_Grafy.h"
+#include "shell/charts/F_Grafy.h"
 
 /// The Sportka chart window is the games' chart window on Sportka's files.
 using TSgrafy = TGrafy;

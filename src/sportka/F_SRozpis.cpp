@@ -1,6 +1,6 @@
 #include "sportka/F_SRozpis.h"
 
-#include "shell/WindowRun.h"
+#include "shell/dialogs/WindowRun.h"
 #include "sportka/F_NSazkaS.h"
 #include "sportka/F_Sazka.h"
 

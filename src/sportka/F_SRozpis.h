@@ -1,7 +1,7 @@
 #pragma once
 // The Sportka full-combination window: six numbers a column of 6 to 20 of the player's numbers
 // with 0 to 5 bankers, and the tier win table of its system.
-#include "shell/FullSystemWindow.h"
+#include "shell/systems/FullSystemWindow.h"
 
 class TSRozpis : public TFullSystemWindow
 {

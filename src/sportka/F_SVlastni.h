@@ -2,7 +2,7 @@
 // The own analysis window of Sportka: one to seven chosen numbers, their measures over the draw
 // days of the analysis period and those of all of them drawn together in one draw, the list of
 // those draws, and the numbers bet or put into the clipboard.
-#include "shell/ChosenNumbersDialog.h"
+#include "shell/dialogs/ChosenNumbersDialog.h"
 #include "sportka/SOwnAnalysis.h"
 
 class QCheckBox;

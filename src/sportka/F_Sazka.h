@@ -4,7 +4,7 @@
 // with their commands, for the windows that fill them.
 #include "common/Games.h"
 #include "platform/Furniture.h"
-#include "shell/DrawGameWindow.h"
+#include "shell/game/DrawGameWindow.h"
 
 #include <QMainWindow>
 

@@ -2,8 +2,8 @@
 // after the global analysis wrote its files.
 #include "sportka/F_Sazka.h"
 
-#include "shell/DialogSupport.h"
-#include "shell/DrawDataTab.h"
+#include "shell/dialogs/DialogSupport.h"
+#include "shell/game/DrawDataTab.h"
 #include "sportka/F_SGlobalA.h"
 
 namespace

@@ -4,10 +4,10 @@
 #include "sportka/F_Sazka.h"
 
 #include "reports/F_TiskA.h"
-#include "shell/ClipboardGrid.h"
-#include "shell/F_Rucne.h"
-#include "shell/SInit.h"
-#include "shell/TierClipboardTab.h"
+#include "shell/dialogs/F_Rucne.h"
+#include "shell/game/ClipboardGrid.h"
+#include "shell/game/TierClipboardTab.h"
+#include "shell/start/SInit.h"
 #include "sportka/F_DataS.h"
 #include "sportka/SStatistics.h"
 

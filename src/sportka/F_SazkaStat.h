@@ -1,7 +1,7 @@
 #pragma once
 // The Statistika tab of the Sportka window: the games' shared tab with the Sportka statistics
 // views, its popup of charts and the print of the single numbers.
-#include "shell/StatTab.h"
+#include "shell/game/StatTab.h"
 #include "sportka/SStatViews.h"
 
 class QAction;

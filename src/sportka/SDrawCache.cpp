@@ -1,7 +1,7 @@
 #include "sportka/SDrawCache.h"
 
-#include "shell/DrawCacheBuild.h"
-#include "shell/SInit.h"
+#include "shell/game/DrawCacheBuild.h"
+#include "shell/start/SInit.h"
 #include "sportka/F_DataS.h"
 #include "sportka/F_Sazka.h"
 

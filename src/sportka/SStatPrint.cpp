@@ -1,7 +1,7 @@
 #include "sportka/SStatPrint.h"
 
 #include "reports/F_TiskA.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include <QTableWidget>
 

@@ -2,7 +2,7 @@
 // The Sportka statistics views: the engine's result files read into grid rows for the Statistika
 // tab (single numbers, pages of the combination files, additional numbers, areas, weekdays, sums),
 // the combinations holding one number, the frequency-class lists and the sorts of shown rows.
-#include "shell/StatView.h"
+#include "shell/game/StatView.h"
 #include "sportka/SStatistics.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include <QFile>
 #include <QFileInfo>

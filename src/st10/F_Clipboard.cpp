@@ -1,10 +1,10 @@
 #include "st10/F_Clipboard.h"
 
 #include "common/DbfExport.h"
-#include "shell/ClipboardGrid.h"
-#include "shell/F_Chyba.h"
-#include "shell/GaugeProgress.h"
-#include "shell/WindowRun.h"
+#include "shell/dialogs/F_Chyba.h"
+#include "shell/dialogs/GaugeProgress.h"
+#include "shell/dialogs/WindowRun.h"
+#include "shell/game/ClipboardGrid.h"
 #include "st10/DrawExport.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Global.h"
@@ -18,7 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include <QAction>
 #include <QApplication>

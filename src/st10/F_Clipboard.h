@@ -3,7 +3,7 @@
 // labels, keys and popup menu, the insertion of rows, the filters, random fill and sort, and the
 // clipboard files and exports. The main window owns one; it installs the clipboard hooks of the
 // Statistika tab and of the own analysis while it lives.
-#include "shell/ClipboardTabBase.h"
+#include "shell/game/ClipboardTabBase.h"
 #include "st10/ClipboardLogic.h"
 #include "st10/ClipboardWins.h"
 #include "st10/F_Vlastni.h"

@@ -1,7 +1,7 @@
 #include "st10/F_DRozpis.h"
 
-#include "shell/NumberEdits.h"
-#include "shell/WindowRun.h"
+#include "shell/dialogs/NumberEdits.h"
+#include "shell/dialogs/WindowRun.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // The Šťastných 10 systems editor: stored systems of "Roz.db" are browsed, typed in page by page
 // (15 columns of up to 10 cells), checked, named and saved, corrected, deleted, exported and
 // imported. The window is the games' shared systems editor with the numbers per column (PcS).
-#include "shell/SystemEditorWindow.h"
+#include "shell/systems/SystemEditorWindow.h"
 
 inline const QString MDRozpisCaption = QStringLiteral("Práce s databází rozpisů - hra Šťastných 10");
 

@@ -4,7 +4,7 @@
 // them and replays its columns over the draws of the analysis period. The results can be bet,
 // put into the clipboard, printed and shown in the system-wins chart.
 #include "common/StoredSystem.h"
-#include "shell/StoredSystemWindow.h"
+#include "shell/systems/StoredSystemWindow.h"
 
 #include <array>
 #include <vector>

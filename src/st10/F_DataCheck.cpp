@@ -10,10 +10,10 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
-#include "shell/DataCheckRun.h"
-#include "shell/F_Chyba.h"
-#include "shell/F_zaloha.h"
-#include "shell/SInit.h"
+#include "shell/dialogs/F_Chyba.h"
+#include "shell/dialogs/F_zaloha.h"
+#include "shell/game/DataCheckRun.h"
+#include "shell/start/SInit.h"
 
 #include <QAction>
 #include <QApplication>

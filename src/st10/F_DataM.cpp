@@ -7,10 +7,10 @@
 #include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
-#include "shell/ChartData.h"
-#include "shell/PeriodFilter.h"
-#include "shell/SInit.h"
-#include "shell/Splash.h"
+#include "shell/charts/ChartData.h"
+#include "shell/game/PeriodFilter.h"
+#include "shell/start/SInit.h"
+#include "shell/start/Splash.h"
 #include "st10/F_Global.h"
 
 namespace

@@ -2,7 +2,7 @@
 // The data module of Šťastných 10 on the games' shared one: the prize table, the opener of the bet
 // table with the conversion of its older layouts, and the two row-change events of the Data and
 // Sázky tabs, which reach the main window through its own interface.
-#include "shell/GameData.h"
+#include "shell/game/GameData.h"
 
 #include <QString>
 

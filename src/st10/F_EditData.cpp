@@ -2,7 +2,7 @@
 
 #include "common/GameTables.h"
 #include "common/TemplatePack.h"
-#include "shell/PeriodFilter.h"
+#include "shell/game/PeriodFilter.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 #include "st10/WinEvaluation.h"
@@ -14,9 +14,9 @@
 #include "platform/KeyFilter.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
-#include "shell/DialogSupport.h"
-#include "shell/DrawEntryForm.h"
-#include "shell/SInit.h"
+#include "shell/dialogs/DialogSupport.h"
+#include "shell/game/DrawEntryForm.h"
+#include "shell/start/SInit.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -9,9 +9,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
-#include "shell/DrawCacheBuild.h"
-#include "shell/PeriodFilter.h"
-#include "shell/SInit.h"
+#include "shell/game/DrawCacheBuild.h"
+#include "shell/game/PeriodFilter.h"
+#include "shell/start/SInit.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "common/StatFiles.h"
 #include "common/StatRun.h"
 #include "platform/Progress.h"
-#include "shell/StatView.h"
+#include "shell/game/StatView.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // The global analysis window of Šťastných 10: the user chooses the statistics to compute for the
 // analysis period and runs them; the quadruples can be interrupted.
-#include "shell/GlobalAnalysisDialog.h"
+#include "shell/game/GlobalAnalysisDialog.h"
 
 #include <array>
 

@@ -1,3 +1,3 @@
 #pragma once
 // Moved where every game reaches it; this name is kept for code written against it.
-#include "shell/F_GrafCis.h"
+#include "shell/charts/F_GrafCis.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The stake plan window "Kolik vsadit, abyste vyhráli ?": the inputs, the plan grid with its popup
 // (real win, dates, stake change, save, load, print) and the plan behind the grid.
-#include "shell/DialogSupport.h"
+#include "shell/dialogs/DialogSupport.h"
 #include "st10/StakePlan.h"
 
 #include <optional>

@@ -4,8 +4,8 @@
 #include "common/Games.h"
 #include "platform/DbGrid.h"
 #include "platform/Furniture.h"
-#include "shell/DrawDataTab.h"
-#include "shell/GameMainWindow.h"
+#include "shell/game/DrawDataTab.h"
+#include "shell/game/GameMainWindow.h"
 #include "st10/F_DataM.h"
 
 #include <QMainWindow>

@@ -4,8 +4,8 @@
 #include "st10/F_Global.h"
 #include "st10/F_Main.h"
 
-#include "shell/DrawDataTab.h"
-#include "shell/F_Grafy.h"
+#include "shell/charts/F_Grafy.h"
+#include "shell/game/DrawDataTab.h"
 
 #include <QPushButton>
 

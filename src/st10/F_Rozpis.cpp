@@ -2,7 +2,7 @@
 
 #include "platform/Cursor.h"
 #include "platform/Prompter.h"
-#include "shell/BetsTab.h"
+#include "shell/bets/BetsTab.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"

@@ -2,7 +2,7 @@
 // The full-combination window of Šťastných 10: the player's 1..20 numbers, K per column and T
 // bankers give every column of K numbers that holds all bankers, shown 500 to a page; the system
 // goes to the win table, the clipboard, a bet or a text or dBase export.
-#include "shell/FullSystemWindow.h"
+#include "shell/systems/FullSystemWindow.h"
 
 inline const QString RozpisCaption = QStringLiteral("Rozpisy čísel - hra Šťastných 10");
 

@@ -4,8 +4,8 @@
 #include "platform/Furniture.h"
 #include "platform/Prompter.h"
 #include "reports/F_TiskA.h"
-#include "shell/F_Grafy.h"
-#include "shell/SInit.h"
+#include "shell/charts/F_Grafy.h"
+#include "shell/start/SInit.h"
 #include "st10/F_Vlastni.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // The Statistika tab of the Šťastných 10 window: the games' shared tab with the Šťastných 10
 // statistics, its popup of charts, the print of the single numbers and the clipboard insert of
 // the shown combinations.
-#include "shell/StatTab.h"
+#include "shell/game/StatTab.h"
 #include "st10/F_Global.h"
 #include "st10/StatPanels.h"
 

@@ -3,7 +3,7 @@
 #include "common/PrizeTable.h"
 #include "platform/DbGrid.h"
 #include "platform/Errors.h"
-#include "shell/WindowRun.h"
+#include "shell/dialogs/WindowRun.h"
 #include "st10/F_DataM.h"
 
 #include <QApplication>

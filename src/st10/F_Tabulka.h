@@ -2,7 +2,7 @@
 // The prize-table editor "Tabulka výher": the rows of "Tabulka.db" in stored order, read-only
 // until "O&pravit" is pressed; rows left with an empty field are deleted when it closes. A new
 // row is stored once the grid leaves it, and not at all when it was left empty.
-#include "shell/DialogSupport.h"
+#include "shell/dialogs/DialogSupport.h"
 
 #include <cstdint>
 

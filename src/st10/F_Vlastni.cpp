@@ -4,8 +4,8 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
-#include "shell/SInit.h"
-#include "shell/WindowRun.h"
+#include "shell/dialogs/WindowRun.h"
+#include "shell/start/SInit.h"
 #include "st10/F_Global.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The own analysis window: one to ten chosen numbers, their measures over the analysis period
 // and those of all of them drawn together, the list of those draws, and the numbers put into the
 // clipboard or bet.
-#include "shell/ChosenNumbersDialog.h"
+#include "shell/dialogs/ChosenNumbersDialog.h"
 #include "st10/OwnAnalysis.h"
 
 #include <functional>

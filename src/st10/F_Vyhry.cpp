@@ -1,9 +1,9 @@
 #include "st10/F_Vyhry.h"
 
 #include "platform/Cursor.h"
+#include "shell/dialogs/WindowRun.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Rozpis.h"
-#include "shell/WindowRun.h"
 
 #include <QComboBox>
 #include <QGridLayout>

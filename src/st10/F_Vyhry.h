@@ -4,7 +4,7 @@
 // and the highest (or a chosen) stake, with the system's cost and the net win of a row.
 #include "common/FullSystem.h"
 #include "common/PrizeTable.h"
-#include "shell/DialogSupport.h"
+#include "shell/dialogs/DialogSupport.h"
 
 class QComboBox;
 class QLabel;

@@ -1,13 +1,13 @@
 #include "st10/F_nSazka.h"
 
-#include "shell/NumberEdits.h"
+#include "shell/dialogs/NumberEdits.h"
 
 #include "platform/Dates.h"
 #include "platform/Errors.h"
-#include "shell/BetDialogParts.h"
-#include "shell/BetsTab.h"
-#include "shell/SInit.h"
-#include "shell/WindowRun.h"
+#include "shell/bets/BetDialogParts.h"
+#include "shell/bets/BetsTab.h"
+#include "shell/dialogs/WindowRun.h"
+#include "shell/start/SInit.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 #include "st10/F_Vlastni.h"

@@ -2,8 +2,8 @@
 // The Šťastných 10 bet dialog: one bet of typed, random or handed-over numbers, or one bet per
 // row of a list (the whole clipboard, full combinations, a stored system), priced in the caption,
 // checked against the player's fund and booked with the debit in one transaction.
-#include "shell/BetDialogParts.h"
-#include "shell/DialogSupport.h"
+#include "shell/bets/BetDialogParts.h"
+#include "shell/dialogs/DialogSupport.h"
 #include "st10/BetLogic.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // The Šťastných 10 statistics types of the Statistika tab: item texts, result and class files, the
 // ends of their missing-files messages, possible combinations and sort orders; and the counting of
 // a class's pages.
-#include "shell/StatView.h"
+#include "shell/game/StatView.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "st10/WinEvaluation.h"
 
 #include "platform/Dates.h"
-#include "shell/SInit.h"
+#include "shell/charts/F_Grafy.h"
+#include "shell/start/SInit.h"
 #include "st10/F_DataM.h"
-#include "shell/F_Grafy.h"
 #include "st10/F_Main.h"
 
 #include <limits>

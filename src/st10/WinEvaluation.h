@@ -1,8 +1,8 @@
 #pragma once
 // Šťastných 10's part of the bet evaluation: its tables and settings as the evaluation's source,
 // the entry the Sázky tab and the menus call, and the win chart shown from the evaluation's data.
-#include "shell/F_Vyhra.h"
 #include "common/Charts.h"
+#include "shell/bets/F_Vyhra.h"
 
 /// DataM's draws, bets, players and prize table, the setting Sance, the Sázky tab's refresh and
 /// the win chart.

@@ -1,7 +1,7 @@
 #pragma once
 // The stored 5 ze 40 systems window: columns of five numbers scored over each draw in three prize
 // tiers.
-#include "shell/StoredSystemWindow.h"
+#include "shell/systems/StoredSystemWindow.h"
 
 class TZDRozpis : public TStoredSystemWindow
 {

@@ -1,7 +1,7 @@
 #include "ze40/F_DataZ.h"
 
 #include "common/DbfExport.h"
-#include "shell/ChartData.h"
+#include "shell/charts/ChartData.h"
 #include "ze40/ZDrawCache.h"
 #include "ze40/ZStatistics.h"
 

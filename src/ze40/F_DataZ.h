@@ -1,7 +1,7 @@
 #pragma once
 // The data module of 5 ze 40: the games' data sets on the 5 ze 40 tables, its openers by their
 // own names, the start's check of the draw cache and the dBase export table of the draws.
-#include "shell/GameData.h"
+#include "shell/game/GameData.h"
 
 class TDataZ : public TGameData
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The 5 ze 40 draw entry form: the games' entry form on Sundays, with the five numbers of a draw
 // and its week; append, correct or browse, by the game window's Tag.
-#include "shell/DrawEntryForm.h"
+#include "shell/game/DrawEntryForm.h"
 
 class TEdit40 : public TDrawEntryForm
 {

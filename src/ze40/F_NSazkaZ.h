@@ -1,7 +1,7 @@
 #pragma once
 // The 5 ze 40 bet dialog: the column games' bet dialog with 5 ze 40's rules (five of 40, Sunday
 // only, the settings CastkaZ and SanceZ).
-#include "shell/LottoBetDialog.h"
+#include "shell/bets/LottoBetDialog.h"
 
 class TNSazkaZ : public TLottoBetDialog
 {

@@ -1,6 +1,6 @@
 #include "ze40/F_ZDatRoz.h"
 
-#include "shell/WindowRun.h"
+#include "shell/dialogs/WindowRun.h"
 #include "ze40/F_Ze40.h"
 
 namespace

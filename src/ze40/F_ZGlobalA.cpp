@@ -1,7 +1,7 @@
 #include "ze40/F_ZGlobalA.h"
 
 #include "platform/Cursor.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "ze40/ZStatistics.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
-#include "shell/WindowRun.h"
+#include "shell/dialogs/WindowRun.h"
 #include "ze40/ZStatistics.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // chosen count, its result kept in "SazenkyZ.dat", and the tickets bet or put into the clipboard.
 #include "common/NonWinningSearch.h"
 #include "platform/Progress.h"
-#include "shell/TicketSearchWindow.h"
+#include "shell/dialogs/TicketSearchWindow.h"
 
 #include <functional>
 #include <vector>

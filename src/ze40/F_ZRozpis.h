@@ -1,7 +1,7 @@
 #pragma once
 // The 5 ze 40 full-combination window: five numbers a column of 5 to 20 of the player's numbers
 // with 0 to 4 bankers, and the tier win table of its system.
-#include "shell/FullSystemWindow.h"
+#include "shell/systems/FullSystemWindow.h"
 
 class TZRozpis : public TFullSystemWindow
 {

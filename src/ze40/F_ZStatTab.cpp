@@ -1,8 +1,8 @@
 #include "ze40/F_ZStatTab.h"
 
 #include "reports/F_TiskA.h"
-#include "shell/F_Grafy.h"
-#include "shell/SInit.h"
+#include "shell/charts/F_Grafy.h"
+#include "shell/start/SInit.h"
 #include "ze40/ZStatViews.h"
 #include "ze40/ZStatistics.h"
 

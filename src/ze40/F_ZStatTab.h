@@ -1,7 +1,7 @@
 #pragma once
 // The Statistika tab of the 5 ze 40 window: the games' shared tab with the 5 ze 40 statistics, its
 // popup of charts and the print of the single numbers.
-#include "shell/StatTab.h"
+#include "shell/game/StatTab.h"
 
 class QAction;
 

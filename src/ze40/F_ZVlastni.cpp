@@ -3,8 +3,8 @@
 #include "common/Combinations.h"
 #include "platform/Colors.h"
 #include "platform/Prompter.h"
-#include "shell/SInit.h"
-#include "shell/WindowRun.h"
+#include "shell/dialogs/WindowRun.h"
+#include "shell/start/SInit.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // The own analysis window of 5 ze 40: one to five chosen numbers, their measures over the analysis
 // period and those of the set of them drawn together, the list of those draws, and the numbers bet
 // or put into the clipboard.
-#include "shell/ChosenNumbersDialog.h"
+#include "shell/dialogs/ChosenNumbersDialog.h"
 #include "ze40/ZStatistics.h"
 
 #include <functional>

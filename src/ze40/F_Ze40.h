@@ -5,7 +5,7 @@
 // built it is shown disabled, with its menu commands (a window's command overrides the shared
 // window's virtual slot of its menu item, such as Globkn1Click).
 #include "common/Games.h"
-#include "shell/DrawGameWindow.h"
+#include "shell/game/DrawGameWindow.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // analysis, the own analysis, and the panels' state kept in the settings.
 #include "ze40/F_Ze40.h"
 
-#include "shell/SInit.h"
-#include "shell/WindowRun.h"
+#include "shell/dialogs/WindowRun.h"
+#include "shell/start/SInit.h"
 #include "ze40/F_ZGlobalA.h"
 #include "ze40/F_ZHist.h"
 #include "ze40/F_ZStatTab.h"

@@ -1,8 +1,8 @@
 #include "ze40/ZDrawCache.h"
 
 #include "platform/Errors.h"
-#include "shell/DrawCacheBuild.h"
-#include "shell/SInit.h"
+#include "shell/game/DrawCacheBuild.h"
+#include "shell/start/SInit.h"
 #include "ze40/F_DataZ.h"
 #include "ze40/F_Ze40.h"
 

@@ -2,7 +2,7 @@
 // The 5 ze 40 statistics types of the Statistika tab and the readers of their result files: the
 // single numbers, pages of the tuple files filtered by a frequency class, the tuples that hold one
 // number, the areas, the sums, and the sorts of the grids.
-#include "shell/StatView.h"
+#include "shell/game/StatView.h"
 
 #include <QString>
 

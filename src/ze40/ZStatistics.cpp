@@ -3,7 +3,7 @@
 #include "common/StatFiles.h"
 #include "common/StatSums.h"
 #include "platform/Dates.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include <algorithm>
 

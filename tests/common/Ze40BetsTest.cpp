@@ -6,9 +6,9 @@
 #include "common/Bets.h"
 #include "common/LottoBets.h"
 #include "platform/Dates.h"
-#include "shell/BetsTab.h"
-#include "shell/LottoBetDialog.h"
-#include "shell/SInit.h"
+#include "shell/bets/BetsTab.h"
+#include "shell/bets/LottoBetDialog.h"
+#include "shell/start/SInit.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "common/Combinations.h"
-#include "shell/CalcEngine.h"
-#include "shell/F_Calc.h"
-#include "shell/F_Kombinace.h"
+#include "shell/dialogs/CalcEngine.h"
+#include "shell/dialogs/F_Calc.h"
+#include "shell/dialogs/F_Kombinace.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "shell/DrawEntryForm.h"
+#include "shell/game/DrawEntryForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "common/ExchangeFile.h"
 #include "GameTablesFixture.h"
 #include "common/SystemsExchange.h"
-#include "shell/F_ExpRoz.h"
-#include "shell/F_ImpRoz.h"
+#include "shell/systems/F_ExpRoz.h"
+#include "shell/systems/F_ImpRoz.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 // The systems editors of Sportka and 5 ze 40 (one shared window), run in a started game.
-#include "shell/LottoSystemEditor.h"
+#include "shell/systems/LottoSystemEditor.h"
 #include "sportka/F_DataRozpis.h"
 #include "ze40/F_ZDatRoz.h"
 
@@ -7,9 +7,9 @@
 #include "common/StoredSystem.h"
 #include "common/SystemsExchange.h"
 #include "platform/Table.h"
-#include "shell/F_ExpRoz.h"
-#include "shell/F_ImpRoz.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
+#include "shell/systems/F_ExpRoz.h"
+#include "shell/systems/F_ImpRoz.h"
 #include "support/StartedGame.h"
 #include "support/TestSupport.h"
 

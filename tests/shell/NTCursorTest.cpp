@@ -1,4 +1,4 @@
-#include "shell/uNTCursor.h"
+#include "shell/start/uNTCursor.h"
 
 #include "platform/Cursor.h"
 

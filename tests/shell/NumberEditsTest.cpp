@@ -1,5 +1,5 @@
 // The number edits' key rule and the random pick.
-#include "shell/NumberEdits.h"
+#include "shell/dialogs/NumberEdits.h"
 
 #include "support/TestSupport.h"
 

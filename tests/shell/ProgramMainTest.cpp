@@ -1,6 +1,6 @@
-#include "shell/ProgramMain.h"
+#include "shell/start/ProgramMain.h"
 
-#include "shell/Splash.h"
+#include "shell/start/Splash.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,9 +1,9 @@
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
-#include "shell/F_Chyba.h"
-#include "shell/Inforamce.h"
-#include "shell/MbHint.h"
+#include "shell/dialogs/F_Chyba.h"
+#include "shell/start/Inforamce.h"
+#include "shell/start/MbHint.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include "platform/Registry.h"
 #include "support/FakeGame.h"

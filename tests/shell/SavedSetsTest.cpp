@@ -1,4 +1,4 @@
-#include "shell/F_UlozSRoz.h"
+#include "shell/systems/F_UlozSRoz.h"
 
 #include "common/GameTables.h"
 #include "platform/DbGrid.h"

@@ -1,12 +1,12 @@
-#include "shell/Splash.h"
+#include "shell/start/Splash.h"
 
 #include "platform/Cursor.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
-#include "shell/GameStart.h"
-#include "shell/MbHint.h"
-#include "shell/SInit.h"
-#include "shell/uNTCursor.h"
+#include "shell/start/GameStart.h"
+#include "shell/start/MbHint.h"
+#include "shell/start/SInit.h"
+#include "shell/start/uNTCursor.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 

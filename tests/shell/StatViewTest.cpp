@@ -1,6 +1,6 @@
 // The result-file readers the games' Statistika tabs share: the single-number file read whole or
 // refused whole, and a combination record as its row.
-#include "shell/StatView.h"
+#include "shell/game/StatView.h"
 #include "common/ByteRecords.h"
 #include "common/StatFiles.h"
 #include "platform/Errors.h"

@@ -1,10 +1,10 @@
 #include "common/SystemChart.h"
-#include "shell/F_RGraf.h"
+#include "shell/systems/F_RGraf.h"
 
 #include "common/DrawCache.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
-#include "shell/ChartView.h"
+#include "shell/charts/ChartView.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 

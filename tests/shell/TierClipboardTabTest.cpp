@@ -1,8 +1,8 @@
-#include "shell/TierClipboardTab.h"
+#include "shell/game/TierClipboardTab.h"
 
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "support/TestSupport.h"
 #include "support/TierClipboardHost.h"
 

@@ -1,5 +1,5 @@
 #include "platform/Registry.h"
-#include "shell/F_NBody.h"
+#include "shell/dialogs/F_NBody.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 

@@ -1,12 +1,12 @@
 // The clipboard tab with the 5 ze 40 rows: five of 40, a sum, the best of three tiers.
-#include "shell/TierClipboardTab.h"
+#include "shell/game/TierClipboardTab.h"
 
 #include "common/DrawCache.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
-#include "shell/ClipboardGrid.h"
-#include "shell/F_Rucne.h"
-#include "shell/SInit.h"
+#include "shell/dialogs/F_Rucne.h"
+#include "shell/game/ClipboardGrid.h"
+#include "shell/start/SInit.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 #include "support/TierClipboardHost.h"

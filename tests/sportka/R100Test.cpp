@@ -7,12 +7,12 @@
 #include "common/ClipboardStore.h"
 #include "platform/Dates.h"
 #include "platform/Furniture.h"
-#include "shell/ClipboardGrid.h"
-#include "shell/F_RGraf.h"
-#include "shell/F_UlozSRoz.h"
-#include "shell/FullSystemWindow.h"
-#include "shell/SInit.h"
-#include "shell/TierClipboardTab.h"
+#include "shell/game/ClipboardGrid.h"
+#include "shell/game/TierClipboardTab.h"
+#include "shell/start/SInit.h"
+#include "shell/systems/F_RGraf.h"
+#include "shell/systems/F_UlozSRoz.h"
+#include "shell/systems/FullSystemWindow.h"
 
 #include <QApplication>
 #include <QDir>

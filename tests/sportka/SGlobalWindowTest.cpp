@@ -4,7 +4,7 @@
 #include "SStatOracle.h"
 
 #include "platform/Furniture.h"
-#include "shell/F_NBody.h"
+#include "shell/dialogs/F_NBody.h"
 #include "sportka/F_SGlobalA.h"
 #include "sportka/SStatistics.h"
 #include "support/FakeGame.h"

@@ -1,10 +1,10 @@
 #include "SportkaFixture.h"
-#include "shell/BetsTab.h"
+#include "shell/bets/BetsTab.h"
 #include "sportka/F_NSazkaS.h"
 #include "sportka/F_SRozpis.h"
 
-#include "shell/SInit.h"
-#include "shell/TierClipboardTab.h"
+#include "shell/game/TierClipboardTab.h"
+#include "shell/start/SInit.h"
 #include "support/SystemWindowHelpers.h"
 #include "support/TestSupport.h"
 

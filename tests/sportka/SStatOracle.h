@@ -10,7 +10,7 @@
 #include "common/DrawCache.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "sportka/SStatistics.h"
 #include "support/OracleFrame.h"
 

@@ -6,9 +6,9 @@
 #include "platform/Dates.h"
 #include "platform/Report.h"
 #include "reports/F_SptkT.h"
-#include "shell/BetsTab.h"
-#include "shell/F_Hrac.h"
-#include "shell/SInit.h"
+#include "shell/bets/BetsTab.h"
+#include "shell/bets/F_Hrac.h"
+#include "shell/start/SInit.h"
 #include "sportka/F_NSazkaS.h"
 #include "sportka/SBets.h"
 

@@ -1,8 +1,8 @@
 #include "SportkaFixture.h"
 
-#include "shell/F_Rucne.h"
-#include "shell/SInit.h"
-#include "shell/TierClipboardTab.h"
+#include "shell/dialogs/F_Rucne.h"
+#include "shell/game/TierClipboardTab.h"
+#include "shell/start/SInit.h"
 #include "sportka/SDrawCache.h"
 #include "support/TestSupport.h"
 

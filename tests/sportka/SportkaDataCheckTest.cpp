@@ -3,8 +3,8 @@
 #include "common/DataCheck.h"
 #include "platform/Dates.h"
 #include "platform/Progress.h"
-#include "shell/DataCheckRun.h"
-#include "shell/SInit.h"
+#include "shell/game/DataCheckRun.h"
+#include "shell/start/SInit.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "SportkaFixture.h"
 
 #include "common/DrawEntryRules.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "sportka/F_SEData.h"
 #include "support/TestSupport.h"
 

@@ -4,9 +4,9 @@
 #include "SStatOracle.h"
 #include "SportkaFixture.h"
 
-#include "shell/SInit.h"
-#include "shell/StatTab.h"
-#include "shell/TierClipboardTab.h"
+#include "shell/game/StatTab.h"
+#include "shell/game/TierClipboardTab.h"
+#include "shell/start/SInit.h"
 #include "sportka/F_Hist.h"
 #include "sportka/SStatViews.h"
 #include "sportka/SStatistics.h"

@@ -1,7 +1,7 @@
 #include "SportkaFixture.h"
 
 #include "platform/Report.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "sportka/SStatPrint.h"
 #include "support/TestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "St10Fixture.h"
 
 #include "platform/Furniture.h"
-#include "shell/F_Grafy.h"
-#include "shell/F_Vyhra.h"
-#include "shell/SInit.h"
+#include "shell/bets/F_Vyhra.h"
+#include "shell/charts/F_Grafy.h"
+#include "shell/start/SInit.h"
 #include "st10/WinEvaluation.h"
 #include "support/Pixels.h"
 #include "support/TestSupport.h"

@@ -1,10 +1,10 @@
-#include "shell/F_GrafCis.h"
-#include "shell/F_Grafy.h"
+#include "shell/charts/F_GrafCis.h"
+#include "shell/charts/F_Grafy.h"
 
 #include "StatFixture.h"
 #include "StatOracle.h"
 #include "platform/Furniture.h"
-#include "shell/ChartView.h"
+#include "shell/charts/ChartView.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/Dbf.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include <QAction>
 #include <QLineEdit>

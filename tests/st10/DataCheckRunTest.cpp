@@ -5,8 +5,8 @@
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Progress.h"
-#include "shell/F_Chyba.h"
-#include "shell/SInit.h"
+#include "shell/dialogs/F_Chyba.h"
+#include "shell/start/SInit.h"
 
 #include <QComboBox>
 #include <QFile>

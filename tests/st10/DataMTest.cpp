@@ -1,7 +1,7 @@
 #include "common/GameTables.h"
 #include "platform/ProgramFolder.h"
-#include "shell/ChartData.h"
-#include "shell/SInit.h"
+#include "shell/charts/ChartData.h"
+#include "shell/start/SInit.h"
 #include "st10/F_DataM.h"
 #include "support/TestSupport.h"
 

@@ -5,8 +5,8 @@
 #include "common/DataTabLogic.h"
 #include "platform/DbGrid.h"
 #include "platform/ProgramFolder.h"
-#include "shell/F_zaloha.h"
-#include "shell/SInit.h"
+#include "shell/dialogs/F_zaloha.h"
+#include "shell/start/SInit.h"
 #include "st10/DrawExport.h"
 
 #include <QAction>

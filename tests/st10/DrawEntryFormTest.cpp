@@ -5,7 +5,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Prompter.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "st10/F_EditData.h"
 
 #include <QApplication>

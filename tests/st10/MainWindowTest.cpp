@@ -6,9 +6,9 @@
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
-#include "shell/F_Pocdni.h"
-#include "shell/GameStart.h"
-#include "shell/SInit.h"
+#include "shell/dialogs/F_Pocdni.h"
+#include "shell/start/GameStart.h"
+#include "shell/start/SInit.h"
 
 #include <QAction>
 #include <QApplication>

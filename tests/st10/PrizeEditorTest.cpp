@@ -2,7 +2,7 @@
 
 #include "common/PrizeTable.h"
 #include "platform/DbGrid.h"
-#include "shell/F_Nastav.h"
+#include "shell/dialogs/F_Nastav.h"
 #include "st10/F_Tabulka.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "St10Fixture.h"
-#include "shell/BetsTab.h"
-#include "shell/F_Hrac.h"
+#include "shell/bets/BetsTab.h"
+#include "shell/bets/F_Hrac.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_Rozpis.h"
 #include "st10/F_Vyhry.h"
@@ -11,7 +11,7 @@
 #include "common/ClipboardStore.h"
 #include "platform/Dbf.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "platform/Colors.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "st10/F_Global.h"
 #include "support/GameStatSettings.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
-#include "shell/F_NBody.h"
-#include "shell/SInit.h"
+#include "shell/dialogs/F_NBody.h"
+#include "shell/start/SInit.h"
 #include "st10/F_Global.h"
 #include "st10/F_GlobalA.h"
 #include "st10/F_StatTab.h"

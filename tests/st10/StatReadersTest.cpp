@@ -5,7 +5,7 @@
 
 #include "common/StatFiles.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "st10/F_Global.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "St10Fixture.h"
-#include "shell/BetsTab.h"
-#include "shell/F_Hrac.h"
+#include "shell/bets/BetsTab.h"
+#include "shell/bets/F_Hrac.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_DSRozpis.h"
 #include "st10/F_nSazka.h"
@@ -11,7 +11,7 @@
 #include "common/StoredSystem.h"
 #include "platform/Dates.h"
 #include "platform/Report.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include <QComboBox>
 #include <QLabel>

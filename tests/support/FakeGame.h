@@ -2,7 +2,7 @@
 // A stand-in game window for the tests: it registers itself as the open game while it lives.
 #include "common/Games.h"
 #include "platform/Furniture.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 
 #include <QWidget>
 

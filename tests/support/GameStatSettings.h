@@ -3,9 +3,9 @@
 // cache current for the draws a test gives.
 #include "common/DrawCache.h"
 #include "platform/Dates.h"
-#include "shell/DrawCacheBuild.h"
-#include "shell/PeriodFilter.h"
-#include "shell/SInit.h"
+#include "shell/game/DrawCacheBuild.h"
+#include "shell/game/PeriodFilter.h"
+#include "shell/start/SInit.h"
 
 /// The points weights the tests' settings hold (Četnost 30, Nepadlo 45, Za sebou 0, Rozdíl 25),
 /// installed as the settings of the open game.

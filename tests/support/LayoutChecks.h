@@ -2,9 +2,9 @@
 // Checks that a window's texts are shown whole: a label or button at least as wide as its text
 // wants, a grid column at least as wide as its heading and inside the grid's view, and controls
 // that do not lie over each other. The window must have been laid out (shown offscreen).
-#include "shell/ClipboardGrid.h"
-#include "shell/StatTab.h"
-#include "shell/TierClipboardTab.h"
+#include "shell/game/ClipboardGrid.h"
+#include "shell/game/StatTab.h"
+#include "shell/game/TierClipboardTab.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

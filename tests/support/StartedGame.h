@@ -3,7 +3,7 @@
 // and main window created through the game's starter, the start run, and both freed afterwards.
 #include "common/Games.h"
 #include "platform/ProgramFolder.h"
-#include "shell/GameStart.h"
+#include "shell/start/GameStart.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Filling the full-combination windows and reading their page grid in tests.
-#include "shell/FullSystemWindow.h"
+#include "shell/systems/FullSystemWindow.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

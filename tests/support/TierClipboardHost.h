@@ -1,6 +1,6 @@
 #pragma once
 // The controls a game window gives the tier clipboard tab, made on a bare page for the tests.
-#include "shell/TierClipboardTab.h"
+#include "shell/game/TierClipboardTab.h"
 
 #include <QCheckBox>
 #include <QComboBox>

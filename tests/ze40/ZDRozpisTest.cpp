@@ -9,12 +9,12 @@
 #include "platform/Dates.h"
 #include "platform/Furniture.h"
 #include "platform/Report.h"
-#include "shell/BetsTab.h"
-#include "shell/F_ExpRoz.h"
-#include "shell/F_Hrac.h"
-#include "shell/F_RGraf.h"
-#include "shell/SInit.h"
-#include "shell/TierClipboardTab.h"
+#include "shell/bets/BetsTab.h"
+#include "shell/bets/F_Hrac.h"
+#include "shell/game/TierClipboardTab.h"
+#include "shell/start/SInit.h"
+#include "shell/systems/F_ExpRoz.h"
+#include "shell/systems/F_RGraf.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "common/StatFiles.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "support/TestSupport.h"
 #include "ze40/ZStatistics.h"
 

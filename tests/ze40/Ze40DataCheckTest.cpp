@@ -2,8 +2,8 @@
 
 #include "common/DataCheck.h"
 #include "platform/Progress.h"
-#include "shell/DataCheckRun.h"
-#include "shell/SInit.h"
+#include "shell/game/DataCheckRun.h"
+#include "shell/start/SInit.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

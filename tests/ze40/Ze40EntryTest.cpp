@@ -1,7 +1,7 @@
 #include "Ze40Fixture.h"
 
 #include "common/DrawEntryRules.h"
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "support/TestSupport.h"
 #include "ze40/F_Edit40.h"
 

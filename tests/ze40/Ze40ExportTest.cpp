@@ -1,8 +1,8 @@
 #include "Ze40Fixture.h"
 
 #include "common/DrawImport.h"
-#include "shell/DrawDataTab.h"
-#include "shell/SInit.h"
+#include "shell/game/DrawDataTab.h"
+#include "shell/start/SInit.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "ZStatOracle.h"
 #include "Ze40Fixture.h"
 
-#include "shell/SInit.h"
-#include "shell/StatTab.h"
-#include "shell/TierClipboardTab.h"
+#include "shell/game/StatTab.h"
+#include "shell/game/TierClipboardTab.h"
+#include "shell/start/SInit.h"
 #include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 #include "ze40/ZStatViews.h"

@@ -2,7 +2,7 @@
 // Statistika page, the panels kept over a restart, and the own analysis from the menu.
 #include "Ze40Fixture.h"
 
-#include "shell/SInit.h"
+#include "shell/start/SInit.h"
 #include "support/TestSupport.h"
 #include "ze40/F_ZGlobalA.h"
 #include "ze40/F_ZHist.h"

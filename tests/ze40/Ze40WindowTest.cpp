@@ -3,8 +3,8 @@
 #include "common/GameTables.h"
 #include "common/TemplatePack.h"
 #include "platform/Registry.h"
-#include "shell/DrawDataTab.h"
-#include "shell/SInit.h"
+#include "shell/game/DrawDataTab.h"
+#include "shell/start/SInit.h"
 #include "support/TestSupport.h"
 #include "ze40/ZDrawCache.h"
 

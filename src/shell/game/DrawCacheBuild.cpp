@@ -1,0 +1,126 @@
+#include "shell/game/DrawCacheBuild.h"
+
+#include "platform/Dates.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Table.h"
+#include "platform/TableFilter.h"
+#include "shell/game/PeriodFilter.h"
+#include "shell/start/SInit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+const QString PreparingText = QStringLiteral("příprava dat ...");
+} // namespace
+
+QString GameDrawCachePath(GameId game)
+{
+    return ProgramFile(QString::fromLatin1(Game(game).drawCache));
+}
+
+DrawList RebuildGameDrawCache(GameId game, const DrawList& tableNewestFirst, Progress& progress)
+{
+    if (!Settings)
+        return {};
+    uint8_t& stale = DrawCacheStale(*Settings, game);
+    stale = 1;
+    const auto first = ParseDate(PeriodStart(*Settings, game));
+    const auto last = ParseDate(PeriodEnd(*Settings, game));
+    // Only draws inside the period count: a period before or after every stored draw holds none.
+    DrawList period
+        = first && last ? DrawsInPeriod(tableNewestFirst, DateToDays(*first), DateToDays(*last)) : DrawList {};
+    progress.setActivity(PreparingText);
+    progress.setMaximum(static_cast<int>(period.size()));
+    progress.setPosition(0);
+    WriteDrawCache(GameDrawCachePath(game), period, CacheLayout(game));
+    PeriodDrawCount(*Settings, game) = static_cast<int32_t>(period.size());
+    progress.setPosition(static_cast<int>(period.size()));
+    if (!period.empty())
+        stale = 0;
+    progress.setPosition(0);
+    return period;
+}
+
+DrawList PrepareGameDrawCache(GameId game, TTable& data, const QString& noDrawsMessage, Progress& progress)
+{
+    if (!Settings)
+        return {};
+    DrawCacheStale(*Settings, game) = 1;
+    if (!data.Active()) {
+        MessageDlg(noDrawsMessage, MsgType::Error, mbOK);
+        return {};
+    }
+    // The grid of the Data tab does not follow the table while it is read and refiltered.
+    ControlsDisabledScope frozen(data);
+    // Emptiness is a property of the table, not of a filter left from an earlier period.
+    const bool wasFiltered = data.Filtered();
+    data.SetFiltered(false);
+    if (data.IsEmpty()) {
+        data.SetFiltered(wasFiltered);
+        MessageDlg(noDrawsMessage, MsgType::Error, mbOK);
+        return {};
+    }
+    DrawList period = RebuildGameDrawCache(game, ReadDrawTable(data, game), progress);
+    if (&data == GameDrawTables[static_cast<int>(game)] && OpenGameWindows[static_cast<int>(game)]) {
+        ApplyDrawDateFilter();
+        return period;
+    }
+    // A draw table that is not the open game's: filtered to the period all the same.
+    const auto first = ParseDate(PeriodStart(*Settings, game));
+    const auto last = ParseDate(PeriodEnd(*Settings, game));
+    if (first && last) {
+        data.SetFilter(Filter::Field(QStringLiteral("Datum")) >= QVariant(*first)
+            && Filter::Field(QStringLiteral("Datum")) <= QVariant(*last));
+        data.SetFiltered(true);
+    }
+    return period;
+}
+
+bool DrawTableHoldsDraws(const TTable& data)
+{
+    if (!data.Active())
+        return false;
+    // A data set of its own: the table's filter and row stay as they are.
+    TTable all;
+    all.SetTableName(data.TableName());
+    all.Open();
+    const bool any = !all.IsEmpty();
+    all.Close();
+    return any;
+}
+
+void CheckGameDrawCache(GameId game)
+{
+    if (Settings)
+        DeleteMismatchedDrawCache(
+            GameDrawCachePath(game), CacheLayout(game).recordSize, PeriodDrawCount(*Settings, game));
+}
+
+bool CheckGameDrawCacheAtStart(GameId game)
+{
+    const QFileInfo cache(GameDrawCachePath(game));
+    if (cache.exists() && !(cache.isFile() && cache.isReadable())) {
+        if (Settings)
+            DrawCacheStale(*Settings, game) = 1;
+        if (!QFile::remove(cache.filePath()) && !QDir(cache.filePath()).removeRecursively())
+            return false;
+    }
+    CheckGameDrawCache(game);
+    return true;
+}
+
+void StorePeriodSumFigures(GameId game, const DrawList& draws)
+{
+    if (!Settings)
+        return;
+    const PeriodSumFigures f = SumFigures(draws, game);
+    Settings->PrumS = f.average;
+    Settings->Max = f.largest;
+    Settings->Min = f.smallest;
+    for (int i = 1; i <= PomerCount(game); ++i)
+        Settings->Pomer[static_cast<size_t>(i)] = f.split[static_cast<size_t>(i)];
+}

@@ -1,0 +1,341 @@
+#include "shell/start/SInit.h"
+
+#include "common/Games.h"
+#include "platform/Prompter.h"
+#include "platform/Registry.h"
+
+#include <variant>
+#include <vector>
+
+namespace
+{
+
+const QString ReadWarning = QStringLiteral("Nastala chyba při čtení inicializačních údajů\r");
+const QString WriteWarning = QStringLiteral("Nastala chyba při zapisování inicializačních údajů\r");
+const QString VyhraValue = QStringLiteral("Vyhra");
+
+// Texts pass through a transfer buffer of 96 characters, so a stored text holds at most 95.
+constexpr int TextBufferChars = 95;
+
+// First-run web and mail addresses of the maker.
+const QString DefaultStrD = MakerWebFolder;
+const QString DefaultStrN = MakerWebFolder + MakerNewsPage;
+const QString DefaultStrR = MakerWebFolder + MakerSystemsPage;
+const QString DefaultStrC = MakerWebFolder + MakerNumbersPage;
+const QString DefaultStrE = MakerEmail;
+const QString DefaultPosledni = QStringLiteral("Standardní nastavení");
+
+const GameId AllGames[] = { GameId::St10, GameId::Sportka, GameId::Ze40 };
+
+bool WindowOpen(GameId g)
+{
+    return OpenGameWindows[static_cast<int>(g)] != nullptr;
+}
+
+// One registry value of the settings: its name, stored size and the field it fills.
+struct Value {
+    QString name;
+    int size;
+    std::variant<uint8_t*, int16_t*, int32_t*, TColor*, QString*> field;
+};
+
+void ReadValue(const RegistryKey& key, const Value& v)
+{
+    if (auto* text = std::get_if<QString*>(&v.field)) {
+        if (auto s = key.ReadString(v.name))
+            **text = s->left(std::min(v.size, TextBufferChars));
+        return;
+    }
+    const auto raw = key.ReadBinary(v.name);
+    if (!raw)
+        return; // a missing value leaves the field as it was
+    if (raw->size() > v.size)
+        throw RegistryError(
+            QStringLiteral("Neplatná délka hodnoty „%1“ (%2 bajtů místo %3)").arg(v.name).arg(raw->size()).arg(v.size));
+    quint32 n = 0;
+    for (int i = 0; i < raw->size() && i < 4; ++i)
+        n |= quint32(quint8(raw->at(i))) << (8 * i);
+    // Only the field's own bytes count; a shorter stored value leaves the high part zero.
+    std::visit(
+        [&](auto* f) {
+            using T = std::remove_pointer_t<decltype(f)>;
+            if constexpr (std::is_same_v<T, QString>)
+                return;
+            else if constexpr (std::is_same_v<T, uint8_t>)
+                *f = uint8_t(n & 0xFF);
+            else if constexpr (std::is_same_v<T, int16_t>)
+                *f = int16_t(uint16_t(n & 0xFFFF));
+            else if constexpr (std::is_same_v<T, int32_t>)
+                *f = int32_t(n);
+            else
+                *f = n;
+        },
+        v.field);
+}
+
+void WriteValue(RegistryKey& key, const Value& v)
+{
+    std::visit(
+        [&](auto* f) {
+            using T = std::remove_pointer_t<decltype(f)>;
+            if constexpr (std::is_same_v<T, QString>)
+                key.WriteString(v.name, f->left(TextBufferChars), v.size);
+            else
+                key.WriteInteger(v.name, qint64(*f), v.size);
+        },
+        v.field);
+}
+
+// Every value of a game key in the order they are written; loading reads the same list.
+std::vector<Value> GameValues(TSInit& s, GameId g)
+{
+    const bool st10 = g == GameId::St10, sportka = g == GameId::Sportka;
+    auto pick = [&](auto& a, auto& b, auto& c) { return st10 ? &a : sportka ? &b : &c; };
+    auto text = [](const char* n, QString* f, int size) { return Value { QString::fromLatin1(n), size, f }; };
+
+    std::vector<Value> v = {
+        text("Adresar", &s.Adresar, 100),
+        text("StrD", &s.StrD, 100),
+        text("StrN", &s.StrN, 100),
+        text("StrR", &s.StrR, 100),
+        text("StrC", &s.StrC, 100),
+        text("StrE", &s.StrE, 100),
+        { QStringLiteral("Vyber"), 1, &s.Vyber },
+        text("Kdo", pick(s.Kdo, s.KdoS, s.KdoZ), 20),
+        text("Fil", pick(s.Fil, s.FilS, s.FilZ), 20),
+        text("Posledni", &s.Posledni, 30),
+        { QStringLiteral("Page"), 1, pick(s.Page, s.PageS, s.PageZ) },
+        text("D1", pick(s.D1, s.D1S, s.D1Z), 12),
+        text("D2", pick(s.D2, s.D2S, s.D2Z), 12),
+        { QStringLiteral("Zmena"), 1, pick(s.Zmena, s.ZmenaS, s.ZmenaZ) },
+        { QStringLiteral("Dni"), 2, pick(s.Dni, s.DniS, s.DniZ) },
+        { QStringLiteral("Top1"), 1, pick(s.Top1, s.Top1S, s.Top1Z) },
+        { QStringLiteral("Left1"), 1, pick(s.Left1, s.Left1S, s.Left1Z) },
+        { QStringLiteral("Sance"), 1, pick(s.Sance, s.SanceS, s.SanceZ) },
+    };
+    if (st10)
+        v.push_back({ VyhraValue, 4, &s.Vyhra });
+    else
+        v.push_back({ QStringLiteral("Castka"), 4, sportka ? &s.CastkaS : &s.CastkaZ });
+    v.push_back({ QStringLiteral("Graf1"), 4, pick(s.Graf1, s.Graf1S, s.Graf1Z) });
+    v.push_back({ QStringLiteral("Graf2"), 4, pick(s.Graf2, s.Graf2S, s.Graf2Z) });
+    v.push_back({ QStringLiteral("Graf3"), 4, pick(s.Graf3, s.Graf3S, s.Graf3Z) });
+    v.push_back({ QStringLiteral("Schranka"), 2, &s.Schranka });
+    for (auto [n, f] : { std::pair { "VypC", &s.VypC }, { "VypN", &s.VypN }, { "VypZ", &s.VypZ }, { "VypR", &s.VypR } })
+        v.push_back({ QString::fromLatin1(n), 1, f });
+    for (auto [n, f] : { std::pair { "Gr1", &s.Gr1 }, { "Gr2", &s.Gr2 }, { "Gr3", &s.Gr3 }, { "Gr4", &s.Gr4 } })
+        v.push_back({ QString::fromLatin1(n), 1, f });
+    v.push_back({ QStringLiteral("Znak"), 1, &s.Znak });
+    v.push_back({ QStringLiteral("UkazPrehled"), 1, &s.UkazPrehled });
+    for (int i = 1; i <= 20; ++i) {
+        v.push_back({ QStringLiteral("Od%1").arg(i), 12, &s.Od[size_t(i)] });
+        v.push_back({ QStringLiteral("Do%1").arg(i), 12, &s.Do[size_t(i)] });
+    }
+    uint8_t* checks = st10 ? s.GlobalChecks.data() : sportka ? s.GlobalChecksS.data() : s.GlobalChecksZ.data();
+    for (int i = 1; i <= GlobalCheckCount(g); ++i)
+        v.push_back({ QString::number(i), 1, &checks[i] });
+    v.push_back({ QStringLiteral("Panel"), 4, &s.Panel });
+    for (auto [n, f] : { std::pair { "Co1", &s.Co1 }, { "C12", &s.C12 }, { "C14", &s.C14 }, { "C18", &s.C18 },
+             { "C17", &s.C17 }, { "C13", &s.C13 } })
+        v.push_back({ QString::fromLatin1(n), 4, f });
+    v.push_back({ QStringLiteral("C81V"), 1, &s.C81V });
+    v.push_back({ QStringLiteral("P31V"), 1, &s.P31V });
+    for (auto [n, f] : { std::pair { "Co2", &s.Co2 }, { "C22", &s.C22 }, { "C24", &s.C24 }, { "C28", &s.C28 },
+             { "C27", &s.C27 }, { "C23", &s.C23 } })
+        v.push_back({ QString::fromLatin1(n), 4, f });
+    v.push_back({ QStringLiteral("C82V"), 1, &s.C82V });
+    v.push_back({ QStringLiteral("P32V"), 1, &s.P32V });
+    if (!st10) {
+        // The sum figures are 32-bit in memory and stored so; an older 2-byte value still reads.
+        v.push_back({ QStringLiteral("PrumS"), 4, &s.PrumS });
+        v.push_back({ QStringLiteral("Max"), 4, &s.Max });
+        v.push_back({ QStringLiteral("Min"), 4, &s.Min });
+        for (int i = 1; i <= PomerCount(g); ++i)
+            v.push_back({ QStringLiteral("Pomer%1").arg(i), 2, &s.Pomer[size_t(i)] });
+    }
+    return v;
+}
+
+// The mark colours and the cursor switch of the program key.
+std::vector<Value> ProgramValues(TSInit& s)
+{
+    std::vector<Value> v;
+    for (auto [n, f] : { std::pair { "A1", &s.A1 }, { "A2", &s.A2 }, { "B1", &s.B1 }, { "B2", &s.B2 }, { "C1", &s.C1 },
+             { "C2", &s.C2 }, { "V1", &s.V1 }, { "V2", &s.V2 } })
+        v.push_back({ QString::fromLatin1(n), 4, f });
+    v.push_back({ KurzorValueName, 1, &s.Kurzor });
+    return v;
+}
+
+void FirstRunDefaults(TSInit& s, GameId g)
+{
+    const bool st10 = g == GameId::St10, sportka = g == GameId::Sportka;
+    auto pick = [&](auto& a, auto& b, auto& c) -> auto&
+    {
+        return st10 ? a : sportka ? b : c;
+    };
+    static const char* const firstDay[] = { "", "02.01.1995", "07.01.1990", "06.01.1985" };
+    static const char* const lastDay[] = { "", "31.12.1996", "27.12.1992", "23.12.1990" };
+    pick(s.D1, s.D1S, s.D1Z) = QString::fromLatin1(firstDay[int(g)]);
+    pick(s.D2, s.D2S, s.D2Z) = QString::fromLatin1(lastDay[int(g)]);
+    pick(s.Kdo, s.KdoS, s.KdoZ).clear();
+    pick(s.Fil, s.FilS, s.FilZ).clear();
+    pick(s.Page, s.PageS, s.PageZ) = 0;
+    pick(s.Zmena, s.ZmenaS, s.ZmenaZ) = 1;
+    pick(s.Dni, s.DniS, s.DniZ) = 0;
+    pick(s.Top1, s.Top1S, s.Top1Z) = 10;
+    pick(s.Left1, s.Left1S, s.Left1Z) = 5;
+    pick(s.Sance, s.SanceS, s.SanceZ) = 10;
+    pick(s.Graf1, s.Graf1S, s.Graf1Z) = clBlue;
+    pick(s.Graf2, s.Graf2S, s.Graf2Z) = clRed;
+    pick(s.Graf3, s.Graf3S, s.Graf3Z) = clWhite;
+    if (st10) {
+        s.Vyhra = 1000000;
+        s.GlobalChecks.fill(0);
+    } else {
+        (sportka ? s.CastkaS : s.CastkaZ) = sportka ? 10 : 5;
+        if (sportka)
+            s.GlobalChecksS.fill(0);
+        else
+            s.GlobalChecksZ.fill(0);
+        s.PrumS = s.Max = s.Min = 0;
+        s.Pomer.fill(0);
+    }
+
+    s.Schranka = 1000;
+    s.VypC = 30;
+    s.VypN = 45;
+    s.VypZ = 0;
+    s.VypR = 25;
+    s.Posledni = DefaultPosledni;
+    s.Gr1 = 1;
+    s.Gr2 = 2;
+    s.Gr3 = 3;
+    s.Gr4 = 4;
+    s.Znak = 0;
+    s.UkazPrehled = 1;
+    for (size_t i = 1; i <= 20; ++i) {
+        s.Od[i].clear();
+        s.Do[i].clear();
+    }
+    s.Panel = 0;
+    s.Co1 = s.C12 = s.C14 = s.C18 = s.C17 = s.C13 = -1;
+    s.C81V = s.P31V = 0;
+    s.Co2 = s.C22 = s.C24 = s.C28 = s.C27 = s.C23 = -1;
+    s.C82V = s.P32V = 0;
+    s.StrD = DefaultStrD;
+    s.StrN = DefaultStrN;
+    s.StrR = DefaultStrR;
+    s.StrC = DefaultStrC;
+    s.StrE = DefaultStrE;
+}
+
+void CreateGameKeys()
+{
+    RegistryKey key;
+    for (GameId g : AllGames)
+        key.CreateKey(GameKeyPath(g));
+}
+
+} // namespace
+
+QString GameKeyPath(GameId g)
+{
+    return ProgramKey + QLatin1Char('\\') + QString::fromLatin1(Game(g).registryKey);
+}
+
+QString FirstRunMarker(GameId g)
+{
+    return QStringLiteral("First%1").arg(int(g));
+}
+
+int GlobalCheckCount(GameId g)
+{
+    return g == GameId::St10 ? 17 : g == GameId::Sportka ? 20 : 13;
+}
+
+int PomerCount(GameId g)
+{
+    return g == GameId::Sportka ? 7 : g == GameId::Ze40 ? 6 : 0;
+}
+
+void LoadSettings(TSInit* s)
+{
+    s->A1 = clYellow;
+    s->A2 = clRed;
+    s->B1 = clRed;
+    s->B2 = clWhite;
+    s->C1 = clLime;
+    s->C2 = clBlue;
+    s->V1 = clRed;
+    s->V2 = clYellow;
+    s->Kurzor = 1;
+    s->Vyber = 1;
+    s->Adresar.clear();
+    s->loaded_ = true;
+
+    try {
+        CreateGameKeys();
+        RegistryKey program;
+        program.CreateKey(ProgramKey);
+        ReadValue(program, { VyhraValue, 4, &s->Vyhra });
+        for (const Value& v : ProgramValues(*s))
+            ReadValue(program, v);
+
+        for (GameId g : AllGames)
+            if (WindowOpen(g) && !program.ValueExists(FirstRunMarker(g)))
+                FirstRunDefaults(*s, g);
+
+        for (GameId g : AllGames) {
+            if (!WindowOpen(g) || !program.ValueExists(FirstRunMarker(g)))
+                continue;
+            RegistryKey key;
+            key.OpenKey(GameKeyPath(g), true);
+            for (const Value& v : GameValues(*s, g))
+                ReadValue(key, v);
+        }
+    } catch (const std::exception& e) {
+        // The game starts with what was read up to the failing value.
+        MessageDlg(ReadWarning + ErrorText(e), MsgType::Warning, mbOK);
+    }
+}
+
+TSInit::~TSInit()
+{
+    if (Settings == this)
+        Settings = nullptr;
+    // An object that was never loaded holds only zeros; writing it would wipe the user's settings.
+    if (!loaded_)
+        return;
+    try {
+        CreateGameKeys();
+        RegistryKey program;
+        program.CreateKey(ProgramKey);
+        for (const Value& v : ProgramValues(*this))
+            WriteValue(program, v);
+        program.Flush();
+
+        for (GameId g : AllGames) {
+            GameWindow* w = OpenGameWindows[static_cast<int>(g)];
+            if (!w)
+                continue;
+            const bool st10 = g == GameId::St10, sportka = g == GameId::Sportka;
+            (st10 ? Kdo : sportka ? KdoS : KdoZ) = w->CurrentPlayer;
+            (st10 ? Fil : sportka ? FilS : FilZ) = w->CurrentBetFilter;
+            (st10 ? Page : sportka ? PageS : PageZ) = w->PageIndex();
+
+            RegistryKey key;
+            key.OpenKey(GameKeyPath(g), true);
+            for (const Value& v : GameValues(*this, g))
+                WriteValue(key, v);
+            key.Flush();
+
+            program.OpenKey(ProgramKey, true);
+            program.WriteInteger(FirstRunMarker(g), 1, 1);
+            program.WriteInteger(StartValueName, int(g), 1);
+            program.Flush();
+        }
+    } catch (const std::exception& e) {
+        MessageDlg(WriteWarning + ErrorText(e), MsgType::Warning, mbOK);
+    }
+}

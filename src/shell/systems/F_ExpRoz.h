@@ -1,0 +1,46 @@
+#pragma once
+// Export of the open game's stored systems into a systems exchange file.
+#include "shell/dialogs/DialogSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+class Texproz : public GameDialog
+{
+    Q_OBJECT
+public:
+    explicit Texproz(QWidget* parent = nullptr);
+    ~Texproz() override;
+
+    QListWidget* RxCheckListBox1; // sorted; each item carries its record's row id
+    QLabel* Label2; // "Celkem vybráno: "
+    QCheckBox* CheckBox1; // "&Vše"
+    TLinkLabel* RxLabel1; // StrR
+    QPushButton* Button2; // "&Export vybraných rozpisů"
+    QPushButton* Button1; // "&Opustit"
+    FileDialogRequest SaveDialog1;
+    TTable* Systems = nullptr;
+
+    int TickedCount() const;
+
+public slots:
+    void RxCheckListBox1ClickCheck();
+    void CheckBox1Click();
+    void Button2Click();
+};
+
+inline Texproz* exproz = nullptr;
+
+/// Fills the dialog's list with one item per record of systems.
+void FillExportSystemList(Texproz* form, TTable* systems);
+
+inline const QString EmptySystemsText = QStringLiteral("Databáze rozpisů je prázdná, nelze pokračovat !!!");
+
+/// The menu item "&Export rozpisů" and the editors' "&Export" button.
+void ShowSystemsExport();
+
+/// Checks every item of a check list (or none) and returns the number ticked.
+int TickAll(QListWidget* list, bool on);
+int TickedItems(const QListWidget* list);
