@@ -8,6 +8,12 @@
 #include <optional>
 #include <span>
 
+/// The entry forms' refusals of storing a draw day, with the day's date to fill in.
+inline const QString DrawDayStoredText = QStringLiteral(
+    "Tah ze dne %1 je již uložen, znovu jej doplnit nelze !!!\rZměnu provedete v nabídce \"Databáze - Oprava dat\".");
+inline const QString DrawDayInFutureText
+    = QStringLiteral("Tah ze dne %1 ještě nemohl proběhnout, nelze jej uložit !!!");
+
 /// The value of one number edit: its one- or two-digit text, 0 when empty or unreadable.
 uint8_t ReadDrawNumber(const QString& text);
 

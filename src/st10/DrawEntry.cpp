@@ -9,9 +9,6 @@ namespace
 const QString IncompleteText = QStringLiteral("Zadejte všech 20 tažených čísel v rozsahu 1 až 80 !!!");
 const QString OutOfRangeText = QStringLiteral("Číslo %1 je mimo rozsah 1 až 80 !!!");
 const QString RepeatedText = QStringLiteral("Číslo %1 je zadáno vícekrát !!!");
-const QString DateStoredText = QStringLiteral(
-    "Tah ze dne %1 je již uložen, znovu jej doplnit nelze !!!\rZměnu provedete v nabídce \"Databáze - Oprava dat\".");
-const QString DateInFutureText = QStringLiteral("Tah ze dne %1 ještě nemohl proběhnout, nelze jej uložit !!!");
 } // namespace
 
 bool CheckDrawNumbers(const DrawNumbers& n)
@@ -46,8 +43,8 @@ std::optional<DrawRefusal> CheckDrawDate(const QDate& date, bool appending, bool
 {
     const QString shown = FormatShortDate(date);
     if (date > today)
-        return DrawRefusal { DrawRefusal::DateInFuture, DateInFutureText.arg(shown) };
+        return DrawRefusal { DrawRefusal::DateInFuture, DrawDayInFutureText.arg(shown) };
     if (appending && dateStored)
-        return DrawRefusal { DrawRefusal::DateStored, DateStoredText.arg(shown) };
+        return DrawRefusal { DrawRefusal::DateStored, DrawDayStoredText.arg(shown) };
     return std::nullopt;
 }

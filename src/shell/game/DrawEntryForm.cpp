@@ -25,9 +25,6 @@
 namespace
 {
 const QString NotSavedText = QStringLiteral("Tažená čísla ze dne %1 nelze uložit: %2 !!!");
-const QString StoredText = QStringLiteral(
-    "Tah ze dne %1 je již uložen, znovu jej doplnit nelze !!!\rZměnu provedete v nabídce \"Databáze - Oprava dat\".");
-const QString FutureText = QStringLiteral("Tah ze dne %1 ještě nemohl proběhnout, nelze jej uložit !!!");
 const QString SavedText = QStringLiteral("Tažená čísla ze dne %1 jsou uložena.");
 
 } // namespace
@@ -394,13 +391,13 @@ void TDrawEntryForm::Button2Click()
         return;
     }
     if (CurrentDate > QDate::currentDate()) {
-        MessageDlg(FutureText.arg(shown), MsgType::Error, mbOK);
+        MessageDlg(DrawDayInFutureText.arg(shown), MsgType::Error, mbOK);
         return;
     }
     TTable& t = draws();
     const bool stored = t.Locate(QStringLiteral("Datum"), CurrentDate);
     if (mode_ == 1 && stored) {
-        MessageDlg(StoredText.arg(shown), MsgType::Error, mbOK);
+        MessageDlg(DrawDayStoredText.arg(shown), MsgType::Error, mbOK);
         return;
     }
     if (mode_ == 2 && !stored)
