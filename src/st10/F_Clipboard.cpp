@@ -52,15 +52,8 @@ constexpr int MaxNumber = 80;
 
 const QString ClipboardFileFilter = QStringLiteral("schránka Šťastných 10|*.ch1");
 const QString ClipboardFileExt = QStringLiteral("ch1");
-const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
-const QString RandomTitle = QStringLiteral("Náhodné plňení");
-const QString RandomRowsPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
 const QString RandomCountPrompt = QStringLiteral("Zadejte počet čísel(1-10) nebo Enter(náhodně): ");
-const QString SortingText = QStringLiteral("Probíhá třídění schránky ...");
-const QString WinsCaption = QStringLiteral("  Výhry  ");
-const QString WinsPreparingCaption = QStringLiteral("  Výhry - příprava dat ...  ");
 const QString WinMessage = QStringLiteral("Výhra je %1 násobek a to je %2 % úspěšnost.");
-const QString ViewingWinsText = QStringLiteral("Prohlížení denních výher ...");
 const QString CombinationWinsFile = QStringLiteral("Komvyhra.txt");
 const QString ClipboardWinsFile = QStringLiteral("Schrvyhra.txt");
 const QString MultiplesCaption = QStringLiteral("výhry násobků");
@@ -255,7 +248,7 @@ void TClipboardTab::buildControls(QVBoxLayout* side, QVBoxLayout* tools)
         b->setFont(small8);
     }
 
-    GroupBox8 = new QGroupBox(WinsCaption, page);
+    GroupBox8 = new QGroupBox(ClipboardWinsCaption, page);
     auto* wg = new QGridLayout(GroupBox8);
     wg->setContentsMargins(4, 0, 4, 2);
     wg->setSpacing(1);
@@ -404,13 +397,7 @@ void TClipboardTab::TallyClipboardRows()
 
 void TClipboardTab::a1Click()
 {
-    if (!IsEmpty()) {
-        if (MessageDlg(EmptyQuestion, MsgType::Confirmation, mbYesNo) == mrYes) {
-            HourGlass busy;
-            SetGridRows({});
-            PRSR();
-        }
-    }
+    emptyAfterAsking();
     clearWinFields();
     SetScreenCursor(crDefault);
 }
@@ -598,7 +585,7 @@ void TClipboardTab::Naplnitnhodn1Click()
         finish.dismiss();
         return;
     }
-    const std::optional<QString> rowsAnswer = InputQuery(RandomTitle, RandomRowsPrompt);
+    const std::optional<QString> rowsAnswer = InputQuery(RandomFillTitle, RandomRowsPrompt);
     if (!rowsAnswer)
         return;
     const std::optional<int> r = SmallWholeNumber(*rowsAnswer);
@@ -606,7 +593,7 @@ void TClipboardTab::Naplnitnhodn1Click()
         Beep();
         return;
     }
-    const std::optional<QString> countAnswer = InputQuery(RandomTitle, RandomCountPrompt);
+    const std::optional<QString> countAnswer = InputQuery(RandomFillTitle, RandomCountPrompt);
     if (!countAnswer)
         return;
     int c = 0;
@@ -646,7 +633,7 @@ void TClipboardTab::Button14Click()
     if (key == 0)
         return;
     HourGlass busy;
-    w_->StatusBar->showNow(0, SortingText);
+    w_->StatusBar->showNow(0, SortingClipboardText);
     ClipboardRows rows = shownRows();
     SortClipboard(rows, key, CheckBox14->isChecked(), RadioButton6->isChecked());
     SetGridRows(rows);
@@ -773,11 +760,11 @@ std::optional<std::pair<DrawList, PrizeMatrix>> TClipboardTab::winInputs(bool ga
     StatOutcome outcome = StatOutcome::NotRun;
     std::optional<DrawList> draws;
     if (gauge) {
-        GroupBox8->setTitle(WinsPreparingCaption);
+        GroupBox8->setTitle(ClipboardWinsPreparingCaption);
         // A cache rebuild's progress in the tab's gauge.
         GaugeProgress progress(PB3, true);
         draws = PeriodDraws(progress, outcome);
-        GroupBox8->setTitle(WinsCaption);
+        GroupBox8->setTitle(ClipboardWinsCaption);
         setWinFieldsVisible(true);
     } else {
         draws = PeriodDraws(NoProgress(), outcome);

@@ -15,6 +15,7 @@
 
 namespace
 {
+const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
 const QString FilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
 const QString TextExportFilter = QStringLiteral("Export schránky (*.txt)|*.txt");
 const QString DbfExportFilter = QStringLiteral("Export schránky (*.dbf)|*.dbf");
@@ -97,6 +98,16 @@ void TClipboardTabBase::putRows(int p, const ClipboardRows& rows)
     if (int(all.size()) > Capacity())
         all.resize(size_t(Capacity()));
     SetGridRows(all);
+}
+
+bool TClipboardTabBase::emptyAfterAsking()
+{
+    if (IsEmpty() || MessageDlg(EmptyQuestion, MsgType::Confirmation, mbYesNo) != mrYes)
+        return false;
+    HourGlass busy;
+    SetGridRows({});
+    PRSR();
+    return true;
 }
 
 int TClipboardTabBase::removeRow(int r)

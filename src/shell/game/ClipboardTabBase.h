@@ -21,6 +21,14 @@ class QProgressBar;
 class QRadioButton;
 class QWidget;
 
+// Texts every game's clipboard tab shows alike.
+inline const QString RandomFillTitle = QStringLiteral("Náhodné plňení");
+inline const QString RandomRowsPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
+inline const QString SortingClipboardText = QStringLiteral("Probíhá třídění schránky ...");
+inline const QString ClipboardWinsCaption = QStringLiteral("  Výhry  ");
+inline const QString ClipboardWinsPreparingCaption = QStringLiteral("  Výhry - příprava dat ...  ");
+inline const QString ViewingWinsText = QStringLiteral("Prohlížení denních výher ...");
+
 class TClipboardTabBase : public QObject
 {
     Q_OBJECT
@@ -105,6 +113,9 @@ protected:
     void applyNumberFilter(std::span<QLineEdit* const> edits, bool together, bool drop);
     /// Writes rows into the grid after the first p and cuts it to the capacity.
     void putRows(int p, const ClipboardRows& rows);
+    /// Ctrl+Del and "Vyprázdnit schránku": a clipboard that holds rows is emptied, with the store
+    /// step, once the user agrees. True when it was emptied.
+    bool emptyAfterAsking();
     /// Deletes row r: the rows below move up, the selection stays on its place. The rows left.
     int removeRow(int r);
     /// The loaded rows: shown in the grid, current into version 0 with the store step's labels.

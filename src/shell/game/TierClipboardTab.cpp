@@ -41,13 +41,6 @@
 
 namespace
 {
-const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
-const QString RandomTitle = QStringLiteral("Náhodné plňení");
-const QString RandomPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
-const QString SortingText = QStringLiteral("Probíhá třídění schránky ...");
-const QString ViewingText = QStringLiteral("Prohlížení denních výher ...");
-const QString WinsCaption = QStringLiteral("  Výhry  ");
-const QString WinsPreparingCaption = QStringLiteral("  Výhry - příprava dat ...  ");
 const QString SaveFailedText = QStringLiteral("Soubor %1 nelze zapsat, nic nebylo uloženo !!!\r%2");
 const QString GridHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
 const QString LoadTooLongText
@@ -220,7 +213,7 @@ void TTierClipboardTab::build(QBoxLayout* side)
     connect(Button17, &QPushButton::clicked, this, &TTierClipboardTab::Button17Click);
 
     // "  Výhry  ": the tier totals with the recount, the gauge over them while it runs.
-    GroupBox8 = new QGroupBox(WinsCaption, page);
+    GroupBox8 = new QGroupBox(ClipboardWinsCaption, page);
     auto* wins = new QGridLayout(GroupBox8);
     for (int t = 1; t <= TierCount(Rule); ++t) {
         auto* e = new QLineEdit(GroupBox8);
@@ -576,10 +569,7 @@ void TTierClipboardTab::Vsaditcelouschrnku1Click()
 
 void TTierClipboardTab::Vyprzdnitschrnku1Click()
 {
-    if (!IsEmpty() && MessageDlg(EmptyQuestion, MsgType::Confirmation, mbYesNo) == mrYes) {
-        SetScreenCursor(crHourGlass);
-        SetGridRows({});
-        PRSR();
+    if (emptyAfterAsking()) {
         clearTierEdits();
         Label52->clear();
     }
@@ -718,7 +708,7 @@ void TTierClipboardTab::Naplnitnodn1Click()
         ShowClipboardFullMessage();
         return;
     }
-    const std::optional<QString> answer = InputQuery(RandomTitle, RandomPrompt);
+    const std::optional<QString> answer = InputQuery(RandomFillTitle, RandomRowsPrompt);
     if (!answer)
         return;
     const std::optional<int> asked = SmallWholeNumber(*answer);
@@ -775,7 +765,7 @@ void TTierClipboardTab::Button18Click()
     if (key < 0 || IsEmpty())
         return;
     SetScreenCursor(crHourGlass);
-    setStatus(SortingText);
+    setStatus(SortingClipboardText);
     ClipboardOrder order;
     if (key < Shape.numbers)
         order.position = key + 1;
@@ -814,14 +804,14 @@ std::optional<DrawList> TTierClipboardTab::drawsWithGauge()
     // The caption tells of a rebuild only: a fresh cache is read without one.
     if (Settings
         && PeriodCacheDue(host_.game, DrawCacheStale(*Settings, host_.game), PeriodDrawCount(*Settings, host_.game))) {
-        GroupBox8->setTitle(WinsPreparingCaption);
+        GroupBox8->setTitle(ClipboardWinsPreparingCaption);
         GroupBox8->repaint();
     }
     GaugeProgress progress(PB3, true, true);
     std::optional<DrawList> draws;
     {
         auto restore = qScopeGuard([this] {
-            GroupBox8->setTitle(WinsCaption);
+            GroupBox8->setTitle(ClipboardWinsCaption);
             PB3->hide();
         });
         draws = host_.periodDraws(progress);
@@ -887,7 +877,7 @@ void TTierClipboardTab::Kombinace1Click()
     const QString file = ProgramFile(QString::fromUtf8(t.rowReport));
     SetScreenCursor(crHourGlass);
     const QString text = RowDailyReport(Rule, input->first, input->second, host_.allDays->isChecked());
-    setStatus(ViewingText);
+    setStatus(ViewingWinsText);
     const bool written = WriteReport(file, text);
     SetScreenCursor(crDefault);
     if (written)
@@ -916,7 +906,7 @@ void TTierClipboardTab::Schrnky1Click()
         GaugeProgress progress(PB3, true, true);
         text = ClipboardDailyReport(Rule, rows, *draws, host_.allDays->isChecked(), progress);
     }
-    setStatus(ViewingText);
+    setStatus(ViewingWinsText);
     if (WriteReport(file, text))
         ShowTextReport(file, ClipboardWinsTitle);
     setStatus(QString::fromUtf8(t.reportDone));
