@@ -16,9 +16,9 @@
 namespace
 {
 const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránku ?");
-const QString FilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
-const QString TextExportFilter = QStringLiteral("Export schránky (*.txt)|*.txt");
-const QString DbfExportFilter = QStringLiteral("Export schránky (*.dbf)|*.dbf");
+const QString ClipboardFilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
+const QString ClipboardTextFilter = QStringLiteral("Export schránky (*.txt)|*.txt");
+const QString ClipboardDbfFilter = QStringLiteral("Export schránky (*.dbf)|*.dbf");
 } // namespace
 
 TClipboardTabBase::TClipboardTabBase(QObject* parent, const ClipboardShape& shape, QTableWidget* grid)
@@ -248,7 +248,7 @@ void TClipboardTabBase::applyFilter(const std::vector<bool>& match, bool drop)
 {
     const ClipboardRows rows = shownRows();
     const ClipboardRows kept = KeepFiltered(rows, match, drop);
-    if (MessageDlg(FilterQuestion.arg(kept.size()).arg(rows.size() - kept.size()), MsgType::Information, mbYesNo)
+    if (MessageDlg(ClipboardFilterQuestion.arg(kept.size()).arg(rows.size() - kept.size()), MsgType::Information, mbYesNo)
         != mrYes)
         return;
     HourGlass busy;
@@ -284,7 +284,7 @@ QString TClipboardTabBase::askSaveFile(const QString& filter, const QString& ext
 QString TClipboardTabBase::askExportFile(int mode) const
 {
     return askSaveFile(
-        mode == 1 ? TextExportFilter : DbfExportFilter, mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf"));
+        mode == 1 ? ClipboardTextFilter : ClipboardDbfFilter, mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf"));
 }
 
 // ---------------------------------------------------------------------------------------------
