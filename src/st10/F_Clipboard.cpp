@@ -456,13 +456,9 @@ bool TClipboardTab::AppendToClipboard(std::array<uint8_t, 10> numbers, int count
             return false;
         WriteRow(g, r, rec);
     } else {
-        const int held = HeldRows();
-        if (held >= Capacity()) {
-            Beep();
-            Beep();
-            ShowClipboardFullMessage();
+        const int held = heldWithRoom(2);
+        if (held < 0)
             return false;
-        }
         g->setRowCount(held + 1);
         WriteRow(g, held, rec);
     }
@@ -578,21 +574,14 @@ void TClipboardTab::Naplnitnhodn1Click()
         TallyClipboardRows();
         SetScreenCursor(crDefault);
     });
-    const int held = HeldRows();
-    if (held >= Capacity()) {
-        Beep();
-        ShowClipboardFullMessage();
+    const int held = heldWithRoom(1);
+    if (held < 0) {
         finish.dismiss();
         return;
     }
-    const std::optional<QString> rowsAnswer = InputQuery(RandomFillTitle, RandomRowsPrompt);
-    if (!rowsAnswer)
+    const std::optional<int> r = askRandomRowCount();
+    if (!r)
         return;
-    const std::optional<int> r = SmallWholeNumber(*rowsAnswer);
-    if (!r) {
-        Beep();
-        return;
-    }
     const std::optional<QString> countAnswer = InputQuery(RandomFillTitle, RandomCountPrompt);
     if (!countAnswer)
         return;

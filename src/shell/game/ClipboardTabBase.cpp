@@ -90,6 +90,28 @@ int TClipboardTabBase::Capacity() const
     return ClipboardCapacity();
 }
 
+int TClipboardTabBase::heldWithRoom(int beeps) const
+{
+    const int held = HeldRows();
+    if (held < Capacity())
+        return held;
+    for (int i = 0; i < beeps; ++i)
+        Beep();
+    ShowClipboardFullMessage();
+    return -1;
+}
+
+std::optional<int> TClipboardTabBase::askRandomRowCount() const
+{
+    const std::optional<QString> answer = InputQuery(RandomFillTitle, RandomRowsPrompt);
+    if (!answer)
+        return std::nullopt;
+    const std::optional<int> asked = SmallWholeNumber(*answer);
+    if (!asked)
+        Beep();
+    return asked;
+}
+
 void TClipboardTabBase::putRows(int p, const ClipboardRows& rows)
 {
     ClipboardRows all = GridRows();

@@ -111,6 +111,12 @@ protected:
     void applyFilter(const std::vector<bool>& match, bool drop);
     /// The number filter over the numbers of 1..topNumber typed into edits.
     void applyNumberFilter(std::span<QLineEdit* const> edits, bool together, bool drop);
+    /// The rows held while there is room for one more; -1 when the clipboard is full (beeps times a
+    /// beep, then the full message).
+    int heldWithRoom(int beeps) const;
+    /// How many random rows the user asks for; nothing when cancelled or (with a beep) when the
+    /// answer is no whole number.
+    std::optional<int> askRandomRowCount() const;
     /// Writes rows into the grid after the first p and cuts it to the capacity.
     void putRows(int p, const ClipboardRows& rows);
     /// Ctrl+Del and "Vyprázdnit schránku": a clipboard that holds rows is emptied, with the store

@@ -457,13 +457,9 @@ bool TTierClipboardTab::AppendToClipboard(std::vector<int> numbers, bool replace
             return false;
         rows[size_t(r)] = rec;
     } else {
-        const int held = HeldRows();
-        if (held >= Capacity()) {
-            Beep();
-            Beep();
-            ShowClipboardFullMessage();
+        const int held = heldWithRoom(2);
+        if (held < 0)
             return false;
-        }
         rows.resize(size_t(held));
         rows.push_back(rec);
     }
@@ -702,22 +698,12 @@ void TTierClipboardTab::CheckBox9Click()
 
 void TTierClipboardTab::Naplnitnodn1Click()
 {
-    const int held = HeldRows();
-    if (held >= Capacity()) {
-        Beep();
-        ShowClipboardFullMessage();
+    const int held = heldWithRoom(1);
+    if (held < 0)
         return;
-    }
-    const std::optional<QString> answer = InputQuery(RandomFillTitle, RandomRowsPrompt);
-    if (!answer)
-        return;
-    const std::optional<int> asked = SmallWholeNumber(*answer);
-    if (!asked) {
-        Beep();
-        return;
-    }
+    const std::optional<int> asked = askRandomRowCount();
     // A count below 1 adds nothing.
-    if (*asked < 1)
+    if (!asked || *asked < 1)
         return;
     SetScreenCursor(crHourGlass);
     const int added = std::min(*asked, Capacity() - held);
@@ -829,6 +815,19 @@ void TTierClipboardTab::Button12Click()
     const std::optional<DrawList> draws = drawsWithGauge();
     if (!draws)
         return;
+    withGauge([&](Progress& progress) {
+        const TierRecount r = RecountClipboardTiers(Rule, rows, *draws, progress);
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i].WinText = TierWinText(r.bestTier[i]);
+        for (size_t t = 0; t < TierEdits.size(); ++t)
+            TierEdits[t]->setText(QString::number(r.totals[t]));
+        SetGridRows(rows);
+        PRSR();
+    });
+}
+
+void TTierClipboardTab::withGauge(const std::function<void(Progress&)>& work)
+{
     SetScreenCursor(crHourGlass);
     auto restore = qScopeGuard([this] {
         setTierEditsVisible(true);
@@ -836,13 +835,7 @@ void TTierClipboardTab::Button12Click()
     });
     setTierEditsVisible(false);
     GaugeProgress progress(PB3, true, true);
-    const TierRecount r = RecountClipboardTiers(Rule, rows, *draws, progress);
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].WinText = TierWinText(r.bestTier[i]);
-    for (size_t t = 0; t < TierEdits.size(); ++t)
-        TierEdits[t]->setText(QString::number(r.totals[t]));
-    SetGridRows(rows);
-    PRSR();
+    work(progress);
 }
 
 std::optional<std::pair<ClipboardRecord, DrawList>> TTierClipboardTab::selectedRowAndDraws()
@@ -896,16 +889,9 @@ void TTierClipboardTab::Schrnky1Click()
     const GameTexts& t = TextsOf(host_.game);
     const QString file = ProgramFile(QString::fromUtf8(t.clipboardReport));
     QString text;
-    {
-        SetScreenCursor(crHourGlass);
-        auto restore = qScopeGuard([this] {
-            setTierEditsVisible(true);
-            SetScreenCursor(crDefault);
-        });
-        setTierEditsVisible(false);
-        GaugeProgress progress(PB3, true, true);
+    withGauge([&](Progress& progress) {
         text = ClipboardDailyReport(Rule, rows, *draws, host_.allDays->isChecked(), progress);
-    }
+    });
     setStatus(ViewingWinsText);
     if (WriteReport(file, text))
         ShowTextReport(file, ClipboardWinsTitle);

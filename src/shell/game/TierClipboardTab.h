@@ -148,6 +148,8 @@ private:
     void filterExit(QLineEdit* edit);
     void clearTierEdits();
     void setTierEditsVisible(bool on);
+    /// Runs work under the hourglass with the gauge in place of the tier totals.
+    void withGauge(const std::function<void(Progress&)>& work);
     /// The period's draws with the gauge showing a rebuild; nothing (and no message) when there are none.
     std::optional<DrawList> drawsWithGauge();
     /// The selected row and the period's draws; nothing when there is no row or no draw.
