@@ -119,13 +119,6 @@ int attachLimit(sqlite3* db)
     return sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, -1);
 }
 
-QString quoted(const QString& name)
-{
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 bool execOk(sqlite3* db, const char* sql)
 {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -259,7 +252,7 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         }
     }
     // From here the destructor detaches the file again when the open fails.
-    c->schema_ = quoted(schema);
+    c->schema_ = QuoteIdent(schema);
     c->tableRef_ = c->schema_ + QLatin1Char('.') + QuoteIdent(QString::fromLatin1(InnerTableName));
     ++c->host_->attached;
     c->host_->files.push_back(c);
