@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -34,4 +35,21 @@ void InstallCzechTranslation(QCoreApplication& app)
         app.installTranslator(tr);
     else
         delete tr;
+}
+
+const QString ProgramFontFamily = QStringLiteral("Liberation Sans");
+
+void UseProgramFont()
+{
+    // The windows were laid out in pixels for an 8-point font at 96 dots per inch (11 pixels a
+    // line's em); a pixel size keeps texts and layouts in step whatever the screen's dots per inch.
+    constexpr int ProgramFontPixels = 11;
+    // Fonts named in layouts find ours even where no fontconfig alias maps them.
+    for (const char* designed : { "Arial", "MS Sans Serif", "Helvetica" })
+        QFont::insertSubstitution(QString::fromLatin1(designed), ProgramFontFamily);
+    QFont font;
+    font.setFamilies({ ProgramFontFamily, QStringLiteral("Arimo"), QStringLiteral("Arial") });
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(ProgramFontPixels);
+    QApplication::setFont(font);
 }

@@ -18,3 +18,11 @@ void UseCzechSystemLocale();
 
 /// Loads Qt's own Czech texts (buttons of standard dialogs) and sets the Czech locale.
 void InstallCzechTranslation(QCoreApplication& app);
+
+/// Gives every window the program's one font, Liberation Sans at 11 pixels (metric-compatible with
+/// the fonts the layouts were drawn for), whatever fonts the machine has; a machine without it gets
+/// the nearest sans-serif font. The layouts' "Arial" and "MS Sans Serif" resolve to the same font.
+void UseProgramFont();
+
+/// The family of the program's font.
+extern const QString ProgramFontFamily;

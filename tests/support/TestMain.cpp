@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     UseCzechSystemLocale();
     QApplication app(argc, argv);
     InstallCzechTranslation(app);
+    UseProgramFont();
     RegisterGameStarter(GameId::St10, &St10GameStarter());
     RegisterGameStarter(GameId::Sportka, &SportkaGameStarter());
     RegisterGameStarter(GameId::Ze40, &Ze40GameStarter());

@@ -45,6 +45,7 @@ int ProgramMain(int argc, char** argv)
     }
 
     InstallCzechTranslation(app);
+    UseProgramFont();
     CopyShippedFiles();
     QDir::setCurrent(ProgramFolder());
     SetHelpFile(HelpFileName);
