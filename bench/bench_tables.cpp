@@ -4,9 +4,12 @@
 #include "platform/Table.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -138,7 +141,8 @@ void BM_FilterToAnalysisPeriod(benchmark::State& state)
 }
 BENCHMARK(BM_FilterToAnalysisPeriod)->Unit(benchmark::kMillisecond);
 
-// Opening the closed history: the first data set on a file checks its pages and reads every value.
+// Opening the closed history again in the same run: a file unchanged since this program closed it is
+// not read whole again.
 void BM_Open10000DrawTable(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -151,6 +155,7 @@ void BM_Open10000DrawTable(benchmark::State& state)
         Transaction tx;
         appendDraws(t, Draws, rnd);
     }
+    QThread::sleep(3); // see below
     for (auto _ : state) {
         TTable t;
         t.SetTableName(path);
@@ -159,5 +164,65 @@ void BM_Open10000DrawTable(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Open10000DrawTable)->Unit(benchmark::kMillisecond);
+
+QVariant betValue(const FieldDef& f, int r)
+{
+    switch (f.type) {
+    case FieldType::Alpha:
+    case FieldType::Memo:
+        return QStringLiteral("Hráč %1").arg(r % 300).left(f.size);
+    case FieldType::Short:
+        return r % 80 + 1;
+    case FieldType::Long:
+    case FieldType::Money:
+        return r;
+    case FieldType::Number:
+        return r * 1.5;
+    case FieldType::Date:
+        return FirstDraw.addDays(r % 5000);
+    case FieldType::Logical:
+        return r % 2 == 0;
+    }
+    return {};
+}
+
+// A game's opening of the Šťastných 10 bet table of 300 players with 29,300 bets, as the game's
+// opener does it in its order: again unchanged in the same run (0), and after another program wrote to the file
+// (1), when it is checked whole.
+void BM_OpenBetTableOf300Players(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(BetTableFile);
+    CreateTableFile(path, St10BetTableLayout());
+    {
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        Transaction tx;
+        for (int r = 0; r < 29300; ++r) {
+            t.Append();
+            for (int k = 0; k < t.FieldCount(); ++k)
+                t.Fields(k).SetValue(betValue(t.Layout()[static_cast<size_t>(k)], r));
+            t.Post();
+        }
+    }
+    const bool changed = state.range(0) == 1;
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            QFile f(path);
+            f.open(QIODevice::ReadWrite);
+            f.setFileTime(
+                QDateTime::currentDateTime().addSecs(-(state.iterations() % 1000)), QFileDevice::FileModificationTime);
+            state.ResumeTiming();
+        }
+        TTable t;
+        t.SetTableName(path);
+        t.SetIndexName(St10BetTableLayout().activeIndex);
+        t.Open();
+        benchmark::DoNotOptimize(t.RecordCount());
+    }
+}
+BENCHMARK(BM_OpenBetTableOf300Players)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,6 +35,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -565,7 +567,29 @@ QVariant TableValue(const FieldDef& f, int r)
     return {};
 }
 
-// Each opener's table as the program creates it, empty and filled by the table writer.
+// A table file with a journal or a write-ahead log beside it, as the tables fuzz target reads them.
+QByteArray TableWithSide(size_t layout, bool wal, const QByteArray& file, const QByteArray& side)
+{
+    QByteArray seed(1, static_cast<char>(layout | 0x80 | (wal ? 0x40 : 0)));
+    for (int i = 0; i < 4; ++i)
+        seed += static_cast<char>((file.size() >> (8 * i)) & 0xff);
+    return seed + file + side;
+}
+
+void FillTableRows(TTable& t, int from, int count)
+{
+    for (int r = from; r < from + count; ++r) {
+        t.Append();
+        for (int k = 0; k < t.FieldCount(); ++k)
+            t.Fields(k).SetValue(TableValue(t.Layout()[static_cast<size_t>(k)], r));
+        t.Post();
+    }
+}
+
+// Each opener's table as the program creates it, empty and filled by the table writer; filled with
+// the journal that a crash leaves beside it after a commit (zeroed, SQLite leaves it on disk) and in
+// the middle of one (to be played back); and as another program leaves it in WAL mode with a later
+// write in its log.
 void TableSeeds()
 {
     const std::vector<const TableLayout*> layouts = FuzzTableLayouts();
@@ -580,14 +604,34 @@ void TableSeeds()
             t.SetTableName(path);
             t.Open();
             Transaction tx;
-            for (int r = 0; r < 100; ++r) {
-                t.Append();
-                for (int k = 0; k < t.FieldCount(); ++k)
-                    t.Fields(k).SetValue(TableValue(t.Layout()[static_cast<size_t>(k)], r));
-                t.Post();
-            }
+            FillTableRows(t, 0, 100);
         }
-        Seed(QStringLiteral("tables"), l.file + QStringLiteral(".filled"), selector + ReadWholeFile(path));
+        const QByteArray filled = ReadWholeFile(path);
+        Seed(QStringLiteral("tables"), l.file + QStringLiteral(".filled"), selector + filled);
+        {
+            TTable t;
+            t.SetTableName(path);
+            t.Open();
+            FillTableRows(t, 100, 1);
+            const QString journal = path + QStringLiteral("-journal");
+            Seed(QStringLiteral("tables"), l.file + QStringLiteral(".stalejournal"),
+                TableWithSide(i, false, ReadWholeFile(path), ReadWholeFile(journal)));
+            Transaction tx;
+            FillTableRows(t, 101, 50);
+            Seed(QStringLiteral("tables"), l.file + QStringLiteral(".hotjournal"),
+                TableWithSide(i, false, ReadWholeFile(path), ReadWholeFile(journal)));
+        }
+        DeleteTable(path);
+        WriteFileAtomically(path, filled);
+        {
+            sqlite3* db = nullptr;
+            sqlite3_open(QFile::encodeName(path).constData(), &db);
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; DELETE FROM t WHERE rowid % 3 = 0",
+                nullptr, nullptr, nullptr);
+            Seed(QStringLiteral("tables"), l.file + QStringLiteral(".wal"),
+                TableWithSide(i, true, ReadWholeFile(path), ReadWholeFile(path + QStringLiteral("-wal"))));
+            sqlite3_close(db);
+        }
         DeleteTable(path);
     }
 }

@@ -1,6 +1,9 @@
 // Table files ("Data.db", "Sazka.db", ...) as the game openers meet them. The first byte picks the
-// layout whose opener runs, the rest is the table file. A file the opener refuses is left as it
-// was; a file it opens reads whole, in every order its indexes give, without an error.
+// layout whose opener runs (its low six bits) and whether a journal (bit 7) or a write-ahead log
+// (bits 7 and 6) lies beside the file; then come the file, preceded by its length in four bytes
+// (little-endian) when a journal or log follows it. A file the opener refuses is left as it was,
+// and so is the file beside it; a file it opens reads whole, in every order its indexes give,
+// without an error.
 #include "FuzzSupport.h"
 
 #include "TableLayouts.h"
@@ -11,6 +14,9 @@
 #include "platform/Table.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace
 {
@@ -33,10 +39,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const std::vector<const TableLayout*> layouts = FuzzTableLayouts();
-    const TableLayout& layout = *layouts[data[0] % layouts.size()];
-    const QByteArray bytes = FuzzBytes(data + 1, size - 1);
+    const TableLayout& layout = *layouts[(data[0] & 0x3f) % layouts.size()];
+    const bool withSide = data[0] & 0x80;
+    const QString sideSuffix = (data[0] & 0x40) ? QStringLiteral("-wal") : QStringLiteral("-journal");
+    QByteArray input = FuzzBytes(data + 1, size - 1);
+    QByteArray bytes = input, side;
+    if (withSide) {
+        if (input.size() < 4)
+            return 0;
+        quint32 length = 0;
+        for (int i = 3; i >= 0; --i)
+            length = (length << 8) | static_cast<quint8>(input[i]);
+        bytes = input.mid(4, static_cast<qsizetype>(std::min<quint32>(length, quint32(input.size() - 4))));
+        side = input.mid(4 + bytes.size());
+    }
     const QString path = WriteFuzzFile(layout.file, bytes);
-    QFile::remove(path + QStringLiteral("-journal"));
+    for (const char* suffix : { "-journal", "-wal", "-shm" })
+        QFile::remove(path + QLatin1String(suffix));
+    if (withSide)
+        WriteFuzzFile(layout.file + sideSuffix, side);
     bool opened = false;
     {
         TTable t;
@@ -52,8 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
     }
-    if (!opened)
+    if (!opened) {
         FUZZ_CHECK(ReadWholeFile(path) == bytes);
+        if (withSide)
+            FUZZ_CHECK(ReadWholeFile(path + sideSuffix) == side);
+        else
+            FUZZ_CHECK(!QFileInfo::exists(path + QStringLiteral("-journal")));
+    }
     ClearFuzzMessages();
     return 0;
 }

@@ -126,42 +126,6 @@ QString createIndexSql(const IndexDef& ix, const std::vector<FieldDef>& fields)
             cols.join(QStringLiteral(", ")));
 }
 
-quint32 bigEndian(const QByteArray& b, int at, int size)
-{
-    quint32 v = 0;
-    for (int i = 0; i < size; ++i)
-        v = (v << 8) | static_cast<quint8>(b[at + i]);
-    return v;
-}
-
-// SQLite takes a header that disagrees with the file's size for its own to mend and rewrites it
-// at the first lock for writing, which the open takes: such a file is refused before SQLite opens
-// it. A file with a journal left by a crash is left to SQLite, whose rollback puts it right.
-void checkFileHeader(const QString& path)
-{
-    QFile f(path);
-    const QFileInfo journal(path + QStringLiteral("-journal"));
-    if (!f.open(QIODevice::ReadOnly) || (journal.exists() && journal.size() > 0))
-        return;
-    const QByteArray h = f.read(100);
-    if (!h.startsWith(QByteArray("SQLite format 3", 16)))
-        return; // not a table at all: the connection says so
-    auto damaged = [&] {
-        throw KvelorError(DamagedTableText(fileNameOf(path), QStringLiteral("hlavička neodpovídá velikosti souboru")));
-    };
-    if (h.size() < 100)
-        damaged();
-    const quint32 raw = bigEndian(h, 16, 2);
-    const qint64 pageSize = raw == 1 ? 65536 : raw;
-    const qint64 size = f.size();
-    const quint8 writeVersion = static_cast<quint8>(h[18]), readVersion = static_cast<quint8>(h[19]);
-    const quint32 pages = bigEndian(h, 28, 4);
-    const bool pagesValid = bigEndian(h, 24, 4) == bigEndian(h, 92, 4);
-    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || size % pageSize != 0 || writeVersion < 1
-        || writeVersion > 2 || readVersion < 1 || readVersion > 2 || !pagesValid || pages * pageSize != size)
-        damaged();
-}
-
 [[noreturn]] void notEditing()
 {
     throw KvelorError(QStringLiteral("Tabulka není v režimu úprav"));
@@ -413,8 +377,9 @@ void TTable::CreateTable()
     }
     sqlite3_close(db);
     if (error.isEmpty()) {
-        // A journal of the file being replaced would be played back into the new one.
+        // A journal or log of the file being replaced would be played back into the new one.
         QFile::remove(path + QStringLiteral("-journal"));
+        QFile::remove(path + QStringLiteral("-wal"));
         if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0)
             error = QStringLiteral("soubor nelze zapsat");
     }
@@ -470,18 +435,11 @@ void TTable::Open()
     if (IsDBase()) {
         openDBase();
     } else {
-        const QString path = resolvedPath(tableName_);
-        if (!QFileInfo::exists(path))
-            throw KvelorError(QStringLiteral("Tabulka %1 nebyla nalezena").arg(fileNameOf(path)));
-        if (!TableConnection::Find(path))
-            checkFileHeader(path);
-        conn_ = TableConnection::Open(path);
+        // A damaged file is refused here, before anything is written to it.
+        conn_ = TableConnection::Open(resolvedPath(tableName_));
         conn_->readLayout(layout_, indexes_);
     }
     try {
-        // The first data set on a file reads it whole: a damaged file is refused at open.
-        if (!IsDBase() && conn_->users.empty())
-            checkReadable();
         fields_.clear();
         fieldIndex_.clear();
         for (size_t i = 0; i < layout_.size(); ++i) {
@@ -867,30 +825,6 @@ void TTable::readValues(sqlite3_stmt* s, std::vector<QVariant>& out) const
 void TTable::readFailed() const
 {
     throw KvelorError(DamagedTableText(fileNameOf(tableName_), SqliteErrorText(conn_->db())));
-}
-
-void TTable::checkReadable()
-{
-    sqlite3_stmt* s = conn_->prepare(QStringLiteral("PRAGMA %1.integrity_check(1)").arg(conn_->schema()));
-    {
-        StmtReset r(s);
-        if (sqlite3_step(s) != SQLITE_ROW)
-            readFailed();
-        const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-        if (verdict != QLatin1String("ok"))
-            throw KvelorError(DamagedTableText(fileNameOf(tableName_), verdict));
-    }
-    if (layout_.empty())
-        throw KvelorError(DamagedTableText(fileNameOf(tableName_), QStringLiteral("Tabulka nemá žádná pole")));
-    // Every stored value is read once, so that no view shows a row whose values cannot be read.
-    s = conn_->prepare(QStringLiteral("SELECT %1 FROM %2").arg(columnList(), conn_->tableRef()));
-    StmtReset r(s);
-    std::vector<QVariant> row(layout_.size());
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-        readValues(s, row);
-    if (rc != SQLITE_DONE)
-        readFailed();
 }
 
 void TTable::loadCurrent() const

@@ -276,8 +276,6 @@ private:
     void readValues(sqlite3_stmt* s, std::vector<QVariant>& out) const;
     /// Throws the damaged-table error for a failed step of a read (corrupt file, I/O error).
     [[noreturn]] void readFailed() const;
-    /// Refuses a file that SQLite finds damaged or that holds values its fields cannot hold.
-    void checkReadable();
     void setPos(int p) const;
     void invalidateView();
     void notify(Change c);
@@ -386,7 +384,9 @@ private:
 QString DamagedTableText(const QString& fileName, const QString& cause);
 
 // --- file operations on tables (the table file with its journal) ---
-/// True when the table file exists (letter case ignored).
+// A table named by a symbolic link is the regular file the link names: it is checked, locked and
+// journalled there. Deleting or renaming such a table deletes or renames the link itself.
+/// True when something is there under the table's name (letter case ignored), a broken link too.
 bool TableExists(const QString& path);
 /// Deletes the table file; true when it is gone afterwards.
 bool DeleteTable(const QString& path);

@@ -10,10 +10,15 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <ctime>
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +129,38 @@ bool execOk(sqlite3* db, const char* sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// An anchor of ours that SQLite can use as the main database of a connection: a name held by no
+// connection of this program, a regular file (or none yet) that reads as an empty database. One
+// left damaged by an earlier run is made anew; a name taken by something else is passed over.
+sqlite3* openAnchor(const QString& anchor, QString& error, bool& folderReadOnly)
+{
+    const QByteArray native = QFile::encodeName(anchor);
+    struct stat st;
+    if (::lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = QStringLiteral("%1 není obyčejný soubor").arg(QFileInfo(anchor).fileName());
+        return nullptr;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 0
+            && execOk(db, "SELECT count(*) FROM main.sqlite_master"))
+            return db;
+        error = SqliteErrorText(db);
+        const bool cannotWrite = rc != SQLITE_OK || sqlite3_db_readonly(db, "main") != 0;
+        sqlite3_close(db);
+        if (cannotWrite && ::access(QFile::encodeName(QFileInfo(anchor).absolutePath()).constData(), W_OK) != 0) {
+            error = QStringLiteral("do složky nelze zapisovat");
+            folderReadOnly = true;
+            return nullptr;
+        }
+        // Ours, never written, only read: one that does not read is removed and made again.
+        if (attempt == 0 && !QFile::remove(anchor))
+            return nullptr;
+    }
+    return nullptr;
+}
+
 // A connection of the group with room for one more file and no transaction under way (SQLite
 // attaches nothing inside a transaction), or a new one with its anchor in folder.
 std::shared_ptr<TableHost> hostFor(const QString& group, const QString& folder)
@@ -142,23 +179,298 @@ std::shared_ptr<TableHost> hostFor(const QString& group, const QString& folder)
     QStringList taken;
     for (const auto& w : list)
         taken << w.lock()->anchor;
-    for (int n = 1;; ++n) {
-        h->anchor = QDir(folder).absoluteFilePath(QStringLiteral(".Kvelor%1.tx").arg(n));
-        if (!taken.contains(h->anchor))
-            break;
+    QString error;
+    bool folderReadOnly = false;
+    constexpr int anchorNames = 32;
+    for (int n = 1; n <= anchorNames && !h->db && !folderReadOnly; ++n) {
+        const QString anchor = QDir(folder).absoluteFilePath(QStringLiteral(".Kvelor%1.tx").arg(n));
+        if (taken.contains(anchor))
+            continue;
+        h->db = openAnchor(anchor, error, folderReadOnly);
+        if (h->db)
+            h->anchor = anchor;
     }
-    if (sqlite3_open_v2(
-            QFile::encodeName(h->anchor).constData(), &h->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
-        const QString err = SqliteErrorText(h->db);
-        throw KvelorError(QStringLiteral("Nelze otevřít tabulky ve složce %1: %2").arg(folder, err));
-    }
+    if (!h->db)
+        throw KvelorError(QStringLiteral("Nelze otevřít tabulky ve složce %1: %2").arg(folder, error));
     InstallTableFunctions(h->db);
     // Every attached file is locked for this program alone; the anchor is never read or written.
     if (!execOk(h->db, "PRAGMA locking_mode=EXCLUSIVE") || !execOk(h->db, "PRAGMA main.locking_mode=NORMAL"))
         throw KvelorError(QStringLiteral("Nelze otevřít tabulky: ") + SqliteErrorText(h->db));
     list.push_back(h);
     return h;
+}
+
+} // namespace
+
+namespace
+{
+const QString journalSuffix = QStringLiteral("-journal");
+const QString walSuffix = QStringLiteral("-wal");
+
+[[noreturn]] void damaged(const QString& name, const QString& cause)
+{
+    throw KvelorError(DamagedTableText(name, cause));
+}
+
+// A statement of a private connection, finalized when it leaves scope.
+class Stmt
+{
+public:
+    Stmt(sqlite3* db, const QString& sql)
+    {
+        const QByteArray u = sql.toUtf8();
+        sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &s, nullptr);
+    }
+    ~Stmt() { sqlite3_finalize(s); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    sqlite3_stmt* s = nullptr;
+};
+
+// A private connection to one file, closed when it leaves scope.
+class PrivateDb
+{
+public:
+    PrivateDb(const QString& file, int flags)
+    {
+        ok = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr) == SQLITE_OK;
+        if (ok)
+            InstallTableFunctions(db);
+    }
+    ~PrivateDb() { sqlite3_close(db); }
+    PrivateDb(const PrivateDb&) = delete;
+    PrivateDb& operator=(const PrivateDb&) = delete;
+    sqlite3* db = nullptr;
+    bool ok = false;
+};
+
+void readFieldDefs(sqlite3* db, const QString& schema, std::vector<FieldDef>& fields)
+{
+    Stmt s(db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, QuoteIdent(QString::fromLatin1(InnerTableName))));
+    while (s.s && sqlite3_step(s.s) == SQLITE_ROW) {
+        FieldDef f;
+        f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 1)));
+        const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 2)));
+        if (!ParseDeclaredType(decl, f.type, f.size))
+            throw KvelorError(QStringLiteral("Neznámý typ pole %1: %2").arg(f.name, decl));
+        fields.push_back(f);
+    }
+}
+
+quint32 bigEndian(const QByteArray& b, int at, int size)
+{
+    quint32 v = 0;
+    for (int i = 0; i < size; ++i)
+        v = (v << 8) | static_cast<quint8>(b[at + i]);
+    return v;
+}
+
+bool walHeader(const QString& file)
+{
+    QFile f(file);
+    const QByteArray h = f.open(QIODevice::ReadOnly) ? f.read(20) : QByteArray();
+    return h.size() == 20 && (h[18] == 2 || h[19] == 2);
+}
+
+// SQLite takes a header that disagrees with the file's size for its own to mend and rewrites it
+// at the first lock for writing: such a file is refused before SQLite opens it.
+void checkHeader(const QString& file, const QString& name)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(name, FileErrorText(f)));
+    const QByteArray h = f.read(100);
+    if (!h.startsWith(QByteArray("SQLite format 3", 16)))
+        damaged(name, QStringLiteral("soubor nezačíná hlavičkou tabulky"));
+    if (h.size() < 100)
+        damaged(name, QStringLiteral("hlavička souboru je neúplná"));
+    const quint32 raw = bigEndian(h, 16, 2);
+    const qint64 pageSize = raw == 1 ? 65536 : raw;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        damaged(name, QStringLiteral("hlavička udává neplatnou velikost stránky %1").arg(raw));
+    const int writeVersion = static_cast<quint8>(h[18]), readVersion = static_cast<quint8>(h[19]);
+    if (writeVersion < 1 || writeVersion > 2 || readVersion < 1 || readVersion > 2)
+        damaged(name, QStringLiteral("hlavička udává neznámou verzi formátu %1/%2").arg(writeVersion).arg(readVersion));
+    const qint64 size = f.size();
+    const qint64 pages = bigEndian(h, 28, 4);
+    if (size % pageSize != 0 || bigEndian(h, 24, 4) != bigEndian(h, 92, 4) || pages * pageSize != size)
+        damaged(name,
+            QStringLiteral("hlavička neodpovídá velikosti souboru (%1 stránek v hlavičce, soubor má %2 B)")
+                .arg(pages)
+                .arg(size));
+}
+
+// Reads a file whole through a read-only connection: SQLite's own check of every page and index,
+// then every stored value as its field reads it.
+void checkContent(const QString& file, const QString& name)
+{
+    PrivateDb d(file, SQLITE_OPEN_READONLY);
+    auto failed = [&]() {
+        const int code = sqlite3_errcode(d.db) & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
+        damaged(name, SqliteErrorText(d.db));
+    };
+    if (!d.ok)
+        failed();
+    {
+        Stmt s(d.db, QStringLiteral("PRAGMA integrity_check(1)"));
+        if (!s.s || sqlite3_step(s.s) != SQLITE_ROW)
+            failed();
+        const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
+        if (verdict != QLatin1String("ok"))
+            damaged(name, QStringLiteral("obsah souboru je porušen (%1)").arg(verdict));
+    }
+    {
+        Stmt s(d.db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"));
+        if (!s.s)
+            failed();
+        sqlite3_bind_text(s.s, 1, InnerTableName, -1, SQLITE_STATIC);
+        if (sqlite3_step(s.s) != SQLITE_ROW)
+            failed();
+        if (sqlite3_column_int(s.s, 0) != 1)
+            throw KvelorError(QStringLiteral("Soubor %1 není tabulka tohoto programu").arg(name));
+    }
+    std::vector<FieldDef> fields;
+    try {
+        readFieldDefs(d.db, QStringLiteral("main"), fields);
+        if (fields.empty())
+            throw KvelorError(QStringLiteral("Tabulka nemá žádná pole"));
+    } catch (const KvelorError& e) {
+        damaged(name, ErrorText(e));
+    }
+    QStringList cols;
+    for (const FieldDef& f : fields)
+        cols << QuoteIdent(f.name);
+    Stmt s(d.db,
+        QStringLiteral("SELECT %1 FROM %2")
+            .arg(cols.join(QLatin1Char(',')), QuoteIdent(QString::fromLatin1(InnerTableName))));
+    if (!s.s)
+        failed();
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        try {
+            for (size_t i = 0; i < fields.size(); ++i)
+                (void)ColumnValue(s.s, static_cast<int>(i), fields[i]);
+        } catch (const KvelorError& e) {
+            damaged(name, ErrorText(e));
+        }
+    }
+    if (rc != SQLITE_DONE)
+        failed();
+}
+
+bool entryExists(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+void copyFile(const QString& from, const QString& to, const QString& name)
+{
+    QFile f(from);
+    if (!f.copy(to))
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze zkontrolovat: %2").arg(name, FileErrorText(f)));
+}
+
+// A file with a journal or a write-ahead log beside it is checked as SQLite leaves it once it has
+// played them back: on a copy of the three files, so that a file refused stays as it was, journal
+// and all. A journal that names a super-journal finds the same one from the copy.
+void checkThroughCopy(const QString& file, const QString& name)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze zkontrolovat: %2").arg(name, dir.errorString()));
+    const QString copy = dir.filePath(QStringLiteral("t.db"));
+    copyFile(file, copy, name);
+    for (const QString& side : { journalSuffix, walSuffix })
+        if (entryExists(file + side))
+            copyFile(file + side, copy + side, name);
+    {
+        PrivateDb d(copy, SQLITE_OPEN_READWRITE);
+        // The first read plays a journal back (one SQLite finds dead is left alone) or reads the log;
+        // reading no more than the header leaves the verdict on the rest to the checks below.
+        if (!d.ok || !execOk(d.db, "PRAGMA schema_version")
+            || (entryExists(copy + walSuffix) && !execOk(d.db, "PRAGMA wal_checkpoint(TRUNCATE)")))
+            damaged(name, SqliteErrorText(d.db));
+    }
+    for (const QString& side : { journalSuffix, walSuffix, QStringLiteral("-shm") })
+        QFile::remove(copy + side);
+    checkHeader(copy, name);
+    if (walHeader(copy)) {
+        PrivateDb d(copy, SQLITE_OPEN_READWRITE);
+        if (!d.ok || !execOk(d.db, "PRAGMA journal_mode=DELETE"))
+            damaged(name, SqliteErrorText(d.db));
+    }
+    checkContent(copy, name);
+}
+
+// What a table file and the files beside it were when this program last closed it. A file that is
+// still so need not be read again: the program opens its tables exclusively, so only another
+// program can have changed it since, and that changes its size, its times or its inode.
+struct FileStamp {
+    bool present = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    qint64 mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+struct TableStamp {
+    FileStamp file, journal, wal;
+    bool operator==(const TableStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return { true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
+        st.st_ctim.tv_nsec };
+}
+
+TableStamp tableStamp(const QString& file)
+{
+    return { stampOf(file), stampOf(file + journalSuffix), stampOf(file + walSuffix) };
+}
+
+std::map<QString, TableStamp>& checkedFiles()
+{
+    static std::map<QString, TableStamp> m;
+    return m;
+}
+
+// File times tick coarsely (a few milliseconds, seconds on some file systems): a file changed
+// within that tick of the stamp could keep its times. Only a stamp whose files last changed well
+// before it was taken is kept.
+void rememberChecked(const QString& file)
+{
+    const TableStamp stamp = tableStamp(file);
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    constexpr qint64 settledSeconds = 2;
+    bool settled = stamp.file.present;
+    for (const FileStamp* f : { &stamp.file, &stamp.journal, &stamp.wal })
+        settled = settled && (!f->present || f->ctimeSec + settledSeconds < now.tv_sec);
+    if (settled)
+        checkedFiles()[file] = stamp;
+    else
+        checkedFiles().erase(file);
+}
+
+// Refuses a damaged table file before anything writes to it or to the files beside it.
+void checkTableFile(const QString& file, const QString& name)
+{
+    const auto known = checkedFiles().find(file);
+    if (known != checkedFiles().end() && known->second == tableStamp(file))
+        return;
+    if (entryExists(file + journalSuffix) || entryExists(file + walSuffix) || walHeader(file)) {
+        checkThroughCopy(file, name);
+    } else {
+        checkHeader(file, name);
+        checkContent(file, name);
+    }
 }
 
 } // namespace
@@ -217,31 +529,49 @@ std::shared_ptr<TableConnection> TableConnection::Find(const QString& path)
     return it->second.lock();
 }
 
+QString TableFilePath(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString p = FindFileCI(fi.absolutePath(), fi.fileName());
+    const QByteArray native = QFile::encodeName(p);
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0)
+        return p;
+    const QString name = QFileInfo(p).fileName();
+    QString file = p;
+    if (S_ISLNK(st.st_mode)) {
+        file = QFileInfo(p).canonicalFilePath();
+        if (file.isEmpty() || ::stat(native.constData(), &st) != 0)
+            throw KvelorError(QStringLiteral("Tabulka %1 je odkaz na soubor, který neexistuje").arg(name));
+    }
+    if (!S_ISREG(st.st_mode))
+        throw KvelorError(QStringLiteral("Tabulka %1 není obyčejný soubor").arg(name));
+    return file;
+}
+
 std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
 {
-    if (auto c = Find(path))
-        return c;
-    const QString key = Key(path);
+    // The name the program knows the table by, which names it in messages and puts it in its group.
     const QString name = QFileInfo(path).fileName();
-    // SQLite takes an empty file for an empty database and would write its first page into it at
-    // the lock below: a file that is not a table is refused before SQLite touches it.
-    {
-        QFile probe(key);
-        if (probe.open(QIODevice::ReadOnly) && probe.read(16) != QByteArray("SQLite format 3", 16))
-            throw KvelorError(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
-    }
+    const QString file = TableFilePath(path);
+    if (auto c = Find(file))
+        return c;
+    if (!entryExists(file))
+        throw KvelorError(QStringLiteral("Tabulka %1 nebyla nalezena").arg(name));
+    const QString key = Key(file);
+    checkTableFile(key, name);
     static quint64 serial = 0;
     std::shared_ptr<TableConnection> c(new TableConnection);
     c->path_ = key;
-    c->host_ = hostFor(groupOf(key), QFileInfo(key).absolutePath());
+    c->host_ = hostFor(groupOf(path), QFileInfo(key).absolutePath());
     c->db_ = c->host_->db;
     const QString schema = QStringLiteral("f%1").arg(++serial);
     {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(c->db_, "ATTACH DATABASE ? AS ?", -1, &s, nullptr);
-        const QByteArray file = key.toUtf8();
+        const QByteArray utf8 = key.toUtf8();
         const QByteArray as = schema.toUtf8();
-        sqlite3_bind_text(s, 1, file.constData(), static_cast<int>(file.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(s, 2, as.constData(), static_cast<int>(as.size()), SQLITE_TRANSIENT);
         const int rc = sqlite3_step(s);
         sqlite3_finalize(s);
@@ -257,8 +587,8 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     ++c->host_->attached;
     c->host_->files.push_back(c);
     // Take the lock now, so a second program is refused at open and not at its first write. A journal
-    // left by a crash is played back here (or dropped when its multi-file commit had completed),
-    // before anything reads the file.
+    // left by a crash is played back here (or dropped when its multi-file commit had completed), as
+    // the check above played it back on its copy.
     if (!execOk(c->db_, "BEGIN EXCLUSIVE") || !execOk(c->db_, "COMMIT")) {
         const int code = sqlite3_errcode(c->db_);
         execOk(c->db_, "ROLLBACK");
@@ -283,6 +613,7 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         if (sqlite3_column_int(s, 0) != 1)
             throw KvelorError(QStringLiteral("Soubor %1 není tabulka tohoto programu").arg(name));
     }
+    c->checked_ = true;
     registry()[key] = c;
     return c;
 }
@@ -320,8 +651,11 @@ TableConnection::~TableConnection()
             // The scope that wrote through the connection keeps its files alive, so none is detached
             // inside a transaction.
             if (sqlite3_exec(db_, ("DETACH DATABASE " + schema_.toUtf8()).constData(), nullptr, nullptr, nullptr)
-                == SQLITE_OK)
+                == SQLITE_OK) {
                 --host_->attached;
+                if (checked_)
+                    rememberChecked(path_);
+            }
         }
         auto& f = host_->files;
         f.erase(std::remove_if(f.begin(), f.end(), [](const auto& w) { return w.expired(); }), f.end());
@@ -357,20 +691,58 @@ QString SqliteErrorText(sqlite3* db)
 {
     if (!db)
         return SystemErrorText(ENOMEM);
-    switch (sqlite3_errcode(db) & 0xff) {
+    const int code = sqlite3_errcode(db) & 0xff;
+    const QString own = QString::fromUtf8(sqlite3_errmsg(db));
+    QString cause;
+    switch (code) {
     case SQLITE_FULL:
         return SystemErrorText(ENOSPC);
+    case SQLITE_NOMEM:
+        return SystemErrorText(ENOMEM);
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        if (const int code = sqlite3_system_errno(db))
-            return SystemErrorText(code);
+        if (const int e = sqlite3_system_errno(db); e != 0 && e != ENOENT)
+            return SystemErrorText(e);
+        cause = code == SQLITE_READONLY ? QStringLiteral("do souboru nelze zapisovat")
+            : code == SQLITE_CANTOPEN   ? QStringLiteral("soubor nelze otevřít")
+                                        : QStringLiteral("soubor nelze přečíst ani zapsat");
+        break;
+    case SQLITE_CORRUPT:
+        cause = QStringLiteral("obsah souboru je porušen");
+        break;
+    case SQLITE_NOTADB:
+        cause = QStringLiteral("soubor není tabulka");
+        break;
+    case SQLITE_FORMAT:
+        cause = QStringLiteral("soubor má formát, který tento program nezná");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        cause = QStringLiteral("soubor používá jiný program");
+        break;
+    case SQLITE_CONSTRAINT:
+        cause = QStringLiteral("hodnota odporuje podmínce uložené v souboru");
+        break;
+    case SQLITE_TOOBIG:
+        cause = QStringLiteral("hodnota je příliš velká");
+        break;
+    case SQLITE_MISMATCH:
+        cause = QStringLiteral("hodnota nemá typ, který soubor žádá");
         break;
     default:
+        if (own.contains(QLatin1String("unsupported file format")))
+            cause = QStringLiteral("soubor má formát, který tento program nezná");
+        else if (own.startsWith(QLatin1String("no such")))
+            cause = QStringLiteral("soubor nemá tvar tabulek tohoto programu");
+        else if (own.contains(QLatin1String("malformed")))
+            cause = QStringLiteral("obsah souboru je porušen");
+        else
+            cause = QStringLiteral("chyba tabulky");
         break;
     }
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return QStringLiteral("%1 (%2)").arg(cause, own);
 }
 
 void TableConnection::exec(const QString& sql)
@@ -425,18 +797,8 @@ void TableConnection::readLayout(std::vector<FieldDef>& fields, std::vector<Inde
     fields.clear();
     indexes.clear();
     const QString t = QuoteIdent(QString::fromLatin1(InnerTableName));
-    sqlite3_stmt* s = prepare(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema_, t));
-    {
-        StmtReset r(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            FieldDef f;
-            f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
-            const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
-            if (!ParseDeclaredType(decl, f.type, f.size))
-                throw KvelorError(QStringLiteral("Neznámý typ pole %1: %2").arg(f.name, decl));
-            fields.push_back(f);
-        }
-    }
+    readFieldDefs(db_, schema_, fields);
+    sqlite3_stmt* s = nullptr;
     std::vector<std::pair<QString, bool>> list;
     s = prepare(QStringLiteral("PRAGMA %1.index_list(%2)").arg(schema_, t));
     {
@@ -927,26 +1289,43 @@ QString resolved(const QString& path)
     const QFileInfo fi(path);
     return FindFileCI(fi.absolutePath(), fi.fileName());
 }
-const QString journalSuffix = QStringLiteral("-journal");
+
+bool isLink(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The files that travel with a table file: a link's journal belongs to the file it names, not to it.
+QStringList sideFiles(const QString& path)
+{
+    if (isLink(path))
+        return {};
+    return { path + journalSuffix, path + walSuffix };
+}
 } // namespace
 
 bool TableExists(const QString& path)
 {
-    return QFileInfo::exists(resolved(path));
+    return entryExists(resolved(path)); // a broken link too: opening it says what it is
 }
 
 bool TableInUse(const QString& path)
 {
-    return TableConnection::Find(resolved(path)) != nullptr;
+    try {
+        return TableConnection::Find(TableFilePath(path)) != nullptr;
+    } catch (const KvelorError&) {
+        return false;
+    }
 }
 
 void SettleTable(const QString& path)
 {
-    const QString p = resolved(path);
-    if (TableInUse(p) || !QFileInfo(p + journalSuffix).size())
-        return;
     try {
-        TableConnection::Open(p); // opening plays the journal back; the connection closes at once
+        const QString file = TableFilePath(path);
+        if (TableConnection::Find(file) || (!QFileInfo(file + journalSuffix).size() && !entryExists(file + walSuffix)))
+            return;
+        TableConnection::Open(path); // opening plays the journal back; the connection closes at once
     } catch (const std::exception&) {
     }
 }
@@ -956,23 +1335,36 @@ bool DeleteTable(const QString& path)
     const QString p = resolved(path);
     if (TableInUse(p))
         return false;
-    QFile::remove(p + journalSuffix);
-    if (QFileInfo::exists(p))
-        QFile::remove(p);
-    return !QFileInfo::exists(p);
+    // A journal or log left beside the file would be played back into a new file of this name.
+    for (const QString& side : sideFiles(p))
+        ::unlink(QFile::encodeName(side).constData());
+    ::unlink(QFile::encodeName(p).constData()); // a link itself, never the file it names
+    return !entryExists(p);
 }
 
 bool RenameTable(const QString& from, const QString& to)
 {
     const QString f = resolved(from);
     const QString t = resolved(to);
-    if (!QFileInfo::exists(f) || QFileInfo::exists(t) || TableInUse(f))
+    if (!entryExists(f) || entryExists(t) || TableInUse(f))
         return false;
+    auto move = [](const QString& a, const QString& b) {
+        return ::rename(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) == 0;
+    };
     // A journal left by a crash belongs to its table file and must travel with it.
-    if (QFileInfo::exists(f + journalSuffix) && !QFile::rename(f + journalSuffix, t + journalSuffix))
-        return false;
-    if (QFile::rename(f, t))
+    QStringList moved;
+    bool ok = true;
+    for (const QString& side : sideFiles(f)) {
+        if (!entryExists(side))
+            continue;
+        ok = move(side, t + side.mid(f.size()));
+        if (!ok)
+            break;
+        moved << side;
+    }
+    if (ok && move(f, t))
         return true;
-    QFile::rename(t + journalSuffix, f + journalSuffix);
+    for (const QString& side : moved)
+        move(t + side.mid(f.size()), side);
     return false;
 }

@@ -20,8 +20,15 @@ inline constexpr const char* TextCollation = "kv_cs";
 
 /// Registers the functions and the collation the table statements use on a connection.
 void InstallTableFunctions(sqlite3* db);
-/// The cause of db's last failure for a message; a file-system cause in Czech (SystemErrorText).
+/// The cause of db's last failure for a message, in Czech (a file-system cause as SystemErrorText
+/// gives it), SQLite's own text after it in parentheses.
 QString SqliteErrorText(sqlite3* db);
+
+/// The file that holds the table a path names: letter case resolved in its folder and a symbolic
+/// link followed to the regular file it names, so that the checks, SQLite, the journal and the
+/// file operations all meet one file. A path naming nothing comes back as it is. Throws KvelorError
+/// for a broken link or anything that is not a regular file (a folder, a pipe, a device).
+QString TableFilePath(const QString& path);
 
 class TableHost;
 
@@ -31,7 +38,10 @@ class TableHost;
 class TableConnection : public std::enable_shared_from_this<TableConnection>
 {
 public:
-    /// The shared connection of a table file, opened exclusively on first use.
+    /// The shared connection of a table file, opened exclusively on first use. A file not opened
+    /// before is checked first (header, pages, stored values) and refused with the damaged-table
+    /// message before anything is written to it or to its journal; a file this program last read
+    /// or wrote, unchanged since, is not read again.
     static std::shared_ptr<TableConnection> Open(const QString& path);
     /// A private in-memory connection (dBase tables while open).
     static std::shared_ptr<TableConnection> OpenMemory();
@@ -84,6 +94,7 @@ private:
     QString tableRef_;
     std::shared_ptr<TableHost> host_; // files only
     bool memoryTx_ = false; // a memory table's own transaction
+    bool checked_ = false; // the file passed the checks at open
     QHash<QString, sqlite3_stmt*> stmts_;
 };
 

@@ -121,17 +121,24 @@ const QString fundFile = QStringLiteral("KillHraci.db");
 constexpr int initialFund = 1000;
 constexpr int newBets = 50;
 
-void createFiles()
+// The tables the program names, or symbolic links of those names to files of other names elsewhere.
+void createFiles(bool throughLinks)
 {
     SetTableGroup(betsFile, QStringLiteral("kill"));
     SetTableGroup(fundFile, QStringLiteral("kill"));
+    QString betsTarget = commitTestFile(betsFile), fundTarget = commitTestFile(fundFile);
+    if (throughLinks) {
+        QDir(TestHome()).mkpath(QStringLiteral("cil"));
+        betsTarget = commitTestFile(QStringLiteral("cil/s.db"));
+        fundTarget = commitTestFile(QStringLiteral("cil/h.db"));
+    }
     TTable bets;
-    bets.SetTableName(commitTestFile(betsFile));
+    bets.SetTableName(betsTarget);
     bets.AddFieldDef("Cislo", FieldType::Long);
     bets.AddFieldDef("Cena", FieldType::Money);
     bets.CreateTable();
     TTable fund;
-    fund.SetTableName(commitTestFile(fundFile));
+    fund.SetTableName(fundTarget);
     fund.AddFieldDef("Jmeno", FieldType::Alpha, 30);
     fund.AddFieldDef("Stav", FieldType::Money);
     fund.CreateTable();
@@ -140,6 +147,10 @@ void createFiles()
     fund.FieldByName("Jmeno").SetAsString("Eva");
     fund.FieldByName("Stav").SetAsInteger(initialFund);
     fund.Post();
+    if (throughLinks) {
+        ASSERT_TRUE(QFile::link(betsTarget, commitTestFile(betsFile)));
+        ASSERT_TRUE(QFile::link(fundTarget, commitTestFile(fundFile)));
+    }
 }
 
 // A booking: newBets rows of 10 Kč and the fund debited by their price, in one scope.
@@ -183,71 +194,76 @@ qint64 fundState()
 
 } // namespace
 
+// Tables named by symbolic links are journalled beside the files the links name and stay in the
+// group of the links' names.
 TEST(TableCommit, AKillAtAnySyncOfATwoFileCommitLeavesBothFilesAgreeing)
 {
-    int before = 0;
-    int after = 0;
-    for (int k = 1;; ++k) {
-        SCOPED_TRACE(k);
-        QFile::remove(commitTestFile(betsFile));
-        QFile::remove(commitTestFile(fundFile));
-        createFiles();
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            installKillAtSync(k);
-            try {
-                book();
-            } catch (...) {
-                _exit(3);
+    for (const bool throughLinks : { false, true }) {
+        SCOPED_TRACE(throughLinks ? "through links" : "files");
+        int before = 0;
+        int after = 0;
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE(k);
+            for (const char* f : { "KillSazky.db", "KillHraci.db", "cil/s.db", "cil/h.db" })
+                QFile::remove(commitTestFile(QString::fromLatin1(f)));
+            createFiles(throughLinks);
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                installKillAtSync(k);
+                try {
+                    book();
+                } catch (...) {
+                    _exit(3);
+                }
+                _exit(0);
             }
-            _exit(0);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            const bool killed = WIFSIGNALED(status);
+            ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+            // A copy of one file alone, taken after the file was settled, holds a whole state too.
+            SettleTable(commitTestFile(betsFile));
+            const QString copy = commitTestFile(QStringLiteral("kopie/") + betsFile);
+            QDir(TestHome()).mkpath(QStringLiteral("kopie"));
+            QFile::remove(copy);
+            ASSERT_TRUE(QFile::copy(commitTestFile(betsFile), copy));
+            int copiedRows = 0;
+            {
+                TTable t;
+                t.SetTableName(copy);
+                t.Open();
+                copiedRows = t.RecordCount();
+            }
+            // Each file opened alone, in turn first, tells the same state.
+            int rows = 0;
+            qint64 state = 0;
+            if (k % 2) {
+                rows = betCount();
+                state = fundState();
+            } else {
+                state = fundState();
+                rows = betCount();
+            }
+            EXPECT_EQ(copiedRows, rows);
+            if (rows == 0) {
+                EXPECT_EQ(state, initialFund);
+                ++before;
+            } else {
+                EXPECT_EQ(rows, newBets);
+                EXPECT_EQ(state, initialFund - 10 * newBets);
+                ++after;
+            }
+            if (!killed) {
+                // The commit syncs the super-journal, both journals and both files.
+                EXPECT_GE(k, 6);
+                break;
+            }
+            ASSERT_LT(k, 100);
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        const bool killed = WIFSIGNALED(status);
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
-        // A copy of one file alone, taken after the file was settled, holds a whole state too.
-        SettleTable(commitTestFile(betsFile));
-        const QString copy = commitTestFile(QStringLiteral("kopie/") + betsFile);
-        QDir(TestHome()).mkpath(QStringLiteral("kopie"));
-        QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(commitTestFile(betsFile), copy));
-        int copiedRows = 0;
-        {
-            TTable t;
-            t.SetTableName(copy);
-            t.Open();
-            copiedRows = t.RecordCount();
-        }
-        // Each file opened alone, in turn first, tells the same state.
-        int rows = 0;
-        qint64 state = 0;
-        if (k % 2) {
-            rows = betCount();
-            state = fundState();
-        } else {
-            state = fundState();
-            rows = betCount();
-        }
-        EXPECT_EQ(copiedRows, rows);
-        if (rows == 0) {
-            EXPECT_EQ(state, initialFund);
-            ++before;
-        } else {
-            EXPECT_EQ(rows, newBets);
-            EXPECT_EQ(state, initialFund - 10 * newBets);
-            ++after;
-        }
-        if (!killed) {
-            // The commit syncs the super-journal, both journals and both files.
-            EXPECT_GE(k, 6);
-            break;
-        }
-        ASSERT_LT(k, 100);
+        EXPECT_GT(before, 0);
+        EXPECT_GT(after, 0);
     }
-    EXPECT_GT(before, 0);
-    EXPECT_GT(after, 0);
 }
 
 TEST(TableCommit, ATransactionOverMoreFilesThanOneConnectionCarriesIsRefusedWhole)

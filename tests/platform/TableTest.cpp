@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -728,23 +729,35 @@ void rawExec(const QString& path, const QString& sql)
     sqlite3_close(db);
 }
 
-// Opening must fail with the damaged-table message and leave the file byte for byte as it was.
+// Opening must fail with the damaged-table message, twice alike, and leave the file and the journal
+// or log beside it byte for byte as they were (none where there was none).
 void expectRefusedUntouched(const QString& path, const char* mustMention)
 {
-    const QByteArray before = fileBytes(path);
-    TTable t;
-    t.SetTableName(path);
-    try {
-        t.Open();
-        ADD_FAILURE() << "opened a damaged table";
-    } catch (const KvelorError& e) {
-        const QString text = ErrorText(e);
-        EXPECT_TRUE(text.contains(QStringLiteral("nelze přečíst, je poškozen"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(mustMention))) << text.toStdString();
+    const QStringList files { path, path + "-journal", path + "-wal" };
+    std::vector<QByteArray> before;
+    for (const QString& f : files)
+        before.push_back(QFileInfo::exists(f) ? fileBytes(f) : QByteArray("(none)"));
+    QString first;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        TTable t;
+        t.SetTableName(path);
+        try {
+            t.Open();
+            ADD_FAILURE() << "opened a damaged table";
+        } catch (const KvelorError& e) {
+            const QString text = ErrorText(e);
+            EXPECT_TRUE(text.contains(QStringLiteral("nelze přečíst, je poškozen"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(mustMention))) << text.toStdString();
+            if (attempt == 0)
+                first = text;
+            else
+                EXPECT_EQ(text, first) << "one file, one verdict";
+        }
+        EXPECT_FALSE(t.Active());
     }
-    EXPECT_FALSE(t.Active());
-    EXPECT_EQ(fileBytes(path), before);
-    EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
+    for (qsizetype i = 0; i < files.size(); ++i)
+        EXPECT_EQ(QFileInfo::exists(files[i]) ? fileBytes(files[i]) : QByteArray("(none)"), before[size_t(i)])
+            << files[i].toStdString();
 }
 
 // Every page but the first overwritten in turn, its header page intact: each damaged file is
@@ -785,6 +798,181 @@ TEST_F(TableTest, TablesWithDamagedPagesAreRefusedWhole)
     for (const QByteArray& bytes : { shortened, fewerPages, staleCount, walVersion }) {
         writeBytes(damaged, bytes);
         expectRefusedUntouched(damaged, "hlavička");
+    }
+}
+
+// A journal left by a crash (SQLite's zeroed one, which it leaves on disk) or a write-ahead log of
+// another program beside a damaged file: the file is refused before anything plays them back or
+// merges them, and both stay as they were. The same journal beside a sound file does not stop it.
+TEST_F(TableTest, ADamagedFileWithAJournalOrLogBesideItIsRefusedUntouched)
+{
+    appendDraw(draws, { 1998, 1, 1 }, 1, 2, 3); // a commit leaves SQLite's zeroed journal while open
+    const QByteArray staleJournal = fileBytes(homeFile("Data.db-journal"));
+    ASSERT_FALSE(staleJournal.isEmpty());
+    ASSERT_TRUE(staleJournal.left(28).count('\0') == 28);
+    draws.Close();
+    const QByteArray good = fileBytes(homeFile("Data.db"));
+    const QString damaged = homeFile("Poskozena.db");
+    QByteArray fewerPages = good;
+    fewerPages[31] = char(fewerPages[31] - 1);
+    writeBytes(damaged, fewerPages);
+    writeBytes(damaged + "-journal", staleJournal);
+    expectRefusedUntouched(damaged, "hlavička");
+
+    writeBytes(damaged, good);
+    {
+        TTable t;
+        t.SetTableName(damaged);
+        t.Open();
+        EXPECT_EQ(t.RecordCount(), 6);
+    }
+    QFile::remove(damaged + "-journal");
+
+    // A file in WAL mode with a later write in its log, one page of the file damaged.
+    const QString wal = homeFile("Wal.db");
+    writeBytes(wal, good);
+    rawExec(wal, "PRAGMA journal_mode=WAL");
+    QByteArray walFile, walLog;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(wal).constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE t SET Suma = 99 WHERE C1 = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+        walFile = fileBytes(wal);
+        walLog = fileBytes(wal + "-wal");
+        sqlite3_close(db);
+    }
+    ASSERT_EQ(walFile[18], 2);
+    ASSERT_FALSE(walLog.isEmpty());
+    writeBytes(damaged, walFile);
+    writeBytes(damaged + "-wal", walLog);
+    {
+        TTable t; // sound: the log is merged and the file keeps a rollback journal from now on
+        t.SetTableName(damaged);
+        t.Open();
+        ASSERT_TRUE(t.Locate("C1", QVariantList { 1 }));
+        EXPECT_EQ(t.FieldByName("Suma").AsInteger(), 99);
+    }
+    EXPECT_FALSE(QFileInfo::exists(damaged + "-wal"));
+    EXPECT_EQ(fileBytes(damaged)[18], 1);
+    QByteArray bytes = walFile;
+    bytes.replace(bytes.size() - 4096, 4096, QByteArray(4096, 'A'));
+    writeBytes(damaged, bytes);
+    writeBytes(damaged + "-wal", walLog);
+    expectRefusedUntouched(damaged, "");
+}
+
+// A table named by a symbolic link is the file the link names; a broken link, a folder or a pipe
+// of a table's name is refused with a message, never replaced or waited on.
+TEST_F(TableTest, LinksAreFollowedOnceAndWhatIsNotARegularFileIsRefused)
+{
+    draws.Close();
+    QDir(TestHome()).mkpath("jinde");
+    const QString target = homeFile("jinde/Cil.db");
+    ASSERT_TRUE(QFile::copy(homeFile("Data.db"), target));
+    ASSERT_TRUE(QFile::link(target, homeFile("Odkaz.db")));
+    {
+        TTable t;
+        t.SetTableName(homeFile("Odkaz.db"));
+        t.Open();
+        appendDraw(t, { 1999, 1, 1 }, 1, 2, 3);
+        EXPECT_TRUE(TableInUse(target));
+        EXPECT_FALSE(DeleteTable(homeFile("Odkaz.db"))) << "in use through the link";
+    }
+    EXPECT_TRUE(RenameTable(homeFile("Odkaz.db"), homeFile("Odkaz2.db")));
+    EXPECT_TRUE(QFileInfo(homeFile("Odkaz2.db")).isSymLink());
+    EXPECT_TRUE(DeleteTable(homeFile("Odkaz2.db")));
+    ASSERT_TRUE(QFileInfo::exists(target)) << "the link goes, the file it named stays";
+    {
+        TTable t;
+        t.SetTableName(target);
+        t.Open();
+        EXPECT_EQ(t.RecordCount(), 6);
+    }
+
+    ASSERT_TRUE(QFile::link(homeFile("jinde/Neni.db"), homeFile("Zlomeny.db")));
+    ASSERT_TRUE(QDir(TestHome()).mkdir("Slozka.db"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(homeFile("Roura.db")).constData(), 0600), 0);
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    for (const Case& c : { Case { "Zlomeny.db", "odkaz na soubor, který neexistuje" },
+             Case { "Slozka.db", "není obyčejný soubor" }, Case { "Roura.db", "není obyčejný soubor" } }) {
+        SCOPED_TRACE(c.file);
+        const QString path = homeFile(QString::fromLatin1(c.file));
+        EXPECT_TRUE(TableExists(path));
+        TTable t;
+        t.SetTableName(path);
+        try {
+            t.Open();
+            ADD_FAILURE() << "opened";
+        } catch (const KvelorError& e) {
+            EXPECT_TRUE(ErrorText(e).contains(QString::fromUtf8(c.says))) << ErrorText(e).toStdString();
+        }
+        SettleTable(path);
+    }
+    EXPECT_FALSE(QFileInfo::exists(homeFile("jinde/Neni.db")));
+}
+
+// The connection's own anchor file, damaged or taken by a folder of its name, never stops a table.
+TEST_F(TableTest, ADamagedOrBlockedAnchorDoesNotMakeTablesUnreadable)
+{
+    draws.Close(); // each folder below gets a connection of its own
+    for (const bool asFolder : { false, true }) {
+        SCOPED_TRACE(asFolder ? "folder" : "damaged file");
+        const QString dir = homeFile(asFolder ? "kotva2" : "kotva1");
+        QDir().mkpath(dir);
+        const QString anchor = QDir(dir).filePath(".Kvelor1.tx");
+        if (asFolder)
+            ASSERT_TRUE(QDir().mkpath(anchor));
+        else
+            writeBytes(anchor, QByteArray(5000, 'x'));
+        const QString path = QDir(dir).filePath("Data.db");
+        createDraws(path);
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        appendDraw(t, { 2000, 1, 1 }, 1, 2, 3);
+        EXPECT_EQ(t.RecordCount(), 1);
+    }
+}
+
+// Files another program wrote that SQLite refuses: the cause is said in Czech.
+TEST_F(TableTest, CausesFromSQLiteAreSaidInCzech)
+{
+    draws.Close();
+    const QByteArray good = fileBytes(homeFile("Data.db"));
+    struct Case {
+        int at;
+        char byte;
+        const char* says;
+    };
+    const Case cases[] = {
+        { 47, 9, "formát, který tento program nezná" }, // schema format
+        { 21, 0, "soubor není tabulka" }, // payload fraction
+        { 19, 3, "neznámou verzi formátu" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        QByteArray bytes = good;
+        bytes[c.at] = c.byte;
+        writeBytes(homeFile("Cizi.db"), bytes);
+        expectRefusedUntouched(homeFile("Cizi.db"), c.says);
+    }
+    // A table with a condition of its own refuses a write with the cause in Czech.
+    const QString checked = homeFile("Podminka.db");
+    rawExec(checked, "CREATE TABLE t (C1 SHORT CHECK (C1 < 5))");
+    TTable t;
+    t.SetTableName(checked);
+    t.Open();
+    t.Append();
+    t.FieldByName("C1").SetAsInteger(7);
+    try {
+        t.Post();
+        ADD_FAILURE() << "posted";
+    } catch (const KvelorError& e) {
+        EXPECT_TRUE(ErrorText(e).contains(QStringLiteral("podmínce"))) << ErrorText(e).toStdString();
     }
 }
 
