@@ -6,8 +6,10 @@
 #include "shell/start/ProgramFileList.h"
 #include "support/DiskSpaceLookups.h"
 #include "support/FakeGame.h"
+#include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -228,6 +230,43 @@ TEST_F(FileManager, CopiesIntoAnotherFolderOnly)
     Prompts().answers = { mrOk };
     s.CopySelectedFiles();
     EXPECT_TRUE(Prompts().texts().back().startsWith("Některé soubory se nepodařilo zkopírovat:"));
+}
+
+// Opened over the launcher it stands centred with nothing chosen, and a copy into a folder of a
+// long name neither grows nor moves it.
+TEST_F(FileManager, KeepsItsPlaceAndSizeThroughACopy)
+{
+    QWidget launcher;
+    launcher.setGeometry(100, 80, 700, 560);
+    TSpravce s(&launcher);
+    LayOut(&s);
+    EXPECT_EQ(s.Label3->text(), "Velikost: 0 b.");
+    EXPECT_EQ(s.x(), 100 + 700 / 2 - s.width() / 2);
+    EXPECT_EQ(s.y(), 80 + 560 / 2 - s.height() / 2);
+    const QRect before = s.geometry();
+    for (const char* n : { "Data.db", "Sazka.db" })
+        s.RxCheckListBox1->item(rowOf(s, n))->setCheckState(Qt::Checked);
+    QTemporaryDir target;
+    const QString deep = target.path() + "/" + QString(120, QLatin1Char('z'));
+    QDir().mkpath(deep);
+    s.DirectoryListBox1->SetDirectory(deep);
+    Prompts().answers = { mrOk };
+    s.CopySelectedFiles();
+    QApplication::processEvents();
+    EXPECT_EQ(QFileInfo(deep + "/Sazka.db").size(), 2000);
+    EXPECT_EQ(s.geometry(), before);
+}
+
+// A description longer than its edit is shown from its start.
+TEST_F(FileManager, ALongDescriptionShowsItsStart)
+{
+    const QString description = "Začátek " + QString(90, QLatin1Char('x'));
+    writeList({ line("Data.db", description, '1', '1') });
+    TSpravce s;
+    LayOut(&s);
+    s.RxCheckListBox1->setCurrentRow(0);
+    ASSERT_GT(s.Edit1->fontMetrics().horizontalAdvance(s.Edit1->text()), s.Edit1->width());
+    EXPECT_EQ(s.Edit1->cursorPosition(), 0);
 }
 
 std::optional<DiskSpace> AlmostFull(const QString&)

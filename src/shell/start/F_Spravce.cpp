@@ -8,6 +8,7 @@
 #include "platform/Prompter.h"
 #include "platform/SysInfo.h"
 #include "platform/Table.h"
+#include "platform/WindowPlacement.h"
 #include "shell/dialogs/DialogSupport.h"
 #include "shell/start/FileCopy.h"
 #include "shell/start/Inforamce.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace
@@ -69,7 +71,9 @@ TSpravce::TSpravce(QWidget* parent)
     sizeRow->addWidget(Label3, 1);
     right->addLayout(sizeRow);
 
-    auto* marks = new QGroupBox(QStringLiteral("  Označení souborů  "), this);
+    // The copy's progress takes the place of the marks while it runs, so the window keeps its size.
+    marksOrProgress_ = new QStackedWidget(this);
+    auto* marks = new QGroupBox(QStringLiteral("  Označení souborů  "), marksOrProgress_);
     auto* mg = new QGridLayout(marks);
     CheckBox2 = new QCheckBox(QStringLiteral("hra Šťastných 10"), marks);
     CheckBox4 = new QCheckBox(QStringLiteral("hra Sportka"), marks);
@@ -86,7 +90,8 @@ TSpravce::TSpravce(QWidget* parent)
     mg->addWidget(CheckBox1, 1, 1);
     Label5 = new QLabel(marks);
     mg->addWidget(Label5, 3, 0, 1, 2);
-    right->addWidget(marks);
+    marksOrProgress_->addWidget(marks);
+    right->addWidget(marksOrProgress_);
 
     auto* target = new QGroupBox(QStringLiteral("  Cílový adresář pro kopírování  "), this);
     auto* tv = new QVBoxLayout(target);
@@ -105,17 +110,19 @@ TSpravce::TSpravce(QWidget* parent)
     tv->addWidget(DirectoryListBox1, 1);
     right->addWidget(target, 1);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Průběh kopírování souborů"), this);
+    GroupBox2 = new QGroupBox(QStringLiteral("Průběh kopírování souborů"), marksOrProgress_);
     auto* pg = new QVBoxLayout(GroupBox2);
     Label7 = new QLabel(GroupBox2);
     Label8 = new QLabel(GroupBox2);
     Label9 = new QLabel(GroupBox2);
+    // A long path is shortened in its middle, never widening the window.
+    for (QLabel* path : { Label8, Label9 })
+        path->setSizePolicy(QSizePolicy::Ignored, path->sizePolicy().verticalPolicy());
     Gauge1 = MakeGauge(GroupBox2);
     for (QWidget* w : { static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9),
              static_cast<QWidget*>(Gauge1) })
         pg->addWidget(w);
-    GroupBox2->hide();
-    right->addWidget(GroupBox2);
+    marksOrProgress_->addWidget(GroupBox2);
 
     auto* buttons = new QHBoxLayout;
     Button3 = new QPushButton(QStringLiteral("&Kopírovat"), this);
@@ -127,7 +134,9 @@ TSpravce::TSpravce(QWidget* parent)
     buttons->addWidget(Button1);
     right->addLayout(buttons);
 
-    connect(RxCheckListBox1, &QListWidget::currentRowChanged, this, &TSpravce::RxCheckListBox1Click);
+    // A selection, not the current row: the list makes its first row current, unselected, when it
+    // takes the focus, and that is no choice of the user's.
+    connect(RxCheckListBox1, &QListWidget::itemSelectionChanged, this, &TSpravce::RxCheckListBox1Click);
     connect(RxCheckListBox1, &QListWidget::itemChanged, this, [this] {
         if (!filling_)
             ShowSelectionSummary();
@@ -142,10 +151,8 @@ TSpravce::TSpravce(QWidget* parent)
     connect(DriveComboBox1, &QComboBox::activated, this, &TSpravce::DriveComboBox1Change);
 
     resize(640, 440);
-    if (parent) {
-        const QRect g = parent->frameGeometry();
-        move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
-    }
+    if (parent)
+        PlaceWhenShown(this, [parent](QWidget* shown) { CentreOn(shown, parent->frameGeometry()); });
     try {
         LoadProgramFileList();
     } catch (...) {
@@ -210,8 +217,8 @@ ProgramFileEntry* TSpravce::EntryOfItem(int row)
 
 void TSpravce::RxCheckListBox1Click()
 {
-    const int row = RxCheckListBox1->currentRow() < 0 ? 0 : RxCheckListBox1->currentRow();
-    ProgramFileEntry* e = EntryOfItem(row);
+    const QList<QListWidgetItem*> selected = RxCheckListBox1->selectedItems();
+    ProgramFileEntry* e = EntryOfItem(selected.isEmpty() ? 0 : RxCheckListBox1->row(selected.first()));
     if (!e) {
         Edit1->clear();
         Label4->hide();
@@ -219,6 +226,8 @@ void TSpravce::RxCheckListBox1Click()
     }
     static const char* const games[] = { "", " hra Šťastných 10.", " hra Sportka.", " hra 5 ze 40.", " všechny hry." };
     Edit1->setText(e->description + (e->game >= 1 && e->game <= 4 ? QString::fromUtf8(games[e->game]) : QString()));
+    // A description longer than the edit is read from its start.
+    Edit1->setCursorPosition(0);
     Label4->setVisible(!e->deletable);
     if (isProgramItself(*e)) {
         const QFileInfo fi(QCoreApplication::applicationFilePath());
@@ -265,14 +274,23 @@ void TSpravce::SelectFilesByGroup(int group, bool checked)
 
 void TSpravce::copyWithProgress(const QString& source, const QString& target)
 {
-    Label8->setText(source);
-    Label9->setText(target);
+    for (const auto& [label, path] : { std::pair { Label8, source }, std::pair { Label9, target } }) {
+        label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, label->width()));
+        label->setToolTip(path);
+    }
     Label8->repaint();
     Label9->repaint();
     Gauge1->setValue(0);
     Gauge1->setMaximum(static_cast<int>(std::min<qint64>(QFileInfo(source).size(), INT_MAX)));
     CopyFileBlocks(source, target,
         [this](qint64 done, qint64) { Gauge1->setValue(static_cast<int>(std::min<qint64>(done, Gauge1->maximum()))); });
+}
+
+void TSpravce::showProgress(bool on)
+{
+    marksOrProgress_->setCurrentWidget(on ? static_cast<QWidget*>(GroupBox2) : marksOrProgress_->widget(0));
+    // The labels take their widths now, before the paths are shortened to them.
+    layout()->activate();
 }
 
 void TSpravce::CopySelectedFiles()
@@ -307,7 +325,7 @@ void TSpravce::CopySelectedFiles()
         if (!QFileInfo(source).isFile())
             continue;
         SetScreenCursor(crHourGlass);
-        GroupBox2->show();
+        showProgress(true);
         Label7->setText(QStringLiteral("Kopíruji soubor %1 z %2:").arg(number).arg(ticked.size()));
         QCoreApplication::processEvents();
         try {
@@ -319,7 +337,7 @@ void TSpravce::CopySelectedFiles()
         } catch (const std::exception& ex) {
             failed << ErrorText(ex);
         }
-        GroupBox2->hide();
+        showProgress(false);
         SetScreenCursor(crDefault);
         if (diskFull)
             break;

@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+class QStackedWidget;
+
 class TSpravce : public QDialog
 {
     Q_OBJECT
@@ -60,6 +62,9 @@ private:
     bool isProgramItself(const ProgramFileEntry& e) const;
     QString sourcePath(const ProgramFileEntry& e) const;
     void copyWithProgress(const QString& source, const QString& target);
+    /// Shows the copy's progress in the place of the marks, or the marks again.
+    void showProgress(bool on);
+    QStackedWidget* marksOrProgress_ = nullptr;
     std::vector<ProgramFileEntry> entries_;
     qint64 total_ = 0;
     bool filling_ = false;
