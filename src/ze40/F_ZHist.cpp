@@ -20,6 +20,8 @@ namespace
 const NonWinningGame HistGameZ { Ze40Numbers, Ze40PerDraw, DrawShape(Ze40PerDraw) };
 const TicketSearchFigures HistFiguresZ { TZHist::HelpContextZ, Ze40PerDraw, 30, 18, QStringLiteral("navy"), false,
     false };
+constexpr int ShortHeight = 120;
+constexpr int FullHeight = 400;
 } // namespace
 
 TZHist::TZHist(QWidget* parent)
@@ -46,8 +48,10 @@ TZHist::TZHist(QWidget* parent)
 
     // The prompt beside the count list and the buttons wants more than the designed width in our font.
     setFixedWidth(std::max(420, sizeHint().width()));
-    setFixedHeight(120);
-    CentreOverGame(this, 278);
+    setFixedHeight(ShortHeight);
+    // Centred for the height a result gives it, so that a result opens downwards; a window that
+    // opens with the kept result already stands centred.
+    CentreOverGameGrown(this, FullHeight);
     if (QFile::exists(ProgramFile(NonWinningFileZ)))
         LoadResults();
     ComboBox1->setFocus();
@@ -117,7 +121,7 @@ void TZHist::showTickets(const std::vector<NonWinningTicket>& tickets)
     for (size_t r = 0; r < tickets.size(); ++r)
         setGridRow(static_cast<int>(r), std::vector<int>(tickets[r].n.begin(), tickets[r].n.end()), tickets[r].nepadlo);
     StringGrid1->show();
-    setFixedHeight(400);
+    setFixedHeight(FullHeight);
 }
 
 void TZHist::LoadResults()

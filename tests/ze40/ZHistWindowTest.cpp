@@ -4,6 +4,7 @@
 #include "ZStatOracle.h"
 
 #include "platform/Errors.h"
+#include "support/FakeGame.h"
 #include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 #include "ze40/F_ZHist.h"
@@ -79,6 +80,30 @@ TEST_F(ZHistWindow, PromptAndHeadingsShowWhole)
     QApplication::processEvents();
     ASSERT_EQ(w.StringGrid1->rowCount(), 50);
     ExpectHeadingsFit(w.StringGrid1);
+}
+
+// Centred for the height a result gives it: a short window opens so that its result grows
+// downwards into the centre, and a window reopened with its kept result stands there at once.
+TEST_F(ZHistWindow, StandsCentredWithItsResult)
+{
+    FakeGameWindow game(GameId::Ze40);
+    game.widget.setGeometry(100, 80, 690, 600);
+    auto centredTop = [](const QWidget& w) { return 80 + 600 / 2 - w.height() / 2; };
+    {
+        TZHist w;
+        LayOut(&w);
+        const int top = w.y();
+        w.ComboBox1->setCurrentIndex(1);
+        w.Button1Click();
+        QApplication::processEvents();
+        EXPECT_EQ(w.y(), top);
+        EXPECT_EQ(w.y(), centredTop(w));
+    }
+    TZHist again;
+    LayOut(&again);
+    ASSERT_EQ(again.Tickets().size(), 10u);
+    EXPECT_EQ(again.y(), centredTop(again));
+    EXPECT_EQ(again.x(), 100 + 690 / 2 - again.width() / 2);
 }
 
 TEST_F(ZHistWindow, ADamagedResultFileIsRefusedWhole)
