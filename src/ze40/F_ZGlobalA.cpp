@@ -51,8 +51,7 @@ TZGlobal::TZGlobal(QWidget* parent)
     CheckBox9 = CheckBoxes[9], CheckBox10 = CheckBoxes[10], CheckBox11 = CheckBoxes[11];
     CheckBox12 = CheckBoxes[12], CheckBox13 = CheckBoxes[13];
     Label1->setAlignment(Qt::AlignCenter);
-    PB1->setStyleSheet(
-        QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: navy; }"));
+    SetGaugeColour(PB1, QStringLiteral("navy"));
 
     GroupBox1 = new QGroupBox(QStringLiteral("  Analýza  "), Body);
     auto* g1 = new QGridLayout(GroupBox1);

@@ -59,10 +59,8 @@ TChosenNumbersDialog::TChosenNumbersDialog(const ChosenNumbersForm& form, QWidge
     Button3 = new QPushButton(QStringLiteral("V&sadit čísla"), this);
     Button3->setEnabled(false);
     Button1 = new QPushButton(QStringLiteral("&Opustit"), this);
-    PB1 = new QProgressBar(this);
+    PB1 = MakeGauge(this, QStringLiteral("navy"));
     PB1->setTextVisible(false);
-    PB1->setStyleSheet(
-        QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: navy; }"));
     PB1->setVisible(false);
     Label1 = new QLabel(QStringLiteral(" "), this);
 

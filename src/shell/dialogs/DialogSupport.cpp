@@ -178,11 +178,19 @@ void TLinkLabel::mouseDoubleClickEvent(QMouseEvent*)
     OpenLink(text());
 }
 
-QProgressBar* MakeGauge(QWidget* parent)
+QProgressBar* MakeGauge(QWidget* parent, const QString& colour)
 {
     auto* g = new QProgressBar(parent);
-    g->setStyleSheet(QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: blue; }"));
+    SetGaugeColour(g, colour);
     return g;
+}
+
+void SetGaugeColour(QProgressBar* g, const QString& colour)
+{
+    // A style sheet draws the percentage at the top left unless told where.
+    g->setStyleSheet(QStringLiteral(
+        "QProgressBar { background: yellow; text-align: center; } QProgressBar::chunk { background: %1; }")
+                         .arg(colour));
 }
 
 QTableWidgetItem* NumberCell(const QString& text)

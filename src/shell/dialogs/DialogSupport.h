@@ -95,8 +95,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
-/// A progress gauge, blue on yellow.
-QProgressBar* MakeGauge(QWidget* parent);
+/// A progress gauge, blue (or colour) on yellow, its percentage centred.
+QProgressBar* MakeGauge(QWidget* parent, const QString& colour = QStringLiteral("blue"));
+/// Gives a gauge the colours of MakeGauge.
+void SetGaugeColour(QProgressBar* g, const QString& colour);
 
 /// A grid cell holding a number: right-aligned text.
 QTableWidgetItem* NumberCell(const QString& text);

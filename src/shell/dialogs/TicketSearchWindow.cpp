@@ -33,9 +33,7 @@ TTicketSearchWindow::TTicketSearchWindow(const TicketSearchFigures& figures, QWi
     ComboBox1->addItems(CountItems);
     Button1 = new QPushButton(QStringLiteral("&Hledat"), Body);
     Button2 = new QPushButton(QStringLiteral("&Opustit"), Body);
-    PB1 = MakeGauge(Body);
-    PB1->setStyleSheet(QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: %1; }")
-                           .arg(Figures.gaugeColour));
+    PB1 = MakeGauge(Body, Figures.gaugeColour);
     PB1->setVisible(false);
 
     const int size = Figures.ticketSize;

@@ -224,10 +224,8 @@ void TTierClipboardTab::build(QBoxLayout* side)
         wins->addWidget(e, (t - 1) / 3, 2 * ((t - 1) % 3) + 1);
     }
     Button12 = new QPushButton(QStringLiteral("Přepočítat"), GroupBox8);
-    PB3 = new QProgressBar(GroupBox8);
+    PB3 = MakeGauge(GroupBox8, QStringLiteral("navy"));
     PB3->setTextVisible(false);
-    PB3->setStyleSheet(
-        QStringLiteral("QProgressBar { background: yellow; } QProgressBar::chunk { background: navy; }"));
     PB3->hide();
     wins->addWidget(Button12, 2, 0, 1, 6);
     wins->addWidget(PB3, 3, 0, 1, 6);
