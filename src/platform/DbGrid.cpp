@@ -272,12 +272,16 @@ int TDbGrid::FittedWidth(int column) const
     int width = std::max(model_.Columns()[size_t(column)].Width, horizontalHeader()->sectionSizeHint(column));
     TTable* t = model_.Table();
     const TField* f = t && t->Active() ? t->FindField(model_.Columns()[size_t(column)].FieldName) : nullptr;
-    if (f && f->DataType() == FieldType::Date) {
-        // The widest date: two-digit day and month.
-        const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-        width = std::max(width, fontMetrics().horizontalAdvance(FormatShortDate(QDate(2088, 12, 28))) + margin);
-    }
+    // The widest date: two-digit day and month.
+    if (f && f->DataType() == FieldType::Date)
+        width = std::max(width, CellTextWidth(FormatShortDate(QDate(2088, 12, 28))));
     return width;
+}
+
+int TDbGrid::CellTextWidth(const QString& text) const
+{
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    return fontMetrics().horizontalAdvance(text) + margin;
 }
 
 void TDbGrid::fitColumns()

@@ -94,6 +94,8 @@ public:
     void SetColumns(std::vector<TColumn> columns);
     /// The column's width, grown so its title and, in a date column, a whole date are not clipped.
     int FittedWidth(int column) const;
+    /// The width of a column that shows text whole in a cell.
+    int CellTextWidth(const QString& text) const;
     void SetCellColourHook(CellColourHook hook);
     /// A read-only grid (the default) lets no cell be edited; otherwise typing or a double click
     /// edits the cell.

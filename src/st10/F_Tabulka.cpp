@@ -4,15 +4,19 @@
 #include "platform/DbGrid.h"
 #include "platform/Errors.h"
 #include "shell/dialogs/WindowRun.h"
+#include "shell/game/ClipboardGrid.h"
 #include "st10/F_DataM.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -112,6 +116,7 @@ TTabulka::TTabulka(QWidget* parent)
         { PrizeHitField, PrizeHitField, 70, Qt::AlignRight | Qt::AlignVCenter },
         { PrizeRateField, PrizeRateField, 70, Qt::AlignRight | Qt::AlignVCenter } });
     DBGrid1->SetReadOnly(true);
+    fitGridWidth();
     cells_ = new PrizeCellDelegate(this);
     DBGrid1->setItemDelegate(cells_);
     SetHint(DBGrid1, QStringLiteral("Insert = nový řádek, Ctrl+Delete = smazání řádku@(po stisku tlačítka Opravit)"));
@@ -128,8 +133,25 @@ TTabulka::TTabulka(QWidget* parent)
     v->addLayout(buttons);
     connect(Button2, &QPushButton::clicked, this, &TTabulka::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TTabulka::Button1Click);
-    resize(238, 342 + MSOfficeCaption1->sizeHint().height());
+    resize(std::max(238, minimumSizeHint().width()), 342 + MSOfficeCaption1->sizeHint().height());
     CentreOverGame(this);
+}
+
+void TTabulka::fitGridWidth()
+{
+    // The multiple is a 32-bit number: its widest value is shown whole.
+    DBGrid1->setColumnWidth(
+        RateColumn, std::max(DBGrid1->columnWidth(RateColumn), DBGrid1->CellTextWidth(QString::number(INT32_MAX))));
+    // The row numbers keep the width of three digits, and the scroll bar has its room, so that a
+    // growing table never pushes a column out of the window.
+    QHeaderView* rows = DBGrid1->verticalHeader();
+    QStyleOptionHeader widest;
+    widest.initFrom(rows);
+    widest.orientation = Qt::Vertical;
+    widest.text = QStringLiteral("999");
+    rows->setMinimumWidth(rows->style()->sizeFromContents(QStyle::CT_HeaderSection, &widest, QSize(), rows).width());
+    DBGrid1->setMinimumWidth(GridWidthForColumns(DBGrid1) + rows->minimumWidth());
+    DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 TTabulka::~TTabulka()
@@ -188,6 +210,9 @@ void TTabulka::InsertRow()
         DBGrid1->setCurrentIndex(first);
         DBGrid1->setFocus();
         DBGrid1->edit(first);
+        // The grid learns its new height once the event loop has run; only then can the row be
+        // brought into view.
+        QTimer::singleShot(0, DBGrid1, [grid = DBGrid1] { grid->scrollTo(grid->currentIndex()); });
     });
 }
 
@@ -271,8 +296,12 @@ bool TTabulka::eventFilter(QObject* o, QEvent* e)
             DeleteRow();
             return true;
         }
-        if (Editing() && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Tab)
-            && onLastCell(DBGrid1->currentIndex(), k->key() == Qt::Key_Tab)) {
+        // Down also starts the first row of an empty table.
+        const bool empty = DBGrid1->Model().rowCount() == 0;
+        if (Editing()
+            && ((k->key() == Qt::Key_Down && empty)
+                || ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Tab)
+                    && onLastCell(DBGrid1->currentIndex(), k->key() == Qt::Key_Tab)))) {
             InsertRow();
             return true;
         }

@@ -44,6 +44,8 @@ protected:
 private:
     friend class PrizeCellDelegate;
     void FormClose();
+    /// Widens the grid to show every column whole beside its row numbers and scroll bar.
+    void fitGridWidth();
     /// Whether the grid stands on its last row and, for Tab, in its last column.
     bool onLastCell(const QModelIndex& index, bool lastColumn) const;
     /// The row being inserted is not stored when left empty.

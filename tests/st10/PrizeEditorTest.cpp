@@ -4,6 +4,7 @@
 #include "platform/DbGrid.h"
 #include "shell/dialogs/F_Nastav.h"
 #include "st10/F_Tabulka.h"
+#include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -166,6 +167,44 @@ TEST_F(PrizeEditor, ImpossibleValuesAreRefusedInTheCell)
         EXPECT_EQ(DataM->Tabulka.FieldByName("Uhodnuto").AsInteger(), 6);
     });
     EXPECT_EQ(storedRows(), (std::vector<std::array<int, 3>> { { 6, 6, 50 } }));
+}
+
+// On an empty table Down starts the first row, as it starts a new one below the last row.
+TEST_F(PrizeEditor, DownStartsTheFirstRowOfAnEmptyTable)
+{
+    runEditor([](TTabulka& e) {
+        startTyping(e);
+        press(Qt::Key_Down);
+        ASSERT_TRUE(cellBeingEdited());
+        typeRow({ "10", "10", "100000" }, Qt::Key_Down);
+        e.Button1Click();
+    });
+    EXPECT_EQ(storedRows(), (std::vector<std::array<int, 3>> { { 10, 10, 100000 } }));
+}
+
+// A table longer than the window: its scroll bar and row numbers leave every column whole in the
+// designed width or more, and a new last row comes into view.
+TEST_F(PrizeEditor, ALongTableKeepsItsColumnsAndNewRowInView)
+{
+    for (int bet = 1; bet <= 10; ++bet)
+        for (int hit = 0; hit <= 2; ++hit)
+            row(bet, hit, bet == 10 ? INT32_MAX : 200000);
+    runEditor([](TTabulka& e) {
+        startTyping(e);
+        QApplication::processEvents();
+        EXPECT_GE(e.Body->width(), 238);
+        const TDbGrid* grid = e.DBGrid1;
+        ExpectHeadingsFit(grid);
+        for (int r : { 0, 29 })
+            EXPECT_TRUE(CellFits(grid, grid->model()->index(r, 2)));
+        e.DBGrid1->setCurrentIndex(e.DBGrid1->Model().index(29, 0));
+        press(Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(e.DBGrid1->Model().NewRow(), 30);
+        const QRect newRow = grid->visualRect(grid->model()->index(30, 0));
+        EXPECT_TRUE(grid->viewport()->rect().contains(newRow))
+            << newRow.top() << ".." << newRow.bottom() << " in a view " << grid->viewport()->height() << " high";
+    });
 }
 
 TEST_F(PrizeEditor, OpensReadOnlyAndTheEditButtonSwitchesTyping)

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -41,30 +42,48 @@ inline ::testing::AssertionResult TextFits(const QWidget* w)
                                          << " px, has " << w->width();
 }
 
+/// A column lies inside the grid's view without scrolling.
+inline ::testing::AssertionResult ColumnInView(const QTableView* g, int column)
+{
+    const int right = g->horizontalHeader()->sectionViewportPosition(column) + g->columnWidth(column);
+    if (right > g->viewport()->width())
+        return ::testing::AssertionFailure() << "column " << column << " ends at " << right << " px, the view is "
+                                             << g->viewport()->width() << " px wide";
+    return ::testing::AssertionSuccess();
+}
+
 /// A grid's column heading fits its column, and the column lies inside the grid's view without
 /// scrolling.
-inline ::testing::AssertionResult HeadingFits(const QTableWidget* g, int column)
+inline ::testing::AssertionResult HeadingFits(const QTableView* g, int column)
 {
-    const QTableWidgetItem* head = g->horizontalHeaderItem(column);
-    const QString text = head ? head->text() : QString();
+    const QString text = g->model()->headerData(column, Qt::Horizontal).toString();
     const QHeaderView* h = g->horizontalHeader();
     const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
     const int need = QFontMetrics(HeadingFont(g)).horizontalAdvance(text) + 2 * margin;
     if (g->columnWidth(column) < need)
         return ::testing::AssertionFailure()
             << "heading \"" << text.toStdString() << "\" needs " << need << " px, has " << g->columnWidth(column);
-    const int right = h->sectionViewportPosition(column) + g->columnWidth(column);
-    if (right > g->viewport()->width())
-        return ::testing::AssertionFailure() << "heading \"" << text.toStdString() << "\" ends at " << right
-                                             << " px, the view is " << g->viewport()->width() << " px wide";
-    return ::testing::AssertionSuccess();
+    return ColumnInView(g, column) << " (heading \"" << text.toStdString() << "\")";
 }
 
 /// Every heading of a grid fits.
-inline void ExpectHeadingsFit(const QTableWidget* g)
+inline void ExpectHeadingsFit(const QTableView* g)
 {
-    for (int c = 0; c < g->columnCount(); ++c)
+    for (int c = 0; c < g->horizontalHeader()->count(); ++c)
         EXPECT_TRUE(HeadingFits(g, c)) << g->objectName().toStdString();
+}
+
+/// A cell's text is shown whole: its column is as wide as the grid's painter wants for it.
+inline ::testing::AssertionResult CellFits(const QTableView* g, const QModelIndex& cell)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(g);
+    option.font = g->font();
+    const int need = g->itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+    if (g->columnWidth(cell.column()) < need)
+        return ::testing::AssertionFailure() << "\"" << cell.data().toString().toStdString() << "\" needs " << need
+                                             << " px, has " << g->columnWidth(cell.column());
+    return ::testing::AssertionSuccess();
 }
 
 /// Two visible controls do not lie over each other, and keep at least gap pixels between them.

@@ -114,7 +114,7 @@ void SetClipboardGridHeader(QTableWidget* g, int numbers, const QStringList& aft
     FitColumnsToHeadings(g);
 }
 
-QFont HeadingFont(const QTableWidget* g)
+QFont HeadingFont(const QTableView* g)
 {
     // A grid that selects whole rows highlights every heading while a row is selected: in bold.
     QFont f = g->horizontalHeader()->font();
@@ -133,12 +133,12 @@ void FitColumnsToHeadings(QTableWidget* g)
             g->setColumnWidth(c, std::max(g->columnWidth(c), fm.horizontalAdvance(head->text()) + margin));
 }
 
-int GridWidthForColumns(const QTableWidget* g)
+int GridWidthForColumns(const QTableView* g)
 {
     int width = 2 * g->frameWidth() + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
     if (g->verticalHeader()->isVisible())
         width += g->verticalHeader()->width();
-    for (int c = 0; c < g->columnCount(); ++c)
+    for (int c = 0; c < g->horizontalHeader()->count(); ++c)
         width += g->columnWidth(c);
     return width;
 }

@@ -12,6 +12,7 @@
 class QEvent;
 class QLabel;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 
 /// The message of a full clipboard, every game's.
@@ -31,9 +32,9 @@ void SetClipboardGridHeader(QTableWidget* g, int numbers, const QStringList& aft
 /// Widens each column whose heading's text is wider than the column.
 void FitColumnsToHeadings(QTableWidget* g);
 /// The font g's headings are painted in at their widest (bold where they are highlighted).
-QFont HeadingFont(const QTableWidget* g);
+QFont HeadingFont(const QTableView* g);
 /// The width that shows every column of g whole beside its vertical scroll bar.
-int GridWidthForColumns(const QTableWidget* g);
+int GridWidthForColumns(const QTableView* g);
 
 /// The clipboard capacity Schranka (1000 when the setting is out of range).
 int ClipboardCapacity();
