@@ -3,6 +3,7 @@
 #include "shell/dialogs/F_Calc.h"
 #include "shell/dialogs/F_Kombinace.h"
 #include "support/FakeGame.h"
+#include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -266,5 +267,26 @@ TEST(CombinationTable, FillsPerGame)
         });
         ShowCombinationTable();
         EXPECT_EQ(Kombinace, nullptr);
+    }
+}
+
+// Every count is shown whole in the designed window; the columns of the weekly games all in view.
+TEST(CombinationTable, ShowsEveryCountWhole)
+{
+    for (GameId g : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
+        FakeGame game(g);
+        TKombinace t;
+        LayOut(&t);
+        EXPECT_EQ(t.size(), QSize(640, 440));
+        const QTableWidget* grid = t.StringGrid1;
+        if (g != GameId::St10)
+            ExpectHeadingsFit(grid);
+        for (int c = 0; c < grid->columnCount(); ++c)
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const auto fits = CellFits(grid, grid->model()->index(r, c));
+                EXPECT_TRUE(fits) << r + 1 << " over " << c + 1;
+                if (!fits)
+                    break; // one cut count tells of its column
+            }
     }
 }

@@ -1,6 +1,7 @@
 #include "shell/dialogs/F_Kombinace.h"
 
 #include "common/Combinations.h"
+#include "shell/systems/FullSystemWindow.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -53,17 +54,15 @@ void TKombinace::FormCreate()
     StringGrid1->setHorizontalHeaderLabels(columns);
     StringGrid1->setVerticalHeaderLabels(rows);
     for (int k = 1; k <= kMax; ++k) {
-        // The laid-down width, or what the column's title needs in the font shown.
-        const int width = k <= 13 ? widthsSt10[k - 1] : 125;
-        StringGrid1->setColumnWidth(k - 1, std::max(width, StringGrid1->horizontalHeader()->sectionSizeHint(k - 1)));
-    }
-    for (int row = 1; row <= n; ++row)
-        for (int k = 1; k <= kMax; ++k) {
-            auto* item
-                = new QTableWidgetItem(k > row ? QStringLiteral("0") : FormatGeneral(CombinationCountReal(row, k)));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            StringGrid1->setItem(row - 1, k - 1, item);
+        QStringList counts;
+        for (int row = 1; row <= n; ++row) {
+            counts << (k > row ? QStringLiteral("0") : FormatGeneral(CombinationCountReal(row, k)));
+            StringGrid1->setItem(row - 1, k - 1, NumberCell(counts.back()));
         }
+        // The laid-down width, or what the column's title and its largest count need in the font shown.
+        StringGrid1->setColumnWidth(
+            k - 1, FittedColumnWidth(StringGrid1, k - 1, k <= 13 ? widthsSt10[k - 1] : 125, counts));
+    }
 }
 
 QString TKombinace::Cell(int col, int row) const
