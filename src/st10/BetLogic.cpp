@@ -182,8 +182,9 @@ QString BetWinLine(const QDate& drawDate, int hits, int64_t win)
 QString BetWinsOverview(TTable& bets, TTable& draws, TTable& prizes, int sanceSetting)
 {
     QString text = QStringLiteral("Přehled výše výher:\r\r");
-    const std::optional<PrizeMatrix> m = LoadPrizeMatrix(prizes);
-    if (!m || bets.IsEmpty())
+    // An empty prize table pays nothing, and the drawn days are listed all the same.
+    const PrizeMatrix m = PrizeMatrixOf(prizes);
+    if (bets.IsEmpty())
         return text;
     std::array<int, 10> numbers {};
     int count = 0;
@@ -211,8 +212,7 @@ QString BetWinsOverview(TTable& bets, TTable& draws, TTable& prizes, int sanceSe
             const int drawn = draws.FieldByName(QStringLiteral("C%1").arg(c)).AsInteger();
             hits += int(std::count(numbers.begin(), numbers.end(), drawn) * (drawn != 0));
         }
-        const int64_t win
-            = stake * (*m)[size_t(std::clamp(count, 0, 10))][size_t(std::clamp(hits, 0, 10))] * repetitions;
+        const int64_t win = stake * m[size_t(std::clamp(count, 0, 10))][size_t(std::clamp(hits, 0, 10))] * repetitions;
         text += BetWinLine(d, hits, win) + QStringLiteral("\r");
     }
     draws.SetFiltered(filtered);

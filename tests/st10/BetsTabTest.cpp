@@ -531,6 +531,14 @@ TEST_F(BetsTabTest, WinsOverviewListsTheDrawnDaysAndOwnAnalysisClosesAfterItsBet
     EXPECT_EQ(lines[0], "Přehled výše výher:");
     EXPECT_TRUE(lines[1].endsWith("p.u.č. 3     150 Kč")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].endsWith("p.u.č. 2     10 Kč")) << lines[2].toStdString();
+
+    // An empty prize table pays nothing; the drawn days are listed all the same.
+    DataM->Tabulka.EmptyTable();
+    const QStringList unpaid
+        = BetWinsOverview(DataM->Sazky, DataM->Data, DataM->Tabulka, 0).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    ASSERT_EQ(unpaid.size(), 3);
+    EXPECT_EQ(unpaid[1], QString(lines[1]).replace("150 Kč", "0 Kč"));
+    EXPECT_EQ(unpaid[2], QString(lines[2]).replace("10 Kč", "0 Kč"));
 }
 
 } // namespace
