@@ -312,7 +312,7 @@ void AddSystemToClipboard(int count)
     rows.resize(size_t(keep));
     count = std::min({ count, w->StringGrid1->rowCount(), std::max(0, clip->Capacity() - keep) });
     HourGlass busy;
-    w->GroupBox1->show();
+    w->ShowProgress();
     w->setActivity(StoredSystemInsertText);
     w->setMaximum(count);
     for (int i = 0; i < count; ++i) {

@@ -296,16 +296,26 @@ TEST_F(ZDRozpisWindow, EnterThroughTheNumbersEndsOnZobrazit)
     EXPECT_FALSE(w->Button3->isDefault());
 }
 
-TEST_F(ZDRozpisWindow, TheProgressBoxLeavesNoGapBehind)
+// The progress box stands over the view at its place instead of growing the window.
+TEST_F(ZDRozpisWindow, TheProgressBoxStandsOverTheView)
 {
     open();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    const int before = w->height();
-    // The box grows the window while the event loop runs; hidden again, the window fits back.
-    w->GroupBox1->show();
+    const QSize before = w->size();
+    w->ShowProgress();
     QApplication::processEvents();
-    ASSERT_GT(w->height(), before);
+    EXPECT_EQ(w->size(), before);
+    const QRect box = w->GroupBox1->geometry();
+    EXPECT_GE(box.height(), w->GroupBox1->sizeHint().height());
+    EXPECT_EQ(box.top(), std::min(TSystemNumbersDialog::ProgressBoxTop, w->Body->height() - box.height() - 6));
+    EXPECT_GE(box.top(), 0);
+    EXPECT_TRUE(w->Body->rect().contains(box));
+    // On top of the input view, not behind it.
+    QWidget* atCentre = w->Body->childAt(box.center());
+    EXPECT_TRUE(atCentre == w->GroupBox1 || w->GroupBox1->isAncestorOf(atCentre));
     w->HideProgress();
-    EXPECT_EQ(w->height(), before);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->GroupBox1->isHidden());
+    EXPECT_EQ(w->size(), before);
 }

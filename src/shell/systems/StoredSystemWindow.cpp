@@ -112,7 +112,7 @@ void TStoredSystemResults::Button2Click()
 std::optional<SystemCodes> TStoredSystemResults::readChosenSystem()
 {
     PB1->setValue(0);
-    GroupBox1->show();
+    ShowProgress();
     setActivity(QStringLiteral("výpočet rozpisu ..."));
     if (!CurrentSystem())
         return std::nullopt;
@@ -411,7 +411,7 @@ void TStoredSystemWindow::Vloitdoschrnky1Click()
         rows.push_back(MakeSumRecord(std::vector<int>(r.begin(), r.begin() + Figures.positions)));
     {
         const auto hide = qScopeGuard([this] { HideProgress(); });
-        GroupBox1->show();
+        ShowProgress();
         setActivity(StoredSystemInsertText);
         setMaximum(int(rows.size()));
         setPosition(0);

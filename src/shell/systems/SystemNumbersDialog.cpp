@@ -62,6 +62,9 @@ TSystemNumbersDialog::TSystemNumbersDialog(const SystemInputLayout& input, QWidg
     progress->addWidget(Label3);
     progress->addWidget(PB1);
     GroupBox1->hide();
+    // The box stands over the views rather than in their layout, so showing it does not grow
+    // the window.
+    Body->installEventFilter(this);
 
     GroupBox2 = new QGroupBox(Body);
     GroupBox2->hide();
@@ -69,7 +72,6 @@ TSystemNumbersDialog::TSystemNumbersDialog(const SystemInputLayout& input, QWidg
     auto* body = new QVBoxLayout(Body);
     body->setContentsMargins(6, 4, 6, 6);
     body->addWidget(InputPanel);
-    body->addWidget(GroupBox1);
     body->addWidget(GroupBox2, 1);
 }
 
@@ -319,6 +321,8 @@ bool TSystemNumbersDialog::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         Button1Click();
         return true;
+    } else if (watched == Body && event->type() == QEvent::Resize) {
+        placeProgress();
     } else if (Label9 && watched == Label9 && event->type() == QEvent::MouseButtonDblClick) {
         ShowAllResults();
         return true;
@@ -410,10 +414,25 @@ void TSystemNumbersDialog::FitOverGame()
     CentreOverGame(this);
 }
 
+void TSystemNumbersDialog::ShowProgress()
+{
+    placeProgress();
+    GroupBox1->show();
+    GroupBox1->raise();
+    GroupBox1->repaint();
+}
+
 void TSystemNumbersDialog::HideProgress()
 {
     GroupBox1->hide();
-    FitOverGame();
+}
+
+void TSystemNumbersDialog::placeProgress()
+{
+    const QMargins m = Body->layout() ? Body->layout()->contentsMargins() : QMargins();
+    const int height = GroupBox1->sizeHint().height();
+    const int top = std::max(0, std::min(ProgressBoxTop, Body->height() - height - m.bottom()));
+    GroupBox1->setGeometry(m.left(), top, std::max(0, Body->width() - m.left() - m.right()), height);
 }
 
 void TSystemNumbersDialog::ShowInput()

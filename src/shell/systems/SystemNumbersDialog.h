@@ -118,8 +118,11 @@ protected:
     void FitOverGame();
 
 public:
-    /// Hides the progress box and fits the window to the view again, so the room the box took
-    /// does not stay as a gap.
+    /// Where the progress box stands over the view shown, from the top of the window's body.
+    static constexpr int ProgressBoxTop = 219;
+    /// Shows the progress box over the view, at ProgressBoxTop (higher when the body is too low
+    /// for it there); the window keeps its size.
+    void ShowProgress();
     void HideProgress();
 
 protected:
@@ -139,6 +142,7 @@ protected:
 
 private:
     void buildInput();
+    void placeProgress();
     void editExit(int k);
     void randomFill(bool overwrite);
     void filterSavedSets();
