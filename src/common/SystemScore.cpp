@@ -4,6 +4,8 @@
 #include "platform/Dates.h"
 #include "platform/Table.h"
 
+#include <QScopeGuard>
+
 std::map<int, int> DrawWeeksByDay(const TTable& draws)
 {
     std::map<int, int> weeks;
@@ -20,6 +22,26 @@ std::map<int, int> DrawWeeksByDay(const TTable& draws)
     }
     t.Close();
     return weeks;
+}
+
+std::optional<std::vector<int>> ShownDrawNumbers(TTable& draws, const QDate& day, int count)
+{
+    if (!draws.Active() || !day.isValid())
+        return std::nullopt;
+    ControlsDisabledScope still(draws);
+    const TBookmark here = draws.GetBookmark();
+    if (!draws.Locate(QStringLiteral("Datum"), day))
+        return std::nullopt;
+    const auto back = qScopeGuard([&draws, here] {
+        if (here.valid() && draws.BookmarkValid(here))
+            draws.GotoBookmark(here);
+    });
+    std::vector<int> numbers;
+    for (int i = 1; i <= count; ++i) {
+        const TField& f = draws.FieldByName(QStringLiteral("C%1").arg(i));
+        numbers.push_back(f.IsNull() ? 0 : int(f.AsInteger()));
+    }
+    return numbers;
 }
 
 std::vector<SystemScoredDay> ScoreTierSystemDays(

@@ -7,7 +7,10 @@
 #include "common/FullSystem.h"
 #include "common/Games.h"
 
+#include <QDate>
+
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,6 +19,10 @@ class TTable;
 /// The week of every draw day of a draw table (day number -> `Tyden`, 0 when blank), read through
 /// a data set of its own so the table's cursor and filter stay as they are. Empty when not open.
 std::map<int, int> DrawWeeksByDay(const TTable& draws);
+
+/// The numbers C1..Ccount of the draw of day as the draw table's view shows it (its filter holds),
+/// 0 for an empty field; nothing when the view has no draw of that day. The table keeps its row.
+std::optional<std::vector<int>> ShownDrawNumbers(TTable& draws, const QDate& day, int count);
 
 /// One scored draw day.
 struct SystemScoredDay {

@@ -10,8 +10,6 @@
 #include "sportka/F_Sazka.h"
 #include "sportka/SStatistics.h"
 
-#include <QScopeGuard>
-
 namespace
 {
 const StoredSystemGame SportkaStoredSystems { { GameId::Sportka, 14, 6, 5, 2, SavedSetsCaller::SDRozpis,
@@ -62,22 +60,5 @@ void ShowSDRozpis()
 
 void TSportka::Databzerozpis1Click()
 {
-    SetScreenCursor(crHourGlass);
-    const bool available = SystemsAvailable(DataS ? &DataS->Rozpis : nullptr);
-    SetScreenCursor(crDefault);
-    if (!available)
-        return;
-    if (!DataS) {
-        ShowSDRozpis();
-        return;
-    }
-    // The scoring walks and filters the draws: the Data tab stays still and comes back to its draw.
-    TTable& draws = DataS->Data;
-    ControlsDisabledScope frozen(draws);
-    const TBookmark here = draws.GetBookmark();
-    const auto back = qScopeGuard([&draws, here] {
-        if (here.valid() && draws.BookmarkValid(here))
-            draws.GotoBookmark(here);
-    });
-    ShowSDRozpis();
+    RunStoredSystemsWindow(DataS ? &DataS->Rozpis : nullptr, DataS ? &DataS->Data : nullptr, ShowSDRozpis);
 }

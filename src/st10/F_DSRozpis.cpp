@@ -48,7 +48,6 @@ namespace
 {
 const SystemInputLayout St10SystemInput { GameId::St10, 20, 0, 9, 4, SavedSetsCaller::MDSRozpis,
     "Databáze rozpisů - hra Šťastných 10", TMDSRozpis::InputHelp, "z toho tutovek", "Čísel ve sloupci" };
-const QString dsRozpisNoPrizesText = QStringLiteral("Tabulka výher je prázdná, rozpis nelze vyhodnotit !!!");
 const QString dsRozpisPrizeErrorText = QStringLiteral("Tabulku výher nelze načíst, rozpis nelze vyhodnotit !!!\r");
 
 std::optional<int> dsWhole(const QString& text)
@@ -116,7 +115,7 @@ void TMDSRozpis::buildResults()
         l->setFixedWidth(20);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFont(bold);
-        DrawLabels[size_t(i)] = l;
+        DrawLabels.push_back(l);
         numbers->addWidget(l, i / 10, 1 + i % 10);
     }
     QHBoxLayout* buttons
@@ -167,15 +166,12 @@ void TMDSRozpis::computeResults(const SystemCodes& codes)
     for (int k = 0; k < SystemPc; ++k)
         if (PlayerNumbers[size_t(k)] == 0)
             return; // the button is enabled only with every number given
-    std::optional<PrizeMatrix> prizes;
+    // An empty prize table is a valid one: every multiple is 0.
+    PrizeMatrix prizes {};
     try {
-        prizes = LoadPrizeMatrix(DataM->Tabulka);
+        prizes = PrizeMatrixOf(DataM->Tabulka);
     } catch (const std::exception& e) {
         MessageDlg(dsRozpisPrizeErrorText + ErrorText(e), MsgType::Error, mbOK);
-        return;
-    }
-    if (!prizes) {
-        MessageDlg(dsRozpisNoPrizesText, MsgType::Error, mbOK);
         return;
     }
     const std::vector<SystemRow> expanded
@@ -183,16 +179,12 @@ void TMDSRozpis::computeResults(const SystemCodes& codes)
     // The expanded system, shown also when the draws cannot be replayed.
     showColumns(expanded, SystemPcS);
 
-    StatOutcome outcome = StatOutcome::NotRun;
-    const bool hadDraws = DrawTableHoldsDraws();
-    const std::optional<DrawList> draws = PeriodDraws(*this, outcome);
-    if (!draws || draws->empty()) {
-        ReportNothingScored(outcome, hadDraws);
+    const std::optional<DrawList> draws = scoredDraws();
+    if (!draws)
         return;
-    }
     setActivity(QStringLiteral("výpočet výher ..."));
     setMaximum(int(draws->size()));
-    const std::vector<St10DrawResult> results = ReplaySt10System(expanded, SystemPcS, *draws, *prizes);
+    const std::vector<St10DrawResult> results = ReplaySt10System(expanded, SystemPcS, *draws, prizes);
     setPosition(int(draws->size()));
     ReplayedDraws = *draws;
     SystemChartPoints.assign(results.size(), {});
@@ -238,18 +230,9 @@ void TMDSRozpis::Ukazvyhry(int mode)
     ShowDrawNumbers();
 }
 
-void TMDSRozpis::ShowDrawNumbers()
+std::optional<DrawList> TMDSRozpis::PeriodDraws(StatOutcome& outcome)
 {
-    for (QLabel* l : DrawLabels)
-        l->clear();
-    const int row = StringGrid2->currentRow();
-    if (row < 0 || size_t(row) >= ListedDraws.size())
-        return;
-    const size_t j = size_t(ListedDraws[size_t(row)]);
-    if (j >= ReplayedDraws.size())
-        return;
-    for (int i = 0; i < 20; ++i)
-        DrawLabels[size_t(i)]->setText(QString::number(ReplayedDraws[j].c[size_t(i)]));
+    return ::PeriodDraws(*this, outcome);
 }
 
 void TMDSRozpis::Button7Click()

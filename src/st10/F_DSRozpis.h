@@ -44,11 +44,8 @@ public:
     QLineEdit* DBEdit2; // "Čísel ve sloupci"
     // Results panel
     QLabel *Label4, *Label6, *Label10, *Label12, *Label11;
-    std::array<QLabel*, 20> DrawLabels {}; // C1..C20 of the selected draw
     QAction* Vhern1; // "Výherní"
 
-    /// The 20 numbers of the draw chosen in the list.
-    void ShowDrawNumbers() override;
     /// Mode 0 all draws, any other only the winning ones.
     void Ukazvyhry(int mode);
 
@@ -59,6 +56,7 @@ public slots:
 
 protected:
     void computeResults(const SystemCodes& codes) override;
+    std::optional<DrawList> PeriodDraws(StatOutcome& outcome) override;
     /// One tier: the multiple of the stake won per draw.
     SystemChartValues chartValues() const override;
     void SystemChosen(const TTable& record) override;

@@ -718,18 +718,9 @@ void TST10::Pepotatvhry1Click()
     RunSt10BetEvaluation(EvaluationMode::AllPlayers);
 }
 
-bool TST10::SystemsAvailable()
-{
-    return ::SystemsAvailable(&DataM->RozpisM);
-}
-
 void TST10::Databzerozpis1Click()
 {
-    SetScreenCursor(crHourGlass);
-    const bool available = SystemsAvailable();
-    SetScreenCursor(crDefault);
-    if (available)
-        ShowMDSRozpis();
+    RunStoredSystemsWindow(&DataM->RozpisM, &DataM->Data, ShowMDSRozpis);
 }
 
 bool TST10::StatisticsFilesReady() const

@@ -148,9 +148,6 @@ public:
     void DataFilter();
     /// Writes the clipboard grid's header row.
     void SetClipboardHeader();
-    /// True when the systems table holds a system (it then stands on the first); otherwise a beep
-    /// and the warning that the systems database is empty.
-    bool SystemsAvailable();
     /// True when the draw cache and the single-number statistics exist and the cache is current.
     bool StatisticsFilesReady() const;
     /// The data check. With importProgress (the import chooser's gauge) it runs without asking

@@ -14,7 +14,7 @@ namespace
 {
 const StoredSystemGame Ze40StoredSystems { { GameId::Ze40, 14, 5, 4, 3, SavedSetsCaller::ZDRozpis,
                                                "Databáze rozpisů - hra 5 ze 40", 364, "z toho je tutovek", "Cena" },
-    5, 3, 364, 1, 5, { "Čísla:  ", "" } };
+    5, 3, 364, 1, 5, { "Čísla:  ", "" }, true };
 } // namespace
 
 TZDRozpis::TZDRozpis(QWidget* parent)
@@ -60,9 +60,5 @@ void ShowZDRozpis()
 
 void TZe40::Databzerozpis1Click()
 {
-    SetScreenCursor(crHourGlass);
-    const bool available = SystemsAvailable(DataZ ? &DataZ->RozpisZ : nullptr);
-    SetScreenCursor(crDefault);
-    if (available)
-        ShowZDRozpis();
+    RunStoredSystemsWindow(DataZ ? &DataZ->RozpisZ : nullptr, DataZ ? &DataZ->Data : nullptr, ShowZDRozpis);
 }

@@ -2,6 +2,7 @@
 #include "sportka/F_NSazkaS.h"
 #include "sportka/F_SDRozpis.h"
 
+#include "support/DataTabKept.h"
 #include "support/PatternedSystem.h"
 #include "support/TestSupport.h"
 
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -282,15 +284,15 @@ TEST_F(SDRozpisWindow, ScoresEveryDrawDayOfTheCacheByTier)
     for (int t = 0; t < 5; ++t)
         EXPECT_EQ(w->TotalLabels[size_t(t)]->text(), QString::number(totals[size_t(t)])) << t;
 
-    // The numbers of the selected day: draw I and its additional number, then draw II; a day
-    // without draw II leaves its labels empty.
+    // The numbers of the selected day as the draw table holds them: draw I and its additional
+    // number, then draw II; a day without draw II leaves its labels empty.
     w->StringGrid2->setCurrentCell(1, 0);
     EXPECT_EQ(w->DrawLabels[0]->text(), "1");
     EXPECT_EQ(w->DrawLabels[6]->text(), "7");
     EXPECT_EQ(w->DrawLabels[12]->text(), "10");
     EXPECT_EQ(w->DrawLabels[13]->text(), "1");
     w->StringGrid2->setCurrentCell(0, 0);
-    EXPECT_EQ(w->DrawLabels[0]->text(), "2");
+    EXPECT_EQ(w->DrawLabels[0]->text(), "10");
     EXPECT_EQ(w->DrawLabels[5]->text(), "40");
     EXPECT_EQ(w->DrawLabels[7]->text(), "");
 
@@ -518,28 +520,26 @@ TEST_F(SDRozpisWindow, PrintClipboardSetsAndBet)
     EXPECT_FALSE(sets.Filtered());
 }
 
-// The window's scoring moves through the draws: the Data tab stays still and keeps its draw.
-TEST_F(SDRozpisWindow, TheMenuHoldsTheDrawsStillAndReturnsToTheCurrentDraw)
+// The window's scoring moves through the draws and filters them: the Data tab stays still meanwhile
+// and gets back its own filter, its draw and its display.
+TEST_F(SDRozpisWindow, KeepsTheDataTabAsItWas)
 {
-    storeDays(6);
+    const std::vector<SportkaDay> days = storeDays(6);
+    Sportka->PageControl1->setCurrentIndex(0);
     Sportka->DataFilter();
-    TTable& draws = DataS->Data;
-    draws.First();
-    draws.Next();
-    draws.Next();
-    const QDate current = draws.FieldByName("Datum").AsDate();
-    bool stillDuringRun = false;
-    Prompts().modalScripts.push_back([&](QWidget* d) {
-        EXPECT_NE(qobject_cast<TSDRozpis*>(d), nullptr);
-        stillDuringRun = draws.ControlsDisabled();
-        draws.Last();
-        return int(mrCancel);
-    });
-    Sportka->Databzerozpis1Click();
-    ASSERT_EQ(Prompts().modalRuns.size(), 1u);
-    EXPECT_TRUE(stillDuringRun);
-    EXPECT_FALSE(draws.ControlsDisabled());
-    EXPECT_EQ(draws.FieldByName("Datum").AsDate(), current);
+    ExpectMenuKeepsTheDraw<TSDRozpis>(*Sportka->DataTab, [] { Sportka->Databzerozpis1Click(); });
+    open();
+    choose("Rozpis 1");
+    type({ 1, 2, 3, 4, 5, 6 });
+    ExpectDataTabKept(
+        *Sportka->DataTab,
+        [&days](bool periodHasDraws) {
+            const QDate first = periodHasDraws ? days[3].date : days.back().date.addYears(2);
+            Settings->D1S = FormatDate(first);
+            Settings->D2S = FormatDate(periodHasDraws ? days.back().date : first.addDays(30));
+            Settings->ZmenaS = 1;
+        },
+        [this] { w->Button2Click(); });
 }
 
 TEST_F(SDRozpisWindow, TheMenuRefusesAnEmptySystemsTable)

@@ -5,6 +5,7 @@
 #include "st10/F_DSRozpis.h"
 #include "st10/F_nSazka.h"
 
+#include "support/DataTabKept.h"
 #include "support/TestSupport.h"
 
 #include "common/PrizeTable.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,17 @@ namespace
 {
 // Three columns {1, 2}, {1, 3}, {2, 3} over three numbers.
 const SystemCodes threeOfTwo { 3, 3, 2, 0, { { 1, 2 }, { 1, 3 }, { 2, 3 } } };
+
+// The Násobek of a draw for threeOfTwo over numbers, the plain way: each column's hits looked up
+// in the multiples for two numbers bet by hits 0, 1, 2.
+int64_t threeOfTwoMultiple(const StoredDraw& d, const std::vector<int>& numbers, const std::array<int, 3>& byHits)
+{
+    const std::set<int> drawn(d.numbers.begin(), d.numbers.end());
+    int64_t multiple = 0;
+    for (const auto& col : { std::pair(0, 1), std::pair(0, 2), std::pair(1, 2) })
+        multiple += byHits[drawn.count(numbers[size_t(col.first)]) + drawn.count(numbers[size_t(col.second)])];
+    return multiple;
+}
 
 class StoredSystemsWindow : public St10Test
 {
@@ -150,14 +163,10 @@ TEST_F(StoredSystemsWindow, ReplaysOverThePeriod)
     for (int row = 0; row < 30; ++row) {
         const StoredDraw& d = draws[size_t(29 - row)]; // newest first
         std::set<int> drawn(d.numbers.begin(), d.numbers.end());
-        int64_t multiple = 0;
+        const int64_t multiple = threeOfTwoMultiple(d, numbers, { 0, 1, 9 });
         int puc = 0;
         for (int n : numbers)
             puc += drawn.count(n) ? 1 : 0;
-        for (const auto& col : { std::pair(0, 1), std::pair(0, 2), std::pair(1, 2) }) {
-            const int hits = int(drawn.count(numbers[size_t(col.first)]) + drawn.count(numbers[size_t(col.second)]));
-            multiple += hits == 2 ? 9 : hits == 1 ? 1 : 0;
-        }
         EXPECT_EQ(cell(w->StringGrid2, row, 0), FormatShortDate(d.date)) << row;
         EXPECT_EQ(cell(w->StringGrid2, row, 1), QString::number(puc)) << row;
         EXPECT_EQ(cell(w->StringGrid2, row, 2), QString::number(multiple)) << row;
@@ -212,14 +221,68 @@ TEST_F(StoredSystemsWindow, StopsWithAMessageInsteadOfZeros)
     w->Button2Click();
     EXPECT_FALSE(w->ResultsShown());
     EXPECT_EQ(Prompts().texts().last(), BadSystemRecordText("Vadný", "kód mimo čísla rozpisu ve sloupci 2"));
+}
 
-    // An empty prize table.
-    DataM->Tabulka.EmptyTable();
+// Each draw's Násobek adds the multiple of every column for two numbers bet and its hits, 0 where
+// the prize table has no row for the pair; an empty table is as valid as any other.
+TEST_F(StoredSystemsWindow, ReplaysWhateverThePrizeTableHolds)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::array<int, 3>> rows; // Vsazeno, Uhodnuto, Sazba
+        std::array<int, 3> byHits; // the multiple of a column by its hits
+    };
+    const Case cases[] = {
+        { "an empty table", {}, { 0, 0, 0 } },
+        { "no row for two numbers bet", { { 3, 2, 5 }, { 1, 1, 2 } }, { 0, 0, 0 } },
+        { "a row paying for no hit", { { 2, 0, 1 } }, { 1, 0, 0 } },
+        { "rows for one and two hits", { { 2, 1, 1 }, { 2, 2, 9 } }, { 0, 1, 9 } },
+    };
+    const std::vector<int> numbers { draws[5].numbers[0], draws[5].numbers[1], draws[6].numbers[0] };
+    open();
+    choose("Rozpis 10");
+    type(numbers);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataM->Tabulka.EmptyTable();
+        for (const auto& r : c.rows)
+            StorePrize(r[0], r[1], r[2]);
+        w->Button2Click();
+        ASSERT_TRUE(w->ResultsShown());
+        ASSERT_EQ(w->StringGrid2->rowCount(), 30);
+        int64_t total = 0;
+        for (int row = 0; row < 30; ++row) {
+            const int64_t multiple = threeOfTwoMultiple(draws[size_t(29 - row)], numbers, c.byHits);
+            EXPECT_EQ(cell(w->StringGrid2, row, 2), QString::number(multiple)) << row;
+            total += multiple;
+        }
+        EXPECT_EQ(w->Label6->text(), QString::number(total));
+        EXPECT_EQ(w->Label12->text(), QLocale().toString(SystemReturnPercent(total, 30, 3), 'g', 15) + " %");
+        if (c.byHits == std::array<int, 3> {})
+            EXPECT_EQ(w->Label12->text(), "0 %");
+    }
+    EXPECT_TRUE(Prompts().texts().isEmpty());
+}
+
+// "Zobrazit" filters and walks the draw table the Data tab shows; the tab gets back its own filter,
+// its draw and its display whatever the period held. The menu item keeps the tab on its draw while
+// the window is open.
+TEST_F(StoredSystemsWindow, KeepsTheDataTabAsItWas)
+{
+    ST10->PageControl1->setCurrentIndex(0);
+    ST10->DataFilter();
+    ExpectMenuKeepsTheDraw<TMDSRozpis>(*ST10->DataTab, [] { ST10->Databzerozpis1Click(); });
+    open();
     choose("Rozpis 10");
     type({ 1, 2, 3 });
-    w->Button2Click();
-    EXPECT_FALSE(w->ResultsShown());
-    EXPECT_EQ(Prompts().texts().last(), "Tabulka výher je prázdná, rozpis nelze vyhodnotit !!!");
+    ExpectDataTabKept(
+        *ST10->DataTab,
+        [](bool periodHasDraws) {
+            Settings->D1 = periodHasDraws ? "10.03.2020" : "01.03.2021";
+            Settings->D2 = periodHasDraws ? "30.03.2020" : "30.03.2021";
+            Settings->Zmena = 1;
+        },
+        [this] { w->Button2Click(); });
 }
 
 TEST_F(StoredSystemsWindow, ClipboardPrintSetsAndBet)

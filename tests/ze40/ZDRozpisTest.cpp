@@ -2,8 +2,10 @@
 #include "ze40/F_DZRozpis.h"
 #include "ze40/F_NSazkaZ.h"
 
+#include "support/DataTabKept.h"
 #include "support/PatternedSystem.h"
 #include "support/TestSupport.h"
+#include "support/Ze40History.h"
 
 #include "common/StoredSystem.h"
 #include "platform/Dates.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -318,4 +321,76 @@ TEST_F(ZDRozpisWindow, TheProgressBoxStandsOverTheView)
     QApplication::processEvents();
     EXPECT_TRUE(w->GroupBox1->isHidden());
     EXPECT_EQ(w->size(), before);
+}
+
+// The numbers under the draw list are those of the selected row's date as the Data tab's own
+// filter shows the draws: a day that filter hides shows none. The list's cells take typing, and a
+// date typed over a row's shows that day's numbers.
+TEST_F(ZDRozpisWindow, ShowsTheNumbersTheDataTabShows)
+{
+    const std::vector<Ze40Draw> draws = GenerateZe40History(80);
+    storePeriod(draws);
+    Ze40->DataFilter();
+    Ze40->DataTab->ComboBox1->setCurrentIndex(2);
+    ASSERT_EQ(Ze40->DataTab->ComboBox1->currentText(), "2026");
+    Ze40->DataTab->ComboBox1Change();
+    open();
+    type({ 7, 14, 21, 28, 35, 40 });
+    w->Button2Click();
+    ASSERT_TRUE(w->ResultsShown());
+    ASSERT_EQ(w->StringGrid2->rowCount(), 80);
+    const auto of2025
+        = std::find_if(draws.begin(), draws.end(), [](const Ze40Draw& d) { return d.date.year() < 2026; });
+    ASSERT_NE(of2025, draws.end());
+    const int hidden = int(of2025 - draws.begin());
+    const struct {
+        const char* name;
+        int row;
+        bool shown;
+    } cases[] = { { "the newest draw", 0, true }, { "a draw of 2026", hidden - 1, true },
+        { "a draw of 2025", hidden, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->StringGrid2->setCurrentCell(c.row, 0);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(w->DrawLabels[size_t(i)]->text(),
+                c.shown ? QString::number(draws[size_t(c.row)].numbers[size_t(i)]) : QString());
+    }
+    EXPECT_EQ(DataZ->Data.RecordCount(), hidden) << "the Data tab keeps its year";
+
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->StringGrid2->setFocus();
+    w->StringGrid2->setCurrentCell(hidden, 0);
+    QTest::keyClick(w->StringGrid2, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(FormatShortDate(draws[1].date));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the delegate commits once the event loop runs
+    EXPECT_EQ(cell(w->StringGrid2, hidden, 0), FormatShortDate(draws[1].date));
+    EXPECT_EQ(w->DrawLabels[0]->text(), QString::number(draws[1].numbers[0]));
+}
+
+// "Zobrazit" filters and walks the draw table the Data tab shows: the tab gets back its own filter,
+// its draw and its display. The menu item keeps the tab on its draw while the window is open.
+TEST_F(ZDRozpisWindow, KeepsTheDataTabAsItWas)
+{
+    const std::vector<Ze40Draw> draws = GenerateZe40History(80);
+    storePeriod(draws);
+    Ze40->PageControl1->setCurrentIndex(0);
+    Ze40->DataFilter();
+    ExpectMenuKeepsTheDraw<TZDRozpis>(*Ze40->DataTab, [] { Ze40->Databzerozpis1Click(); });
+    open();
+    type({ 7, 14, 21, 28, 35, 40 });
+    ExpectDataTabKept(
+        *Ze40->DataTab,
+        [&draws](bool periodHasDraws) {
+            const QDate first = periodHasDraws ? draws[40].date : draws.front().date.addYears(2);
+            Settings->D1Z = FormatDate(first);
+            Settings->D2Z = FormatDate(periodHasDraws ? draws.front().date : first.addDays(60));
+            Settings->ZmenaZ = 1;
+        },
+        [this] { w->Button2Click(); });
 }

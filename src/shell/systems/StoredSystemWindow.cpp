@@ -8,10 +8,12 @@
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 #include "shell/dialogs/WindowRun.h"
-#include "shell/game/DrawGameWindow.h"
+#include "shell/game/DrawDataTab.h"
+#include "shell/game/GameMainWindow.h"
 #include "shell/systems/F_RGraf.h"
 #include "shell/systems/FullSystemWindow.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -163,6 +165,86 @@ void TStoredSystemResults::showResults(const QString& name, int help)
     StringGrid1->setFocus();
 }
 
+std::optional<DrawList> TStoredSystemResults::scoredDraws()
+{
+    StatOutcome outcome = StatOutcome::NotRun;
+    std::optional<DrawList> draws;
+    const bool hadDraws = DrawTableHoldsDraws();
+    try {
+        // A rebuild of a stale cache filters the draw table to the period.
+        const DrawTableKept kept(DataSets().Data, true);
+        draws = PeriodDraws(outcome);
+    } catch (const std::exception& e) {
+        MessageDlg(StoredSystemCacheText + QStringLiteral("\r") + ErrorText(e), MsgType::Error, mbOK);
+        return std::nullopt;
+    }
+    if (!draws || draws->empty()) {
+        ReportNothingScored(outcome, hadDraws);
+        return std::nullopt;
+    }
+    return draws;
+}
+
+void TStoredSystemResults::ShowDrawNumbers()
+{
+    for (QLabel* l : DrawLabels)
+        l->clear();
+    const QTableWidgetItem* item
+        = StringGrid2->currentRow() < 0 ? nullptr : StringGrid2->item(StringGrid2->currentRow(), 0);
+    const std::optional<QDate> day = item ? ParseDate(item->text()) : std::nullopt;
+    TTable* draws = DataSets().Data;
+    if (!day || !draws)
+        return;
+    std::optional<std::vector<int>> numbers;
+    try {
+        numbers = ShownDrawNumbers(*draws, *day, int(DrawLabels.size()));
+    } catch (const std::exception&) {
+        return; // a table that cannot be read shows no numbers
+    }
+    for (size_t i = 0; numbers && i < DrawLabels.size(); ++i)
+        if ((*numbers)[i] != 0)
+            DrawLabels[i]->setText(QString::number((*numbers)[i]));
+}
+
+DrawTableKept::DrawTableKept(TTable* draws, bool refilter)
+    : draws_(draws && draws->Active() ? draws : nullptr)
+    , refilter_(refilter)
+{
+    if (!draws_)
+        return;
+    row_ = draws_->GetBookmark();
+    draws_->DisableControls();
+}
+
+DrawTableKept::~DrawTableKept()
+{
+    if (!draws_)
+        return;
+    try {
+        if (refilter_)
+            if (QWidget* game = GameWindowWidget())
+                if (auto* tab = game->findChild<TDrawDataTab*>())
+                    tab->ComboBox1Change();
+        if (draws_->Active() && row_.valid() && draws_->BookmarkValid(row_))
+            draws_->GotoBookmark(row_);
+    } catch (const std::exception&) {
+        // The table stays where the filter left it; its display comes back all the same.
+    }
+    draws_->EnableControls();
+}
+
+void RunStoredSystemsWindow(TTable* systems, TTable* draws, const std::function<void()>& show)
+{
+    SetScreenCursor(crHourGlass);
+    const bool available = SystemsAvailable(systems);
+    SetScreenCursor(crDefault);
+    if (!available)
+        return;
+    // The window moves through the draws and filters them: the Data tab waits for it on its draw.
+    const DrawTableKept kept(draws, false);
+    show();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The column games' window
 
@@ -175,7 +257,11 @@ TStoredSystemWindow::TStoredSystemWindow(const StoredSystemGame& game, QWidget* 
     buildResults();
 }
 
-TStoredSystemWindow::~TStoredSystemWindow() = default;
+TStoredSystemWindow::~TStoredSystemWindow()
+{
+    // The grid's editor closes as the grid goes, when this window is gone already.
+    StringGrid2->itemDelegate()->disconnect(this);
+}
 
 void TStoredSystemWindow::buildResults()
 {
@@ -198,6 +284,9 @@ void TStoredSystemWindow::buildResults()
     StringGrid2->verticalHeader()->setDefaultSectionSize(18);
     StringGrid2->setHorizontalHeaderLabels(drawGridHeader(Figures.tiers));
     StringGrid2->setTextElideMode(Qt::ElideNone);
+    // A double click shows every draw day again, so only keys start an edit.
+    if (Figures.editableDrawList)
+        StringGrid2->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     StringGrid2->setColumnWidth(0, storedSystemDateWidth);
     StringGrid2->setColumnWidth(1, storedSystemWeekWidth);
     for (int t = 0; t < Figures.tiers; ++t)
@@ -255,6 +344,8 @@ void TStoredSystemWindow::buildResults()
         }
     });
     connect(StringGrid2, &QTableWidget::currentCellChanged, this, [this] { ShowDrawNumbers(); });
+    // A date typed over the list's shows that day's numbers.
+    connect(StringGrid2->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { ShowDrawNumbers(); });
     auto* draws = new QVBoxLayout;
     draws->addWidget(StringGrid2, 1);
     draws->addLayout(totals);
@@ -301,38 +392,10 @@ void TStoredSystemWindow::computeResults(const SystemCodes& codes)
     showColumns(expanded, Figures.positions);
 
     // The period's draw days come from the cache itself, so every listed day carries its own
-    // counts. A rebuild of a stale cache filters the draw table to the period: the game window's
-    // Data tab gets its own filter, its row and its display back on every way out.
-    StatOutcome outcome = StatOutcome::NotRun;
-    std::optional<DrawList> draws;
-    const bool hadDraws = DrawTableHoldsDraws();
-    {
-        TTable* data = DataSets().Data && DataSets().Data->Active() ? DataSets().Data : nullptr;
-        std::optional<TBookmark> row;
-        if (data) {
-            row = data->GetBookmark();
-            data->DisableControls();
-        }
-        const auto dataBack = qScopeGuard([data, &row] {
-            if (!data)
-                return;
-            if (auto* game = dynamic_cast<TDrawGameWindow*>(OpenGameWindow()))
-                game->ComboBox1Change();
-            if (row && data->BookmarkValid(*row))
-                data->GotoBookmark(*row);
-            data->EnableControls();
-        });
-        try {
-            draws = PeriodDraws(outcome);
-        } catch (const std::exception& e) {
-            MessageDlg(StoredSystemCacheText + QStringLiteral("\r") + ErrorText(e), MsgType::Error, mbOK);
-            return;
-        }
-    }
-    if (!draws || draws->empty()) {
-        ReportNothingScored(outcome, hadDraws);
+    // counts.
+    const std::optional<DrawList> draws = scoredDraws();
+    if (!draws)
         return;
-    }
     setActivity(QStringLiteral("výpočet výher ..."));
     setMaximum(int(draws->size()));
     const std::map<int, int> weeks = DataSets().Data ? DrawWeeksByDay(*DataSets().Data) : std::map<int, int> {};
@@ -371,22 +434,6 @@ void TStoredSystemWindow::ShowTierFilter(int tier)
     if (!ListedDays.empty())
         StringGrid2->selectRow(0);
     ShowDrawNumbers();
-}
-
-void TStoredSystemWindow::ShowDrawNumbers()
-{
-    for (QLabel* l : DrawLabels)
-        l->clear();
-    const int row = StringGrid2->currentRow();
-    if (row < 0 || size_t(row) >= ListedDays.size())
-        return;
-    const size_t d = size_t(ListedDays[size_t(row)]);
-    if (d >= ScoredDraws.size())
-        return;
-    const DrawRecord& r = ScoredDraws[d];
-    for (size_t i = 0; i < DrawLabels.size() && i < r.c.size(); ++i)
-        if (r.c[i] != 0)
-            DrawLabels[i]->setText(QString::number(r.c[i]));
 }
 
 void TStoredSystemWindow::Button7Click()

@@ -11,6 +11,7 @@
 #include "common/StatRun.h"
 #include "common/SystemChart.h"
 #include "common/SystemScore.h"
+#include "platform/Table.h"
 #include "shell/systems/SystemNumbersDialog.h"
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QHBoxLayout;
 class QLayout;
 class QMenu;
@@ -44,8 +46,12 @@ public:
     QMenu *PMenu, *PopupMenu1;
     QAction *Vloitdoschrnky1, *Vsaditrozpis1, *Zobrazitve1, *Grafvsledk1;
 
-    /// The drawn numbers of the draw chosen in the list.
-    virtual void ShowDrawNumbers() = 0;
+    /// The labels of the numbers of the draw chosen in the list, C1.. in order.
+    std::vector<QLabel*> DrawLabels;
+
+    /// Shows the numbers of the draw chosen in the list: its date looked up in the draw table as
+    /// the Data tab filters it, so a draw that filter hides shows none.
+    void ShowDrawNumbers();
 
 public slots:
     /// "Zobrazit": the chosen system applied to the player's numbers and scored, with the
@@ -66,6 +72,11 @@ protected:
     /// The computation of "Zobrazit" once the chosen system is read into codes, SystemPc,
     /// SystemPcT and SystemSazenek.
     virtual void computeResults(const SystemCodes& codes) = 0;
+    /// The draws of the analysis period from the game's cache, rebuilt first when stale.
+    virtual std::optional<DrawList> PeriodDraws(StatOutcome& outcome) = 0;
+    /// The period's draws to score, read with the game's Data tab kept (DrawTableKept); nothing
+    /// when there is none or they cannot be read, which is said to the user.
+    std::optional<DrawList> scoredDraws();
     /// What the system-wins chart shows of the last computation.
     virtual SystemChartValues chartValues() const = 0;
     /// Shows expanded in the column grid, filled numbers of each column; the rest stays empty.
@@ -79,6 +90,27 @@ private:
     std::optional<SystemCodes> readChosenSystem();
 };
 
+/// Keeps the open game's Data tab across work that filters and walks its draw table: the table's
+/// bound controls stay still meanwhile, and on every way out the table returns to its row and its
+/// display, after the tab's own filter again when refilter is set.
+class DrawTableKept
+{
+public:
+    DrawTableKept(TTable* draws, bool refilter);
+    ~DrawTableKept();
+    DrawTableKept(const DrawTableKept&) = delete;
+    DrawTableKept& operator=(const DrawTableKept&) = delete;
+
+private:
+    TTable* draws_;
+    bool refilter_;
+    TBookmark row_;
+};
+
+/// "Databáze rozpisů" of a game's menu: refused with a beep and its message while the systems
+/// table is empty; otherwise show runs the window with the Data tab kept still on its draw.
+void RunStoredSystemsWindow(TTable* systems, TTable* draws, const std::function<void()>& show);
+
 /// What differs between the column games' windows beyond their input view.
 struct StoredSystemGame {
     SystemInputLayout input;
@@ -88,6 +120,7 @@ struct StoredSystemGame {
     int drawRows; // rows of drawn numbers under the results: 2 (draws I and II), 1
     int drawRowNumbers; // numbers of a row, the additional one included: 7, 5
     const char* drawRowCaptions[2]; // "Čísla:  I.", "II."
+    bool editableDrawList = false; // the cells of the draw list take typing (5 ze 40)
 };
 
 /// The column games' window, scoring by prize tier.
@@ -114,12 +147,10 @@ public:
     QLabel* Label4;
     std::vector<QLabel*> TotalLabels; // Label6, Label10 .. Label13 (one per tier)
     std::vector<QLabel*> DrawRowLabels; // "Čísla:  I.", "II."
-    std::vector<QLabel*> DrawLabels; // the numbers of the selected draw day, row by row
     std::vector<QAction*> TierItems; // "1. pořadí" ..
 
     /// Tier 0 lists every scored draw day, 1.. only those winning that tier.
     void ShowTierFilter(int tier);
-    void ShowDrawNumbers() override;
 
 public slots:
     void Button7Click() override;
@@ -129,8 +160,6 @@ public slots:
 protected:
     /// Fills the list and chooses the first system; the subclass runs it once it is complete.
     void FormCreate();
-    /// The draw days of the analysis period from the game's cache, rebuilt first when stale.
-    virtual std::optional<DrawList> PeriodDraws(StatOutcome& outcome) = 0;
     /// The price of one column for one draw day.
     virtual int64_t ColumnPrice() const = 0;
     /// The game's bet dialog over the rows; false when it did not open.
@@ -146,5 +175,4 @@ protected:
 
 private:
     void buildResults();
-    std::optional<DrawList> periodDraws(StatOutcome& outcome);
 };
