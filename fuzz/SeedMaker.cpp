@@ -33,12 +33,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -626,10 +628,21 @@ void TableSeeds()
         {
             sqlite3* db = nullptr;
             sqlite3_open(QFile::encodeName(path).constData(), &db);
-            sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; DELETE FROM t WHERE rowid % 3 = 0",
+            // A row of blanks: its index entries compare no text, so the collation of text keys that
+            // the statement names needs no more than to exist.
+            sqlite3_create_collation(
+                db, "kv_cs", SQLITE_UTF8, nullptr, [](void*, int na, const void* a, int nb, const void* b) {
+                    const int c = std::memcmp(a, b, static_cast<size_t>(std::min(na, nb)));
+                    return c != 0 ? c : na - nb;
+                });
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; INSERT INTO t DEFAULT VALUES",
                 nullptr, nullptr, nullptr);
-            Seed(QStringLiteral("tables"), l.file + QStringLiteral(".wal"),
-                TableWithSide(i, true, ReadWholeFile(path), ReadWholeFile(path + QStringLiteral("-wal"))));
+            const QString log = path + QStringLiteral("-wal");
+            if (QFileInfo(log).size() > 0)
+                Seed(QStringLiteral("tables"), l.file + QStringLiteral(".wal"),
+                    TableWithSide(i, true, ReadWholeFile(path), ReadWholeFile(log)));
+            else
+                std::fprintf(stderr, "no log for the WAL seed of %s\n", qPrintable(l.file));
             sqlite3_close(db);
         }
         DeleteTable(path);
