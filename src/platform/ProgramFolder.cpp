@@ -20,6 +20,15 @@ QString ProgramFolder()
     return QDir(dir).absolutePath();
 }
 
+void AnchorFolderVariables()
+{
+    for (const char* name : { "KVELOR_HOME", "KVELOR_REGISTRY" }) {
+        const QString path = qEnvironmentVariable(name);
+        if (!path.isEmpty() && QDir::isRelativePath(path))
+            qputenv(name, QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(path))));
+    }
+}
+
 QString InstalledDataFolder()
 {
     const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/data");

@@ -5,6 +5,11 @@
 /// The program folder: $KVELOR_HOME when set, else the per-user data folder; created when missing.
 QString ProgramFolder();
 
+/// Makes relative paths in $KVELOR_HOME and $KVELOR_REGISTRY absolute against the current folder.
+/// Called once at start, before the program makes its folder the current one: a relative path
+/// would afterwards point into a folder nested in itself.
+void AnchorFolderVariables();
+
 /// The folder of the files shipped with the program (Kvelor.dbx, Spravce.txt, pictures).
 QString InstalledDataFolder();
 

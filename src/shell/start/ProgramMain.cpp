@@ -31,6 +31,7 @@ void EndProgramWithLauncher(QApplication& app, TSplashForm* launcher)
 
 int ProgramMain(int argc, char** argv)
 {
+    AnchorFolderVariables();
     UseCzechSystemLocale();
     KvelorApplication app(argc, argv);
     app.setApplicationName(ProductName);
