@@ -338,7 +338,7 @@ void UseLayoutIndex(TTable& t, const TableLayout& layout)
     t.SetIndexName(name);
 }
 
-void OpenGameTable(TTable& t, const TableLayout& layout)
+QString OpenGameTable(TTable& t, const TableLayout& layout)
 {
     t.Close();
     const QString path = ProgramFile(layout.file);
@@ -350,21 +350,22 @@ void OpenGameTable(TTable& t, const TableLayout& layout)
             UseLayoutIndex(t, layout);
             if (layout.emptyAtOpen)
                 t.EmptyTable();
-        } catch (const std::exception&) {
-            t.Close(); // an existing table that cannot be opened stays closed, silently
+        } catch (const std::exception& e) {
+            t.Close(); // the caller decides what a table that does not open means
+            return ErrorText(e);
         }
-        return;
+        return {};
     }
     if (layout.emptyAtOpen) { // the report buffer: created by CreatePrintTable, then opened unguarded
         if (!CreatePrintTable())
-            return;
+            return {};
         t.SetTableName(path);
         t.SetIndexName({});
         t.Open();
-        return;
+        return {};
     }
     if (!createReported(path, layout))
-        return;
+        return {};
     try {
         t.SetTableName(path);
         t.SetIndexName({});
@@ -373,6 +374,7 @@ void OpenGameTable(TTable& t, const TableLayout& layout)
         t.Close();
         MessageDlg(CreationErrorText(layout.messageName, ErrorText(e)), MsgType::Error, mbOK);
     }
+    return {};
 }
 
 bool CreatePrintTable()

@@ -89,10 +89,11 @@ QString MatchingIndexName(const TTable& t, const TableLayout& layout, const QStr
 /// primary index when the layout names none. Throws KvelorError when t has no matching index.
 void UseLayoutIndex(TTable& t, const TableLayout& layout);
 
-/// The common opener: closes t; when the file exists in the program folder, opens it (errors are
-/// swallowed and t stays closed); otherwise creates it from the layout and opens it, reporting a
-/// creation failure with CreationErrorText. A newly created table opens in its primary order.
-void OpenGameTable(TTable& t, const TableLayout& layout);
+/// The common opener: closes t; when the file exists in the program folder, opens it; otherwise
+/// creates it from the layout and opens it, reporting a creation failure with CreationErrorText.
+/// A newly created table opens in its primary order. Returns the table layer's error when an
+/// existing table does not open (t stays closed, nothing is shown), "" otherwise.
+QString OpenGameTable(TTable& t, const TableLayout& layout);
 
 /// Creates "Tisk.db" without opening it; a failure shows the creation error. True on success.
 bool CreatePrintTable();

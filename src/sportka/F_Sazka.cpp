@@ -126,11 +126,11 @@ void TSportka::buildMenu()
 bool TSportka::InitGame()
 {
     SetScreenCursor(crHourGlass);
-    auto fail = [](const QString& text) {
+    auto fail = [this](const QString& text) {
         SetScreenCursor(crDefault);
         if (!text.isEmpty())
             MessageDlg(text, MsgType::Error, mbOK);
-        return false;
+        return EndFailedStart();
     };
     DataTab->Marks = { 0, 0, 0 };
     DataState = 5;

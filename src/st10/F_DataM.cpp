@@ -13,6 +13,8 @@
 #include "shell/start/Splash.h"
 #include "st10/F_Global.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -49,12 +51,22 @@ void TDataM::DataMDestroy()
         DataM = nullptr;
 }
 
-void TDataM::OpenPrizeTable()
+QString TDataM::OpenPrizeTable()
 {
-    OpenGameTable(Tabulka, PrizeTableLayout());
+    return OpenGameTable(Tabulka, PrizeTableLayout());
 }
 
-void TDataM::OpenBetTable()
+std::vector<TGameData::StartTable> TDataM::StartTables()
+{
+    // The base gives bets, players, scratch, systems print, print, systems, saved sets; this game
+    // opens the prize table after the players and the scratch table after the print buffers.
+    std::vector<StartTable> t = TGameData::StartTables();
+    std::rotate(t.begin() + 2, t.begin() + 3, t.begin() + 5);
+    t.insert(t.begin() + 2, { &Tabulka, PrizeTableFile, [this] { return OpenPrizeTable(); } });
+    return t;
+}
+
+QString TDataM::OpenBetTable()
 {
     Sazky.Close();
     const QString path = ProgramFile(BetTableFile);
@@ -62,21 +74,22 @@ void TDataM::OpenBetTable()
     if (!TableExists(path)) {
         // A new table has the field from the start.
         HasSanceWinField = CreateBetTable();
-        return;
+        return {};
     }
     try {
         Sazky.SetTableName(path);
         Sazky.Open();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         Sazky.Close();
+        return ErrorText(e); // an unreadable table is neither converted nor written
     }
-    if (!Sazky.Active())
-        return; // an unreadable table is not converted
+    QString error;
     if (Sazky.FindField(QStringLiteral("VyhraSance")))
         HasSanceWinField = true;
     else
-        UpgradeBetTable();
+        error = UpgradeBetTable();
     CompleteWorkFields();
+    return error;
 }
 
 void TDataM::CompleteWorkFields()
@@ -112,7 +125,7 @@ bool TDataM::CreateBetTable()
 // the old file back; when even that fails the old file is kept and the user is told, so the bets
 // are never lost. A stale "OldSazka.db" (perhaps the only copy of an earlier conversion's bets)
 // stops the conversion and is left alone.
-void TDataM::UpgradeBetTable()
+QString TDataM::UpgradeBetTable()
 {
     SetScreenCursor(crHourGlass);
     ShowLauncherStatus(UpgradeStatusText);
@@ -179,14 +192,17 @@ void TDataM::UpgradeBetTable()
     }
     if (converted)
         DeleteTable(oldPath);
+    QString error;
     try {
         Sazky.SetTableName(betPath);
         if (TableExists(betPath))
             Sazky.Open();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         Sazky.Close();
+        error = ErrorText(e);
     }
     SetScreenCursor(crDefault);
+    return error;
 }
 
 std::optional<bool> TDataM::SanceWinButtonState() const

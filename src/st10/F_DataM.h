@@ -54,13 +54,16 @@ public:
     St10DataWindow* Window = nullptr;
 
     // Openers, called once each by the start-up; the others come from the base.
-    void OpenBetTable() override;
-    void OpenPrizeTable();
+    QString OpenBetTable() override;
+    QString OpenPrizeTable();
+    /// The base's tables with the prize table, in the order of the Šťastných 10 start.
+    std::vector<StartTable> StartTables() override;
 
     /// Creates "Sazka.db" and opens it as Sazky; a failure shows its message. True on success.
     bool CreateBetTable();
     /// Converts a bet table of the older layout in place (see the .cpp for the safety rules).
-    void UpgradeBetTable();
+    /// Returns the table layer's error when the bet table does not open afterwards, "" otherwise.
+    QString UpgradeBetTable();
     /// Gives the open bet table its booked-days and Šance-price work fields when it lacks them
     /// or they are blank (CompleteBetWorkFields against the draw table); a failure changes nothing.
     void CompleteWorkFields();

@@ -4,7 +4,6 @@
 #include "st10/F_Rozpis.h"
 
 #include "common/GameTables.h"
-#include "common/TemplatePack.h"
 #include "reports/F_TiskA.h"
 #include "shell/bets/BetsTab.h"
 #include "shell/charts/F_GrafCis.h"
@@ -64,10 +63,6 @@
 namespace
 {
 const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
-const QString MissingDrawTableText = QStringLiteral("Nebyl nalezen potřebný soubor Data.DB a nelze jej vytvořit !!!\r  "
-                                                    "           Prosím kontaktujte výrobce programu.");
-const QString DrawTableNotOpenText
-    = QStringLiteral("Soubor Data.DB nelze otevřít, je poškozen nebo jej používá jiný program !!!");
 const QString MissingStatisticsFilesText
     = QStringLiteral("                  Nenalezeny potřebné soubory !!!\rNutné spustit v nabídce \"Analýza-Globální\" "
                      "analýzu jednoho čísla.");
@@ -394,11 +389,8 @@ bool TST10::InitGame()
 
     CentreOnLauncher();
 
-    // Our tables carry no password, so no password handler is installed.
-    if (!OpenDrawTableForStart()) {
-        SetScreenCursor(crDefault);
-        return false;
-    }
+    if (!OpenStartDrawTable(GameId::St10, *DataM, *DataTab))
+        return EndFailedStart();
 
     ActivePanel = 0;
 
@@ -415,7 +407,8 @@ bool TST10::InitGame()
     ComboBox9->setCurrentIndex(std::clamp(Settings->Schranka / 1000 - 1, 0, ComboBox9->count() - 1));
 
     ShowLauncherStatus(CheckingBetsText);
-    OpenOtherTables();
+    if (!OpenStartTables(*DataM))
+        return EndFailedStart();
     ShowLauncherStatus(CheckingWinsText);
 
     FillPlayerList();
@@ -443,39 +436,6 @@ bool TST10::InitGame()
 TTable& Draws()
 {
     return DataM->Data;
-}
-
-bool TST10::OpenDrawTableForStart()
-{
-    const QString table = ProgramFile(QString::fromUtf8(Game(GameId::St10).drawTable));
-    if (!TableExists(table))
-        ExtractEmptyDrawTable();
-    if (!TableExists(table)) {
-        SetScreenCursor(crDefault);
-        MessageDlg(MissingDrawTableText, MsgType::Error, mbOK);
-        return false;
-    }
-    DataM->OpenDrawTable();
-    DataTab->RxDBGrid1->SetDataSource(&DataM->DataSource1);
-    if (!Draws().Active()) {
-        // Without its draws the window cannot work: the start ends instead of showing an empty shell.
-        SetScreenCursor(crDefault);
-        MessageDlg(DrawTableNotOpenText, MsgType::Error, mbOK);
-        return false;
-    }
-    return true;
-}
-
-void TST10::OpenOtherTables()
-{
-    DataM->OpenBetTable();
-    DataM->OpenPlayerTable();
-    DataM->OpenPrizeTable();
-    DataM->OpenSystemPrintTable();
-    DataM->OpenPrintTable();
-    DataM->OpenScratchTable();
-    DataM->OpenSystemTable();
-    DataM->OpenSavedSystemTable();
 }
 
 void TST10::RestorePanelState()

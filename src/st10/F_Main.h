@@ -48,8 +48,9 @@ public:
     bool InsertClipboardRow(const std::array<uint8_t, 10>& numbers, int count, bool replaceSelected) override;
     std::vector<int> SelectedClipboardRow() const override;
 
-    /// The start: opens the tables, loads the settings and restores the saved state. False when the
-    /// draw table can be neither found nor restored (the user has been told).
+    /// The start: opens the tables, loads the settings and restores the saved state. False when a
+    /// table can be neither found, restored nor created, or exists but does not open (the user has
+    /// been told).
     bool InitGame();
 
     /// 5 while InitGame runs; the draw entry sets 1 after storing a draw.
@@ -165,10 +166,6 @@ private:
     void buildStatisticsTab();
     void buildClipboardTab();
     void buildMenu();
-    /// Restores the draw table from the template pack when it is missing, then opens it.
-    bool OpenDrawTableForStart();
-    /// Opens or creates the other tables, in the start's order.
-    void OpenOtherTables();
     /// Runs the draw entry form in mode 1, 2 or 3.
     void RunDrawEntry(int mode);
     /// Copies the statistics panels' state between the settings and the window.

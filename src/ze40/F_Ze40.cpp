@@ -78,16 +78,12 @@ void TZe40::ApplyMarkColours()
 bool TZe40::InitGame()
 {
     SetScreenCursor(crHourGlass);
-    auto failed = [] {
-        SetScreenCursor(crDefault);
-        return false;
-    };
     DataTab->Marks = { 0, 0, 0 };
     DataState = 5;
     QFile::remove(ProgramFile(LegacyIniFileZ));
     CentreOnLauncher();
     if (!OpenStartDrawTable(GameId::Ze40, *DataZ, *DataTab))
-        return failed();
+        return EndFailedStart();
 
     Settings = new TSInit;
     LoadSettings(Settings);
@@ -100,7 +96,7 @@ bool TZe40::InitGame()
     ShowLauncherStatus(CheckingBetsText);
     DataFilter();
     if (!OpenStartTables(*DataZ))
-        return failed();
+        return EndFailedStart();
     PeriodFiguresChanged();
     StartBetsAndClipboard();
     DefaultPeriodFromDraws(DataZ->Data, Settings->D1Z, Settings->D2Z);

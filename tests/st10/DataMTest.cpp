@@ -51,7 +51,7 @@ protected:
 };
 
 struct Opener {
-    void (TDataM::*open)();
+    QString (TDataM::*open)();
     TTable TDataM::*table;
     const TableLayout& (*layout)();
 };
@@ -76,7 +76,7 @@ TEST_F(DataMTest, EveryOpenerCreatesItsTableInAnEmptyFolderWithItsLayout)
     };
     for (const Opener& o : openers) {
         const TableLayout& l = o.layout();
-        (dm.get()->*o.open)();
+        EXPECT_EQ((dm.get()->*o.open)(), "") << l.file.toStdString();
         TTable& t = dm.get()->*o.table;
         ASSERT_TRUE(t.Active()) << l.file.toStdString();
         EXPECT_TRUE(QFileInfo::exists(ProgramFile(l.file))) << l.file.toStdString();

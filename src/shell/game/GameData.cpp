@@ -51,37 +51,37 @@ TGameData::~TGameData()
     }
 }
 
-void TGameData::OpenDrawTable()
+QString TGameData::OpenDrawTable()
 {
-    OpenGameTable(Data, DrawTableLayout(game_));
+    return OpenGameTable(Data, DrawTableLayout(game_));
 }
-void TGameData::OpenBetTable()
+QString TGameData::OpenBetTable()
 {
-    OpenGameTable(Sazky, *layouts_.bets);
+    return OpenGameTable(Sazky, *layouts_.bets);
 }
-void TGameData::OpenPlayerTable()
+QString TGameData::OpenPlayerTable()
 {
-    OpenGameTable(Hraci, *layouts_.players);
+    return OpenGameTable(Hraci, *layouts_.players);
 }
-void TGameData::OpenScratchTable()
+QString TGameData::OpenScratchTable()
 {
-    OpenGameTable(Pom, ScratchTableLayout());
+    return OpenGameTable(Pom, ScratchTableLayout());
 }
-void TGameData::OpenSystemPrintTable()
+QString TGameData::OpenSystemPrintTable()
 {
-    OpenGameTable(Tisk, SystemPrintTableLayout());
+    return OpenGameTable(Tisk, SystemPrintTableLayout());
 }
-void TGameData::OpenPrintTable()
+QString TGameData::OpenPrintTable()
 {
-    OpenGameTable(Table, PrintTableLayout());
+    return OpenGameTable(Table, PrintTableLayout());
 }
-void TGameData::OpenSystemTable()
+QString TGameData::OpenSystemTable()
 {
-    OpenGameTable(Rozpis, *layouts_.systems);
+    return OpenGameTable(Rozpis, *layouts_.systems);
 }
-void TGameData::OpenSavedSystemTable()
+QString TGameData::OpenSavedSystemTable()
 {
-    OpenGameTable(RUloz, SavedSystemTableLayout());
+    return OpenGameTable(RUloz, SavedSystemTableLayout());
 }
 
 void TGameData::RestoreScratchTable()
@@ -96,11 +96,18 @@ void TGameData::RestoreScratchTable()
     }
 }
 
-std::vector<std::pair<TTable*, QString>> TGameData::StartTables()
+std::vector<TGameData::StartTable> TGameData::StartTables()
 {
-    return { { &Sazky, layouts_.bets->file }, { &Hraci, layouts_.players->file }, { &Pom, ScratchTableFile },
-        { &Tisk, SystemPrintTableFile }, { &Table, PrintTableFile }, { &Rozpis, layouts_.systems->file },
-        { &RUloz, SavedSystemTableFile } };
+    const StartTable bets { &Sazky, layouts_.bets->file, [this] { return OpenBetTable(); } };
+    const StartTable players { &Hraci, layouts_.players->file, [this] { return OpenPlayerTable(); } };
+    const StartTable scratch { &Pom, ScratchTableFile, [this] { return OpenScratchTable(); } };
+    const StartTable systemPrint { &Tisk, SystemPrintTableFile, [this] { return OpenSystemPrintTable(); } };
+    const StartTable print { &Table, PrintTableFile, [this] { return OpenPrintTable(); } };
+    const StartTable systems { &Rozpis, layouts_.systems->file, [this] { return OpenSystemTable(); } };
+    const StartTable saved { &RUloz, SavedSystemTableFile, [this] { return OpenSavedSystemTable(); } };
+    if (game_ == GameId::Ze40)
+        return { bets, systemPrint, print, players, scratch, systems, saved };
+    return { bets, players, scratch, systemPrint, print, systems, saved };
 }
 
 QString TGameData::DrawPositionText(int drawRowCount) const

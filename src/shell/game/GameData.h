@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,22 +55,30 @@ public:
     TDataSource DTisk { &Tisk };
     TDataSource DTable { &Table };
 
-    // Openers: each creates its table when it is missing and opens it (Data newest first).
-    void OpenDrawTable();
+    // Openers: each creates its table when it is missing and opens it (Data newest first). Each
+    // returns the table layer's error when the table exists but does not open, "" otherwise.
+    QString OpenDrawTable();
     /// A game whose bet table has older layouts to bring up to date opens it its own way.
-    virtual void OpenBetTable();
-    void OpenPlayerTable();
-    void OpenScratchTable();
-    void OpenSystemPrintTable();
-    void OpenPrintTable();
-    void OpenSystemTable();
-    void OpenSavedSystemTable();
+    virtual QString OpenBetTable();
+    QString OpenPlayerTable();
+    QString OpenScratchTable();
+    QString OpenSystemPrintTable();
+    QString OpenPrintTable();
+    QString OpenSystemTable();
+    QString OpenSavedSystemTable();
 
     /// Closes Pom and points it back at "Pom.db", opening it when the file is there.
     void RestoreScratchTable();
 
-    /// The data sets the start needs open besides the draws, with the file names its message gives.
-    std::vector<std::pair<TTable*, QString>> StartTables();
+    /// A table the start opens besides the draws: its data set, the file name its message gives
+    /// and its opener.
+    struct StartTable {
+        TTable* table;
+        QString file;
+        std::function<QString()> open;
+    };
+    /// The tables the start opens besides the draws, in the order the game opens them.
+    virtual std::vector<StartTable> StartTables();
 
     /// The position of the current draw counted from the oldest of a view of drawRowCount rows, or
     /// "-" when there is none.

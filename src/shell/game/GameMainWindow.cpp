@@ -175,20 +175,15 @@ void TGameMainWindow::FormResize()
 
 bool TGameMainWindow::OpenStartTables(TGameData& data)
 {
-    data.OpenBetTable();
-    data.OpenSystemPrintTable();
-    data.OpenPrintTable();
-    data.OpenPlayerTable();
-    data.OpenScratchTable();
-    data.OpenSystemTable();
-    data.OpenSavedSystemTable();
     // A table the opener could not create has been reported by it; one that exists but does not
-    // open is reported here. Either ends the start: the window would fail later without a word.
-    for (const auto& [table, file] : data.StartTables()) {
-        if (table->Active())
+    // open is reported here. Either ends the start before the next table is touched: the window
+    // would fail later without a word.
+    for (const TGameData::StartTable& t : data.StartTables()) {
+        const QString error = t.open();
+        if (t.table->Active())
             continue;
-        if (TableExists(ProgramFile(file)))
-            MessageDlg(TableNotOpenText.arg(file), MsgType::Error, mbOK);
+        if (!error.isEmpty() || TableExists(ProgramFile(t.file)))
+            MessageDlg(TableNotOpenMessage(t.file, error), MsgType::Error, mbOK);
         return false;
     }
     return true;
@@ -208,13 +203,24 @@ bool TGameMainWindow::OpenStartDrawTable(GameId game, TGameData& data, TDrawData
             MsgType::Error, mbOK);
         return false;
     }
-    data.OpenDrawTable();
+    const QString error = data.OpenDrawTable();
     dataTab.SetDataSource(&data.DataD);
     if (!data.Data.Active()) {
-        MessageDlg(TableNotOpenText.arg(layout.messageName), MsgType::Error, mbOK);
+        MessageDlg(TableNotOpenMessage(layout.messageName, error), MsgType::Error, mbOK);
         return false;
     }
     return true;
+}
+
+bool TGameMainWindow::EndFailedStart()
+{
+    if (Settings) {
+        Settings->Discard();
+        delete Settings;
+        Settings = nullptr;
+    }
+    SetScreenCursor(crDefault);
+    return false;
 }
 
 void TGameMainWindow::FinishStart(GameId game, int savedPage)
@@ -290,6 +296,12 @@ void TGameMainWindow::MailCommand()
 void TGameMainWindow::AboutCommand()
 {
     ShowAboutBox(this);
+}
+
+QString TableNotOpenMessage(const QString& file, const QString& error)
+{
+    const QString text = TableNotOpenText.arg(file);
+    return error.isEmpty() ? text : text + QLatin1Char('\r') + error;
 }
 
 void DefaultPeriodFromDraws(TTable& draws, QString& d1, QString& d2)

@@ -70,13 +70,16 @@ public:
     void FillPlayerList();
     void ShowBetTotals();
 
-    /// Opens or creates the tables of the start besides the draws; false (told) when one of them
-    /// is not open afterwards.
+    /// Opens or creates the tables of the start besides the draws in the game's order; false
+    /// (told) at the first of them that is not open afterwards, before the next is touched.
     static bool OpenStartTables(TGameData& data);
     /// The start's draw table: restored from the template pack when missing, opened newest first
     /// and shown on the Data tab. False (told) when it can be neither found nor restored, or when
     /// it exists but does not open.
     bool OpenStartDrawTable(GameId game, TGameData& data, TDrawDataTab& dataTab);
+    /// Ends a start that failed: the settings it loaded are freed without being written back, so
+    /// the registry stays as the start found it; the cursor is reset. Returns false.
+    bool EndFailedStart();
     /// The start's last steps: the saved tab (the Data tab while the saved one is disabled), the
     /// game's name in the launcher's and the window's status bar and "D1-D2,Dni" beside it.
     void FinishStart(GameId game, int savedPage);
@@ -127,6 +130,8 @@ inline const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
 /// The start's message for a table that exists but does not open (%1 the file name).
 inline const QString TableNotOpenText
     = QStringLiteral("Soubor %1 nelze otevřít, je poškozen nebo jej používá jiný program !!!");
+/// TableNotOpenText of the file and, on the next line, the table layer's error with its cause.
+QString TableNotOpenMessage(const QString& file, const QString& error);
 
 /// The name of the property of a menu action that holds its help context.
 inline constexpr const char* MenuHelpContextProperty = "helpContext";

@@ -79,6 +79,8 @@ public:
 
     /// True once LoadSettings has filled the object; only a loaded object is saved.
     bool IsLoaded() const { return loaded_; }
+    /// Forgets the load, so that the destructor writes nothing back (a start that failed).
+    void Discard() { loaded_ = false; }
 
 private:
     friend void LoadSettings(TSInit* s);

@@ -1,0 +1,238 @@
+// Every table a game's start opens, damaged in each way another program or a failing disk leaves
+// it: the start ends with the game's message and the table layer's cause, and writes nothing over
+// the damaged file or the settings.
+#include "common/GameTables.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Registry.h"
+#include "platform/Table.h"
+#include "shell/game/GameMainWindow.h"
+#include "shell/start/GameStart.h"
+#include "shell/start/SInit.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace
+{
+
+// The field the value damages go into: a whole-number field outside the indexes (writing an index
+// on text would need the program's own collation), else the first field that holds no text.
+QString valueField(const TableLayout& layout)
+{
+    auto indexed = [&](const FieldDef& f) {
+        return std::any_of(layout.indexes.begin(), layout.indexes.end(),
+            [&](const IndexDef& ix) { return ix.fieldList().contains(f.name, Qt::CaseInsensitive); });
+    };
+    for (const FieldDef& f : layout.fields)
+        if ((f.type == FieldType::Short || f.type == FieldType::Long || f.type == FieldType::Money) && !indexed(f))
+            return f.name;
+    for (const FieldDef& f : layout.fields)
+        if (f.type != FieldType::Alpha && f.type != FieldType::Memo)
+            return f.name;
+    return {};
+}
+
+void rawExec(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err), SQLITE_OK)
+        << (err ? err : "") << " in " << sql.toStdString();
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+int rootPage(const QString& path)
+{
+    sqlite3* db = nullptr;
+    int page = 0;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(
+            db, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = 't'", -1, &s, nullptr);
+        if (s && sqlite3_step(s) == SQLITE_ROW)
+            page = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return page;
+}
+
+void setWord(QByteArray& b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (24 - 8 * i));
+}
+
+quint32 word(const QByteArray& b, int at)
+{
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+
+struct Damage {
+    const char* name;
+    bool needsValueField;
+    void (*apply)(const QString& path, const QString& field);
+};
+
+const Damage damages[] = {
+    { "a row page overwritten", false,
+        [](const QString& path, const QString&) {
+            const int page = rootPage(path);
+            ASSERT_GT(page, 1);
+            QByteArray b = ReadWholeFile(path);
+            b.replace((page - 1) * 4096, 4096, QByteArray(4096, '\x5a'));
+            WriteFileAtomically(path, b);
+        } },
+    { "a broken header", false,
+        [](const QString& path, const QString&) {
+            QByteArray b = ReadWholeFile(path);
+            setWord(b, 28, word(b, 28) + 3); // more pages than the file holds
+            WriteFileAtomically(path, b);
+        } },
+    { "1e300 stored", true,
+        [](const QString& path, const QString& field) {
+            rawExec(path, QStringLiteral("UPDATE t SET %1 = 1e300").arg(field));
+        } },
+    { "a fraction stored", true,
+        [](const QString& path, const QString& field) {
+            rawExec(path, QStringLiteral("UPDATE t SET %1 = 2.5").arg(field));
+        } },
+};
+
+struct GameCase {
+    GameId game;
+    std::vector<const TableLayout*> tables; // in the order the start opens them
+};
+
+QMap<QString, QByteArray> folderFiles()
+{
+    QMap<QString, QByteArray> files;
+    const QDir home(ProgramFolder());
+    for (const QString& n : home.entryList(QDir::Files))
+        files.insert(n, ReadWholeFile(home.filePath(n)));
+    return files;
+}
+
+void restoreFolder(const QMap<QString, QByteArray>& files)
+{
+    const QDir home(ProgramFolder());
+    for (const QString& n : home.entryList(QDir::Files))
+        if (!files.contains(n))
+            QFile::remove(home.filePath(n));
+    for (auto it = files.begin(); it != files.end(); ++it)
+        WriteFileAtomically(home.filePath(it.key()), it.value());
+}
+
+// One row in every table, with a whole number where the table has a field for one.
+void fillOneRow(const TableLayout& layout)
+{
+    TTable t;
+    t.SetTableName(ProgramFile(layout.file));
+    t.Open();
+    t.Append();
+    const QString field = valueField(layout);
+    if (field.isEmpty())
+        t.Fields(0).SetAsString(QStringLiteral("x"));
+    else if (t.FieldByName(field).DataType() == FieldType::Date)
+        t.FieldByName(field).SetAsDate(QDate(2026, 12, 13));
+    else
+        t.FieldByName(field).SetAsInteger(1);
+    t.Post();
+}
+
+bool startGame(GameId game)
+{
+    GameStarter* s = GameStarterFor(game);
+    s->CreateDataModule();
+    s->CreateWindow();
+    const bool started = s->InitGame();
+    if (!started)
+        s->FreeWindow();
+    return started;
+}
+
+void stopGame(GameId game)
+{
+    GameStarter* s = GameStarterFor(game);
+    if (QWidget* w = s->Window())
+        w->close();
+    s->FreeWindow();
+    s->FreeDataModule();
+}
+
+TEST(DamagedTableStart, EndsWithTheGamesMessageAndTheCauseAndWritesNothing)
+{
+    const GameCase games[] = {
+        { GameId::St10,
+            { &DrawTableLayout(GameId::St10), &St10BetTableLayout(), &St10PlayerTableLayout(), &PrizeTableLayout(),
+                &SystemPrintTableLayout(), &PrintTableLayout(), &ScratchTableLayout(), &St10SystemTableLayout(),
+                &SavedSystemTableLayout() } },
+        { GameId::Sportka,
+            { &DrawTableLayout(GameId::Sportka), &SportkaBetTableLayout(), &SportkaPlayerTableLayout(),
+                &ScratchTableLayout(), &SystemPrintTableLayout(), &PrintTableLayout(), &SportkaSystemTableLayout(),
+                &SavedSystemTableLayout() } },
+        { GameId::Ze40,
+            { &DrawTableLayout(GameId::Ze40), &Ze40BetTableLayout(), &SystemPrintTableLayout(), &PrintTableLayout(),
+                &Ze40PlayerTableLayout(), &ScratchTableLayout(), &Ze40SystemTableLayout(),
+                &SavedSystemTableLayout() } },
+    };
+    for (const GameCase& g : games) {
+        restoreFolder({});
+        CopyShippedFiles();
+        ASSERT_TRUE(startGame(g.game)) << Prompts().texts().join('|').toStdString();
+        // A tab the failed start would not show is saved, so that writing the settings back shows.
+        auto* window = dynamic_cast<TGameMainWindow*>(GameStarterFor(g.game)->Window());
+        ASSERT_TRUE(window);
+        window->PageControl1->setCurrentIndex(2);
+        stopGame(g.game);
+        for (const TableLayout* layout : g.tables)
+            fillOneRow(*layout);
+        const QMap<QString, QByteArray> good = folderFiles();
+        const QByteArray settings = ReadWholeFile(RegistryFile());
+        for (const TableLayout* layout : g.tables) {
+            for (const Damage& d : damages) {
+                const QString field = valueField(*layout);
+                if (d.needsValueField && field.isEmpty())
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                    << Game(g.game).drawTable << ": " << layout->file.toStdString() << ", " << d.name);
+                restoreFolder(good);
+                const QString path = ProgramFile(layout->file);
+                d.apply(path, field);
+                const QByteArray damaged = ReadWholeFile(path);
+                Prompts().messages.clear();
+
+                EXPECT_FALSE(startGame(g.game));
+                stopGame(g.game);
+
+                // The draw table goes by the name its missing-table message gives it.
+                const bool draws = layout == &DrawTableLayout(g.game);
+                const QStringList texts = Prompts().texts();
+                ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
+                const QStringList lines = texts[0].split(QLatin1Char('\r'));
+                ASSERT_GE(lines.size(), 3) << texts[0].toStdString();
+                EXPECT_EQ(lines[0], TableNotOpenText.arg(draws ? layout->messageName : layout->file));
+                EXPECT_EQ(lines[1] + QLatin1Char('\r'), DamagedTableText(QFileInfo(path).fileName(), {}));
+                EXPECT_FALSE(lines[2].trimmed().isEmpty()) << "the cause";
+                EXPECT_EQ(ReadWholeFile(path), damaged);
+                EXPECT_EQ(ReadWholeFile(RegistryFile()), settings);
+            }
+        }
+    }
+}
+
+} // namespace
