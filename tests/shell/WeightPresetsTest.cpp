@@ -215,3 +215,24 @@ TEST(PresetDialog, MissingLastPresetKeepsTheWeightsInUse)
     EXPECT_EQ(d.ComboBox->currentIndex(), 0);
     EXPECT_EQ(d.Weights, (std::array<uint8_t, 4> { 20, 20, 20, 40 }));
 }
+
+// Without a preset in use nothing is selected, and confirming rewrites no preset.
+TEST(PresetDialog, NoLastPresetSelectsNoneAndWritesNone)
+{
+    FakeGame game(GameId::St10);
+    setWeights(*Settings, 40, 40, 10, 10);
+    Settings->Posledni.clear();
+    TNBody d;
+    EXPECT_EQ(d.ComboBox->currentIndex(), -1);
+    EXPECT_EQ(d.Weights, (std::array<uint8_t, 4> { 40, 40, 10, 10 }));
+    ASSERT_TRUE(d.Button1->isEnabled());
+    d.Button1Click();
+    const auto stored = LoadWeightPresets(WeightPresetKey(GameId::St10));
+    const auto builtIn = BuiltInWeightPresets();
+    for (int i : { 1, 2 }) {
+        const WeightPreset &a = stored[size_t(i)], &b = builtIn[size_t(i)];
+        EXPECT_EQ(std::tie(a.name, a.c, a.n, a.z, a.r), std::tie(b.name, b.c, b.n, b.z, b.r)) << "slot " << i;
+    }
+    EXPECT_EQ(Settings->VypC, 40);
+    EXPECT_TRUE(Settings->Posledni.isEmpty());
+}

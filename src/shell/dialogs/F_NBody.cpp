@@ -73,7 +73,10 @@ TNBody::TNBody(QWidget* parent)
     PositionWeightBars();
     LoadPresets();
     const QString last = Settings ? Settings->Posledni : QString();
-    if (!last.isEmpty()) {
+    if (last.isEmpty()) {
+        // No preset in use: none is selected, so confirming cannot rewrite one.
+        ComboBox->setCurrentIndex(-1);
+    } else {
         const int i = ComboBox->findText(last);
         if (i >= 0) {
             ComboBox->setCurrentIndex(i);
@@ -199,8 +202,8 @@ void TNBody::Button1Click()
     if (slot >= 1) {
         WeightPreset& p = Slots[static_cast<size_t>(slot)];
         p.c = Weights[0], p.n = Weights[1], p.z = Weights[2], p.r = Weights[3];
+        SavePresets();
     }
-    SavePresets();
     if (Settings) {
         Settings->Posledni = ComboBox->currentText();
         Settings->VypC = Weights[0];
