@@ -3,6 +3,7 @@
 #include "common/DataCheck.h"
 #include "common/DrawShape.h"
 #include "platform/Cursor.h"
+#include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
@@ -24,6 +25,7 @@ const QString AskText = QStringLiteral("Opravdu provést kontrolu dat?");
 const QString ProgressText = QStringLiteral("Probíhá kontrola dat : %1 z %2");
 const QString ViewingText = QStringLiteral("Prohlížení chyb dat");
 const QString FailedText = QStringLiteral("Kontrola dat byla přerušena chybou, žádná oprava nebyla uložena: ");
+const QString BlankNumberText = QStringLiteral("tah ze dne %1 má prázdné číslo");
 
 /// Status-bar progress of the check in the game window, letting the window repaint.
 class StatusProgress : public Progress
@@ -88,6 +90,12 @@ QStringList CheckDrawTable(GameId game, TTable& draws, Progress& progress, bool 
             if (yield)
                 progress.processMessages();
             const DrawDayCheck day = readDay(draws, parts);
+            // A draw with an empty number field has no sum to check against: the check ends there
+            // (Sportka reads the draw as faulty and goes on).
+            if (game != GameId::Sportka)
+                for (size_t p = 0; p < day.draws.size(); ++p)
+                    if (day.draws[p].blankNumber && !day.absent[p])
+                        throw KvelorError(BlankNumberText.arg(FormatShortDate(day.date)));
             dates.push_back(day.date);
             const DrawDayVerdict v = CheckDrawDay(day, maxNumber);
             findings += v.findings;
@@ -135,6 +143,11 @@ void RunDrawDataCheck(
     // Sportka asks its question with the information icon, the other games as a confirmation.
     const MsgType askIcon = game == GameId::Sportka ? MsgType::Information : MsgType::Confirmation;
     const bool run = importMode || MessageDlg(AskText, askIcon, mbYesNo) == mrYes;
+    // After "Ne" Šťastných 10 and Sportka still show the log of earlier runs; 5 ze 40 ends there.
+    if (!run && game == GameId::Ze40) {
+        SetScreenCursor(crDefault);
+        return;
+    }
 
     if (run) {
         SetScreenCursor(crHourGlass);
@@ -153,7 +166,8 @@ void RunDrawDataCheck(
         log += CheckDrawTable(game, draws, progress, !importMode, QDate::currentDate());
         log += DataCheckTail(QDateTime::currentDateTime());
 
-        draws.SetFiltered(wasFiltered);
+        // Šťastných 10 shows its view again; Sportka and 5 ze 40 leave every draw in view.
+        draws.SetFiltered(game == GameId::St10 && wasFiltered);
         if (draws.BookmarkValid(mark))
             draws.GotoBookmark(mark);
         draws.EnableControls();

@@ -15,13 +15,15 @@ class TStatusBar;
 class TTable;
 
 /// The log lines of one check of draws (every row, whatever the filter), with the repairs written
-/// in one transaction; a failure rolls every repair back and says so in the lines. With yield the
-/// message loop runs once per row.
+/// in one transaction; a failure, or a draw with an empty number field (except in Sportka, which
+/// reports it as a faulty draw), ends the check, rolls every repair back and says so in the lines.
+/// With yield the message loop runs once per row.
 QStringList CheckDrawTable(GameId game, TTable& draws, Progress& progress, bool yield, const QDate& today);
 
 /// The whole run of the game window. With importProgress it asks nothing and shows no log; else it
-/// asks "Opravdu provést kontrolu dat?" and shows a non-empty log afterwards. setBusy blocks the
-/// window (its close, menus and tabs) while the check lets the message loop run.
+/// asks "Opravdu provést kontrolu dat?" and shows a non-empty log afterwards (after "Ne" too, except
+/// in 5 ze 40). The draws end up unfiltered, except that Šťastných 10 gets its filter back. setBusy
+/// blocks the window (its close, menus and tabs) while the check lets the message loop run.
 void RunDrawDataCheck(
     GameId game, TTable& draws, TStatusBar* bar, Progress* importProgress, const std::function<void(bool)>& setBusy);
 
