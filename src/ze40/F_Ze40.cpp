@@ -45,7 +45,6 @@ TZe40::TZe40(QWidget* parent)
     setObjectName(QStringLiteral("Ze40"));
     HelpContext = Ze40HelpContext;
     GameHelpContext = Ze40HelpContext;
-    DataTab->HeaderOnlyWhenEmpty = true;
 
     buildMenu();
     buildStatisticsTab();

@@ -3,7 +3,9 @@
 #include "support/TestSupport.h"
 
 #include "common/DataTabLogic.h"
+#include "common/GameTables.h"
 #include "platform/DbGrid.h"
+#include "platform/Dbf.h"
 #include "platform/ProgramFolder.h"
 #include "shell/dialogs/F_zaloha.h"
 #include "shell/start/SInit.h"
@@ -179,7 +181,7 @@ TEST_F(DataTab, TextExportOfTheView)
 
     Prompts().files.push_back(UserFolder() + "/tahy"); // typed without an extension
     ST10->DataTab->souboruTXT2Click();
-    QFile f(UserFolder() + "/tahy.txt");
+    QFile f(UserFolder() + "/tahy.sch"); // the save dialog's own default extension
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
         QStringLiteral("Datum  Číslo 1 až 20  Suma\r\n"
@@ -195,7 +197,7 @@ TEST_F(DataTab, DBaseExportReadsBack)
     const auto draws = DailyDraws(QDate(2000, 1, 3), 12);
     StoreDraws(draws);
     ST10->ComboBox1Change();
-    Prompts().files.push_back(UserFolder() + "/tahy");
+    Prompts().files.push_back(UserFolder() + "/tahy.dbf");
     ST10->DataTab->souboruDBF2Click();
     const QString path = UserFolder() + "/tahy.dbf";
     ASSERT_TRUE(QFile::exists(path));
@@ -214,6 +216,41 @@ TEST_F(DataTab, DBaseExportReadsBack)
             EXPECT_EQ(t.FieldByName(QStringLiteral("C%1").arg(k + 1)).AsInteger(), d.numbers[k]);
         EXPECT_EQ(t.FieldByName("Suma").AsInteger(), d.sum);
     }
+}
+
+// A year the list offers without draws exports the header line alone, or a table without rows;
+// a name typed without extension gets the save dialog's default one.
+TEST_F(DataTab, EmptyYearExportsHeaderOrEmptyTable)
+{
+    ASSERT_TRUE(Start());
+    auto draws = DailyDraws(QDate(2018, 12, 30), 2);
+    const auto later = DailyDraws(QDate(2020, 1, 2), 1);
+    draws.insert(draws.end(), later.begin(), later.end());
+    StoreDraws(draws);
+    ST10->DataFilter();
+    ST10->DataTab->ComboBox1->setCurrentIndex(ST10->DataTab->ComboBox1->findText("2019"));
+    ST10->ComboBox1Change();
+    ASSERT_TRUE(Draws().IsEmpty());
+    struct Case {
+        int kind;
+        QString typed, written;
+    } cases[] = { { 1, "prazdny", "prazdny.sch" }, { 2, "prazdna.dbf", "prazdna.dbf" }, { 2, "bez", "bez.sch" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Prompts().files = { UserFolder() + "/" + c.typed };
+        ST10->DataTab->ExportDrawData(c.kind);
+        const QString path = UserFolder() + "/" + c.written;
+        if (c.kind == 1) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("Datum  Číslo 1 až 20  Suma\r\n"));
+        } else {
+            const DbfData d = ReadDbf(path);
+            EXPECT_TRUE(d.rows.empty());
+            EXPECT_EQ(d.fields.size(), DrawTableLayout(GameId::St10).fields.size());
+        }
+    }
+    EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
 }
 
 TEST_F(DataTab, CancelledExportWritesNothing)

@@ -56,6 +56,12 @@ QLabel* legendBox(const QString& text, QWidget* parent)
     return l;
 }
 
+/// The default extension of the game window's save dialog.
+QString SaveDialogDefaultExt(GameId game)
+{
+    return game == GameId::Ze40 ? QStringLiteral("ch2") : QStringLiteral("sch");
+}
+
 /// path with ".ext" appended when its file name has no extension.
 QString withExtension(const QString& path, const QString& ext)
 {
@@ -378,7 +384,8 @@ void TDrawDataTab::ExportDrawData(int kind)
     FileDialogRequest request;
     request.directory = UserFolder();
     request.filter = kind == 1 ? TextExportFilter : DbfExportFilter;
-    request.defaultExt = kind == 1 ? QStringLiteral("txt") : QStringLiteral("dbf");
+    // The window's save dialog, shared with the clipboard files, keeps its own default extension.
+    request.defaultExt = SaveDialogDefaultExt(game_);
     request.overwritePrompt = true;
 
     draws.DisableControls();
@@ -394,10 +401,6 @@ void TDrawDataTab::ExportDrawData(int kind)
         status(QString::fromUtf8(Game(game_).windowTitle));
         SetScreenCursor(crDefault);
     });
-    // An empty view has nothing to export, unless the game's text export gives its header alone.
-    if (draws.IsEmpty() && !(kind == 1 && HeaderOnlyWhenEmpty))
-        return;
-
     const QString chosen = CurrentPrompter().saveFileName(request);
     if (chosen.isEmpty())
         return;

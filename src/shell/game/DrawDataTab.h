@@ -57,8 +57,6 @@ public:
     /// named by NumberStatsFile must exist first.
     std::function<void(int number)> ShowNumberChart;
     QString NumberStatsFile;
-    /// The text export of an empty view writes the header line alone (otherwise it writes nothing).
-    bool HeaderOnlyWhenEmpty = false;
     /// Refreshes the position label after the filter changed (the data module's row-change event).
     std::function<void()> PositionChanged;
 
@@ -85,8 +83,9 @@ public:
     CellColours RxDBGrid1GetCellParams(int column, const QVariant& value) const;
     /// Paints the legend in the mark colours of the settings.
     void ApplyMarkColours();
-    /// Exports the draws of the view, newest first: kind 1 text, 2 dBase. A failure is reported
-    /// and leaves no file of the export behind.
+    /// Exports the draws of the view, newest first: kind 1 text, 2 dBase (an empty view gives the
+    /// header line alone, or an empty table). A failure is reported and leaves no file of the
+    /// export behind.
     void ExportDrawData(int kind);
 
 private:
