@@ -1,5 +1,7 @@
 #include "platform/Prompter.h"
 
+#include "platform/PrinterSetupDialog.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace
@@ -195,6 +198,14 @@ std::optional<QColor> QtPrompter::color(const QColor& initial)
     return c;
 }
 
+std::optional<PrinterSetup> QtPrompter::printerSetup(const PrinterSetup& current)
+{
+    TPrinterSetupDialog d(current, QPrinterInfo::availablePrinterNames(), QApplication::activeWindow());
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return d.Choice();
+}
+
 namespace
 {
 // Ends a local event loop when the watched window hides or closes.
@@ -304,6 +315,16 @@ std::optional<QColor> ScriptedPrompter::color(const QColor&)
     auto c = colors.front();
     colors.pop_front();
     return c;
+}
+
+std::optional<PrinterSetup> ScriptedPrompter::printerSetup(const PrinterSetup& current)
+{
+    printerSetupsShown.push_back(current);
+    if (printerSetups.empty())
+        return std::nullopt;
+    auto s = printerSetups.front();
+    printerSetups.pop_front();
+    return s;
 }
 
 int ScriptedPrompter::runModal(QWidget* window)

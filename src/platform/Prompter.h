@@ -2,6 +2,7 @@
 // Every message box, input box, beep, file/colour/print dialog and modal run goes through one
 // replaceable Prompter, so tests can script the user's answers and record what was shown.
 #include <QColor>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,14 @@ enum ModalResult : int {
     mrAll = 8,
 };
 
+/// The printer, paper and orientation later prints use, as the printer-setup dialog chooses them.
+struct PrinterSetup {
+    QString printer; // empty: the default printer
+    QPageSize paper { QPageSize::A4 };
+    bool landscape = false;
+    bool operator==(const PrinterSetup&) const = default;
+};
+
 struct FileDialogRequest {
     QString caption;
     QString directory;
@@ -66,6 +75,8 @@ public:
     virtual QString saveFileName(const FileDialogRequest& r) = 0;
     virtual QString directory(const QString& caption, const QString& start) = 0;
     virtual std::optional<QColor> color(const QColor& initial) = 0;
+    /// The printer-setup dialog, opened on current: the choice, or nothing when cancelled.
+    virtual std::optional<PrinterSetup> printerSetup(const PrinterSetup& current) = 0;
     /// Runs a window modally (a dialog or a main window) and returns its modal result.
     virtual int runModal(QWidget* window) = 0;
 };
@@ -92,6 +103,7 @@ public:
     QString saveFileName(const FileDialogRequest& r) override;
     QString directory(const QString& caption, const QString& start) override;
     std::optional<QColor> color(const QColor& initial) override;
+    std::optional<PrinterSetup> printerSetup(const PrinterSetup& current) override;
     int runModal(QWidget* window) override;
 };
 
@@ -109,6 +121,8 @@ public:
     std::deque<std::optional<QString>> inputs; // input boxes; empty: cancelled
     std::deque<QString> files;                  // open/save/directory dialogs; empty: cancelled
     std::deque<std::optional<QColor>> colors;
+    std::deque<std::optional<PrinterSetup>> printerSetups; // empty: cancelled
+    std::vector<PrinterSetup> printerSetupsShown; // what each printer-setup dialog opened on
     /// Modal runs: each takes the window and returns its result; empty: the window is not shown
     /// and the run returns mrCancel.
     std::deque<std::function<int(QWidget*)>> modalScripts;
@@ -122,6 +136,7 @@ public:
     QString saveFileName(const FileDialogRequest& r) override;
     QString directory(const QString& caption, const QString& start) override;
     std::optional<QColor> color(const QColor& initial) override;
+    std::optional<PrinterSetup> printerSetup(const PrinterSetup& current) override;
     int runModal(QWidget* window) override;
 
     /// Texts of message boxes and ShowMessage calls, in order.

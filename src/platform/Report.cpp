@@ -31,6 +31,12 @@ ReportPrintSink& printSink()
     return sink;
 }
 
+std::optional<PrinterSetup>& chosenPrinter()
+{
+    static std::optional<PrinterSetup> setup;
+    return setup;
+}
+
 // A 96-per-inch device for measuring texts the way they are laid out.
 const QImage& layoutDevice()
 {
@@ -411,14 +417,45 @@ ReportPrintSink SetReportPrintSink(ReportPrintSink sink)
     return previous;
 }
 
+TQuickRep TQuickRep::OnPaper(const PrinterSetup& setup) const
+{
+    TQuickRep onPaper = *this;
+    QSizeF mm = setup.paper.size(QPageSize::Millimeter);
+    if (setup.landscape)
+        mm.transpose();
+    onPaper.pageSizeMM = mm;
+    return onPaper;
+}
+
+namespace
+{
+// The printer of the run's setup when it is still installed, else the default printer.
+QPrinterInfo setupPrinter(const std::optional<PrinterSetup>& setup)
+{
+    if (setup && !setup->printer.isEmpty()) {
+        const QPrinterInfo named = QPrinterInfo::printerInfo(setup->printer);
+        if (!named.isNull())
+            return named;
+    }
+    return QPrinterInfo::defaultPrinter();
+}
+
+QPageLayout setupLayout(const PrinterSetup& setup)
+{
+    return QPageLayout(
+        setup.paper, setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+} // namespace
+
 bool TQuickRep::Print() const
 {
-    const std::vector<ReportPage> pages = Layout();
+    const std::optional<PrinterSetup> setup = chosenPrinter();
+    const TQuickRep chosen = setup ? OnPaper(*setup) : *this;
     if (printSink()) {
-        printSink()(*this, pages);
+        printSink()(chosen, chosen.Layout());
         return true;
     }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = setupPrinter(setup);
     if (info.isNull()) {
         // No printer on this machine: offer the PDF file a user would print to instead.
         if (MessageDlg(NoPrinterText, MsgType::Confirmation, mbYesNo) != mrYes)
@@ -432,33 +469,74 @@ bool TQuickRep::Print() const
             return false;
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".pdf");
-        ExportToPdf(path);
+        chosen.ExportToPdf(path);
         return true;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setFullPage(true);
+    if (setup) {
+        printer.setPageLayout(setupLayout(*setup));
+        return PaintReportPages(chosen.Layout(), printer, showProgress);
     }
     // The printer's default paper: the pages are laid out again on it.
     TQuickRep onPaper = *this;
     const QPageSize paper = info.defaultPageSize();
     if (paper.isValid())
         onPaper.pageSizeMM = paper.size(QPageSize::Millimeter);
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(documentName);
-    printer.setFullPage(true);
     printer.setPageLayout(pageLayout(onPaper));
     return PaintReportPages(onPaper.Layout(), printer, showProgress);
 }
 
 void TQuickRep::Preview() const
 {
-    const std::vector<ReportPage> pages = Layout();
+    const std::optional<PrinterSetup> setup = chosenPrinter();
+    const TQuickRep chosen = setup ? OnPaper(*setup) : *this;
+    const std::vector<ReportPage> pages = chosen.Layout();
     QPrinter printer(QPrinter::HighResolution);
+    if (setup) {
+        const QPrinterInfo info = setupPrinter(setup);
+        if (!info.isNull())
+            printer.setPrinterName(info.printerName());
+    }
     printer.setDocName(documentName);
     printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(*this));
+    printer.setPageLayout(setup ? setupLayout(*setup) : pageLayout(*this));
     QPrintPreviewDialog dialog(&printer);
     dialog.setWindowTitle(QStringLiteral("Náhled tisku"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
         [&pages](QPrinter* device) { PaintReportPages(pages, *device); });
     RunModal(&dialog);
+}
+
+std::optional<PrinterSetup> ReportPrinter()
+{
+    return chosenPrinter();
+}
+
+void SetReportPrinter(std::optional<PrinterSetup> setup)
+{
+    chosenPrinter() = std::move(setup);
+}
+
+bool RunPrinterSetup()
+{
+    PrinterSetup current;
+    if (chosenPrinter()) {
+        current = *chosenPrinter();
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull()) {
+            current.printer = info.printerName();
+            if (info.defaultPageSize().isValid())
+                current.paper = info.defaultPageSize();
+        }
+    }
+    const std::optional<PrinterSetup> chosen = CurrentPrompter().printerSetup(current);
+    if (!chosen)
+        return false;
+    chosenPrinter() = *chosen;
+    return true;
 }
 
 void TQuickRep::ExportToPdf(const QString& path) const

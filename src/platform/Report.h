@@ -11,7 +11,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+struct PrinterSetup;
 
 class QImage;
 class QPagedPaintDevice;
@@ -129,7 +132,10 @@ public:
     /// Lays the bands and rows out on pages; the first page is numbered 1.
     std::vector<ReportPage> Layout() const;
 
-    /// Prints to the default printer (or to the installed print sink). False when nothing was
+    /// The report laid out on the paper of a printer setup (landscape turns the page).
+    TQuickRep OnPaper(const PrinterSetup& setup) const;
+    /// Prints to the printer of the run's printer setup, else the default printer (or to the
+    /// installed print sink), on the setup's paper. False when nothing was
     /// printed (no printer and no PDF chosen instead, or the user stopped it).
     bool Print() const;
     /// Shows the print preview window.
@@ -151,6 +157,14 @@ QImage RenderReportPage(const TQuickRep& report, const ReportPage& page);
 using ReportPrintSink = std::function<void(const TQuickRep&, const std::vector<ReportPage>&)>;
 /// Installs a sink; returns the previous one.
 ReportPrintSink SetReportPrintSink(ReportPrintSink sink);
+
+/// The printer setup every print uses for the rest of the run: the one chosen last in the
+/// printer-setup dialog, or nothing (the default printer on its own paper).
+std::optional<PrinterSetup> ReportPrinter();
+void SetReportPrinter(std::optional<PrinterSetup> setup);
+/// Opens the printer-setup dialog on the current setup (the default printer's when none was
+/// chosen) and keeps what the user confirms; false when cancelled.
+bool RunPrinterSetup();
 
 /// Text shown when no printer is installed.
 inline const QString NoPrinterText

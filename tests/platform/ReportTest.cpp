@@ -1,11 +1,15 @@
 #include "platform/Report.h"
 
 #include "platform/Errors.h"
+#include "platform/PrinterSetupDialog.h"
 #include "support/TestSupport.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QPrinterInfo>
+#include <QRadioButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +177,52 @@ TEST(Report, PrintGoesToTheInstalledSink)
     SetReportPrintSink(previous);
     EXPECT_EQ(printed, 1);
     EXPECT_TRUE(progress);
+}
+
+// The printer setup chosen once holds for every later print of the run.
+TEST(Report, PrintUsesThePrinterSetupOfTheRun)
+{
+    const auto reset = qScopeGuard([] { SetReportPrinter(std::nullopt); });
+    const PrinterSetup a5 { QStringLiteral("Kancelář"), QPageSize(QPageSize::A5), true };
+    Prompts().printerSetups = { a5, std::nullopt };
+    EXPECT_TRUE(RunPrinterSetup());
+    EXPECT_FALSE(RunPrinterSetup()) << "cancelled";
+    ASSERT_EQ(Prompts().printerSetupsShown.size(), 2u);
+    EXPECT_EQ(Prompts().printerSetupsShown[1], a5) << "the dialog opens on the choice in use";
+    ASSERT_EQ(ReportPrinter(), a5) << "a cancelled dialog keeps the choice";
+
+    SmallReport s(60);
+    QSizeF paper;
+    QSize pagePixels;
+    int pages = 0;
+    auto previous = SetReportPrintSink([&](const TQuickRep& r, const std::vector<ReportPage>& p) {
+        paper = r.pageSizeMM;
+        pagePixels = r.pagePixels();
+        pages = int(p.size());
+    });
+    EXPECT_TRUE(s.rep.Print());
+    EXPECT_TRUE(s.rep.Print());
+    SetReportPrintSink(previous);
+    EXPECT_NEAR(paper.width(), 210.0, 0.5);
+    EXPECT_NEAR(paper.height(), 148.0, 0.5);
+    EXPECT_GT(pagePixels.width(), pagePixels.height());
+    EXPECT_GT(pages, int(s.rep.Layout().size())) << "the shorter page holds fewer rows";
+}
+
+TEST(PrinterSetupDialog, OpensOnTheSetupAndGivesWhatItShows)
+{
+    const PrinterSetup current { QStringLiteral("Sklad"), QPageSize(QPageSize::A5), true };
+    TPrinterSetupDialog d(current, { QStringLiteral("Kancelář"), QStringLiteral("Sklad") });
+    EXPECT_EQ(d.Printer->currentText(), "Sklad");
+    EXPECT_EQ(d.Choice(), current);
+    d.Printer->setCurrentIndex(0);
+    d.Paper->setCurrentIndex(d.Paper->findText(QPageSize(QPageSize::A4).name()));
+    d.Portrait->setChecked(true);
+    EXPECT_EQ(d.Choice(), (PrinterSetup { QStringLiteral("Kancelář"), QPageSize(QPageSize::A4), false }));
+
+    TPrinterSetupDialog none(PrinterSetup {}, {});
+    EXPECT_FALSE(none.Printer->isEnabled());
+    EXPECT_EQ(none.Choice().printer, QString()) << "no printer: the default one, or a file";
 }
 
 TEST(Report, PdfFileAndRenderedPage)

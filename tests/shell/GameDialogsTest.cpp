@@ -1,5 +1,6 @@
 #include "GameTablesFixture.h"
 #include "common/DrawImport.h"
+#include "platform/Report.h"
 #include "shell/bets/BetDialogParts.h"
 #include "shell/bets/F_Hrac.h"
 #include "shell/dialogs/F_Hledani.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -317,6 +319,20 @@ TEST(SettingsDialog, MarksDefaultsStayAfterLeaving)
     d.show();
     QTest::keyClick(d.Edit2, Qt::Key_Return);
     EXPECT_TRUE(d.Button5->hasFocus() || !d.isActiveWindow());
+}
+
+TEST(SettingsDialog, PrinterSetupIsKeptAfterLeaving)
+{
+    FakeGame game(GameId::Ze40);
+    const auto reset = qScopeGuard([] { SetReportPrinter(std::nullopt); });
+    const PrinterSetup chosen { QStringLiteral("Kancelář"), QPageSize(QPageSize::Letter), false };
+    {
+        TNastav d;
+        Prompts().printerSetups = { chosen };
+        d.Button8Click();
+        d.Button1->click(); // "&Opustit" does not undo the printer
+    }
+    EXPECT_EQ(ReportPrinter(), chosen);
 }
 
 TEST(ImportDialog, SourceChoiceAndImport)

@@ -2,6 +2,7 @@
 
 #include "platform/Help.h"
 #include "platform/KeyFilter.h"
+#include "platform/Report.h"
 #include "shell/start/SInit.h"
 #include "shell/start/uNTCursor.h"
 
@@ -9,8 +10,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 namespace
@@ -355,9 +354,8 @@ void TNastav::Button5Click()
 
 void TNastav::Button8Click()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    RunModal(&dialog);
+    // The choice holds for every print of the run, not only for this dialog.
+    RunPrinterSetup();
 }
 
 bool TNastav::FilterPriceKey(QLineEdit* edit, const QKeyEvent& e)
