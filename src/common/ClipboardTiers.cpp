@@ -39,18 +39,23 @@ uint64_t LowestThree(uint64_t m)
 }
 
 // The rows as bit masks, and for each triple of numbers the rows holding it. A row of repeated,
-// empty or out-of-range numbers is scored by the plain rule instead.
+// empty or out-of-range numbers is scored by the plain rule instead. The index keeps its memory
+// from one build to the next: its two tables of triple keys take a megabyte each, and fresh pages
+// for them cost more than the recount they serve.
 struct RowIndex {
     std::vector<uint64_t> mask;
     std::vector<uint32_t> start;
     std::vector<uint32_t> rows;
     std::vector<uint32_t> plain;
+    std::vector<uint32_t> fill;
+    std::vector<std::array<uint8_t, 10>> sorted;
 
-    RowIndex(const TierRule& rule, const ClipboardRows& clipboard)
+    void build(const TierRule& rule, const ClipboardRows& clipboard)
     {
         const int n = rule.drawn;
         mask.assign(clipboard.size(), 0);
-        std::vector<std::array<uint8_t, 10>> sorted;
+        sorted.clear();
+        plain.clear();
         sorted.reserve(clipboard.size());
         start.assign(TripleKeys + 1, 0);
         for (size_t r = 0; r < clipboard.size(); ++r) {
@@ -73,7 +78,7 @@ struct RowIndex {
         for (int k = 0; k < TripleKeys; ++k)
             start[size_t(k + 1)] += start[size_t(k)];
         rows.resize(start[TripleKeys]);
-        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+        fill.assign(start.begin(), start.end() - 1);
         for (size_t r = 0; r < clipboard.size(); ++r)
             if (mask[r])
                 forTriples(sorted[r].data(), n, [&](uint32_t key) { rows[fill[key]++] = uint32_t(r); });
@@ -93,7 +98,9 @@ template <class Win>
 void ForEachWin(
     const TierRule& rule, const ClipboardRows& clipboard, const DrawList& records, Progress& progress, Win&& win)
 {
-    const RowIndex index(rule, clipboard);
+    // One index per thread, built afresh for each call; the callers' win functions never recount.
+    static thread_local RowIndex index;
+    index.build(rule, clipboard);
     const int top = TopValue(rule);
     progress.setMaximum(int(records.size()));
     for (size_t k = 0; k < records.size(); ++k) {
