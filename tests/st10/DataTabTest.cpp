@@ -197,7 +197,7 @@ TEST_F(DataTab, DBaseExportReadsBack)
     const auto draws = DailyDraws(QDate(2000, 1, 3), 12);
     StoreDraws(draws);
     ST10->ComboBox1Change();
-    Prompts().files.push_back(UserFolder() + "/tahy.dbf");
+    Prompts().files.push_back(UserFolder() + "/tahy");
     ST10->DataTab->souboruDBF2Click();
     const QString path = UserFolder() + "/tahy.dbf";
     ASSERT_TRUE(QFile::exists(path));
@@ -219,7 +219,7 @@ TEST_F(DataTab, DBaseExportReadsBack)
 }
 
 // A year the list offers without draws exports the header line alone, or a table without rows;
-// a name typed without extension gets the save dialog's default one.
+// a text named without extension gets the save dialog's default one, a table ".dbf".
 TEST_F(DataTab, EmptyYearExportsHeaderOrEmptyTable)
 {
     ASSERT_TRUE(Start());
@@ -234,7 +234,7 @@ TEST_F(DataTab, EmptyYearExportsHeaderOrEmptyTable)
     struct Case {
         int kind;
         QString typed, written;
-    } cases[] = { { 1, "prazdny", "prazdny.sch" }, { 2, "prazdna.dbf", "prazdna.dbf" }, { 2, "bez", "bez.sch" } };
+    } cases[] = { { 1, "prazdny", "prazdny.sch" }, { 2, "prazdna.dbf", "prazdna.dbf" }, { 2, "bez", "bez.dbf" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         Prompts().files = { UserFolder() + "/" + c.typed };

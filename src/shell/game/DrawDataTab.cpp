@@ -384,8 +384,9 @@ void TDrawDataTab::ExportDrawData(int kind)
     FileDialogRequest request;
     request.directory = UserFolder();
     request.filter = kind == 1 ? TextExportFilter : DbfExportFilter;
-    // The window's save dialog, shared with the clipboard files, keeps its own default extension.
-    request.defaultExt = SaveDialogDefaultExt(game_);
+    // The window's save dialog, shared with the clipboard files, keeps its own default extension;
+    // a dBase table keeps "dbf", the only one under which dBase readers open it.
+    request.defaultExt = kind == 1 ? SaveDialogDefaultExt(game_) : QStringLiteral("dbf");
     request.overwritePrompt = true;
 
     draws.DisableControls();
