@@ -35,6 +35,7 @@ TPrinterSetupDialog::TPrinterSetupDialog(const PrinterSetup& current, const QStr
     auto* printerBox = new QGroupBox(QStringLiteral("Tiskárna"), this);
     auto* pf = new QFormLayout(printerBox);
     Printer = new QComboBox(printerBox);
+    Printer->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (printers.isEmpty()) {
         Printer->addItem(NoPrinterItem, QString());
         Printer->setEnabled(false);
@@ -50,6 +51,7 @@ TPrinterSetupDialog::TPrinterSetupDialog(const PrinterSetup& current, const QStr
     auto* paperBox = new QGroupBox(QStringLiteral("Papír"), this);
     auto* ff = new QFormLayout(paperBox);
     Paper = new QComboBox(paperBox);
+    Paper->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ff->addRow(QStringLiteral("&Velikost:"), Paper);
     h->addWidget(paperBox, 1);
     auto* turnBox = new QGroupBox(QStringLiteral("Orientace"), this);
