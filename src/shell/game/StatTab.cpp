@@ -7,7 +7,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "shell/dialogs/WindowRun.h"
+#include "shell/game/ClipboardGrid.h"
 #include "shell/start/SInit.h"
+#include "shell/systems/FullSystemWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -392,23 +394,18 @@ long long TStatTab::pageSize() const
 
 void TStatTab::widenColumns(QTableWidget* grid)
 {
-    // The designed widths, unless a column's heading or texts need more in our font.
-    const QFontMetrics fm(grid->horizontalHeader()->font());
-    const QFontMetrics cells(grid->font());
-    int width = 26;
+    // The designed widths, unless a column's heading or texts need more in the font shown.
+    FitColumnsToHeadings(grid);
     for (int c = 0; c < grid->columnCount(); ++c) {
-        const QTableWidgetItem* head = grid->horizontalHeaderItem(c);
-        const int heading = head ? fm.horizontalAdvance(head->text()) + 10 : 0;
-        int text = 0;
+        QStringList texts;
         for (int r = 0; r < std::min(grid->rowCount(), 200); ++r)
             if (const QTableWidgetItem* item = grid->item(r, c))
-                text = std::max(text, cells.horizontalAdvance(item->text()) + 8);
-        grid->setColumnWidth(c, std::max({ grid->columnWidth(c), heading, text }));
-        width += grid->columnWidth(c);
+                texts << item->text();
+        grid->setColumnWidth(c, FittedColumnWidth(grid, c, grid->columnWidth(c), texts));
     }
-    // As wide as its columns, at most its half of the page (it scrolls then).
+    // As wide as its columns beside its scroll bar, at most its half of the page (it scrolls then).
     grid->setMinimumWidth(0);
-    grid->setMaximumWidth(width);
+    grid->setMaximumWidth(GridWidthForColumns(grid));
 }
 
 void TStatTab::applyControls(const PageControls& c)
