@@ -6,6 +6,7 @@
 #include "st10/F_Vyhry.h"
 #include "st10/F_nSazka.h"
 
+#include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 
 #include "common/ClipboardStore.h"
@@ -132,6 +133,16 @@ TEST_F(RozpisWindow, PagesOfTheLargestSystem)
 
 // Ten columns: 22 wide and the tenth 26, unless a heading or a number would be cut; the window 304
 // wide unless its content needs more, and every column of a page seen whole.
+// The prompts stand whole and clear of their edits.
+TEST_F(RozpisWindow, PromptsStandClearOfTheirEdits)
+{
+    LayOut(w);
+    for (const auto& [label, edit] : { std::pair { w->Label1, w->Edit1 }, std::pair { w->Label7, w->Edit22 } }) {
+        EXPECT_TRUE(TextFits(label));
+        EXPECT_TRUE(Apart(label, edit, 3));
+    }
+}
+
 TEST_F(RozpisWindow, TenColumnsKeepTheirWidthsAndAreSeenWhole)
 {
     std::vector<int> numbers;

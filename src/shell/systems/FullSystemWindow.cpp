@@ -222,6 +222,8 @@ TFullSystemWindow::TFullSystemWindow(const FullSystemGame& game, QWidget* parent
     souboruDBF1 = exportMenu->addAction(QStringLiteral("souboru *.DBF"));
 
     auto* bankers = new QGridLayout;
+    // Its own gap: the column it stands in packs its rows without one.
+    bankers->setHorizontalSpacing(6);
     if (Edit1) {
         bankers->addWidget(Label1, 0, 0);
         bankers->addWidget(Edit1, 0, 1);
