@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -103,6 +104,21 @@ inline ::testing::AssertionResult Apart(const QWidget* a, const QWidget* b, int 
             .toStdString();
     };
     return ::testing::AssertionFailure() << name(a) << " and " << name(b) << " are closer than " << gap << " px";
+}
+
+/// A control stands inside the frame of the group box holding it, at least gap pixels from its
+/// sides and its bottom.
+inline ::testing::AssertionResult InsideGroup(const QWidget* w, int gap)
+{
+    const auto* group = qobject_cast<const QGroupBox*>(w->parentWidget());
+    if (!group)
+        return ::testing::AssertionFailure() << "not in a group box";
+    const QRect inside = group->rect().adjusted(gap, 0, -gap, -gap);
+    if (inside.contains(w->geometry()))
+        return ::testing::AssertionSuccess();
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return ::testing::AssertionFailure() << (l ? l->text().toStdString() : std::string("control")) << " is closer than "
+                                         << gap << " px to the frame of \"" << group->title().toStdString() << "\"";
 }
 
 /// Shows a statistic of the game window's Statistika tab (page 2) in its left grid.

@@ -46,7 +46,7 @@ TEST_F(Ze40Layout, StatisticsAndClipboardTextsShowWhole)
     ExpectHeadingsFit(c->StringGrid3);
     for (QCheckBox* b : c->RatioBoxes)
         EXPECT_TRUE(TextFits(b));
-    // Each tier's label keeps its distance from its total.
+    // Each tier's label keeps its distance from its total and from its group's frame.
     auto* wins = qobject_cast<QGridLayout*>(c->GroupBox8->layout());
     ASSERT_NE(wins, nullptr);
     for (QLineEdit* e : c->TierEdits) {
@@ -55,6 +55,7 @@ TEST_F(Ze40Layout, StatisticsAndClipboardTextsShowWhole)
         QWidget* label = wins->itemAtPosition(row, column - 1)->widget();
         EXPECT_TRUE(TextFits(label));
         EXPECT_TRUE(Apart(label, e, 3));
+        EXPECT_TRUE(InsideGroup(label, 3));
     }
     // The grid stands beside the groups, not over them.
     for (QWidget* w : { static_cast<QWidget*>(c->Button13->parentWidget()), static_cast<QWidget*>(c->GroupBox8) })
