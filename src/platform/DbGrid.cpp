@@ -269,19 +269,24 @@ int TDbGrid::FittedWidth(int column) const
 {
     if (column < 0 || column >= static_cast<int>(model_.Columns().size()))
         return 0;
-    int width = std::max(model_.Columns()[size_t(column)].Width, horizontalHeader()->sectionSizeHint(column));
+    const TColumn& c = model_.Columns()[size_t(column)];
+    int width = std::max(c.Width, horizontalHeader()->sectionSizeHint(column));
     TTable* t = model_.Table();
-    const TField* f = t && t->Active() ? t->FindField(model_.Columns()[size_t(column)].FieldName) : nullptr;
+    const TField* f = t && t->Active() ? t->FindField(c.FieldName) : nullptr;
     // The widest date: two-digit day and month.
     if (f && f->DataType() == FieldType::Date)
         width = std::max(width, CellTextWidth(FormatShortDate(QDate(2088, 12, 28))));
+    if (!c.Widest.isEmpty())
+        width = std::max(width, CellTextWidth(c.Widest, true));
     return width;
 }
 
-int TDbGrid::CellTextWidth(const QString& text) const
+int TDbGrid::CellTextWidth(const QString& text, bool bold) const
 {
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-    return fontMetrics().horizontalAdvance(text) + margin;
+    QFont f = font();
+    f.setBold(bold);
+    return QFontMetrics(f).horizontalAdvance(text) + margin;
 }
 
 void TDbGrid::fitColumns()

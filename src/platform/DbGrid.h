@@ -23,6 +23,8 @@ struct TColumn {
     QString Title;
     int Width = 64;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    /// The widest text a cell of the column is to show whole (as a marked cell draws it, bold).
+    QString Widest = {};
 };
 
 /// The colours of one cell; an empty one keeps the grid's own.
@@ -92,10 +94,11 @@ public:
     /// Columns of the grid; without any, every field of the table is shown under its name. A
     /// column is widened to FittedWidth when its width is less.
     void SetColumns(std::vector<TColumn> columns);
-    /// The column's width, grown so its title and, in a date column, a whole date are not clipped.
+    /// The column's width, grown so its title, its widest text and, in a date column, a whole
+    /// date are not clipped.
     int FittedWidth(int column) const;
-    /// The width of a column that shows text whole in a cell.
-    int CellTextWidth(const QString& text) const;
+    /// The width of a column that shows text whole in a cell (drawn bold when bold is set).
+    int CellTextWidth(const QString& text, bool bold = false) const;
     void SetCellColourHook(CellColourHook hook);
     /// A read-only grid (the default) lets no cell be edited; otherwise typing or a double click
     /// edits the cell.

@@ -256,8 +256,12 @@ QString FieldText(FieldType type, const QVariant& v)
         return FormatShortDate(v.toDate());
     case FieldType::Logical:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case FieldType::Number:
-        return QLocale().toString(v.toDouble(), 'g', 15);
+    case FieldType::Number: {
+        // The general format: the locale's decimal separator, digits never grouped.
+        QLocale general;
+        general.setNumberOptions(general.numberOptions() | QLocale::OmitGroupSeparator);
+        return general.toString(v.toDouble(), 'g', 15);
+    }
     default:
         return v.toString();
     }

@@ -68,14 +68,18 @@ TEST_F(DbGridTest, ColumnsGrowToTheirTitlesAndToAWholeDate)
     bold.setBold(true); // the current column's title is drawn bold
     const QFontMetrics titles(bold);
     const int date = grid.fontMetrics().horizontalAdvance("28.12.2088");
+    QFont boldCells = grid.font();
+    boldCells.setBold(true);
+    const QFontMetrics money(boldCells);
     auto check = [&](const char* when) {
         EXPECT_GT(grid.columnWidth(0), titles.horizontalAdvance("Datum    č.")) << when;
         EXPECT_GT(grid.columnWidth(0), date) << when;
         EXPECT_GT(grid.columnWidth(1), titles.horizontalAdvance("Vsazeno")) << when;
         EXPECT_EQ(grid.columnWidth(2), 300) << when << ": a wide enough column keeps its width";
+        EXPECT_GT(grid.columnWidth(3), money.horizontalAdvance("40000000")) << when << ": a whole bold win";
     };
-    const std::vector<TColumn> columns { { "Datum", "Datum    č.", 20 }, { "C1", "Vsazeno", 5 },
-        { "Vyhra", "x", 300 } };
+    const std::vector<TColumn> columns { { "Datum", "Datum    č.", 20 }, { "C1", "Vsazeno", 5 }, { "Vyhra", "x", 300 },
+        { "Vyhra", "Výhra", 10, Qt::AlignRight, "40000000" } };
 
     grid.SetDataSource(&source);
     grid.SetColumns(columns);

@@ -254,6 +254,28 @@ TEST_F(TableTest, FieldAccessors)
     EXPECT_EQ(t.FieldCount(), 6);
 }
 
+TEST(FieldTextTest, NumbersAreInTheGeneralFormatWithoutGroupedDigits)
+{
+    // Grids show these texts: a thousands separator would widen a win past its column.
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        { 2'000'000, "2000000" },
+        { 1234, "1234" },
+        { 40'000'000, "40000000" },
+        { -10, "-10" },
+        { -1'235'562, "-1235562" },
+        { 0, "0" },
+        { 12.5, "12,5" },
+        { 1234.25, "1234,25" },
+        { 5'000'000'000.0, "5000000000" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FieldText(FieldType::Number, c.value), QString::fromLatin1(c.text)) << c.value;
+    EXPECT_EQ(FieldText(FieldType::Number, QVariant()), "");
+}
+
 TEST_F(TableTest, NumbersBeyondAFieldsRangeAreRefused)
 {
     createBets(homeFile("Sazka.db"));

@@ -60,17 +60,21 @@ std::vector<TColumn> betColumns(GameId game)
     const int numbers = st10 ? 10 : 14;
     for (int i = 1; i <= numbers; ++i)
         c.push_back({ QStringLiteral("C%1").arg(i), QString::number(i), st10 && i < 10 ? 22 : 24, centre });
+    // The money columns hold their largest values whole: a ten-number Šťastných 10 bet wins up to
+    // 40,000,000 Kč besides a Šance win typed by hand; a column game's win is typed by hand (room
+    // for 999,999,999 Kč) and a fourteen-number system costs thousands of Kč a draw day.
+    const Qt::Alignment money = Qt::AlignRight | Qt::AlignVCenter, text = Qt::AlignLeft | Qt::AlignVCenter;
     if (game == GameId::St10) {
         c.push_back({ "Sance", QStringLiteral("ŠM"), 24, centre });
-        c.push_back({ "Sazka", QStringLiteral("Sázka"), 50 });
-        c.push_back({ "Vyhra", QStringLiteral("Výhra"), 60, Qt::AlignRight | Qt::AlignVCenter });
+        c.push_back({ "Sazka", QStringLiteral("Sázka"), 50, text, QStringLiteral("F  999") });
+        c.push_back({ "Vyhra", QStringLiteral("Výhra"), 60, money, QStringLiteral("41000000") });
         c.push_back({ "Opakovat", QStringLiteral("Opak."), 40, centre });
         c.push_back({ "Losovat", QStringLiteral("Los."), 34, centre });
         c.push_back({ "Tisk", QStringLiteral("Tisk"), 34, centre });
     } else {
-        c.push_back({ "Sazka", QStringLiteral("Vsazeno"), 56 });
+        c.push_back({ "Sazka", QStringLiteral("Vsazeno"), 56, text, QStringLiteral("F  99999") });
         c.push_back({ "VyhraOk", QStringLiteral("V"), 18, centre });
-        c.push_back({ "Vyhra", QStringLiteral("Kolik"), 56, Qt::AlignRight | Qt::AlignVCenter });
+        c.push_back({ "Vyhra", QStringLiteral("Kolik"), 56, money, QStringLiteral("999999999") });
         c.push_back({ "Sance", QStringLiteral("Š"), 18, centre });
         c.push_back({ "Losovat", QStringLiteral("L"), 18, centre });
         c.push_back({ "Tisk", QStringLiteral("T"), 18, centre });
