@@ -16,7 +16,8 @@ LottoBetRules makeSportkaRules()
     return { GameId::Sportka, 49, 6, QDate(1957, 4, 28), true, QStringLiteral("Sportka I a II tah"),
         QStringLiteral("Chybně zadaný datum. Musí být vybrána Středa nebo Neděle !!! "),
         QStringLiteral("Pozor! Nelze vsadit méně jak 6 čísel !!!"), QStringLiteral("Kolik vybrat čísel (6-14) ?"),
-        { "6", "11", "7", "12", "8", "13", "9", "14", "10" }, 261, 262 };
+        { "6", "11", "7", "12", "8", "13", "9", "14", "10" }, 261, 262, 262,
+        QStringLiteral("       Sázka z rozpisu        Vyberte hráče") };
 }
 
 LottoBetRules makeZe40Rules()
@@ -24,7 +25,8 @@ LottoBetRules makeZe40Rules()
     return { GameId::Ze40, 40, 5, QDate(1981, 12, 27), false, QStringLiteral("5 ze 40"),
         QStringLiteral("Chybně zadaný datum. Musí být vybrána Neděle !!! "),
         QStringLiteral("Pozor! Nelze vsadit méně jak 5 čísel !!!"), QStringLiteral("Kolik vybrat čísel (5-14) ?"),
-        { "5", "10", "6", "11", "7", "12", "8", "13", "9", "14" }, 361, 362 };
+        { "5", "10", "6", "11", "7", "12", "8", "13", "9", "14" }, 361, 362, 262,
+        QStringLiteral("Sázka z rozpisu Vyberte hráče") };
 }
 
 // The combination count of a system as a price factor; a system no fund can pay saturates.

@@ -27,6 +27,8 @@ struct LottoBetRules {
     QString randomPrompt;
     QStringList systemItems; // the system radio group, in its order
     int helpSingle, helpRows;
+    int helpTickets; // every non-winning ticket of the search
+    QString rowsLabel; // the mode title of a bet from a system's rows
 };
 
 /// The rules of Sportka or 5 ze 40.

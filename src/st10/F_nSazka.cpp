@@ -372,6 +372,7 @@ void TnSazka::Button1Click()
     Busy busy;
     if (!DataM)
         return;
+    filterBetsToPlayer();
     const QString name = player();
     if (name.isEmpty() || name == ComputerPlayerName) {
         Beep();
@@ -407,6 +408,7 @@ void TnSazka::Button1Click()
                 MessageDlg(fictive ? FictiveOverBalanceText : CashOverBalanceText, MsgType::Error, mbOK);
                 Edits[0]->setFocus();
             }
+            endSave(date, false);
             return;
         }
         BetNumbers numbers {};
@@ -426,19 +428,29 @@ void TnSazka::Button1Click()
             std::remove_if(row.begin(), row.end(), [](const auto& f) { return !DataM->Sazky.FindField(f.first); }),
             row.end());
 
-    if (!BookAndReport(DataM->Hraci, DataM->Sazky, booking, rowMode ? static_cast<QWidget*>(ComboBox2) : Edits[0]))
+    const BookingOutcome outcome
+        = BookAndReport(DataM->Hraci, DataM->Sazky, booking, rowMode ? static_cast<QWidget*>(ComboBox2) : Edits[0]);
+    endSave(date, rowMode && outcome == BookingOutcome::Booked);
+    if (outcome == BookingOutcome::Refused)
         return;
-    if (TBetsTab* t = tab()) {
-        if (rowMode)
-            t->ShowAllBets();
-        t->AddBetDate(date);
-        t->ShowFunds();
-    }
+    // A failure of the tables ends the dialog's turn as a booking does.
     if (rowMode || Source.mode == BetDialogMode::OwnAnalysis) {
         accept();
         return;
     }
     resetAfterSave();
+}
+
+void TnSazka::endSave(const QDate& date, bool rowsBooked)
+{
+    // Every save past the player check ends here: the date joins the tab's bet dates even when
+    // the bet was refused.
+    if (TBetsTab* t = tab()) {
+        if (rowsBooked)
+            t->ShowAllBets();
+        t->AddBetDate(date);
+        t->ShowFunds();
+    }
 }
 
 void ShowBetDialog(const BetSource& source)

@@ -82,6 +82,7 @@ private:
     void build();
     void applyMode();
     void resetAfterSave();
+    void endSave(const QDate& date, bool rowsBooked);
     QString player() const;
     TBetsTab* tab() const;
 };

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -271,4 +272,157 @@ TEST_F(Ze40BetsTest, ARepeatCopiesTheBetAndTheOverviewListsDrawnDays)
     EXPECT_EQ(Ze40WinLine(QDate(2025, 12, 14), 5), "14.12.2025  5  Ok\r");
     EXPECT_EQ(Ze40WinLine(QDate(2025, 11, 16), 0), "16.11.2025  0\r");
     EXPECT_EQ(Ze40WinLine(QDate(2025, 1, 12), 4), "12.1.2025   4  Ok\r");
+}
+
+TEST_F(Ze40BetsTest, EveryWayOutOfTheDialogRunsItsClosingStep)
+{
+    addPlayer("Jana", 1000, 0);
+    LottoBetSource own;
+    own.mode = LottoBetMode::OwnAnalysis;
+    const struct {
+        const char* way;
+        std::function<void(TLottoBetDialog&)> leave;
+    } ways[] = {
+        { "&Opustit", [](TLottoBetDialog& d) { d.Button2->click(); } },
+        { "Escape", [](TLottoBetDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); } },
+        { "the window's close", [](TLottoBetDialog& d) { d.close(); } },
+        { "the own analysis' bet",
+            [](TLottoBetDialog& d) {
+                type(d, { "1", "2", "3", "4", "5" });
+                d.Button1Click();
+            } },
+    };
+    for (const auto& w : ways) {
+        game->Tag = 99;
+        withDialog(own, [&w](TLottoBetDialog& d) {
+            w.leave(d);
+            EXPECT_FALSE(d.isVisible()) << w.way;
+        });
+        EXPECT_EQ(game->Tag, 0) << w.way;
+    }
+    // The closing step refreshed the tab's player: the bet's price shows in its result.
+    EXPECT_EQ(bets.RecordCount(), 1);
+    EXPECT_EQ(tab->Edit11->text(), "-5");
+}
+
+TEST_F(Ze40BetsTest, ARefusedSaveStillEndsAsASaveAndAFailedOneResets)
+{
+    addPlayer("Jana", 4, 1'000'000);
+    BetRow b;
+    b.name = "Jana";
+    b.numbers = { 1, 2, 3, 4, 5 };
+    b.sazka = "H 5";
+    b.date = QDate(2025, 11, 2);
+    bet(b);
+    b.number = 2;
+    b.date = QDate(2025, 11, 9);
+    bet(b);
+    const QString sunday = FormatShortDate(comingSunday());
+    auto showOneDate = [this] {
+        tab->ComboBox5Change();
+        tab->ComboBox6->setCurrentIndex(1);
+        tab->ComboBox6Change();
+        ASSERT_EQ(bets.RecordCount(), 1);
+    };
+
+    // A single bet over the cash: refused, its inputs kept, yet the save ran its first and last
+    // steps: the player's bets all shown, the bet date in the list.
+    showOneDate();
+    withDialog({}, [](TLottoBetDialog& d) {
+        type(d, { "1", "2", "3", "4", "5" });
+        d.Button1Click();
+        EXPECT_EQ(Prompts().texts().back(), CashOverBalanceText);
+        EXPECT_EQ(d.Edits[4]->text(), "5");
+    });
+    EXPECT_EQ(bets.RecordCount(), 2);
+    EXPECT_GE(tab->ComboBox6->findText(sunday), 0);
+
+    // The same for a whole clipboard over the cash.
+    LottoBetSource clip;
+    clip.mode = LottoBetMode::WholeClipboard;
+    clip.rows = { { 1, 2, 3, 4, 5 } };
+    showOneDate();
+    withDialog(clip, [](TLottoBetDialog& d) {
+        d.Button1Click();
+        EXPECT_EQ(Prompts().texts().back(), CashOverBalanceText);
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(bets.RecordCount(), 2);
+    EXPECT_GE(tab->ComboBox6->findText(sunday), 0);
+
+    // A booking the tables refuse (the bet counter is full) writes nothing and resets the dialog
+    // as a booking would.
+    ASSERT_TRUE(LocatePlayer(players, "Jana"));
+    players.Edit();
+    players.FieldByName("PocetFS").SetAsInteger(2147483647);
+    players.Post();
+    withDialog({}, [](TLottoBetDialog& d) {
+        d.CheckBox1->setChecked(true);
+        drawDays(d, { true, true, false, false });
+        type(d, { "1", "2", "3", "4", "5" });
+        d.Button1Click();
+        EXPECT_TRUE(Prompts().texts().back().startsWith("Sázku nelze uložit !!!"));
+        EXPECT_TRUE(d.Edits[0]->text().isEmpty());
+        EXPECT_EQ(d.DrawDays, 1);
+        EXPECT_EQ(d.GroupBox1->title(), "Losování 1");
+    });
+    bets.SetFiltered(false);
+    EXPECT_EQ(bets.RecordCount(), 2);
+    EXPECT_EQ(fund("Jana", "StavF"), 1'000'000);
+}
+
+TEST_F(Ze40BetsTest, TheDialogShowsItsGamesTitlesAndTheSearchBetsColumns)
+{
+    addPlayer("Jana", 1000, 0);
+    addPlayer(ComputerPlayerName, 1000, 0);
+    withDialog({}, [](TLottoBetDialog& d) { EXPECT_EQ(d.GroupBox1->title(), " Losování 1 "); });
+
+    // One ticket of the search: a column whatever the edits hold; the player list is left to the
+    // user, so the Sázky tab keeps its player and "&Uložit" its state until a choice.
+    LottoBetSource one;
+    one.mode = LottoBetMode::OneTicket;
+    one.numbers = { "1", "2", "3", "4" };
+    withDialog(one, [this](TLottoBetDialog& d) {
+        EXPECT_EQ(d.NumberCount, 5);
+        EXPECT_EQ(d.HelpContext, 361);
+        EXPECT_TRUE(d.Button1->isEnabled());
+        EXPECT_EQ(tab->ChosenPlayer(), ComputerPlayerName);
+    });
+
+    const struct {
+        LottoBetMode mode;
+        const char* label;
+        int help;
+    } lists[] = {
+        { LottoBetMode::StoredSystem, "Sázka z rozpisu Vyberte hráče", 362 },
+        { LottoBetMode::AllTickets, "Sázka navýherních sázenek Vyberte hráče", 262 },
+        { LottoBetMode::WholeClipboard, "Sázka schránky - Vyberte hráče", 362 },
+    };
+    for (const auto& l : lists) {
+        LottoBetSource s;
+        s.mode = l.mode;
+        s.rows = { { 1, 2, 3, 4, 5 } };
+        withDialog(s, [&l](TLottoBetDialog& d) {
+            EXPECT_EQ(d.Label6->text(), l.label);
+            EXPECT_EQ(d.HelpContext, l.help) << l.label;
+        });
+    }
+    EXPECT_EQ(LottoRules(GameId::Sportka).rowsLabel, "       Sázka z rozpisu        Vyberte hráče");
+}
+
+TEST_F(Ze40BetsTest, ARepeatEndsOnTheNewestBet)
+{
+    addPlayer("Jana", 1000, 0);
+    BetRow b;
+    b.name = "Jana";
+    b.numbers = { 1, 2, 3, 4, 5 };
+    for (int i = 1; i <= 3; ++i) {
+        b.number = i;
+        b.date = QDate(2025, 11, 2).addDays(7 * i);
+        bet(b);
+    }
+    tab->ComboBox5Change();
+    bets.First();
+    tab->Zopakovatszku1Click();
+    EXPECT_EQ(bets.RecNo(), 3);
 }

@@ -197,11 +197,20 @@ TEST_F(SportkaBetsTest, DateRulesFundLimitAndTheComputer)
     row.mode = LottoBetMode::ClipboardRow;
     row.numbers = { "1", "2", "3", "4", "5", "6" };
     withDialog(row, [](TNSazkaS& d) {
-        EXPECT_FALSE(d.Button1->isEnabled());
+        // The list opens on the tab's player; the computer still books nothing.
+        EXPECT_EQ(d.ComboBox2->currentText(), ComputerPlayerName);
+        const int beeps = Prompts().beeps();
+        d.Button1Click();
+        EXPECT_EQ(Prompts().beeps(), beeps + 1);
         d.ComboBox2->setCurrentIndex(d.ComboBox2->findText("Jana"));
         d.ComboBox2Change();
         EXPECT_TRUE(d.Button1->isEnabled());
+        d.ComboBox2->setCurrentIndex(d.ComboBox2->findText(ComputerPlayerName));
+        d.ComboBox2Change();
+        EXPECT_FALSE(d.Button1->isEnabled());
     });
+    DataS->Sazky.SetFiltered(false);
+    EXPECT_EQ(DataS->Sazky.RecordCount(), 1);
 }
 
 TEST_F(SportkaBetsTest, RowModesBookOneRowPerTicketAndOneDebit)

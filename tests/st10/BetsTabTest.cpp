@@ -3,6 +3,7 @@
 #include "St10Fixture.h"
 
 #include "common/GameTables.h"
+#include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Report.h"
 #include "reports/F_ST10T.h"
@@ -192,14 +193,15 @@ TEST_F(BetsTabTest, GapsPastDatesAndTheFundLimit)
         EXPECT_EQ(Prompts().beeps(), beeps + 1);
         d.Calendar->setSelectedDate(QDate(1994, 3, 21));
         EXPECT_EQ(d.Edit1->text(), "21.3.1994");
-        // Cash over the balance.
+        // Cash over the balance: refused, yet its date joins the tab's bet dates.
         d.CheckBox1->setEnabled(true);
         d.CheckBox1->setChecked(false);
-        d.Calendar->setSelectedDate(QDate::currentDate());
+        d.Calendar->setSelectedDate(QDate::currentDate().addDays(1));
         d.ComboBox1->setCurrentIndex(1);
         d.Edits[0]->setText("3");
         d.Button1Click();
     });
+    EXPECT_GE(tab->ComboBox6->findText(FormatShortDate(QDate::currentDate().addDays(1))), 0);
     TTable& bets = DataM->Sazky;
     ASSERT_EQ(bets.RecordCount(), 2);
     bets.First();
@@ -285,6 +287,23 @@ TEST_F(BetsTabTest, RepeatTicksTheRepeatedBetAndTheComputerCannotBet)
         d.show();
         EXPECT_EQ(d.ComboBox1->currentIndex(), 3);
     });
+}
+
+TEST_F(BetsTabTest, ARepeatEndsOnTheFirstBetOfAll)
+{
+    addPlayer("Jan", 1000, 0);
+    for (const char* n : { "1", "2", "3" })
+        withDialog({}, [n](TnSazka& d) {
+            d.Edits[0]->setText(n);
+            d.Button1Click();
+        });
+    TTable& bets = DataM->Sazky;
+    bets.Last();
+    scriptDialog([](TnSazka& d) { d.Button1Click(); });
+    tab->Zopakovatszku1Click();
+    EXPECT_EQ(bets.RecordCount(), 4);
+    EXPECT_EQ(bets.RecNo(), 1);
+    EXPECT_EQ(tab->ComboBox6->currentText(), "Vše");
 }
 
 TEST_F(BetsTabTest, TicketsPairBetsAndMarksFollowThePrint)
@@ -515,6 +534,7 @@ TEST_F(BetsTabTest, WinsOverviewListsTheDrawnDaysAndOwnAnalysisClosesAfterItsBet
     ShowBetDialog(s);
     EXPECT_TRUE(closed) << "the own analysis' bet closes the dialog";
     ASSERT_EQ(DataM->Sazky.RecordCount(), 1);
+    EXPECT_EQ(tab->Edit11->text(), "-40") << "closing refreshed the tab";
 
     // Draws on the first and the third day of the bet; none on the second and the fourth.
     std::mt19937 rng(1);

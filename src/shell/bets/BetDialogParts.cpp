@@ -229,26 +229,26 @@ std::vector<int> AskRandomNumbers(const QString& prompt, int least, int most, in
     return DrawDistinctNumbers(n, maxNumber);
 }
 
-bool BookAndReport(TTable& players, TTable& bets, const Booking& booking, QWidget* focusOnRefusal)
+BookingOutcome BookAndReport(TTable& players, TTable& bets, const Booking& booking, QWidget* focusOnRefusal)
 {
     BookingResult result = BookingResult::NoPlayer;
     try {
         result = BookBets(players, bets, booking);
     } catch (const KvelorError& e) {
         MessageDlg(BookingFailedText + e.text(), MsgType::Error, mbOK);
-        return false;
+        return BookingOutcome::Failed;
     }
     if (result == BookingResult::NoPlayer) {
         Beep();
         MessageDlg(BetPlayerMissingText.arg(booking.player), MsgType::Error, mbOK);
-        return false;
+        return BookingOutcome::Refused;
     }
     if (result == BookingResult::OverBalance) {
         MessageDlg(booking.fictive ? FictiveOverBalanceText : CashOverBalanceText, MsgType::Error, mbOK);
         focusOnRefusal->setFocus();
-        return false;
+        return BookingOutcome::Refused;
     }
-    return true;
+    return BookingOutcome::Booked;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -328,6 +328,12 @@ void TBetDialog::showDrawnNumbers(const std::vector<int>& drawn)
         numberEdits[i]->setText(QString::number(drawn[i]));
 }
 
+void TBetDialog::filterBetsToPlayer()
+{
+    if (TBetsTab* t = betsTab())
+        t->FilterBetsByPlayer();
+}
+
 void TBetDialog::editExit(int i)
 {
     readNumbers();
@@ -366,8 +372,9 @@ void TBetDialog::showEvent(QShowEvent* e)
     firstShown();
 }
 
-void TBetDialog::closeEvent(QCloseEvent* e)
+void TBetDialog::done(int result)
 {
+    // Every way out (a save that closes, "&Opustit", Escape, the window's close) ends here.
     BetDialogClosed(ownAnalysis(), betsTab());
-    GameDialog::closeEvent(e);
+    GameDialog::done(result);
 }

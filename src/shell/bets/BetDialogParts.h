@@ -71,6 +71,8 @@ public:
 
     /// The caption bar's text.
     QString CaptionText() const;
+    /// The dialog closes, whichever way: the closing step runs.
+    void done(int result) override;
 
 public slots:
     void CalendarChange();
@@ -106,10 +108,11 @@ protected:
     void layOut(QWidget* aboveFund, QLayout* belowFund, QWidget* besideDays);
     /// Shows drawn numbers in the edits, the others emptied.
     void showDrawnNumbers(const std::vector<int>& drawn);
+    /// A save starts by narrowing the tab's bets to its player, also when it is then refused.
+    void filterBetsToPlayer();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void editExit(int i);
@@ -157,9 +160,14 @@ bool NumberEditLeft(QLineEdit* e);
 /// cancelled is set for a cancel or an answer that is no number.
 std::vector<int> AskRandomNumbers(const QString& prompt, int least, int most, int maxNumber, bool& cancelled);
 
+enum class BookingOutcome {
+    Booked,
+    Refused, // the player gone or the price over the fund: nothing written
+    Failed, // the tables failed: nothing written
+};
 /// Books and tells the user why not: a failure of the tables, a player gone, a price over the
-/// fund (focusing focusOnRefusal). Returns whether the booking was made.
-bool BookAndReport(TTable& players, TTable& bets, const Booking& booking, QWidget* focusOnRefusal);
+/// fund (focusing focusOnRefusal).
+BookingOutcome BookAndReport(TTable& players, TTable& bets, const Booking& booking, QWidget* focusOnRefusal);
 
 inline const QString BetPlayerMissingText
     = QStringLiteral("Pozor: Hráč %1 nenalezen !!!\r                  Nelze vsadit !!!");

@@ -460,7 +460,9 @@ void TBetsTab::Zopakovatszku1Click()
     if (OpenBetDialog)
         OpenBetDialog(true);
     ShowAllBets();
-    bets_.Last();
+    // Šťastných 10 stays on the first bet the refilter shows; the column games go to the newest.
+    if (Game != GameId::St10)
+        bets_.Last();
 }
 
 void TBetsTab::Button6Click()

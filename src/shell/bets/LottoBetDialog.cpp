@@ -26,7 +26,6 @@ namespace
 const QString LottoBadNumbersText = QStringLiteral("Čísla sázky musí být různá a v rozsahu 1 až %1. Nelze vsadit !!!");
 const QString LottoBadRowText
     = QStringLiteral("Řádek %1 neobsahuje platnou kombinaci %2 různých čísel 1 až %3. Nelze vsadit !!!");
-const QString LottoRowsLabel = QStringLiteral("       Sázka z rozpisu        Vyberte hráče");
 const QString LottoTicketsLabel = QStringLiteral("Sázka navýherních sázenek Vyberte hráče");
 const QString LottoClipboardLabel = QStringLiteral("Sázka schránky - Vyberte hráče");
 
@@ -74,8 +73,9 @@ TLottoBetDialog::~TLottoBetDialog() = default;
 
 void TLottoBetDialog::build()
 {
-    buildControls({ 2, 3, 4, 5, 6, 12, 14, 7, 8, 9, 10, 11, 13, 15 }, 7, LottoRowsLabel);
+    buildControls({ 2, 3, 4, 5, 6, 12, 14, 7, 8, 9, 10, 11, 13, 15 }, 7, Rules.rowsLabel);
     std::copy(numberEdits.begin(), numberEdits.end(), Edits.begin());
+    GroupBox1->setTitle(QStringLiteral(" Losování 1 "));
 
     RadioGroup1 = new QGroupBox(QStringLiteral(" Systém "), Body);
     auto* radios = new QGridLayout(RadioGroup1);
@@ -107,7 +107,7 @@ void TLottoBetDialog::applyMode()
         for (int i = 0; i < count && i < LottoMaxNumbers; ++i)
             Edits[size_t(i)]->setText(Source.numbers[size_t(i)]);
     };
-    auto listMode = [this, &showPlayers](const QString* label) {
+    auto listMode = [this, &showPlayers](const QString* label, int help) {
         for (QLineEdit* e : Edits)
             e->hide();
         CheckBox14->hide();
@@ -117,7 +117,7 @@ void TLottoBetDialog::applyMode()
             Label6->setText(*label);
         Label6->show();
         showPlayers();
-        HelpContext = Rules.helpRows;
+        HelpContext = help;
         TicketCount = int64_t(Source.rows.size());
     };
     switch (Source.mode) {
@@ -150,19 +150,18 @@ void TLottoBetDialog::applyMode()
     case LottoBetMode::FullColumns:
     case LottoBetMode::Full100:
     case LottoBetMode::StoredSystem:
-        listMode(nullptr);
+        listMode(nullptr, Rules.helpRows);
         break;
     case LottoBetMode::AllTickets:
-        listMode(&LottoTicketsLabel);
+        listMode(&LottoTicketsLabel, Rules.helpTickets);
         break;
     case LottoBetMode::WholeClipboard:
-        listMode(&LottoClipboardLabel);
+        listMode(&LottoClipboardLabel, Rules.helpRows);
         break;
     }
     if (Source.mode == LottoBetMode::FullSystem)
         TicketCount = 1;
-    if (showsPlayers())
-        ComboBox2Change();
+    // The player list follows the user's choice (ComboBox2Change), not the opening.
 }
 
 bool TLottoBetDialog::showsPlayers() const
@@ -273,8 +272,10 @@ void TLottoBetDialog::ReadBetNumbers()
     const int shown = LottoSystemSize(Rules, NumberCount);
     for (QRadioButton* r : SystemItems)
         r->setChecked(r->text().toInt() == shown);
-    if (Source.mode == LottoBetMode::Full100 || Source.mode == LottoBetMode::AllTickets
-        || Source.mode == LottoBetMode::StoredSystem || Source.mode == LottoBetMode::WholeClipboard)
+    // A search window open, in either of its modes, bets plain columns.
+    if (Source.mode == LottoBetMode::Full100 || Source.mode == LottoBetMode::OneTicket
+        || Source.mode == LottoBetMode::AllTickets || Source.mode == LottoBetMode::StoredSystem
+        || Source.mode == LottoBetMode::WholeClipboard)
         NumberCount = Rules.columnSize;
 }
 
@@ -369,6 +370,7 @@ void TLottoBetDialog::resetAfterSave()
 
 void TLottoBetDialog::afterSave()
 {
+    // Every save past its first checks ends here, also a refused or failed one.
     ReadBetNumbers();
     ShowPrice();
     if (tab_) {
@@ -420,11 +422,12 @@ void TLottoBetDialog::saveSingle()
     const QString sazka = LottoSazka(fictive, false, price / std::max<int64_t>(1, DrawDays));
     booking.rows.push_back(LottoBetRecord(
         numbers, date, LottoSystemSize(Rules, NumberCount), DrawDays, fictive, CheckBox14->isChecked(), sazka));
-    if (!BookAndReport(players_, bets_, booking, Edits[0]))
-        return;
-    resetAfterSave();
+    const BookingOutcome outcome = BookAndReport(players_, bets_, booking, Edits[0]);
+    // A failure of the tables resets the dialog as a booking does; a refusal keeps the inputs.
+    if (outcome != BookingOutcome::Refused)
+        resetAfterSave();
     afterSave();
-    if (Source.mode == LottoBetMode::OwnAnalysis)
+    if (outcome != BookingOutcome::Refused && Source.mode == LottoBetMode::OwnAnalysis)
         accept();
 }
 
@@ -461,12 +464,12 @@ void TLottoBetDialog::saveRows()
         Beep();
         return;
     }
-    if (!BookAndReport(players_, bets_, booking, ComboBox2))
-        return;
-    if (tab_)
+    const BookingOutcome outcome = BookAndReport(players_, bets_, booking, ComboBox2);
+    if (outcome == BookingOutcome::Booked && tab_)
         tab_->ShowAllBets();
     afterSave();
-    accept();
+    if (outcome == BookingOutcome::Booked)
+        accept();
 }
 
 void TLottoBetDialog::Button1Click()
@@ -474,6 +477,7 @@ void TLottoBetDialog::Button1Click()
     LottoBusy busy;
     if (!Button1->isEnabled())
         return;
+    filterBetsToPlayer();
     if (IsLottoRowMode(Source.mode))
         saveRows();
     else
