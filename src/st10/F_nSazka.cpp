@@ -72,8 +72,10 @@ void TnSazka::build()
     buildControls({ 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, 5, QStringLiteral("Sázka z rozpisu Vyberte hráče"));
     std::copy(numberEdits.begin(), numberEdits.end(), Edits.begin());
 
-    // Stake and Šance
+    // Stake, Šance under it
+    auto* stake = new QVBoxLayout;
     auto* stakeRow = new QHBoxLayout;
+    stake->addLayout(stakeRow);
     stakeRow->addWidget(new QLabel(QStringLiteral("Vsadit"), Body));
     ComboBox1 = new QComboBox(Body);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -81,21 +83,24 @@ void TnSazka::build()
     ComboBox1->setMaximumWidth(90);
     ComboBox1->installEventFilter(this);
     stakeRow->addWidget(ComboBox1);
+    stakeRow->addStretch(1);
     CheckBox14 = new QCheckBox(QStringLiteral("Šance milión"), Body);
-    stakeRow->addWidget(CheckBox14);
+    stake->addWidget(CheckBox14);
 
     // Repetitions
     GroupBox2 = new QGroupBox(QStringLiteral("Opakování 1"), Body);
     auto* g2 = new QGridLayout(GroupBox2);
+    CompactBoxLayout(g2);
     for (int i = 0; i < 7; ++i) {
         RepetitionBoxes[size_t(i)] = new QCheckBox(QString::number(RepetitionBoxValues[size_t(i)]), GroupBox2);
-        g2->addWidget(RepetitionBoxes[size_t(i)], i / 2, i % 2);
+        g2->addWidget(RepetitionBoxes[size_t(i)], i / 4, i % 4);
         connect(RepetitionBoxes[size_t(i)], &QCheckBox::clicked, this, &TnSazka::UpdateRepetitions);
     }
     CheckBox13 = new QCheckBox(QStringLiteral("Vše"), GroupBox2);
-    g2->addWidget(CheckBox13, 3, 1);
+    g2->addWidget(CheckBox13, 1, 3);
+    FitBoxToTitle(GroupBox2, QStringLiteral("Opakování 105"));
 
-    layOut(nullptr, stakeRow, GroupBox2);
+    layOut(nullptr, stake, GroupBox2, Qt::Horizontal, QSize(442, 162));
 
     ConnectBetDialog(this);
     connect(CheckBox13, &QCheckBox::clicked, this, &TnSazka::CheckBox13Click);

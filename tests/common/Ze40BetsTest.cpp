@@ -10,6 +10,7 @@
 #include "shell/bets/LottoBetDialog.h"
 #include "shell/start/SInit.h"
 #include "support/FakeGame.h"
+#include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 
 #include <QCalendarWidget>
@@ -425,4 +426,21 @@ TEST_F(Ze40BetsTest, ARepeatEndsOnTheNewestBet)
     bets.First();
     tab->Zopakovatszku1Click();
     EXPECT_EQ(bets.RecNo(), 3);
+}
+
+TEST_F(Ze40BetsTest, ColumnGameDialogsKeepTheirDesignedWidthWithEveryTextWhole)
+{
+    addPlayer("Jana", 1000, 0);
+    for (GameId g : { GameId::Ze40, GameId::Sportka })
+        for (LottoBetMode m : { LottoBetMode::Plain, LottoBetMode::OwnAnalysis, LottoBetMode::OneTicket,
+                 LottoBetMode::AllTickets, LottoBetMode::StoredSystem, LottoBetMode::WholeClipboard }) {
+            LottoBetSource s;
+            s.mode = m;
+            s.rows = { { 1, 2, 3, 4, 5 } };
+            TLottoBetDialog d(g, s, players, bets, tab.get());
+            LayOut(&d);
+            const std::string where = "game " + std::to_string(int(g)) + ", mode " + std::to_string(int(m));
+            EXPECT_EQ(d.width(), 466) << where;
+            ExpectTextsFit(&d, where);
+        }
 }

@@ -425,7 +425,7 @@ TEST(DialogFurniture, ManualEntryCaptionAndBetModeTitle)
     const BetDialogControls c
         = BuildBetDialogControls(&body, &filter, { 2, 3 }, 5, QStringLiteral("Sázka z rozpisu Vyberte hráče"));
     auto* v = new QVBoxLayout(&body);
-    for (QLayout* l : { c.datePanel, c.playerRow, c.numbersHead, c.numbersGrid, c.saveButtons })
+    for (QLayout* l : { c.datePanel, c.playerRow, c.numbersHead, c.numbersGrid })
         v->addLayout(l);
     c.Label6->resize(c.Label6->sizeHint());
     EXPECT_TRUE(PaintsColour(*c.Label6, Qt::gray)) << "the shadow";

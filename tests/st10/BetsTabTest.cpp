@@ -17,6 +17,7 @@
 #include "st10/F_nSazka.h"
 #include "st10/TicketPrint.h"
 
+#include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -304,6 +305,24 @@ TEST_F(BetsTabTest, ARepeatEndsOnTheFirstBetOfAll)
     EXPECT_EQ(bets.RecordCount(), 4);
     EXPECT_EQ(bets.RecNo(), 1);
     EXPECT_EQ(tab->ComboBox6->currentText(), "Vše");
+}
+
+TEST_F(BetsTabTest, TheDialogShowsEveryTextWholeInEachMode)
+{
+    addPlayer("Jan", 1000, 0);
+    for (BetDialogMode m : { BetDialogMode::Plain, BetDialogMode::OwnAnalysis, BetDialogMode::Repeat,
+             BetDialogMode::WholeClipboard, BetDialogMode::StoredSystem }) {
+        BetSource s;
+        s.mode = m;
+        s.rows = { { 1, 2, 3 } };
+        // The longest counts in the group titles: 12 draw days, 105 repetitions.
+        s.drawDays = 12;
+        s.repetitions = 105;
+        withDialog(s, [m](TnSazka& d) {
+            LayOut(&d);
+            ExpectTextsFit(&d, "mode " + std::to_string(int(m)));
+        });
+    }
 }
 
 TEST_F(BetsTabTest, TicketsPairBetsAndMarksFollowThePrint)

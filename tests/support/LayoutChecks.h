@@ -9,11 +9,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -51,6 +53,16 @@ inline ::testing::AssertionResult ColumnInView(const QTableView* g, int column)
         return ::testing::AssertionFailure() << "column " << column << " ends at " << right << " px, the view is "
                                              << g->viewport()->width() << " px wide";
     return ::testing::AssertionSuccess();
+}
+
+/// Every label and text button a laid-out window shows fits its text.
+inline void ExpectTextsFit(const QWidget* window, const std::string& where)
+{
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisibleTo(window)
+            && (qobject_cast<const QLabel*>(w) || qobject_cast<const QPushButton*>(w)
+                || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)))
+            EXPECT_TRUE(TextFits(w)) << where;
 }
 
 /// A grid's column heading fits its column, and the column lies inside the grid's view without

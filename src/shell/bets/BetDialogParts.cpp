@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace
@@ -26,19 +28,32 @@ const QString BookingFailedText = QStringLiteral("Sázku nelze uložit !!!\r");
 
 namespace
 {
+// The width of an edit that shows text whole in its own font, frame and margins included.
+int TextBoxWidth(const QLineEdit* e, const QString& text)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+    const QMargins m = e->textMargins() + e->contentsMargins();
+    // Qt keeps two pixels of its own on each side of an edit's text.
+    const int inner = e->fontMetrics().horizontalAdvance(text) + 4 + m.left() + m.right();
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(inner, e->fontMetrics().height()), e).width();
+}
+
 void buildDatePanel(QWidget* body, BetDialogControls& p)
 {
     auto* panel = new QVBoxLayout;
+    panel->setSpacing(2);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(new QLabel(QStringLiteral("Datum sázky"), body));
     p.Edit1 = new QLineEdit(body);
     p.Edit1->setObjectName(QStringLiteral("Edit1"));
     p.Edit1->setReadOnly(true);
     p.Edit1->setFocusPolicy(Qt::NoFocus);
-    p.Edit1->setMaximumWidth(90);
     QFont bold = p.Edit1->font();
     bold.setBold(true);
     p.Edit1->setFont(bold);
+    p.Edit1->setFixedWidth(TextBoxWidth(p.Edit1, QStringLiteral("28.12.2088")));
     p.Edit1->setStyleSheet(QStringLiteral("color: red"));
     dateRow->addWidget(p.Edit1);
     panel->addLayout(dateRow);
@@ -46,6 +61,8 @@ void buildDatePanel(QWidget* body, BetDialogControls& p)
     p.Label4 = new QLabel(QStringLiteral("Měsíc"), body);
     p.Label5 = new QLabel(QStringLiteral("Rok"), body);
     p.SpinButton1 = new TSpinButton(body);
+    // As high as the month's label row.
+    p.SpinButton1->SetArrowSize(QSize(18, 9));
     monthRow->addWidget(p.Label4);
     monthRow->addWidget(p.Label5);
     monthRow->addStretch(1);
@@ -57,7 +74,6 @@ void buildDatePanel(QWidget* body, BetDialogControls& p)
     p.Calendar->setNavigationBarVisible(false);
     p.Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     p.Calendar->setSelectedDate(QDate::currentDate());
-    p.Calendar->setMaximumSize(230, 160);
     panel->addWidget(p.Calendar);
     p.datePanel = panel;
 }
@@ -70,6 +86,7 @@ BetDialogControls BuildBetDialogControls(
     buildDatePanel(body, c);
     QFont bold = c.Edit1->font();
 
+    // The mode title over the player list, where the hidden numbers stand.
     auto* playerRow = new QHBoxLayout;
     c.Label6 = new TLabelEffect(label6, body);
     c.Label6->setFont(bold);
@@ -78,30 +95,30 @@ BetDialogControls BuildBetDialogControls(
     c.Label6->hide();
     c.ComboBox2 = new QComboBox(body);
     c.ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    c.ComboBox2->setMinimumWidth(160);
     c.ComboBox2->hide();
     playerRow->addWidget(c.Label6);
-    playerRow->addWidget(c.ComboBox2);
-    playerRow->addStretch(1);
     c.playerRow = playerRow;
 
     auto* head = new QHBoxLayout;
     c.Label3 = new QLabel(QStringLiteral("Vsadit čísla"), body);
     c.Button3 = new QPushButton(QStringLiteral("&Náhodně"), body);
     c.Button3->setFocusPolicy(Qt::NoFocus);
+    // The player list stands over "Vsadit čísla" where it is shown.
     head->addWidget(c.Label3);
+    head->addWidget(c.ComboBox2);
     head->addStretch(1);
     head->addWidget(c.Button3);
     c.numbersHead = head;
 
     auto* grid = new QGridLayout;
+    grid->setSpacing(2);
     for (size_t i = 0; i < editNames.size(); ++i) {
         auto* e = new QLineEdit(body);
         e->setObjectName(QStringLiteral("Edit%1").arg(editNames[i]));
         e->setMaxLength(2);
-        e->setFixedWidth(30);
         e->setAlignment(Qt::AlignCenter);
         e->setFont(bold);
+        e->setFixedWidth(TextBoxWidth(e, QStringLiteral("88")));
         e->installEventFilter(filter);
         grid->addWidget(e, int(i) / perRow, int(i) % perRow);
         c.numberEdits.push_back(e);
@@ -113,22 +130,34 @@ BetDialogControls BuildBetDialogControls(
     c.CheckBox1->installEventFilter(filter);
 
     c.GroupBox1 = new QGroupBox(QStringLiteral("Losování 1"), body);
-    auto* days = new QHBoxLayout(c.GroupBox1);
+    auto* days = new QGridLayout(c.GroupBox1);
+    CompactBoxLayout(days);
     const char* captions[] = { "1", "2", "3", "6" };
     for (size_t i = 0; i < 4; ++i) {
         c.DrawDayBoxes[i] = new QCheckBox(QString::fromLatin1(captions[i]), c.GroupBox1);
-        days->addWidget(c.DrawDayBoxes[i]);
+        days->addWidget(c.DrawDayBoxes[i], int(i) / 2, int(i) % 2);
     }
     c.DrawDayBoxes[0]->setChecked(true);
+    FitBoxToTitle(c.GroupBox1, QStringLiteral(" Losování 12 "));
 
-    auto* buttons = new QHBoxLayout;
     c.Button1 = new QPushButton(QStringLiteral("&Uložit"), body);
     c.Button1->setFont(bold);
     c.Button2 = new QPushButton(QStringLiteral("&Opustit"), body);
-    buttons->addWidget(c.Button1);
-    buttons->addWidget(c.Button2);
-    c.saveButtons = buttons;
     return c;
+}
+
+void CompactBoxLayout(QGridLayout* g)
+{
+    g->setContentsMargins(6, 1, 6, 2);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(0);
+}
+
+void FitBoxToTitle(QGroupBox* box, const QString& longestTitle)
+{
+    // The title's indent and the frame on both sides.
+    box->setMinimumWidth(
+        std::max(box->minimumSizeHint().width(), box->fontMetrics().horizontalAdvance(longestTitle) + 24));
 }
 
 int64_t TickedBetDrawDays(const std::array<QCheckBox*, 4>& boxes)
@@ -264,9 +293,12 @@ void TBetDialog::buildControls(const std::vector<int>& editNames, int perRow, co
     static_cast<BetDialogControls&>(*this) = BuildBetDialogControls(Body, this, editNames, perRow, label6);
 }
 
-void TBetDialog::layOut(QWidget* aboveFund, QLayout* belowFund, QWidget* besideDays)
+void TBetDialog::layOut(
+    QWidget* aboveFund, QLayout* belowFund, QWidget* besideDays, Qt::Orientation buttons, const QSize& designedBody)
 {
+    designedBody_ = designedBody;
     auto* mid = new QVBoxLayout;
+    mid->setSpacing(3);
     mid->addLayout(playerRow);
     mid->addLayout(numbersHead);
     mid->addLayout(numbersGrid);
@@ -277,11 +309,18 @@ void TBetDialog::layOut(QWidget* aboveFund, QLayout* belowFund, QWidget* besideD
         mid->addLayout(belowFund);
     mid->addStretch(1);
     auto* right = new QVBoxLayout;
+    right->setSpacing(3);
     right->addWidget(GroupBox1);
     right->addWidget(besideDays);
     right->addStretch(1);
-    right->addLayout(saveButtons);
+    auto* save = new QBoxLayout(buttons == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    save->setSpacing(3);
+    save->addWidget(Button1);
+    save->addWidget(Button2);
+    right->addLayout(save);
     auto* h = new QHBoxLayout(Body);
+    h->setContentsMargins(4, 3, 4, 4);
+    h->setSpacing(6);
     h->addLayout(datePanel);
     h->addLayout(mid);
     h->addLayout(right);
@@ -367,7 +406,9 @@ void TBetDialog::showEvent(QShowEvent* e)
     if (shown_)
         return;
     shown_ = true;
-    adjustSize();
+    // The designed size, larger only where the controls with their texts need more room.
+    const QSize designed(designedBody_.width(), designedBody_.height() + MSOfficeCaption1->sizeHint().height());
+    resize(designed.expandedTo(minimumSizeHint()));
     CentreOverGame(this);
     firstShown();
 }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class QGridLayout;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -53,7 +54,6 @@ struct BetDialogControls {
     QGroupBox* GroupBox1 = nullptr; // "Losování 1"
     std::array<QCheckBox*, 4> DrawDayBoxes {}; // "1" (ticked), "2", "3", "6"
     QPushButton *Button1 = nullptr, *Button2 = nullptr; // "&Uložit", "&Opustit"
-    QLayout* saveButtons = nullptr;
 };
 /// Builds them into body: editNames numbers the edits ("Edit" + number) in position order,
 /// perRow of them in a row; filter watches the edits and the fund box.
@@ -105,7 +105,10 @@ protected:
     void buildControls(const std::vector<int>& editNames, int perRow, const QString& label6);
     /// Lays the controls out in three columns: the date panel; the player, numbers and fund
     /// (aboveFund and belowFund around the fund box); the draw days, besideDays and the buttons.
-    void layOut(QWidget* aboveFund, QLayout* belowFund, QWidget* besideDays);
+    /// The buttons stand side by side or one above the other. The dialog opens with a body of
+    /// designedBody, grown where its texts need more.
+    void layOut(QWidget* aboveFund, QLayout* belowFund, QWidget* besideDays, Qt::Orientation buttons,
+        const QSize& designedBody);
     /// Shows drawn numbers in the edits, the others emptied.
     void showDrawnNumbers(const std::vector<int>& drawn);
     /// A save starts by narrowing the tab's bets to its player, also when it is then refused.
@@ -118,7 +121,12 @@ private:
     void editExit(int i);
     bool shown_ = false;
     bool busy_ = false;
+    QSize designedBody_;
 };
+/// The tight margins and spacing of the check boxes and radio buttons in a bet dialog's group.
+void CompactBoxLayout(QGridLayout* g);
+/// Keeps a group wide enough for the longest title its counts give it.
+void FitBoxToTitle(QGroupBox* box, const QString& longestTitle);
 /// The draw days of the ticked boxes "1", "2", "3", "6"; 1 when none is ticked.
 int64_t TickedBetDrawDays(const std::array<QCheckBox*, 4>& boxes);
 /// Moves the calendar a month on or back with the calendars' day clamping.

@@ -79,7 +79,7 @@ void TLottoBetDialog::build()
 
     RadioGroup1 = new QGroupBox(QStringLiteral(" Systém "), Body);
     auto* radios = new QGridLayout(RadioGroup1);
-    radios->setVerticalSpacing(0);
+    CompactBoxLayout(radios);
     for (int i = 0; i < Rules.systemItems.size(); ++i) {
         auto* r = new QRadioButton(Rules.systemItems[i], RadioGroup1);
         r->setFocusPolicy(Qt::NoFocus);
@@ -91,7 +91,7 @@ void TLottoBetDialog::build()
     CheckBox14 = new QCheckBox(QStringLiteral("Šance"), Body);
     CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
 
-    layOut(RadioGroup1, nullptr, CheckBox14);
+    layOut(RadioGroup1, nullptr, CheckBox14, Qt::Vertical, QSize(466, 159));
 
     ConnectBetDialog(this);
     connect(CheckBox14, &QCheckBox::clicked, this, &TLottoBetDialog::CheckBox14Click);
@@ -126,6 +126,7 @@ void TLottoBetDialog::applyMode()
     case LottoBetMode::OwnAnalysis:
         fillEdits(7);
         Button3->hide();
+        Label3->hide(); // under the player list
         showPlayers();
         break;
     case LottoBetMode::OneTicket:
