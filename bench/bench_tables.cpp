@@ -155,7 +155,7 @@ void BM_Open10000DrawTable(benchmark::State& state)
         Transaction tx;
         appendDraws(t, Draws, rnd);
     }
-    QThread::sleep(3); // see below
+    QThread::sleep(3); // as below
     for (auto _ : state) {
         TTable t;
         t.SetTableName(path);
@@ -206,14 +206,21 @@ void BM_OpenBetTableOf300Players(benchmark::State& state)
             t.Post();
         }
     }
+    // Written a while ago (a file changed within a moment of its closing is checked again), and
+    // opened once in this run.
+    QThread::sleep(3);
+    {
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+    }
     const bool changed = state.range(0) == 1;
     for (auto _ : state) {
         if (changed) {
             state.PauseTiming();
             QFile f(path);
             f.open(QIODevice::ReadWrite);
-            f.setFileTime(
-                QDateTime::currentDateTime().addSecs(-(state.iterations() % 1000)), QFileDevice::FileModificationTime);
+            f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
             state.ResumeTiming();
         }
         TTable t;

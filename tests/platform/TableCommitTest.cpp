@@ -131,6 +131,9 @@ void createFiles(bool throughLinks)
         QDir(TestHome()).mkpath(QStringLiteral("cil"));
         betsTarget = commitTestFile(QStringLiteral("cil/s.db"));
         fundTarget = commitTestFile(QStringLiteral("cil/h.db"));
+        // The names the files go by elsewhere: the links' names put them in one group.
+        SetTableGroup(QStringLiteral("s.db"), QStringLiteral("jinde1"));
+        SetTableGroup(QStringLiteral("h.db"), QStringLiteral("jinde2"));
     }
     TTable bets;
     bets.SetTableName(betsTarget);
