@@ -123,8 +123,9 @@ TEST(ClipboardStore, RandomRowsOfEachShape)
             for (int k = 0; k < shape->numbers; ++k) {
                 ASSERT_GE(r.Numbers[size_t(k)], 1);
                 ASSERT_LE(r.Numbers[size_t(k)], shape->topNumber);
-                if (k > 0)
+                if (k > 0) {
                     ASSERT_LT(r.Numbers[size_t(k - 1)], r.Numbers[size_t(k)]);
+                }
                 seen.insert(r.Numbers[size_t(k)]);
             }
             EXPECT_EQ(r.Numbers[size_t(shape->numbers)], 0);

@@ -156,8 +156,9 @@ TEST(ClipboardTiers, RecountMatchesTheLiteralLoop)
             EXPECT_EQ(fast.bestTier, plain.bestTier) << "pool " << pool;
             EXPECT_EQ(DailyTierCounts(*rule, rows, history, NoProgress()), LiteralDaily(*rule, rows, history))
                 << "pool " << pool;
-            if (pool == 12)
+            if (pool == 12) {
                 EXPECT_GT(fast.totals[0], 0) << "the small pool reaches the first tier";
+            }
         }
 }
 

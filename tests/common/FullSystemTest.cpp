@@ -108,8 +108,9 @@ TEST(FullSystem, RunnableOnlyForMeaningfulFigures)
              Case { 12, 11, 0, false }, Case { 20, 10, 9, true }, Case { 5, 2, 2, false }, Case { 5, 0, 0, false },
              Case { 5, 3, -1, false }, Case { 0, 1, 0, false } }) {
         EXPECT_EQ(FullSystemRunnable(c.n, c.k, c.t), c.ok) << c.n << " " << c.k << " " << c.t;
-        if (c.k <= 10) // the count itself knows no column limit
+        if (c.k <= 10) { // the count itself knows no column limit
             EXPECT_EQ(FullSystemColumnCount(c.n, c.k, c.t) > 0, c.ok);
+        }
     }
     EXPECT_TRUE(GenerateCombinationRows(std::vector<uint8_t> { 1, 2 }, 3).empty());
 }

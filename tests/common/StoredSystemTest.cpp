@@ -150,8 +150,9 @@ TEST(StoredSystemCodec, RoundTripAndFieldLayout)
                     const QString text = gt->FieldByName(SystemCodeField(p, part)).AsString();
                     EXPECT_EQ(text.size(), c.partLengths[size_t(part - 1)]) << c.columns << " " << p << " " << part;
                     // The column that begins a part: its code at the part's start.
-                    if (!text.isEmpty())
+                    if (!text.isEmpty()) {
                         EXPECT_EQ(text.left(2).toInt(), s.codes[size_t((part - 1) * 127)][size_t(p - 1)]);
+                    }
                 }
             EXPECT_EQ(gt->FindField(SystemCodeField(positions + 1, 1)), nullptr);
             ASSERT_TRUE(GotoStoredSystem(*gt, FindStoredSystem(*gt, name)));

@@ -37,7 +37,8 @@ TEST(ProgramFont, EveryControlAndNamedLayoutFontIsThePackagedOne)
     for (const Case& c : cases) {
         const QFontInfo info(c.font);
         EXPECT_EQ(info.family(), ProgramFontFamily) << c.what;
-        if (c.control)
+        if (c.control) {
             EXPECT_EQ(info.pixelSize(), 11) << c.what;
+        }
     }
 }

@@ -189,11 +189,11 @@ TEST(StakePlanPrint, ValuesArePrintedWholeUnderTheInputs)
     const std::vector<ReportPage> pages = report.Layout();
     ASSERT_EQ(pages.size(), 1u);
     const QStringList texts = pages[0].texts();
-    for (const QString& whole : { "-4014369850", "123456789", "-3974369850", "2384185800", "1.3.2024" })
-        EXPECT_TRUE(texts.contains(whole)) << whole.toStdString();
-    for (const QString& label : { "Kombinace 10 čísel", "Násobek vkladu pro příští den 2,5", "Celkem dní 12",
+    for (const char* whole : { "-4014369850", "123456789", "-3974369850", "2384185800", "1.3.2024" })
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(whole))) << whole;
+    for (const char* label : { "Kombinace 10 čísel", "Násobek vkladu pro příští den 2,5", "Celkem dní 12",
              "Počáteční vklad 100 Kč", "Tabulka výsledků systému násobné sázky - Šťastných 10", "Skutečná výhra" })
-        EXPECT_TRUE(texts.contains(label)) << label.toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(label))) << label;
 
     const QString pdf = TestHome() + "/plan.pdf";
     report.ExportToPdf(pdf);

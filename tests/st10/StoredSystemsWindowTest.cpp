@@ -258,8 +258,9 @@ TEST_F(StoredSystemsWindow, ReplaysWhateverThePrizeTableHolds)
         }
         EXPECT_EQ(w->Label6->text(), QString::number(total));
         EXPECT_EQ(w->Label12->text(), QLocale().toString(SystemReturnPercent(total, 30, 3), 'g', 15) + " %");
-        if (c.byHits == std::array<int, 3> {})
+        if (c.byHits == std::array<int, 3> {}) {
             EXPECT_EQ(w->Label12->text(), "0 %");
+        }
     }
     EXPECT_TRUE(Prompts().texts().isEmpty());
 }
