@@ -256,12 +256,8 @@ QString FieldText(FieldType type, const QVariant& v)
         return FormatShortDate(v.toDate());
     case FieldType::Logical:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case FieldType::Number: {
-        // The general format: the locale's decimal separator, digits never grouped.
-        QLocale general;
-        general.setNumberOptions(general.numberOptions() | QLocale::OmitGroupSeparator);
-        return general.toString(v.toDouble(), 'g', 15);
-    }
+    case FieldType::Number:
+        return GeneralNumberText(v.toDouble());
     default:
         return v.toString();
     }

@@ -1086,6 +1086,13 @@ namespace
 }
 } // namespace
 
+QString GeneralNumberText(double v)
+{
+    QLocale general;
+    general.setNumberOptions(general.numberOptions() | QLocale::OmitGroupSeparator);
+    return general.toString(v, 'g', 15);
+}
+
 QVariant ToFieldValue(const FieldDef& f, const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
@@ -1114,7 +1121,7 @@ QVariant ToFieldValue(const FieldDef& f, const QVariant& v)
             }
             // Compared as a double first: a value beyond every integer has no integer to become.
             if (d < double(lo) || d > double(hi))
-                outOfRange(QLocale().toString(d, 'g', 15));
+                outOfRange(GeneralNumberText(d));
             n = static_cast<qint64>(d);
         } else if (v.canConvert<qint64>()) {
             n = v.toLongLong();
@@ -1171,7 +1178,7 @@ QVariant ToFieldValue(const FieldDef& f, const QVariant& v)
         if (v.typeId() == QMetaType::QDate)
             s = FormatShortDate(v.toDate());
         else if (v.typeId() == QMetaType::Double)
-            s = QLocale().toString(v.toDouble(), 'g', 15);
+            s = GeneralNumberText(v.toDouble());
         else
             s = v.toString();
         if (f.type == FieldType::Alpha && f.size > 0 && s.size() > f.size)

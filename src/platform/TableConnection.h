@@ -121,6 +121,10 @@ void BindValues(sqlite3_stmt* s, const QVariantList& v, int first = 1);
 /// its range, not a number, not a date): such a value was not written by this program.
 QVariant ColumnValue(sqlite3_stmt* s, int col, const FieldDef& f);
 
+/// A number in the general format: up to 15 significant digits, the locale's decimal separator,
+/// digits never grouped.
+QString GeneralNumberText(double v);
+
 /// "name" quoted as an SQL identifier.
 QString QuoteIdent(const QString& name);
 /// The declared SQL type of a field, and the field type and size read back from it.

@@ -2,6 +2,7 @@
 #include "platform/Dbf.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TableConnection.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -271,8 +272,12 @@ TEST(FieldTextTest, NumbersAreInTheGeneralFormatWithoutGroupedDigits)
         { 1234.25, "1234,25" },
         { 5'000'000'000.0, "5000000000" },
     };
-    for (const auto& c : cases)
+    // A number stored into a text field is written the same way.
+    const FieldDef text { QStringLiteral("Sazka"), FieldType::Alpha, 20 };
+    for (const auto& c : cases) {
         EXPECT_EQ(FieldText(FieldType::Number, c.value), QString::fromLatin1(c.text)) << c.value;
+        EXPECT_EQ(ToFieldValue(text, c.value).toString(), QString::fromLatin1(c.text)) << c.value;
+    }
     EXPECT_EQ(FieldText(FieldType::Number, QVariant()), "");
 }
 
