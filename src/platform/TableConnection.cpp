@@ -28,6 +28,13 @@
 
 namespace
 {
+// Causes said more than once: by SQLite's code, and by its text where the code is a generic one.
+const QString DamagedCause = QStringLiteral("obsah souboru je porušen");
+const QString UnknownFormatCause = QStringLiteral("soubor má formát, který tento program nezná");
+} // namespace
+
+namespace
+{
 
 std::map<QString, std::weak_ptr<TableConnection>>& registry()
 {
@@ -319,7 +326,7 @@ void checkContent(const QString& file, const QString& name)
             failed();
         const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
         if (verdict != QLatin1String("ok"))
-            damaged(name, QStringLiteral("obsah souboru je porušen (%1)").arg(verdict));
+            damaged(name, QStringLiteral("%1 (%2)").arg(DamagedCause, verdict));
     }
     {
         Stmt s(d.db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"));
@@ -710,13 +717,13 @@ QString SqliteErrorText(sqlite3* db)
                                         : QStringLiteral("soubor nelze přečíst ani zapsat");
         break;
     case SQLITE_CORRUPT:
-        cause = QStringLiteral("obsah souboru je porušen");
+        cause = DamagedCause;
         break;
     case SQLITE_NOTADB:
         cause = QStringLiteral("soubor není tabulka");
         break;
     case SQLITE_FORMAT:
-        cause = QStringLiteral("soubor má formát, který tento program nezná");
+        cause = UnknownFormatCause;
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -733,11 +740,11 @@ QString SqliteErrorText(sqlite3* db)
         break;
     default:
         if (own.contains(QLatin1String("unsupported file format")))
-            cause = QStringLiteral("soubor má formát, který tento program nezná");
+            cause = UnknownFormatCause;
         else if (own.startsWith(QLatin1String("no such")))
             cause = QStringLiteral("soubor nemá tvar tabulek tohoto programu");
         else if (own.contains(QLatin1String("malformed")))
-            cause = QStringLiteral("obsah souboru je porušen");
+            cause = DamagedCause;
         else
             cause = QStringLiteral("chyba tabulky");
         break;
