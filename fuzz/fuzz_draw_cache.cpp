@@ -7,9 +7,9 @@
 #include "common/DrawCache.h"
 #include "common/StatFiles.h"
 #include "platform/ProgramFolder.h"
+#include "shell/charts/ChartData.h"
 #include "shell/start/SInit.h"
 #include "sportka/SStatistics.h"
-#include "st10/ChartData.h"
 #include "st10/F_Global.h"
 #include "ze40/ZStatistics.h"
 

@@ -6,8 +6,8 @@
 #include "common/StatFiles.h"
 #include "platform/Dates.h"
 #include "platform/ProgramFolder.h"
+#include "shell/charts/ChartData.h"
 #include "sportka/SStatistics.h"
-#include "st10/ChartData.h"
 #include "st10/F_Global.h"
 #include "st10/StatPanels.h"
 

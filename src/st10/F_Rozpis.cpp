@@ -3,12 +3,12 @@
 #include "platform/Cursor.h"
 #include "platform/Prompter.h"
 #include "shell/bets/BetsTab.h"
+#include "shell/dialogs/WindowRun.h"
 #include "st10/F_Clipboard.h"
 #include "st10/F_DataM.h"
 #include "st10/F_Main.h"
 #include "st10/F_Vyhry.h"
 #include "st10/F_nSazka.h"
-#include "st10/WindowRun.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

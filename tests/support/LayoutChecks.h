@@ -58,11 +58,13 @@ inline ::testing::AssertionResult ColumnInView(const QTableView* g, int column)
 /// Every label and text button a laid-out window shows fits its text.
 inline void ExpectTextsFit(const QWidget* window, const std::string& where)
 {
-    for (const QWidget* w : window->findChildren<QWidget*>())
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (w->isVisibleTo(window)
             && (qobject_cast<const QLabel*>(w) || qobject_cast<const QPushButton*>(w)
-                || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)))
+                || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
             EXPECT_TRUE(TextFits(w)) << where;
+        }
+    }
 }
 
 /// A grid's column heading fits its column, and the column lies inside the grid's view without

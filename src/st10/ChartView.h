@@ -1,3 +1,0 @@
-#pragma once
-// Moved where every game reaches it; this name is kept for code written against it.
-#include "shell/charts/ChartView.h"
