@@ -149,5 +149,10 @@ TEST_F(SportkaCache, GapChartOfANumberCountsADayOnceAndTheAdditionalNumbersNot)
     const auto seven = LoadGapChartData(GameId::Sportka, 7, false);
     ASSERT_TRUE(seven);
     EXPECT_EQ(seven->gaps, (std::vector<int> { 3 })) << "an additional number is not drawn";
+    // The multi-number chart reads all fourteen numbers of a day, the additional numbers too.
+    const auto all = LoadGapChartData(GameId::Sportka, 7, false, GapNumbers::WithAdditional);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->gaps, (std::vector<int> { 1, 0, 0 }));
+    EXPECT_EQ(LoadGapChartData(GameId::Sportka, 1, false, GapNumbers::WithAdditional)->gaps, d->gaps);
 }
 } // namespace

@@ -85,7 +85,7 @@ std::optional<std::vector<ChartNumberStat>> ReadChartNumberStats(GameId game)
     return out;
 }
 
-std::optional<GapChartData> LoadGapChartData(GameId game, int number, bool sameScale)
+std::optional<GapChartData> LoadGapChartData(GameId game, int number, bool sameScale, GapNumbers counted)
 {
     if (number < 1 || number > Game(game).maxNumber)
         return std::nullopt;
@@ -100,10 +100,14 @@ std::optional<GapChartData> LoadGapChartData(GameId game, int number, bool sameS
     GapChartData d;
     const std::vector<DrawPart>& parts = DrawParts(game);
     const DrawList& list = *draws;
-    // A Sportka day that holds the number in both draws counts once; additional numbers do not count.
+    // A Sportka day that holds the number in both draws counts once.
     auto gapsOf = [&](int n) {
         return GapList(static_cast<int>(list.size()), [&](int i) {
             const auto& c = list[size_t(i)].c;
+            if (counted == GapNumbers::WithAdditional) {
+                const auto end = c.begin() + Game(game).drawNumbers;
+                return std::find(c.begin(), end, uint8_t(n)) != end;
+            }
             return std::any_of(parts.begin(), parts.end(), [&](const DrawPart& p) {
                 const auto first = c.begin() + p.first - 1;
                 return std::find(first, first + p.count, uint8_t(n)) != first + p.count;

@@ -37,9 +37,14 @@ struct GapChartData {
     QString oldestDate, newestDate;
 };
 
+/// Which numbers of a draw day count: the drawn ones (the chart window), or every number the draw
+/// cache holds, Sportka's additional numbers too (the multi-number chart).
+enum class GapNumbers { Drawn, WithAdditional };
+
 /// Reads the game's draw cache (rebuilt first when stale, for the games that can rebuild it here)
 /// and statistics file. Nothing when either cannot be read; the game's rebuild flag is set then.
-std::optional<GapChartData> LoadGapChartData(GameId game, int number, bool sameScale);
+std::optional<GapChartData> LoadGapChartData(
+    GameId game, int number, bool sameScale, GapNumbers counted = GapNumbers::Drawn);
 
 /// Per-game values of the multi-number chart.
 struct GapChartGame {

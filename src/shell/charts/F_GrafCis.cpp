@@ -118,7 +118,7 @@ void TGrafCis::DrawGapChart(int number, int panel)
 {
     SetScreenCursor(crHourGlass);
     ClearGapPanel(panel);
-    if (const auto data = LoadGapChartData(game_.id, number, CheckBox1->isChecked())) {
+    if (const auto data = LoadGapChartData(game_.id, number, CheckBox1->isChecked(), GapNumbers::WithAdditional)) {
         GapChartInput in;
         in.gaps = data->gaps;
         in.hi = data->hi;
