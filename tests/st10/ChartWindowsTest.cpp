@@ -143,6 +143,13 @@ TEST(ChartWindows, WinChartFundsAndAlignment)
     w.Button3Click();
     EXPECT_EQ(w.ScrollBox1->range(), 950);
     EXPECT_TRUE(w.Label1->isVisibleTo(&w));
+    // A fund ticked in the fitted view draws the chart again at full width with the date readout.
+    w.Button3Click();
+    w.CheckBox2->setChecked(true);
+    w.CheckBox2Click();
+    EXPECT_EQ(w.ScrollBox1->range(), 950);
+    EXPECT_TRUE(w.Label1->isVisibleTo(&w));
+    EXPECT_EQ(lines(ToQColor(clRed)), 3);
 }
 
 namespace

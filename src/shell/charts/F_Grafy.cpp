@@ -270,15 +270,16 @@ void TGrafy::VyhraHrace(const WinChartValues& values, const std::vector<WinChart
     winPoints_ = points;
     setTitle(QStringLiteral("Graf výher hráče ") + player);
     HelpContext = 55;
-    ScrollBox1->setRange(FullRange);
-    Label1->setVisible(true);
-    Label7->setVisible(true);
     drawWinChart();
 }
 
+// Every drawing of the win chart is at full width with both readouts, also after "Zarovnat".
 void TGrafy::drawWinChart()
 {
     HourGlass busy;
+    ScrollBox1->setRange(FullRange);
+    Label1->setVisible(true);
+    Label7->setVisible(true);
     CheckBox2->setVisible(true);
     CheckBox3->setVisible(true);
     WinChartInput in;
