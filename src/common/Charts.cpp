@@ -20,6 +20,20 @@ int Trunc(double v)
     return static_cast<int>(std::trunc(v));
 }
 
+// Pixels (or a level) of a scaled value as the game's chart window takes them; nearbyint rounds
+// halves to even in the default rounding mode.
+int toWhole(const ChartRules& r, double v)
+{
+    return static_cast<int>(r.roundHalfEven ? std::nearbyint(v) : std::trunc(v));
+}
+
+// The level under y of a scale of span levels over the 230 pixels above the axis at y 250.
+int readoutLevel(const ChartRules& r, int y, int span, int lo, double offset)
+{
+    const double levels = r.readoutByPixelsPerLevel ? (250 - y) / (230.0 / span) : (250 - y) * double(span) / 230;
+    return toWhole(r, levels + lo + offset);
+}
+
 QString num(int v)
 {
     return QString::number(v);
@@ -93,6 +107,33 @@ QImage PaintChart(const ChartScene& scene)
     return image;
 }
 
+const ChartRules& ChartRulesOf(GameId game)
+{
+    using Zero = ValueTextRule::Zero;
+    static const ChartRules st10 { .valueTexts = { { { false, Zero::OverAxis, 4999 }, { true, Zero::OverAxis, 999 },
+                                       { false, Zero::AtBar, 4999 }, { false, Zero::OverAxis, 99 } } } };
+    static const ChartRules sportka { .roundHalfEven = true,
+        .readoutByPixelsPerLevel = true,
+        .valueTexts = { { { false, Zero::OverAxis, 5000 }, { true, Zero::OverAxis, 999 }, { false, Zero::AtBar, 5000 },
+            { false, Zero::OverAxis, 99 } } },
+        .staleWithoutStatistics = true };
+    static const ChartRules ze40 { .readoutByPixelsPerLevel = true,
+        .gapReadoutAboveLowest = false,
+        .pictureHeight = 293,
+        .valueTexts = { { { false, Zero::OverAxis, 999 }, { true, Zero::OverAxis, 999 }, { false, Zero::None, 999 },
+            { true, Zero::OverAxis, 999 } } },
+        .staleWithoutStatistics = true,
+        .alignGapChartOnly = true };
+    switch (game) {
+    case GameId::Sportka:
+        return sportka;
+    case GameId::Ze40:
+        return ze40;
+    default:
+        return st10;
+    }
+}
+
 int LevelStep(int span)
 {
     if (span <= 9)
@@ -127,11 +168,11 @@ int NumberChartAxisEnd(int maxNumber)
     return maxNumber > 49 ? 910 : maxNumber > 40 ? 570 : 470;
 }
 
-ChartScene NumberChartFrame(QColor background, int axisEnd)
+ChartScene NumberChartFrame(QColor background, int axisEnd, int height)
 {
     ChartScene s;
-    s.size = QSize(ChartWidth, ChartHeight);
-    s.area = QRect(0, 0, ChartWidth, ChartHeight);
+    s.size = QSize(ChartWidth, height);
+    s.area = QRect(0, 0, ChartWidth, height);
     s.background = background;
     s.line({ 30, 20 }, { 30, 250 });
     s.line({ 30, 250 }, { axisEnd, 250 });
@@ -149,8 +190,10 @@ std::vector<int> NumberChartOrder(NumberChartKind kind, const std::vector<int>& 
 
 ChartScene NumberChart(const NumberChartInput& in, NumberChartState* state)
 {
-    ChartScene s = NumberChartFrame(in.background, in.axisEnd);
+    const ChartRules& rules = ChartRulesOf(in.rulesOf);
+    ChartScene s = NumberChartFrame(in.background, in.axisEnd, rules.pictureHeight);
     NumberChartState st;
+    st.rulesOf = in.rulesOf;
     const bool frequency = in.kind == NumberChartKind::CetN || in.kind == NumberChartKind::CetS;
     const int count = static_cast<int>(in.values.size());
     if (count == 0) {
@@ -175,16 +218,17 @@ ChartScene NumberChart(const NumberChartInput& in, NumberChartState* state)
 
     const int step = LevelStep(st.hi - st.lo);
     const double u = 230.0 / (st.top - st.lo);
+    auto px = [&](double v) { return toWhole(rules, v); };
     if (step != 1) {
-        s.text({ 8, 246 - Trunc(u * 1.02) }, num(st.lo));
+        s.text({ 8, 246 - px(u * 1.02) }, num(st.lo));
         s.text({ 8, 12 }, num(st.hi));
     }
     for (int k = 1; k <= st.top - st.lo; ++k) {
-        const int y = 250 - Trunc(u * k);
+        const int y = 250 - px(u * k);
         s.line({ 29, y }, { 31, y });
         const int level = st.lo + k - 1;
-        const int labelY = 246 - Trunc(u * k * 1.02);
-        if (step == 1 || (level % step == 0 && !overlapsEndLabel(labelY, 246 - Trunc(u * 1.02))))
+        const int labelY = 246 - px(u * k * 1.02);
+        if (step == 1 || (level % step == 0 && !overlapsEndLabel(labelY, 246 - px(u * 1.02))))
             s.text({ 8, labelY }, num(level));
     }
 
@@ -198,44 +242,25 @@ ChartScene NumberChart(const NumberChartInput& in, NumberChartState* state)
         const int v = in.values[order[p - 1] - 1];
         const int x = 23 + 11 * p;
         if (frequency ? v != 0 : v > 0)
-            s.line({ x, 248 }, { x, 252 - Trunc(u * (v - st.lo + 1)) }, 5,
+            s.line({ x, 248 }, { x, 252 - px(u * (v - st.lo + 1)) }, 5,
                 v > st.average ? in.aboveAverage : in.belowAverage);
     }
     // Value texts above the bars; each chart leaves out values too wide for its spacing.
+    const ValueTextRule& texts = rules.valueTexts[static_cast<size_t>(in.kind)];
     for (int p = 1; p <= count; ++p) {
+        if (texts.evenPositionsOnly && p % 2 != 0)
+            continue;
         const int v = in.values[order[p - 1] - 1];
         const int x = 23 + 11 * p;
-        const QPoint above(valueTextX(x, v), 234 - Trunc(u * (v - st.lo + 1)));
-        switch (in.kind) {
-        case NumberChartKind::CetN:
-            if (v == 0)
-                s.text({ x - 2, 234 }, QStringLiteral("0"));
-            else if (v >= 1 && v <= 4999)
-                s.text(above, num(v));
-            break;
-        case NumberChartKind::CetS:
-            if (p % 2 != 0)
-                break;
-            if (v == 0)
-                s.text({ x - 2, 234 }, QStringLiteral("0"));
-            else if (v >= 1 && v <= 999)
-                s.text(above, num(v));
-            break;
-        case NumberChartKind::NepN:
-            if (v == -5)
-                s.text(above, QStringLiteral(" "));
-            else if (v >= 0 && v <= 4999)
-                s.text(above, num(v));
-            break;
-        case NumberChartKind::NepS:
-            if (v == -5)
-                s.text(above, QStringLiteral(" "));
-            else if (v == 0)
-                s.text({ x - 2, 234 }, QStringLiteral("0"));
-            else if (v >= 1 && v <= 99)
-                s.text(above, num(v));
-            break;
-        }
+        const QPoint above(valueTextX(x, v), 234 - px(u * (v - st.lo + 1)));
+        if (v == -5) // not drawn yet
+            s.text(above, QStringLiteral(" "));
+        else if (v == 0 && texts.zero == ValueTextRule::Zero::OverAxis)
+            s.text({ x - 2, 234 }, QStringLiteral("0"));
+        else if (v == 0 && texts.zero == ValueTextRule::Zero::AtBar)
+            s.text(above, QStringLiteral("0"));
+        else if (v >= 1 && v <= texts.highest)
+            s.text(above, num(v));
     }
     if (state) {
         st.drawn = true;
@@ -248,7 +273,7 @@ std::optional<int> NumberChartReadout(const NumberChartState& s, int y)
 {
     if (!s.drawn || s.hi == 0 || y <= 19 || y >= 251)
         return std::nullopt;
-    return Trunc((250 - y) * double(s.top - s.lo) / 230 + s.lo - 0.6);
+    return readoutLevel(ChartRulesOf(s.rulesOf), y, s.top - s.lo, s.lo, -0.6);
 }
 
 // ---- Gap charts ----
@@ -267,11 +292,16 @@ std::vector<int> GapList(int drawCount, const std::function<bool(int)>& holds)
     return gaps;
 }
 
-const GapChartFrame& WindowGapFrame()
+const GapChartFrame& WindowGapFrame(GameId game)
 {
-    static const GapChartFrame f { { ChartWidth, ChartHeight }, 20, 250, 910, 230, 246, 255, 26, 251, 248, 27, 248, 252,
-        3 };
-    return f;
+    static const GapChartFrame tall { { ChartWidth, ChartHeight }, 20, 250, 910, 230, 246, 255, 26, 251, 248, 27, 248,
+        252, 3 };
+    static const GapChartFrame low = [] {
+        GapChartFrame f = tall;
+        f.size.setHeight(ChartRulesOf(GameId::Ze40).pictureHeight);
+        return f;
+    }();
+    return ChartRulesOf(game).pictureHeight == tall.size.height() ? tall : low;
 }
 
 const GapChartFrame& PanelGapFrame()
@@ -293,9 +323,12 @@ ChartScene GapChartFrameScene(const GapChartFrame& f, QColor background)
 
 ChartScene GapChart(const GapChartFrame& f, const GapChartInput& in, GapChartState* state)
 {
+    const ChartRules& rules = ChartRulesOf(in.rulesOf);
+    auto px = [&](double v) { return toWhole(rules, v); };
     ChartScene s = GapChartFrameScene(f, in.background);
     GapChartState st;
     st.hi = in.hi;
+    st.rulesOf = in.rulesOf;
     const int c = static_cast<int>(in.gaps.size());
     // The lowest level is the smallest gap up to the oldest occurrence; the tail does not count.
     int lo = 1000;
@@ -313,32 +346,32 @@ ChartScene GapChart(const GapChartFrame& f, const GapChartInput& in, GapChartSta
     const int step = LevelStep(in.hi - lo);
     const double u = double(f.plotHeight) / (in.hi - lo);
     if (step != 1) {
-        s.text({ 8, f.labelBase - Trunc(u * 1.02) }, num(lo + 1));
+        s.text({ 8, f.labelBase - px(u * 1.02) }, num(lo + 1));
         s.text({ 8, 12 }, num(in.hi));
     }
     s.text({ 20, f.dateY }, in.oldestDate);
     s.text({ 880, f.dateY }, in.newestDate);
     for (int k = 1; k <= in.hi - lo; ++k) {
-        const int y = f.axisBottom - Trunc(u * k);
+        const int y = f.axisBottom - px(u * k);
         s.line({ 29, y }, { 31, y });
         const int level = lo + k;
-        const int labelY = f.labelBase - Trunc(u * k * 1.02);
-        if (step == 1 || (level % step == 0 && !overlapsEndLabel(labelY, f.labelBase - Trunc(u * 1.02))))
+        const int labelY = f.labelBase - px(u * k * 1.02);
+        if (step == 1 || (level % step == 0 && !overlapsEndLabel(labelY, f.labelBase - px(u * 1.02))))
             s.text({ 8, labelY }, num(level));
     }
     const double spacing = 880.0 / c;
     for (int j = 1; j <= c; ++j) {
-        const int x = f.tickX0 + Trunc(spacing * j);
+        const int x = f.tickX0 + px(spacing * j);
         s.line({ x, f.tickTop }, { x, f.tickBottom });
     }
     // Oldest entry at the left, the gap before the newest occurrence at the right.
     for (int j = 1; j <= c; ++j) {
         const int g = in.gaps[size_t(c - j)];
-        const int x = f.barX0 + Trunc(spacing * j);
+        const int x = f.barX0 + px(spacing * j);
         if (g > 0)
-            s.line({ x, f.barBottom }, { x, f.barTopBase - Trunc(u * (g - lo)) }, f.barWidth, in.bar);
+            s.line({ x, f.barBottom }, { x, f.barTopBase - px(u * (g - lo)) }, f.barWidth, in.bar);
     }
-    st.lo = lo + 1;
+    st.lo = rules.gapReadoutAboveLowest ? lo + 1 : lo;
     st.drawn = true;
     if (state)
         *state = st;
@@ -349,7 +382,7 @@ std::optional<int> GapChartReadout(const GapChartState& s, int y)
 {
     if (!s.drawn || s.hi == 0 || y <= 19 || y >= 251)
         return std::nullopt;
-    return Trunc((250 - y) * double(s.hi - s.lo) / 230 + s.lo + 0.5);
+    return readoutLevel(ChartRulesOf(s.rulesOf), y, s.hi - s.lo, s.lo, 0.5);
 }
 
 // ---- Win chart ----

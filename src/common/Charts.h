@@ -3,6 +3,7 @@
 // chart of one number (the chart window's and the four panels of the multi-number chart), and a
 // player's win chart. Each builds a scene of lines and texts at pixel coordinates (x right,
 // y down), which tests inspect and PaintChart draws.
+#include "common/Games.h"
 #include "platform/Colors.h"
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -55,6 +57,34 @@ int LevelStep(int span);
 
 enum class NumberChartKind { CetN, CetS, NepN, NepS };
 
+// ---- What each game's chart window does its own way ----
+
+/// The value texts above the bars of one chart of all numbers.
+struct ValueTextRule {
+    bool evenPositionsOnly = false;
+    /// A value of 0: "0" just above the axis, "0" where its bar would end, or no text.
+    enum class Zero { OverAxis, AtBar, None } zero = Zero::OverAxis;
+    int highest = 4999; // larger values get no text
+};
+
+struct ChartRules {
+    /// Pixel positions and readouts round halves to even (Sportka); the other games truncate.
+    bool roundHalfEven = false;
+    /// The readouts divide by the pixels per level (Sportka, 5 ze 40) rather than multiply by the
+    /// levels per pixel (Šťastných 10): the two can differ in the last bit, which rounding shows.
+    bool readoutByPixelsPerLevel = false;
+    /// The gap chart's readout counts from one level above the lowest gap (not 5 ze 40).
+    bool gapReadoutAboveLowest = true;
+    int pictureHeight = 313;
+    std::array<ValueTextRule, 4> valueTexts; // by NumberChartKind
+    /// The chart window marks the draw cache stale when the statistics file cannot be read.
+    bool staleWithoutStatistics = false;
+    /// "Zarovnat" is offered beside the gap chart only, and each gap chart starts at full width.
+    bool alignGapChartOnly = false;
+};
+/// The rules of a game's chart window (Šťastných 10's for None).
+const ChartRules& ChartRulesOf(GameId game);
+
 /// Title of each chart of all numbers.
 QString NumberChartTitle(NumberChartKind kind);
 
@@ -63,6 +93,7 @@ struct NumberChartState {
     bool drawn = false; // false: frame only (no data)
     int lo = 1000, hi = 0, top = 0; // top = hi + 1
     int average = 0;
+    GameId rulesOf = GameId::St10;
 };
 
 struct NumberChartInput {
@@ -70,11 +101,12 @@ struct NumberChartInput {
     std::vector<int> values; // index 0 = number 1 (80 values)
     QColor belowAverage = Qt::blue, aboveAverage = Qt::red, background = Qt::white; // Graf1, Graf2, Graf3
     int axisEnd = 910; // the right end of the horizontal axis
+    GameId rulesOf = GameId::St10; // whose chart window: ChartRulesOf
 };
 
 /// The frame shared by the charts of all numbers and the gap chart of the chart window; the
 /// horizontal axis ends at axisEnd.
-ChartScene NumberChartFrame(QColor background, int axisEnd = 910);
+ChartScene NumberChartFrame(QColor background, int axisEnd = 910, int height = 313);
 /// Where the horizontal axis of the charts of all numbers ends for a game of maxNumber numbers:
 /// 910 for the 80 numbers of Šťastných 10, 570 for Sportka's 49, 470 for the 40 of 5 ze 40.
 int NumberChartAxisEnd(int maxNumber);
@@ -104,8 +136,8 @@ struct GapChartFrame {
     int barX0, barBottom, barTopBase; // bars
     int barWidth;
 };
-/// The chart window's gap chart (950 × 313, axis at 250).
-const GapChartFrame& WindowGapFrame();
+/// The chart window's gap chart of a game (950 × 313, 950 × 293 for 5 ze 40; axis at 250).
+const GapChartFrame& WindowGapFrame(GameId game = GameId::St10);
 /// One panel of the multi-number chart (950 × 158, axis at 138).
 const GapChartFrame& PanelGapFrame();
 
@@ -114,11 +146,14 @@ struct GapChartInput {
     int hi = 0; // the scale top (the number's Rozdíl, or the largest of all)
     QString oldestDate, newestDate;
     QColor bar = Qt::blue, background = Qt::white;
+    /// Whose chart window: ChartRulesOf. The multi-number panels draw as Šťastných 10's for every game.
+    GameId rulesOf = GameId::St10;
 };
 
 struct GapChartState {
     bool drawn = false;
-    int lo = 0, hi = 0; // lo as the readout uses it (one above the lowest gap level)
+    int lo = 0, hi = 0; // lo as the readout uses it (one above the lowest gap level, or that level)
+    GameId rulesOf = GameId::St10;
 };
 
 /// An empty gap chart frame.

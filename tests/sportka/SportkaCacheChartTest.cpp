@@ -155,4 +155,13 @@ TEST_F(SportkaCache, GapChartOfANumberCountsADayOnceAndTheAdditionalNumbersNot)
     EXPECT_EQ(all->gaps, (std::vector<int> { 1, 0, 0 }));
     EXPECT_EQ(LoadGapChartData(GameId::Sportka, 1, false, GapNumbers::WithAdditional)->gaps, d->gaps);
 }
+
+TEST_F(SportkaCache, ChartsWithoutTheirStatisticsMarkTheCacheStale)
+{
+    ASSERT_TRUE(Start());
+    Settings->ZmenaS = 0;
+    TSgrafy w(-5, Sportka, GameId::Sportka);
+    EXPECT_EQ(w.shown(), TGrafy::Shown::Nothing);
+    EXPECT_EQ(Settings->ZmenaS, 1);
+}
 } // namespace

@@ -367,3 +367,79 @@ TEST(Charts, PaintedBarsHaveTheirColour)
     EXPECT_EQ(img.pixelColor(45, 245), QColor(Qt::blue)); // number 2
     EXPECT_EQ(img.pixelColor(940, 300), QColor(Qt::yellow)); // background
 }
+
+TEST(Charts, ReadoutsOfEachGame)
+{
+    // Frequencies 20..29 (ten levels from 20), and gaps whose lowest is 2 or 3 under a top of 12.
+    struct Case {
+        GameId game;
+        bool gaps;
+        int lowestGap;
+        int y;
+        int level;
+    };
+    const GameId St10 = GameId::St10, Sportka = GameId::Sportka, Ze40 = GameId::Ze40;
+    const Case cases[] = {
+        // Charts of all numbers: Sportka rounds where the others truncate; the axis reads lo - 1.
+        { St10, false, 0, 153, 23 },
+        { Sportka, false, 0, 153, 24 },
+        { Ze40, false, 0, 153, 23 },
+        { St10, false, 0, 250, 19 },
+        { Sportka, false, 0, 250, 19 },
+        { Ze40, false, 0, 250, 19 },
+        // Gap charts: counted from one above the lowest gap, by 5 ze 40 from the lowest gap itself.
+        { St10, true, 2, 250, 3 },
+        { Sportka, true, 2, 250, 4 },
+        { Ze40, true, 2, 250, 2 },
+        { St10, true, 2, 220, 4 },
+        { Sportka, true, 2, 220, 5 },
+        { Ze40, true, 2, 220, 3 },
+        { Sportka, true, 3, 250, 4 }, // 4.5 goes to the even 4
+        { Sportka, true, 3, 220, 6 },
+    };
+    for (const Case& c : cases) {
+        std::optional<int> level;
+        if (c.gaps) {
+            GapChartInput in;
+            in.gaps = { c.lowestGap, 12, 5, 7 };
+            in.hi = 12;
+            in.rulesOf = c.game;
+            GapChartState st;
+            GapChart(WindowGapFrame(c.game), in, &st);
+            level = GapChartReadout(st, c.y);
+        } else {
+            NumberChartInput in;
+            for (int n = 1; n <= 40; ++n)
+                in.values.push_back(20 + n % 10);
+            in.rulesOf = c.game;
+            NumberChartState st;
+            NumberChart(in, &st);
+            level = NumberChartReadout(st, c.y);
+        }
+        EXPECT_EQ(level, c.level) << GameName(c.game).toStdString() << (c.gaps ? " gaps from " : " numbers ")
+                                  << c.lowestGap << " at y " << c.y;
+    }
+}
+
+TEST(Charts, SportkaPlacesBarsRoundingHalvesToEven)
+{
+    // Four levels of 57.5 pixels: a bar of one level ends 58 pixels up for Sportka, 57 otherwise.
+    NumberChartInput numbers;
+    for (int n = 1; n <= 49; ++n)
+        numbers.values.push_back(20 + n % 4); // number 4 has the lowest value, 20
+    // 32 gaps 27.5 pixels apart: the oldest bar stands at 27 + 28 for Sportka, 27 + 27 otherwise.
+    GapChartInput gaps;
+    gaps.gaps.assign(32, 3);
+    gaps.gaps[0] = 1;
+    gaps.hi = 5;
+    for (GameId game : { GameId::St10, GameId::Sportka }) {
+        const bool rounds = game == GameId::Sportka;
+        numbers.rulesOf = gaps.rulesOf = game;
+        const ChartScene chart = NumberChart(numbers, nullptr);
+        const ChartLine* bar = barAt(chart, 23 + 11 * 4);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->b.y(), 252 - (rounds ? 58 : 57)) << GameName(game).toStdString();
+        const ChartScene s = GapChart(WindowGapFrame(game), gaps, nullptr);
+        EXPECT_NE(barAt(s, 27 + (rounds ? 28 : 27)), nullptr) << GameName(game).toStdString();
+    }
+}

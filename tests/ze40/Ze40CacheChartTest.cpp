@@ -5,6 +5,7 @@
 #include "platform/Dates.h"
 #include "platform/Progress.h"
 #include "shell/charts/ChartData.h"
+#include "shell/charts/ChartView.h"
 #include "shell/charts/F_Grafy.h"
 #include "shell/game/DrawDataTab.h"
 #include "shell/start/SInit.h"
@@ -13,6 +14,8 @@
 #include "ze40/ZStatistics.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 namespace
@@ -275,5 +278,45 @@ TEST_F(Ze40Charts, TheChartWindowOpensEachChartOfTheGame)
     TGrafy gap(17, Ze40, GameId::Ze40);
     EXPECT_EQ(gap.ScrollBar1->maximum(), 40);
     EXPECT_EQ(gap.shown(), TGrafy::Shown::Gap);
+}
+
+TEST_F(Ze40Charts, ChartWindowWidthsAndValueFigures)
+{
+    ASSERT_TRUE(Start());
+    Store(GenerateZe40History(60));
+    Settings->D1Z = "01.01.2000";
+    Settings->D2Z = "31.12.2030";
+    Settings->ZmenaZ = 1;
+    writeStats(3);
+    // The value figures over the bars (above the axis, right of the level column).
+    auto figures = [](const TGrafy& w) {
+        QStringList out;
+        for (const ChartText& t : w.scene().texts)
+            if (t.topLeft.x() > 8 && t.topLeft.y() < 250)
+                out << t.text;
+        return out;
+    };
+    TGrafy nep(-4, Ze40, GameId::Ze40);
+    EXPECT_FALSE(nep.Button3->isVisibleTo(&nep)) << "the charts of all numbers fill the box as they are";
+    EXPECT_EQ(nep.S->picture().size(), QSize(950, 293));
+    // Nep is n % 7: the five numbers at 0 get no figure by number, and by value only even positions have one.
+    EXPECT_EQ(figures(nep).size(), 35);
+    EXPECT_FALSE(figures(nep).contains("0"));
+    nep.RadioButton2->setChecked(true);
+    nep.RadioButton2Click();
+    EXPECT_EQ(figures(nep).size(), 20);
+    EXPECT_EQ(figures(nep).count("0"), 3) << "positions 36, 38 and 40";
+
+    TGrafy gap(17, Ze40, GameId::Ze40);
+    ASSERT_TRUE(gap.Button3->isVisibleTo(&gap));
+    gap.Button3Click();
+    EXPECT_EQ(gap.ScrollBox1->range(), 460);
+    gap.ScrollBar1->setValue(18);
+    EXPECT_EQ(gap.ScrollBox1->range(), 950) << "each gap chart starts at the full width";
+
+    Settings->ZmenaZ = 0;
+    QFile::remove(ProgramFile(Ze40NumberStatsFile));
+    TGrafy none(-5, Ze40, GameId::Ze40);
+    EXPECT_EQ(Settings->ZmenaZ, 1);
 }
 } // namespace

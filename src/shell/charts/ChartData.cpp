@@ -26,12 +26,6 @@ uint8_t* rebuildFlag(GameId game)
     return &DrawCacheStale(*Settings, game);
 }
 
-void markStale(GameId game)
-{
-    if (uint8_t* flag = rebuildFlag(game))
-        *flag = 1;
-}
-
 // The period's draws of a game, newest first. A game whose data module registered its reader
 // rebuilds a stale cache there; otherwise a stale or missing cache is not read.
 std::optional<DrawList> periodDraws(GameId game)
@@ -41,17 +35,23 @@ std::optional<DrawList> periodDraws(GameId game)
     uint8_t* flag = rebuildFlag(game);
     const QString path = ProgramFile(QString::fromLatin1(Game(game).drawCache));
     if (!flag || *flag == 1 || !QFileInfo::exists(path)) {
-        markStale(game);
+        MarkDrawCacheStale(game);
         return std::nullopt;
     }
     try {
         return ReadDrawCache(path, CacheLayout(game));
     } catch (const InOutError&) {
-        markStale(game);
+        MarkDrawCacheStale(game);
         return std::nullopt;
     }
 }
 } // namespace
+
+void MarkDrawCacheStale(GameId game)
+{
+    if (uint8_t* flag = rebuildFlag(game))
+        *flag = 1;
+}
 
 std::optional<std::vector<ChartNumberStat>> ReadChartNumberStats(GameId game)
 {
@@ -94,7 +94,7 @@ std::optional<GapChartData> LoadGapChartData(GameId game, int number, bool sameS
         return std::nullopt;
     const std::optional<std::vector<ChartNumberStat>> stats = ReadChartNumberStats(game);
     if (!stats) {
-        markStale(game);
+        MarkDrawCacheStale(game);
         return std::nullopt;
     }
     GapChartData d;

@@ -46,6 +46,9 @@ enum class GapNumbers { Drawn, WithAdditional };
 std::optional<GapChartData> LoadGapChartData(
     GameId game, int number, bool sameScale, GapNumbers counted = GapNumbers::Drawn);
 
+/// Sets the game's rebuild flag, so that the next analysis rebuilds its draw cache.
+void MarkDrawCacheStale(GameId game);
+
 /// Per-game values of the multi-number chart.
 struct GapChartGame {
     GameId id;

@@ -58,11 +58,12 @@ TGrafy::TGrafy(int mode, QWidget* parent, GameId game)
     : QDialog(parent)
     , mode_(mode)
     , game_(game)
+    , rules_(ChartRulesOf(game))
 {
     setWindowTitle(QStringLiteral("Grafy"));
     Caption = new TMSOfficeCaption(this);
     Caption->setColour(Game(game).captionColour);
-    ScrollBox1 = new ChartBox(536, 313, this);
+    ScrollBox1 = new ChartBox(536, rules_.pictureHeight, this);
     S = ScrollBox1->view();
     connect(S, &ChartView::mouseMovedAt, this, &TGrafy::SMouseMove);
 
@@ -149,6 +150,7 @@ void TGrafy::FormCreate()
     adjustSize();
     CentreOverGame(this);
     ScrollBox1->setPosition(0);
+    Button3->setVisible(!rules_.alignGapChartOnly);
     switch (mode_) {
     case ChartModeFrequency:
         HelpContext = 51;
@@ -175,6 +177,7 @@ void TGrafy::FormCreate()
             HelpContext = 50;
             for (QWidget* w : std::initializer_list<QWidget*> { Label3, Label6, Label7, RadioButton1, RadioButton2 })
                 w->setVisible(false);
+            Button3->setVisible(true);
             {
                 const QSignalBlocker block(ScrollBar1);
                 ScrollBar1->setValue(mode_);
@@ -212,10 +215,13 @@ void TGrafy::numberChart(NumberChartKind kind)
     in.aboveAverage = settingColour(colours.above, Qt::red);
     in.background = settingColour(colours.background, Qt::white);
     in.axisEnd = NumberChartAxisEnd(Game(game_).maxNumber);
+    in.rulesOf = game_;
     numberState_ = {};
     const auto stats = ReadChartNumberStats(game_);
     if (!stats) {
-        show(NumberChartFrame(in.background, in.axisEnd), Shown::Nothing);
+        if (rules_.staleWithoutStatistics)
+            MarkDrawCacheStale(game_);
+        show(NumberChartFrame(in.background, in.axisEnd, rules_.pictureHeight), Shown::Nothing);
         return;
     }
     const bool frequency = kind == NumberChartKind::CetN || kind == NumberChartKind::CetS;
@@ -248,20 +254,23 @@ void TGrafy::CIS()
     HourGlass busy;
     const int n = mode_;
     setTitle(QStringLiteral("Graf čísla %1 rozdíly ve dnech za období").arg(n));
+    if (rules_.alignGapChartOnly)
+        ScrollBox1->setRange(FullRange);
     GapChartInput in;
     in.bar = settingColour(coloursOf(game_).bar, Qt::blue);
     in.background = settingColour(coloursOf(game_).background, Qt::white);
+    in.rulesOf = game_;
     gapState_ = {};
     const auto data = LoadGapChartData(game_, n, CheckBox1->isChecked());
     if (!data) {
-        show(GapChartFrameScene(WindowGapFrame(), in.background), Shown::Gap);
+        show(GapChartFrameScene(WindowGapFrame(game_), in.background), Shown::Gap);
         return;
     }
     in.gaps = data->gaps;
     in.hi = data->hi;
     in.oldestDate = data->oldestDate;
     in.newestDate = data->newestDate;
-    show(GapChart(WindowGapFrame(), in, &gapState_), Shown::Gap);
+    show(GapChart(WindowGapFrame(game_), in, &gapState_), Shown::Gap);
 }
 
 void TGrafy::VyhraHrace(const WinChartValues& values, const std::vector<WinChartPoint>& points, const QString& player)
@@ -313,6 +322,7 @@ void TGrafy::ScrollBar1Change()
 {
     for (QWidget* w : std::initializer_list<QWidget*> { Label3, Label6, Label7, RadioButton1, RadioButton2 })
         w->setVisible(false);
+    Button3->setVisible(true);
     mode_ = ScrollBar1->value();
     Label4->setText(QStringLiteral("Číslo %1").arg(mode_));
     CIS();

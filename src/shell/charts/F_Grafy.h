@@ -80,6 +80,7 @@ private:
 
     int mode_;
     GameId game_;
+    const ChartRules& rules_;
     Shown shown_ = Shown::Nothing;
     ChartScene scene_;
     NumberChartState numberState_;
