@@ -28,8 +28,8 @@ class QWidget;
 inline const QString& NoPlayerBetText = NoPlayersText;
 inline const QString SystemClipboardProgressText = QStringLiteral("Probíhá vkládání rozpisu do schránky ...");
 inline const QString WholeSystemQuestion
-    = QStringLiteral("Vložit do schránky celý rozpis ???\r\"Yes\"      = Vložit celý rozpis do schránky\r"
-                     "\"No\"       = Vložit pouze tuto stránku rozpisu\r\"Cancel\" = Nic");
+    = QStringLiteral("Vložit do schránky celý rozpis ???\r\"Ano\"      = Vložit celý rozpis do schránky\r"
+                     "\"Ne\"       = Vložit pouze tuto stránku rozpisu\r\"Storno\" = Nic");
 
 /// The read-only whole-row grids of the systems windows, rows 17 pixels high.
 void SetUpSystemGrid(QTableWidget* grid);
