@@ -296,8 +296,8 @@ void THist::Vloitdoschrnky1Click()
     ClipboardRows rows;
     for (const std::vector<int>& t : tickets)
         rows.push_back(MakeSumRecord(t));
-    if (clip->InsertRows(rows) < 0)
-        return;
-    StringGrid1->repaint();
+    // A cancelled question stores the clipboard unchanged all the same.
+    if (clip->InsertRows(rows) >= 0)
+        StringGrid1->repaint();
     clip->PRSR();
 }

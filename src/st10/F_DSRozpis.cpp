@@ -289,8 +289,11 @@ void AddSystemToClipboard(int count)
         return;
     TClipboardTab* clip = ST10->Clipboard;
     const int keep = clip->OverwriteQuestion();
-    if (keep < 0)
+    if (keep < 0) {
+        // A cancelled question stores the clipboard unchanged all the same.
+        clip->PRSR();
         return;
+    }
     ClipboardRows rows = keep > 0 ? clip->GridRows() : ClipboardRows {};
     rows.resize(size_t(keep));
     count = std::min({ count, w->StringGrid1->rowCount(), std::max(0, clip->Capacity() - keep) });

@@ -86,8 +86,11 @@ void AddCombinationsToClipboard(int source, int count)
     if (k == 0)
         return;
     const int keep = clip->OverwriteQuestion();
-    if (keep < 0)
+    if (keep < 0) {
+        // A cancelled question stores the clipboard unchanged all the same.
+        clip->PRSR();
         return;
+    }
     const auto system = r->SystemRows();
     count = std::min(count, source == 1 ? int(system.size()) : r->StringGrid1->rowCount());
     ClipboardRows rows = keep > 0 ? clip->GridRows() : ClipboardRows {};

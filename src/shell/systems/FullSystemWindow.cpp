@@ -769,8 +769,11 @@ bool InsertSystemRows(GameId game, const ClipboardRows& rows, Progress* progress
     TTierClipboardTab* clip = TierClipboards[int(game)];
     if (!clip)
         return false;
-    if (clip->InsertRows(rows, progress) < 0)
+    if (clip->InsertRows(rows, progress) < 0) {
+        // A cancelled question stores the clipboard unchanged all the same.
+        clip->PRSR();
         return false;
+    }
     // The clipboard page comes to the front: the page of the game window's tabs holding its grid.
     for (QWidget* w = clip->StringGrid3; w && w->parentWidget(); w = w->parentWidget())
         if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0) {
