@@ -69,10 +69,25 @@ bool CreateClipboardDbf(TTable& scratch, const QString& fileName)
             t.AddFieldDef(QStringLiteral("Pc"), FieldType::Short);
             t.AddFieldDef(QStringLiteral("Vyhra"), FieldType::Number);
         },
-        [&](const QString& error) {
-            return QStringLiteral(" Chyba při pokusu vytvořit či aktivovat soubor ") + fileName
-                + QStringLiteral(" !!!\r") + error;
-        });
+        [&](const QString& error) { return DbfExportFailedText(fileName, error); });
+}
+
+bool CreateTierClipboardDbf(TTable& scratch, const QString& fileName, int numbers)
+{
+    return createExport(
+        scratch, fileName,
+        [numbers](TTable& t) {
+            addNumbered(t, 1, numbers);
+            t.AddFieldDef(QStringLiteral("Suma"), FieldType::Short);
+            t.AddFieldDef(QStringLiteral("Vyhra"), FieldType::Number);
+        },
+        [&](const QString& error) { return DbfExportFailedText(fileName, error); });
+}
+
+QString DbfExportFailedText(const QString& fileName, const QString& cause)
+{
+    return QStringLiteral(" Chyba při pokusu vytvořit či aktivovat soubor ") + fileName + QStringLiteral(" !!!\r")
+        + cause;
 }
 
 bool CreateDrawDbf(const QString& fileName)

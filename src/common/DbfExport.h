@@ -14,6 +14,12 @@ class TTable;
 bool CreateDrawDbf(TTable& scratch, const QString& fileName, GameId game);
 /// Creates the clipboard export table (C1..C10 N, Pc N, Vyhra N with decimals) likewise.
 bool CreateClipboardDbf(TTable& scratch, const QString& fileName);
+/// Creates the clipboard export table of the games whose rows score by prize tiers (C1..C<numbers>
+/// N, Suma N, Vyhra N with decimals) likewise.
+bool CreateTierClipboardDbf(TTable& scratch, const QString& fileName, int numbers);
+/// The message of a clipboard export table that cannot be created, opened or written: the file
+/// name, then the cause on a line of its own.
+QString DbfExportFailedText(const QString& fileName, const QString& cause);
 
 /// The same for the open game (Šťastných 10 when none is open), through the scratch data set its
 /// data module registered.

@@ -88,8 +88,6 @@ void TSVlastni::Vloitdoschrnky1Click()
     }
     // The numbers of the computation shown, not what the edits hold since; the clipboard asks
     // where they go and keeps to its capacity.
-    if (clip->InsertRows({ MakeSumRecord(result_.numbers) }) < 0)
-        return;
+    clip->InsertChosenRow(result_.numbers);
     activateWindow();
-    clip->PRSR();
 }

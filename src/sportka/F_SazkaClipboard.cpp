@@ -122,14 +122,6 @@ void TSportka::buildClipboardTab()
     Clipboard = new TTierClipboardTab(host, side);
     // Wide enough for the eight columns and the scroll bar, which then covers none of them.
     StringGrid3->setFixedWidth(GridWidthForColumns(StringGrid3));
-    // The capacity row joins the version state group the tab made.
-    if (auto* state = qobject_cast<QGroupBox*>(Clipboard->Button13->parentWidget())) {
-        auto* capacity = new QHBoxLayout;
-        capacity->addWidget(new QLabel(QStringLiteral("Počet řádků"), state));
-        capacity->addWidget(ComboBox9);
-        capacity->addStretch(1);
-        static_cast<QVBoxLayout*>(state->layout())->addLayout(capacity);
-    }
     splitClipboardColumns(h, side);
 }
 

@@ -482,14 +482,14 @@ void TClipboardTab::InsertStatisticsRows(const QTableWidget* grid, int type)
     if (!grid)
         return;
     const int n = grid->rowCount();
-    const int held = HeldRows();
-    if (held + n > Capacity()) {
+    const InsertWarning warning = StatisticsInsertWarning(GridRowCount(), HeldRows(), n, Capacity());
+    if (warning.beeps) {
         Beep();
         Beep();
-        if (held >= Capacity()) {
-            ShowClipboardFullMessage();
-            return;
-        }
+    }
+    if (warning.full) {
+        ShowClipboardFullMessage();
+        return;
     }
     if (n == 0)
         return;
@@ -659,34 +659,12 @@ void TClipboardTab::Nahrtschrnku1Click()
         MessageDlg(content.error, MsgType::Error, mbOK);
         return;
     }
-    const int p = OverwriteQuestion();
-    if (p < 0)
-        return;
-    HourGlass busy;
-    ClipboardRows read;
-    for (const ClipboardRecord& r : content.records)
-        if (HoldsNumber(r))
-            read.push_back(r);
-    // The grid shows no win texts of loaded rows; version 0 keeps them with the rows in front.
-    ClipboardRows current = GridRows();
-    current.resize(size_t(p));
-    ClipboardRows shown = current;
-    for (ClipboardRecord r : read) {
-        current.push_back(r);
-        r.WinText.clear();
-        shown.push_back(r);
-    }
-    const size_t cap = size_t(Capacity());
-    if (current.size() > cap) {
-        current.resize(cap);
-        shown.resize(cap);
-    }
-    showLoadedRows(shown, current);
+    loadRecords(chosen, content.records);
 }
 
 void TClipboardTab::ExportClipboard(int mode)
 {
-    const QString path = askExportFile(mode);
+    const QString path = askExportFile(mode, AddExtension::WithoutSuffix);
     if (path.isEmpty())
         return;
     w_->repaint();

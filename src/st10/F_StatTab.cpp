@@ -168,8 +168,8 @@ void TStatistika::Tisk1Click()
 
 void TStatistika::Vloitdoschrnky1KeyClick()
 {
-    if (!IsTupleType(StatType))
-        return;
+    // The clipboard tests its capacity before the kind of the statistics: a full clipboard beeps
+    // for single numbers too.
     if (!St10GridRowsToClipboard) {
         MessageDlg(ClipboardMissingText, MsgType::Information, mbOK);
         return;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -156,13 +157,62 @@ void TZHist::SaveResults()
     }
 }
 
+namespace
+{
+// The insertion's gauge in place of the prompt, the buttons off while it runs; shown once the
+// clipboard's question is answered and the rows go in.
+class InsertionProgress : public Progress
+{
+public:
+    explicit InsertionProgress(TZHist& w)
+        : w_(w)
+    {
+    }
+    ~InsertionProgress() override
+    {
+        if (!shown_)
+            return;
+        w_.PB1->setValue(0);
+        w_.PB1->hide();
+        show(true);
+    }
+    void setMaximum(int m) override
+    {
+        if (!shown_) {
+            shown_ = true;
+            show(false);
+            w_.PB1->show();
+        }
+        w_.PB1->setValue(0);
+        w_.PB1->setMaximum(std::max(m, 1));
+        w_.repaint();
+    }
+    void setPosition(int p) override { w_.PB1->setValue(std::min(p, w_.PB1->maximum())); }
+
+private:
+    void show(bool on)
+    {
+        w_.Label1->setVisible(on);
+        w_.Label2->setVisible(on);
+        w_.Button1->setEnabled(on);
+        w_.Button2->setEnabled(on);
+        w_.repaint();
+    }
+    TZHist& w_;
+    bool shown_ = false;
+};
+} // namespace
+
 void TZHist::Vloitdoschrnky1Click()
 {
     if (tickets_.empty() || !Ze40TicketsToClipboard) {
         Beep();
         return;
     }
-    Ze40TicketsToClipboard(tickets_);
+    {
+        InsertionProgress progress(*this);
+        Ze40TicketsToClipboard(tickets_, &progress);
+    }
     StringGrid1->setFocus();
 }
 

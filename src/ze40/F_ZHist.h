@@ -13,8 +13,9 @@ inline const QString DamagedNonWinningFileZ
     = QStringLiteral("Soubor SazenkyZ.dat je poškozen, poslední výsledek hledání nelze zobrazit !!!");
 inline constexpr int MaxNonWinningTickets = 1000;
 
-/// Puts tickets into the clipboard (asking whether to overwrite it); installed by the clipboard tab.
-inline std::function<void(const std::vector<NonWinningTicket>& tickets)> Ze40TicketsToClipboard;
+/// Puts tickets into the clipboard (asking whether to overwrite it), the insertion's progress
+/// shown through progress; installed by the clipboard tab.
+inline std::function<void(const std::vector<NonWinningTicket>& tickets, Progress* progress)> Ze40TicketsToClipboard;
 /// Opens the bet dialog on tickets; installed by the bets tab.
 inline std::function<void(const std::vector<NonWinningTicket>& tickets)> Ze40BetTickets;
 

@@ -43,25 +43,8 @@ public:
     void showFull() override { ShowClipboardFullMessageZ(); }
     void store(const std::vector<int>& numbers, bool replace) override
     {
-        TTierClipboardTab* c = Ze40 ? Ze40->Clipboard : nullptr;
-        if (!c)
-            return;
-        ClipboardRows rows = replace || c->IsEmpty() ? ClipboardRows {} : c->GridRows();
-        if (int(rows.size()) >= c->Capacity()) {
-            showFull();
-            return;
-        }
-        // The numbers are checked again here: five distinct numbers of 1..40.
-        std::vector<int> sorted = numbers;
-        std::sort(sorted.begin(), sorted.end());
-        if (sorted.size() != 5 || sorted.front() < 1 || sorted.back() > 40
-            || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
-            Beep();
-            return;
-        }
-        rows.push_back(MakeSumRecord(numbers));
-        c->SetGridRows(rows);
-        c->PRSR();
+        if (Ze40 && Ze40->Clipboard)
+            Ze40->Clipboard->PutChosenRow(numbers, replace);
     }
 };
 
@@ -77,7 +60,7 @@ void TZe40::buildClipboardTab()
     host.statusBar = StatusBar;
     host.grid = new QTableWidget(0, 7, page);
     host.grid->setObjectName(QStringLiteral("StringGrid3"));
-    host.grid->verticalHeader()->setDefaultSectionSize(18);
+    host.grid->verticalHeader()->setDefaultSectionSize(17);
 
     host.capacity = new QComboBox(page);
     host.capacity->addItems({ "1000", "2000", "3000", "4000", "5000" });
@@ -129,14 +112,9 @@ void TZe40::buildClipboardTab()
     host.manualEntry = [](int tag) { ShowManualEntry(tag); };
     host.bet = [this](int mode) { BetFromClipboard(mode); };
 
-    // The grid, the tab's own groups beside it, and the period's figures and legend with the
-    // capacity in a second column.
+    // The grid, the tab's own groups beside it, and the period's figures and legend in a second column.
     auto* side = new QVBoxLayout;
     auto* figuresColumn = new QVBoxLayout;
-    auto* capacityRow = new QHBoxLayout;
-    capacityRow->addWidget(new QLabel(QStringLiteral("Kapacita schránky"), page));
-    capacityRow->addWidget(host.capacity);
-    figuresColumn->addLayout(capacityRow);
     figuresColumn->addWidget(host.sumGroup);
     figuresColumn->addWidget(host.ratioGroup);
     figuresColumn->addStretch(1);
@@ -175,15 +153,19 @@ void TZe40::buildClipboardTab()
     });
     // The windows of the own analysis and of the tickets longest without a win put rows in here.
     Ze40ChosenNumbersClipboard = &Ze40ChosenRowsClipboard;
-    Ze40TicketsToClipboard = [](const std::vector<NonWinningTicket>& tickets) {
+    Ze40TicketsToClipboard = [](const std::vector<NonWinningTicket>& tickets, Progress* progress) {
         ClipboardRows rows;
         for (const NonWinningTicket& t : tickets)
             rows.push_back(MakeSumRecord(std::vector<int>(t.n.begin(), t.n.begin() + 5)));
-        const int put = InsertRowsIntoClipboardZ(rows);
-        if (put < 0)
-            return;
+        // A clipboard past a lowered capacity is answered with two beeps before the question.
+        if (Ze40 && Ze40->Clipboard && Ze40->Clipboard->HeldRows() > Ze40->Clipboard->Capacity()) {
+            Beep();
+            Beep();
+        }
+        const int put = InsertRowsIntoClipboardZ(rows, progress);
+        // A cancelled question stores the clipboard unchanged all the same.
         StoreClipboardZ();
-        if (put < int(rows.size()))
+        if (put >= 0 && put < int(rows.size()))
             ShowClipboardFullMessageZ();
     };
     connect(Clipboard, &QObject::destroyed, [] {

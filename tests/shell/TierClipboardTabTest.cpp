@@ -1,7 +1,9 @@
 #include "shell/game/TierClipboardTab.h"
 
 #include "platform/Dates.h"
+#include "platform/Dbf.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Table.h"
 #include "shell/start/SInit.h"
 #include "support/TestSupport.h"
 #include "support/TierClipboardHost.h"
@@ -57,6 +59,7 @@ protected:
         MakeTierHostControls(host, page.get(), { "6:0", "5:1", "4:2", "3:3", "2:4", "1:5", "0:6" });
         host.sumGroup = new QGroupBox(page.get());
         new QGridLayout(host.sumGroup);
+        host.scratch = [this] { return &scratch; };
         host.periodDraws = [this](Progress&) {
             ++drawRequests;
             return draws;
@@ -93,6 +96,7 @@ protected:
     std::unique_ptr<TTierClipboardTab> tab;
     std::optional<DrawList> draws;
     int drawRequests = 0;
+    TTable scratch; // the dBase export's data set
 };
 } // namespace
 
@@ -277,4 +281,115 @@ TEST_F(TierClipboardTabTest, FiltersSortAndTextExport)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "a name holding .txt gets no second extension";
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
         QStringLiteral("Pozice schránky 1 až 6; Součet; Výhra kombinace\r\n 2  4  6  8 10 12 ; 42;       \r\n"));
+}
+
+// The capacity rules of the own analysis' row, of a clipboard file's load and of the statistics
+// insert, when a lowered capacity leaves the clipboard full or past it.
+TEST_F(TierClipboardTabTest, CapacityRulesOfTheInsertions)
+{
+    enum Op { OwnRow, Load, Statistics };
+    struct Case {
+        const char* what;
+        Op op;
+        int held; // rows put in at a capacity large enough
+        int capacity; // then lowered to this
+        bool browsed; // the version shown again, so the grid is cut to the capacity
+        int n; // rows loaded or offered by the statistics
+        int answer; // to the overwrite question (0: none asked)
+        int beeps;
+        bool full; // the full message, nothing stored
+        int gridRows; // afterwards (statistics: unused)
+        int current; // rows of version 0 afterwards
+    };
+    const Case cases[] = {
+        { "own row past a lowered capacity", OwnRow, 3, 2, false, 1, 0, 0, true, 3, 3 },
+        { "own row after the rows of a full clipboard", OwnRow, 2, 2, false, 1, mrNo, 0, true, 2, 2 },
+        { "own row in place of a full clipboard", OwnRow, 2, 2, false, 1, mrYes, 0, false, 1, 1 },
+        { "own row after the rows", OwnRow, 1, 2, false, 1, mrNo, 0, false, 2, 2 },
+        { "load after rows the grid hides", Load, 3, 2, true, 2, mrNo, 0, false, 2, 5 },
+        { "load in place of rows the grid hides", Load, 3, 2, true, 2, mrYes, 0, false, 2, 2 },
+        { "load past the capacity into an empty clipboard", Load, 0, 2, false, 3, 0, 0, false, 2, 3 },
+        { "statistics that fit an empty clipboard", Statistics, 0, 10, false, 10, 0, 0, false, -1, -1 },
+        { "statistics past an empty clipboard", Statistics, 0, 10, false, 11, 0, 2, false, -1, -1 },
+        { "statistics one past, header counted", Statistics, 5, 10, false, 6, 0, 0, false, -1, -1 },
+        { "statistics two past", Statistics, 5, 10, false, 7, 0, 2, false, -1, -1 },
+        { "one statistics row into a full clipboard", Statistics, 10, 10, false, 1, 0, 0, true, -1, -1 },
+        { "statistics into a full clipboard", Statistics, 10, 10, false, 5, 0, 2, true, -1, -1 },
+    };
+    std::mt19937 rng(5);
+    const auto rowsOf = [&](int n) {
+        ClipboardRows rows;
+        for (int i = 0; i < n; ++i)
+            rows.push_back(RandomClipboardRow(SportkaClipboardShape, 0, rng));
+        return rows;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.op == Statistics) {
+            const InsertWarning w = StatisticsInsertWarning(std::max(c.held, 1), c.held, c.n, c.capacity);
+            EXPECT_EQ(w.beeps ? 2 : 0, c.beeps);
+            EXPECT_EQ(w.full, c.full);
+            continue;
+        }
+        Settings->Schranka = 5000;
+        tab->ResetVersions();
+        tab->SetGridRows(rowsOf(c.held));
+        tab->PRSR();
+        Settings->Schranka = c.capacity;
+        if (c.browsed)
+            tab->ShowVersion();
+        Prompts().messages.clear();
+        Prompts().answers.clear();
+        if (c.answer)
+            Prompts().answers = { c.answer };
+        const int before = tab->Versions.count(1);
+        if (c.op == OwnRow) {
+            tab->InsertChosenRow({ 1, 2, 3, 4, 5, 6 });
+        } else {
+            const QString file = TestHome() + "/nahrat.ch3";
+            const ClipboardRows loaded = rowsOf(c.n);
+            WriteClipboardFile(file, SportkaClipboardShape, loaded);
+            Prompts().files = { file };
+            tab->Nahrtschrnku1Click();
+            if (c.current > c.n) {
+                EXPECT_EQ(tab->Versions.rows(0)[size_t(c.current - c.n)].Numbers, loaded[0].Numbers);
+            }
+        }
+        EXPECT_EQ(Prompts().beeps(), c.beeps);
+        EXPECT_EQ(Prompts().texts().contains(ClipboardFullText), c.full);
+        EXPECT_EQ(tab->GridRowCount(), c.gridRows);
+        EXPECT_EQ(tab->Versions.count(0), c.current);
+        EXPECT_EQ(tab->Versions.count(1) != before, !c.full) << "a version is stored unless refused";
+    }
+}
+
+TEST_F(TierClipboardTabTest, ExportNamesGetTheirExtensionAndAFailedTableSaysWhy)
+{
+    add({ 1, 2, 3, 4, 5, 6 });
+    struct Case {
+        int mode;
+        QString chosen, written;
+    };
+    const QString dir = TestHome() + "/";
+    for (const Case& c : { Case { 1, "vyber.2024", "vyber.2024.txt" }, Case { 1, "vyber", "vyber.txt" },
+             Case { 1, "moje.TXT.old", "moje.TXT.old" }, Case { 2, "tabulka.2024", "tabulka.2024.dbf" } }) {
+        Prompts().files = { dir + c.chosen };
+        tab->ExportClipboard(c.mode);
+        EXPECT_TRUE(QFile::exists(dir + c.written)) << c.written.toStdString();
+    }
+    const DbfData d = ReadDbf(dir + "tabulka.2024.dbf");
+    ASSERT_EQ(d.fields.size(), 8u);
+    EXPECT_EQ(d.fields[6].name, "Suma");
+    ASSERT_EQ(d.rows.size(), 1u);
+    EXPECT_EQ(d.rows[0][6].toInt(), 21);
+
+    // A table that cannot be made: the file named, then the cause on its own line.
+    const QString missing = dir + "neni/x.dbf";
+    Prompts().files = { missing };
+    tab->ExportClipboard(2);
+    const QString said = Prompts().texts().back();
+    EXPECT_TRUE(said.startsWith(" Chyba při pokusu vytvořit či aktivovat soubor " + missing + " !!!\r"))
+        << said.toStdString();
+    EXPECT_GT(said.size(), said.indexOf('\r') + 1) << "the cause follows";
+    EXPECT_FALSE(QFile::exists(missing));
 }

@@ -405,6 +405,13 @@ TEST_F(ClipboardTab, StatisticsRowsGoIntoTheClipboard)
     EXPECT_EQ(tab->rowCount(), 100);
     EXPECT_EQ(cell(99, 10), "2");
     EXPECT_EQ(cell(99, 2), "");
+    // A full clipboard beeps twice and says so before the kind of statistics is looked at.
+    Settings->Schranka = 100;
+    ST10->Statistika->StatType = 0;
+    St10GridRowsToClipboard(&grid);
+    EXPECT_EQ(Prompts().beeps(), 2);
+    EXPECT_EQ(Prompts().texts().last(), ClipboardFullText);
+    EXPECT_EQ(tab->rowCount(), 100);
 }
 
 TEST_F(ClipboardTab, OwnAnalysisNumbersGoIntoTheClipboard)

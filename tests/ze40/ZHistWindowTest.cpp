@@ -57,9 +57,23 @@ TEST_F(ZHistWindow, SearchShowsKeepsAndReloadsTheResult)
         EXPECT_EQ(w.Button1->text(), QStringLiteral("&Hledat"));
         shown = w.Tickets();
         int put = 0;
-        Ze40TicketsToClipboard = [&](const std::vector<NonWinningTicket>& t) { put = static_cast<int>(t.size()); };
+        // The insertion's gauge stands in place of the prompt, the buttons off, until it ends.
+        Ze40TicketsToClipboard = [&](const std::vector<NonWinningTicket>& t, Progress* progress) {
+            ASSERT_NE(progress, nullptr);
+            progress->setMaximum(static_cast<int>(t.size()));
+            EXPECT_FALSE(w.PB1->isHidden());
+            EXPECT_TRUE(w.Label1->isHidden());
+            EXPECT_FALSE(w.Button1->isEnabled());
+            EXPECT_FALSE(w.Button2->isEnabled());
+            EXPECT_EQ(w.PB1->maximum(), 50);
+            put = static_cast<int>(t.size());
+        };
         w.Vloitdoschrnky1Click();
         EXPECT_EQ(put, 50);
+        EXPECT_TRUE(w.PB1->isHidden());
+        EXPECT_FALSE(w.Label1->isHidden());
+        EXPECT_TRUE(w.Button1->isEnabled());
+        EXPECT_TRUE(w.Button2->isEnabled());
     }
     EXPECT_EQ(ReadWholeFile(ProgramFile(NonWinningFileZ)).size(), 50 * 24);
     TZHist again;

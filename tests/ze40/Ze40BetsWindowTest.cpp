@@ -214,9 +214,14 @@ TEST_F(Ze40BetsWindow, TheOwnAnalysisAndTheTicketSearchReachTheClipboardAndTheBe
     a.n = { 1, 2, 3, 4, 5, 0 };
     b.n = { 6, 7, 8, 9, 10, 0 };
     Prompts().answers = { mrNo };
-    Ze40TicketsToClipboard({ a, b });
+    Ze40TicketsToClipboard({ a, b }, nullptr);
     ASSERT_EQ(clip->GridRowCount(), 3);
     EXPECT_EQ(clip->Versions.count(0), 3);
+    // Cancel changes no row but stores the clipboard all the same.
+    Prompts().answers = { mrCancel };
+    Ze40TicketsToClipboard({ a, b }, nullptr);
+    EXPECT_EQ(clip->GridRowCount(), 3);
+    EXPECT_EQ(clip->Versions.count(1), 3);
     EXPECT_EQ(GridCellText(clip->StringGrid3, 2, 5), "40");
 
     addPlayer("Jana", 100, 0);

@@ -19,6 +19,8 @@ const QString EmptyQuestion = QStringLiteral("Opravdu vyprázdnit celou schránk
 const QString ClipboardFilterQuestion = QStringLiteral("Upravit schránku ? Bude ponecháno %1 vět a vyřazeno %2 vět.");
 const QString ClipboardTextFilter = QStringLiteral("Export schránky (*.txt)|*.txt");
 const QString ClipboardDbfFilter = QStringLiteral("Export schránky (*.dbf)|*.dbf");
+const QString LoadTooLongText
+    = QStringLiteral("Soubor %1 má %2 řádků, za obsah schránky se jich vejde nejvýše %3. Schránka nebyla změněna !!!");
 } // namespace
 
 TClipboardTabBase::TClipboardTabBase(QObject* parent, const ClipboardShape& shape, QTableWidget* grid)
@@ -217,6 +219,22 @@ void TClipboardTabBase::showLoadedRows(const ClipboardRows& shown, const Clipboa
     tallyRows();
 }
 
+bool TClipboardTabBase::loadRecords(const QString& file, const ClipboardRows& records)
+{
+    // Appending goes after every row of the version shown, also those a lowered capacity hides.
+    const int keep = AskOverwriteOrAppend(IsEmpty(), Versions.count(Versions.ShownVersion));
+    if (keep < 0)
+        return false;
+    if (keep + int(records.size()) > ClipboardMaxRows) {
+        MessageDlg(LoadTooLongText.arg(file).arg(records.size()).arg(ClipboardMaxRows - keep), MsgType::Error, mbOK);
+        return false;
+    }
+    HourGlass busy;
+    const LoadedClipboard loaded = LoadedClipboardRows(Versions.rows(Versions.ShownVersion), keep, records, Capacity());
+    showLoadedRows(loaded.shown, loaded.current);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Menu and keys
 
@@ -270,7 +288,8 @@ void TClipboardTabBase::applyFilter(const std::vector<bool>& match, bool drop)
 {
     const ClipboardRows rows = shownRows();
     const ClipboardRows kept = KeepFiltered(rows, match, drop);
-    if (MessageDlg(ClipboardFilterQuestion.arg(kept.size()).arg(rows.size() - kept.size()), MsgType::Information, mbYesNo)
+    if (MessageDlg(
+            ClipboardFilterQuestion.arg(kept.size()).arg(rows.size() - kept.size()), MsgType::Information, mbYesNo)
         != mrYes)
         return;
     HourGlass busy;
@@ -294,19 +313,49 @@ void TClipboardTabBase::applyNumberFilter(std::span<QLineEdit* const> edits, boo
 // ---------------------------------------------------------------------------------------------
 // Files
 
-QString TClipboardTabBase::askSaveFile(const QString& filter, const QString& ext) const
+QString TClipboardTabBase::askSaveFile(const QString& filter, const QString& ext, AddExtension rule) const
 {
     if (Versions.rows(Versions.ShownVersion).empty()) {
         Beep();
         return {};
     }
-    return AskClipboardFile(true, filter, ext);
+    return AskClipboardFile(true, filter, ext, rule);
 }
 
-QString TClipboardTabBase::askExportFile(int mode) const
+QString TClipboardTabBase::askExportFile(int mode, AddExtension rule) const
 {
-    return askSaveFile(
-        mode == 1 ? ClipboardTextFilter : ClipboardDbfFilter, mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf"));
+    return askSaveFile(mode == 1 ? ClipboardTextFilter : ClipboardDbfFilter,
+        mode == 1 ? QStringLiteral("txt") : QStringLiteral("dbf"), rule);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+LoadedClipboard LoadedClipboardRows(
+    const ClipboardRows& shownVersion, int keep, const ClipboardRows& records, int capacity)
+{
+    LoadedClipboard out;
+    keep = std::clamp(keep, 0, int(shownVersion.size()));
+    out.current.assign(shownVersion.begin(), shownVersion.begin() + keep);
+    // The empty clipboard's marker is no row to keep.
+    if (IsClipboardEmpty(out.current))
+        out.current.clear();
+    keep = int(out.current.size());
+    for (const ClipboardRecord& r : records)
+        if (HoldsNumber(r))
+            out.current.push_back(r);
+    const size_t shown = std::min(out.current.size(), size_t(std::max(capacity, 0)));
+    out.shown.assign(out.current.begin(), out.current.begin() + qsizetype(shown));
+    for (size_t i = size_t(keep); i < out.shown.size(); ++i)
+        out.shown[i].WinText.clear();
+    return out;
+}
+
+InsertWarning StatisticsInsertWarning(int gridRows, int held, int n, int capacity)
+{
+    InsertWarning w;
+    w.beeps = gridRows + n > capacity + 1;
+    w.full = held >= capacity;
+    return w;
 }
 
 // ---------------------------------------------------------------------------------------------

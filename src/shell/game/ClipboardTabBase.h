@@ -126,11 +126,16 @@ protected:
     int removeRow(int r);
     /// The loaded rows: shown in the grid, current into version 0 with the store step's labels.
     void showLoadedRows(const ClipboardRows& shown, const ClipboardRows& current);
+    /// Puts the records of a clipboard file in, after asking whether to overwrite the rows or to
+    /// append after every row of the version shown (LoadedClipboardRows). A load that would pass
+    /// the rows a version holds is refused with a message. False when nothing changed.
+    bool loadRecords(const QString& file, const ClipboardRows& records);
 
     /// A file to save the version shown into; empty (a beep when the version has no rows) when none.
-    QString askSaveFile(const QString& filter, const QString& ext) const;
+    QString askSaveFile(
+        const QString& filter, const QString& ext, AddExtension rule = AddExtension::WithoutSuffix) const;
     /// The export file of mode 1 (text) or 2 (dBase), the same way.
-    QString askExportFile(int mode) const;
+    QString askExportFile(int mode, AddExtension rule) const;
 
     QTableWidget* grid_;
     /// Whether the grid takes the focus back after a browse or a filter.
@@ -141,6 +146,24 @@ private:
     QLabel* position_ = nullptr;
     QLabel* total_ = nullptr;
 };
+
+/// The clipboard after a file's records were loaded behind the first keep rows of the version
+/// shown: version 0 holds those rows and every record that holds a number, with its win; the grid
+/// shows version 0 up to the capacity, the loaded rows without their wins.
+struct LoadedClipboard {
+    ClipboardRows shown, current;
+};
+LoadedClipboard LoadedClipboardRows(
+    const ClipboardRows& shownVersion, int keep, const ClipboardRows& records, int capacity);
+
+/// The warning before rows of a statistics panel are put in: two beeps when the grid's rows and
+/// the n new ones pass the capacity by more than one (the count takes the grid's header row in);
+/// full (the full message, nothing put in) when the clipboard already holds the capacity.
+struct InsertWarning {
+    bool beeps = false;
+    bool full = false;
+};
+InsertWarning StatisticsInsertWarning(int gridRows, int held, int n, int capacity);
 
 /// A whole number of int range typed into an edit (spaces around allowed), or nothing.
 std::optional<int> SmallWholeNumber(const QString& text);

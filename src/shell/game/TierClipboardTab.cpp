@@ -1,5 +1,6 @@
 #include "shell/game/TierClipboardTab.h"
 
+#include "common/DbfExport.h"
 #include "common/GameStatistics.h"
 #include "platform/Cursor.h"
 #include "platform/Dates.h"
@@ -43,8 +44,6 @@ namespace
 {
 const QString SaveFailedText = QStringLiteral("Soubor %1 nelze zapsat, nic nebylo uloženo !!!\r%2");
 const QString GridHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
-const QString LoadTooLongText
-    = QStringLiteral("Soubor %1 má %2 řádků, za obsah schránky se jich vejde nejvýše %3. Schránka nebyla změněna !!!");
 
 struct GameTexts {
     const char* fileFilter; // "schránka Sportka|*.ch3"
@@ -57,15 +56,24 @@ struct GameTexts {
     const char* rowWins; // popup "Výhra šestice"
     const char* rowReportItem;
     const char* betRow;
+    // The row commands with the keys that serve them, spaced as the game's popup has them.
+    const char* newRows;
+    const char* changeRow;
+    const char* deleteRow;
+    // "Vyprázdnit schránku" after the daily reports, between separators, not after the row commands.
+    bool emptyAfterReports;
 };
 
 const GameTexts& TextsOf(GameId game)
 {
     static const GameTexts sportka { "schránka Sportka|*.ch3", "ch3", "Pozice schránky 1 až 6; Součet; Výhra kombinace",
         "KomvyhraS.txt", "SchrvyhraS.txt", "Sportka I a II tah", "Sportka", "Výhra šestice", "Šestice",
-        "Vsadit šestici" };
+        "Vsadit šestici", "&Zadání nových čísel          Ins", "Z&měna vybraného řádku   Enter",
+        "&Vymazání řádku                 Del", false };
     static const GameTexts ze40 { "schránka 5 ze 40|*.ch2", "ch2", "Pozice schránky 1 až 5; Součet; Výhra kombinace",
-        "KomvyhraZ.txt", "SchrvyhraZ.txt", "5 ze 40", "5 ze 40", "Výhra pětice", "Pětice", "Vsadit pětici" };
+        "KomvyhraZ.txt", "SchrvyhraZ.txt", "5 ze 40", "5 ze 40", "Výhra pětice", "Pětice", "Vsadit pětici",
+        "&Zadání nových čísel           Ins", "Z&měna vybraného řádku    Enter", "&Vymazání řádku                  Del",
+        true };
     return game == GameId::Ze40 ? ze40 : sportka;
 }
 
@@ -208,6 +216,11 @@ void TTierClipboardTab::build(QBoxLayout* side)
     pos->addWidget(Label37);
     pos->addStretch(1);
     sv->addLayout(pos);
+    auto* capacity = new QHBoxLayout;
+    capacity->addWidget(new QLabel(QStringLiteral("Počet řádků"), state));
+    capacity->addWidget(ComboBox9);
+    capacity->addStretch(1);
+    sv->addLayout(capacity);
     setStateControls({ Button13, Button17, Label51, Label54, Label56 }, Label34, Label37);
     connect(Button13, &QPushButton::clicked, this, &TTierClipboardTab::Button13Click);
     connect(Button17, &QPushButton::clicked, this, &TTierClipboardTab::Button17Click);
@@ -318,10 +331,12 @@ void TTierClipboardTab::buildMenu()
 {
     const GameTexts& t = TextsOf(host_.game);
     PMenu = new QMenu(StringGrid3);
-    Zadnnovchsel1 = PMenu->addAction(QStringLiteral("&Zadání nových čísel          Ins"));
-    Zmnavybranhodku1 = PMenu->addAction(QStringLiteral("Z&měna vybraného řádku   Enter"));
-    Vymazndku1 = PMenu->addAction(QStringLiteral("&Vymazání řádku                 Del"));
-    Vyprzdnitschrnku1 = PMenu->addAction(QStringLiteral("Vyprázdnit schránku       Ctrl + Del"));
+    Zadnnovchsel1 = PMenu->addAction(QString::fromUtf8(t.newRows));
+    Zmnavybranhodku1 = PMenu->addAction(QString::fromUtf8(t.changeRow));
+    Vymazndku1 = PMenu->addAction(QString::fromUtf8(t.deleteRow));
+    Vyprzdnitschrnku1 = new QAction(QStringLiteral("Vyprázdnit schránku       Ctrl + Del"), PMenu);
+    if (!t.emptyAfterReports)
+        PMenu->addAction(Vyprzdnitschrnku1);
     PMenu->addSeparator();
     Naplnitnodn1 = PMenu->addAction(QStringLiteral("Naplnit náhodně"));
     Vhraestice1 = PMenu->addAction(QString::fromUtf8(t.rowWins));
@@ -337,6 +352,10 @@ void TTierClipboardTab::buildMenu()
     }
     overview->addAction(host_.allDays);
     PMenu->addSeparator();
+    if (t.emptyAfterReports) {
+        PMenu->addAction(Vyprzdnitschrnku1);
+        PMenu->addSeparator();
+    }
     Uloitschrnku1 = PMenu->addAction(QStringLiteral("Uložit schránku"));
     Nahrtschrnku1 = PMenu->addAction(QStringLiteral("Nahrát schránku"));
     QMenu* exports = PMenu->addMenu(QStringLiteral("&Export schránky do"));
@@ -495,9 +514,40 @@ void TTierClipboardTab::DeleteClipboardRow()
     }
 }
 
+bool TTierClipboardTab::InsertChosenRow(const std::vector<int>& numbers)
+{
+    if (HeldRows() > Capacity()) {
+        ShowClipboardFullMessage();
+        return false;
+    }
+    const int after = AskOverwriteOrAppend(IsEmpty(), HeldRows());
+    if (after < 0)
+        return false;
+    return PutChosenRow(numbers, after == 0);
+}
+
+bool TTierClipboardTab::PutChosenRow(const std::vector<int>& numbers, bool replace)
+{
+    if (!IsFullTierRow(Shape, numbers)) {
+        Beep();
+        return false;
+    }
+    ClipboardRows rows = replace || IsEmpty() ? ClipboardRows {} : GridRows();
+    if (int(rows.size()) >= Capacity()) {
+        ShowClipboardFullMessage();
+        return false;
+    }
+    rows.push_back(MakeSumRecord(numbers));
+    SetGridRows(rows);
+    PRSR();
+    return true;
+}
+
 int TTierClipboardTab::InsertRows(const ClipboardRows& source, Progress* progress)
 {
-    const int o = overwriteQuestion();
+    // After the rows shown: a version longer than a lowered capacity would put the new rows where
+    // the grid never shows them and the next change would drop them.
+    const int o = AskOverwriteOrAppend(IsEmpty(), std::min(Versions.count(Versions.ShownVersion), GridRowCount()));
     if (o < 0)
         return -1;
     HourGlass busy;
@@ -916,13 +966,6 @@ void TTierClipboardTab::Uloitschrnku1Click()
     SetScreenCursor(crDefault);
 }
 
-int TTierClipboardTab::overwriteQuestion()
-{
-    // After the rows shown: a version longer than a lowered capacity would put the new rows where
-    // the grid never shows them and the next change would drop them.
-    return AskOverwriteOrAppend(IsEmpty(), std::min(Versions.count(Versions.ShownVersion), GridRowCount()));
-}
-
 void TTierClipboardTab::Nahrtschrnku1Click()
 {
     const GameTexts& t = TextsOf(host_.game);
@@ -937,37 +980,13 @@ void TTierClipboardTab::Nahrtschrnku1Click()
         MessageDlg(content.error, MsgType::Error, mbOK);
         return;
     }
-    const int o = overwriteQuestion();
-    if (o < 0)
-        return;
-    if (o + int(content.records.size()) > ClipboardMaxRows) {
-        MessageDlg(
-            LoadTooLongText.arg(chosen).arg(content.records.size()).arg(ClipboardMaxRows - o), MsgType::Error, mbOK);
-        return;
-    }
-    SetScreenCursor(crHourGlass);
-    ClipboardRows current;
-    if (o > 0) {
-        const ClipboardRows& before = Versions.rows(Versions.ShownVersion);
-        current.assign(before.begin(), before.begin() + std::min<qsizetype>(o, qsizetype(before.size())));
-    }
-    for (const ClipboardRecord& r : content.records)
-        if (HoldsNumber(r))
-            current.push_back(r);
-    if (current.size() > size_t(ClipboardMaxRows))
-        current.resize(size_t(ClipboardMaxRows));
-    // The grid shows the loaded rows without their wins and no more than the capacity; the current
-    // version keeps the wins read and every row.
-    ClipboardRows shown(current.begin(), current.begin() + std::min<qsizetype>(qsizetype(current.size()), Capacity()));
-    for (size_t i = size_t(o); i < shown.size(); ++i)
-        shown[i].WinText.clear();
-    showLoadedRows(shown, current);
-    SetScreenCursor(crDefault);
+    loadRecords(chosen, content.records);
 }
 
 void TTierClipboardTab::ExportClipboard(int mode)
 {
-    const QString path = askExportFile(mode);
+    // A name gets the extension unless it holds it somewhere: "vyber.2024" becomes "vyber.2024.txt".
+    const QString path = askExportFile(mode, AddExtension::WhenNotContained);
     if (path.isEmpty())
         return;
     SetScreenCursor(crHourGlass);
@@ -982,17 +1001,17 @@ void TTierClipboardTab::ExportClipboard(int mode)
     TTable* out = host_.scratch ? host_.scratch() : nullptr;
     if (!out)
         return;
+    auto back = qScopeGuard([this] {
+        if (host_.restoreScratch) {
+            try {
+                host_.restoreScratch();
+            } catch (...) {
+            }
+        }
+    });
+    if (!CreateTierClipboardDbf(*out, path, Shape.numbers))
+        return;
     try {
-        out->Close();
-        TTable creator;
-        creator.SetTableName(path);
-        for (int i = 1; i <= Shape.numbers; ++i)
-            creator.AddFieldDef(QStringLiteral("C%1").arg(i), FieldType::Short);
-        creator.AddFieldDef(QStringLiteral("Suma"), FieldType::Short);
-        creator.AddFieldDef(QStringLiteral("Vyhra"), FieldType::Number);
-        creator.CreateTable();
-        out->SetTableName(path);
-        out->Open();
         for (const ClipboardRecord& r : rows) {
             if (!HoldsNumber(r))
                 continue;
@@ -1012,13 +1031,7 @@ void TTierClipboardTab::ExportClipboard(int mode)
         } catch (...) {
         }
         QFile::remove(path);
-        MessageDlg(SaveFailedText.arg(path, ErrorText(e)), MsgType::Error, mbOK);
-    }
-    if (host_.restoreScratch) {
-        try {
-            host_.restoreScratch();
-        } catch (...) {
-        }
+        MessageDlg(DbfExportFailedText(path, ErrorText(e)), MsgType::Error, mbOK);
     }
 }
 

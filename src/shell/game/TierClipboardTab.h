@@ -101,6 +101,14 @@ public:
     /// capacity. Rows that are not the game's full count of distinct numbers of its range are left
     /// out. Returns the rows put in, or -1 when the user cancelled. No store step.
     int InsertRows(const ClipboardRows& rows, Progress* progress = nullptr);
+    /// The own analysis' row (numbers in their order): after asking whether to overwrite a
+    /// clipboard that holds rows, in place of them or after them, with the store step. The full
+    /// message, and nothing stored, when the clipboard holds more rows than its capacity, or when
+    /// the rows it keeps leave no room. False when nothing was put in.
+    bool InsertChosenRow(const std::vector<int>& numbers);
+    /// The same once the place is chosen (replace or after the rows); a beep for numbers that are
+    /// not the game's full count of distinct numbers of its range.
+    bool PutChosenRow(const std::vector<int>& numbers, bool replace);
     /// Deletes the selected row: the rows below move up; the last row leaves one empty row.
     void DeleteClipboardRow();
 
@@ -154,7 +162,6 @@ private:
     std::optional<DrawList> drawsWithGauge();
     /// The selected row and the period's draws; nothing when there is no row or no draw.
     std::optional<std::pair<ClipboardRecord, DrawList>> selectedRowAndDraws();
-    int overwriteQuestion();
     /// Whether the command is offered and the selected row holds numbers; a beep when not.
     bool selectedRowHolds(bool offered) const;
     void setStatus(const QString& text);
