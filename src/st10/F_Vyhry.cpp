@@ -29,6 +29,13 @@ QString SystemWinCaption(int n, int k, int t)
     return QStringLiteral("Tabulka výher pro rozpis %1 z %2").arg(k).arg(n) + BankerSuffix(t);
 }
 
+uint64_t ColumnsOfCountCaption(const QString& caption)
+{
+    bool ok = false;
+    const uint64_t columns = caption.mid(16, 8).trimmed().toULongLong(&ok);
+    return ok ? columns : 0;
+}
+
 QString SystemMoneyCell(int64_t amount)
 {
     return amount == 0 ? NoWinCell : QString::number(amount) + QStringLiteral(" ,-");
@@ -49,7 +56,8 @@ TVyhry::TVyhry(QWidget* parent)
         n = r->EnteredCount;
         k = r->Edit1->text().trimmed().toInt();
         t = r->Edit22->text().trimmed().toInt();
-        columns = r->SystemRowCount;
+        // The generator's count caption follows its edits; the last run's rows need not.
+        columns = ColumnsOfCountCaption(r->Label2->text());
     }
     PrizeMatrix rates {};
     if (DataM)

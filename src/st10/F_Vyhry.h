@@ -13,6 +13,8 @@ class QTableWidget;
 
 /// The caption: "Tabulka výher pro rozpis " + K + " z " + N + the banker suffix.
 QString SystemWinCaption(int n, int k, int t);
+/// The column count in the generator's caption "Celkem kombinací %6d"; 0 when it shows none.
+uint64_t ColumnsOfCountCaption(const QString& caption);
 /// A money cell: the amount and " ,-", or "      ------" for nothing won.
 QString SystemMoneyCell(int64_t amount);
 /// The net win label text: "Výhra: " + (win - cost), or the negative cost without a win.
@@ -22,7 +24,8 @@ class TVyhry : public GameDialog
 {
     Q_OBJECT
 public:
-    /// Reads N, K and T of the open full-combination window; rates from the prize table.
+    /// Reads N, K, T and the column count as the open full-combination window shows them now;
+    /// rates from the prize table.
     explicit TVyhry(QWidget* parent = nullptr);
     /// The table for a system given directly.
     TVyhry(int n, int k, int t, uint64_t columns, const PrizeMatrix& rates, QWidget* parent = nullptr);

@@ -321,6 +321,33 @@ TEST_F(RozpisWindow, WinTableOfTheSystem)
     EXPECT_EQ(v.StringGrid1->item(36, 3)->text(), QStringLiteral("315000000 ,-"));
 }
 
+TEST_F(RozpisWindow, WinTableFollowsTheEditsAfterTheRun)
+{
+    StorePrize(6, 6, 1000);
+    enter({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, QStringLiteral("5"), QStringLiteral(""));
+    w->Button2Click();
+    ASSERT_EQ(w->CombinationTotal, 252);
+    // K changed without a new run: the table, its costs and its net wins are those of 6 z 10.
+    w->Edit1->setText(QStringLiteral("6"));
+    ASSERT_TRUE(w->Button3->isEnabled());
+    {
+        TVyhry v;
+        EXPECT_EQ(v.MSOfficeCaption1->caption(), QStringLiteral("Tabulka výher pro rozpis 6 z 10"));
+        EXPECT_EQ(v.ColumnCount, 210u);
+        EXPECT_EQ(v.Label2->text(), QStringLiteral("Min sázka: 1050"));
+        EXPECT_EQ(v.Label3->text(), QStringLiteral("Max sázka: 21000"));
+        ASSERT_EQ(v.StringGrid1->rowCount(), 11);
+        v.StringGrid1->setCurrentCell(10, 0); // all ten drawn: 210 columns of six hits
+        EXPECT_EQ(v.Label4->text(), QStringLiteral("Výhra: 20979000"));
+        EXPECT_EQ(v.Label5->text(), QStringLiteral("Výhra: 1048950"));
+    }
+    // Edits that make no system: an empty table at no cost, opened without an error.
+    w->Edit1->setText(QString());
+    TVyhry v;
+    EXPECT_EQ(v.StringGrid1->rowCount(), 0);
+    EXPECT_EQ(v.Label2->text(), QStringLiteral("Min sázka: 0"));
+}
+
 TEST(SystemWinTexts, MoneyIn64Bits)
 {
     PrizeMatrix rates {};
