@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@ TEST(KeyFilter, JudgesTheTypedTextNotTheKey)
         const char* text;
         bool refused;
     };
+    QGuiApplication::clipboard()->clear();
     const Case cases[] = {
         { Qt::Key_7, Qt::NoModifier, "7", false },
         { Qt::Key_7, Qt::ShiftModifier, "7", false }, // Czech keyboard: digits with Shift
@@ -49,6 +51,44 @@ TEST(KeyFilter, JudgesTheTypedTextNotTheKey)
     }
     const QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     EXPECT_FALSE(TypesRefusedText(x, [](QChar ch) { return ch == QLatin1Char('x'); }));
+}
+
+TEST(KeyFilter, APasteGoesInOnlyWhenEveryCharacterWould)
+{
+    // The paste keys judge the clipboard's text for the edits' own key filters.
+    const QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
+    const QKeyEvent shiftInsert(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+    // The edit's guard refuses the other ways of pasting too: its context menu (paste()) and
+    // the paste keys reaching it.
+    QLineEdit edit;
+    edit.setMaxLength(7);
+    PasteDigitsOnly(&edit);
+    struct Case {
+        const char* clip;
+        bool refused;
+    };
+    for (const Case& c : { Case { "500", false }, Case { "1 000", true }, Case { "12a", true }, Case { "500\n", true },
+             Case { "", false } }) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+        EXPECT_EQ(TypesNonDigit(ctrlV), c.refused) << c.clip;
+        EXPECT_EQ(TypesNonDigit(shiftInsert), c.refused) << c.clip;
+        for (int way = 0; way < 2; ++way) {
+            edit.setText(QStringLiteral("7"));
+            const int beeps = Prompts().beeps();
+            if (way == 0)
+                edit.paste();
+            else
+                QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit.text(), c.refused ? QStringLiteral("7") : QStringLiteral("7") + QString::fromUtf8(c.clip))
+                << c.clip << " way " << way;
+            EXPECT_EQ(Prompts().beeps() - beeps, c.refused ? 1 : 0) << c.clip << " way " << way;
+        }
+    }
+    // Typing and the program's own texts go on as before.
+    edit.clear();
+    QTest::keyClicks(&edit, QStringLiteral("42"));
+    EXPECT_EQ(edit.text(), QStringLiteral("42"));
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST(KeyFilter, EnterPressesTheFocusedButtonOrTheDefault)

@@ -16,8 +16,10 @@
 #include "support/Pixels.h"
 #include "support/TestSupport.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -193,8 +195,11 @@ TEST(NewPlayer, StoresRefusesAndSaysWhatFailed)
         for (QLineEdit* e : { d.Edit2, d.Edit3 })
             EXPECT_EQ(NumberEditKeyFaults(e, RefusedLetter::Silently), QStringList())
                 << (e == d.Edit2 ? "Edit2" : "Edit3");
-        // Enter in the last field presses the default button "Potvrdit".
+        // Enter in the last field moves to "Potvrdit", which stores.
         QTest::keyClick(d.Edit3, Qt::Key_Return);
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.focusWidget(), d.Button1);
+        d.Button1->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
     ASSERT_TRUE(players->Locate("Jmeno", QVariantList { "Novák" }));
@@ -223,11 +228,50 @@ TEST(NewPlayer, StoresRefusesAndSaysWhatFailed)
     {
         TFHrac d;
         d.Edit1->setText("Dvořák ");
+        d.Edit3->setFocus();
         QTest::keyClick(d.Edit3, Qt::Key_Enter);
-        EXPECT_EQ(d.result(), QDialog::Accepted) << "an empty last field confirms too";
+        EXPECT_EQ(d.focusWidget(), d.Edit3) << "Enter in an empty last field is dropped";
+        EXPECT_EQ(players->RecordCount(), 1);
+        d.Button1Click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
     }
     EXPECT_TRUE(players->Locate("Jmeno", QVariantList { "Dvořák " }));
     EXPECT_EQ(players->FieldByName("FondF").AsInteger(), 0);
+
+    // Pasted amounts: only whole numbers go in, by the keys or by the context menu.
+    struct Paste {
+        const char* clip;
+        const char* kept;
+    };
+    for (const Paste& p : { Paste { "1 000", "" }, Paste { "12a", "" }, Paste { "500", "500" } }) {
+        TFHrac d;
+        QGuiApplication::clipboard()->setText(p.clip);
+        const int beeps = Prompts().beeps();
+        QTest::keyClick(d.Edit2, Qt::Key_V, Qt::ControlModifier);
+        d.Edit3->paste();
+        EXPECT_EQ(d.Edit2->text(), p.kept) << p.clip;
+        EXPECT_EQ(d.Edit3->text(), p.kept) << p.clip;
+        EXPECT_EQ(Prompts().beeps() - beeps, *p.kept ? 0 : 2) << p.clip;
+        if (*p.kept) {
+            d.Edit1->setText("Černý");
+            d.Button1Click();
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(players->Locate("Jmeno", QVariantList { "Černý" }));
+    EXPECT_EQ(players->FieldByName("FondP").AsInteger(), 500);
+    EXPECT_EQ(players->FieldByName("FondF").AsInteger(), 500);
+    // A text that is no whole amount, however it got there, is refused with a word.
+    {
+        TFHrac d;
+        d.Edit1->setText("Malý");
+        d.Edit2->setText("1 000");
+        d.Button1Click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(Prompts().texts().back(), NotAWholeAmountText.arg("1 000"));
+        EXPECT_FALSE(players->Locate("Jmeno", QVariantList { "Malý" }));
+    }
 
     // A failure other than a duplicate name says what failed.
     players->Close();

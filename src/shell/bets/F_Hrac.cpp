@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 TFHrac::TFHrac(QWidget* parent)
     : GameDialog(parent)
 {
@@ -36,6 +38,8 @@ TFHrac::TFHrac(QWidget* parent)
     g->addWidget(Button2, 3, 2);
     for (QLineEdit* e : { Edit1, Edit2, Edit3 })
         e->installEventFilter(this);
+    PasteDigitsOnly(Edit2);
+    PasteDigitsOnly(Edit3);
     connect(Button1, &QPushButton::clicked, this, &TFHrac::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     resize(320, 150);
@@ -57,24 +61,24 @@ void TFHrac::showEvent(QShowEvent* e)
 bool TFHrac::EditKeyPress(QLineEdit* edit, const QKeyEvent& e)
 {
     const bool enter = IsEnterKey(e);
-    if (enter && edit == Edit3) {
-        // "Potvrdit" is the framed default button: Enter in the last field presses it.
-        Button1->setFocus();
-        Button1->click();
-        return true;
-    }
     if (enter && !edit->text().isEmpty()) {
         if (edit == Edit1) {
             Edit2->setFocus();
-        } else {
+        } else if (edit == Edit2) {
             if (Edit3->text().isEmpty())
                 Edit3->setText(QStringLiteral("5000"));
             Edit3->setFocus();
+        } else {
+            // The player is stored only when "Potvrdit" is pressed.
+            Button1->setFocus();
         }
         return true;
     }
     if (edit == Edit1 || enter)
         return enter;
+    // A paste goes to the edit, which takes digits only and beeps at anything else.
+    if (e.matches(QKeySequence::Paste))
+        return false;
     return TypesNonDigit(e);
 }
 
@@ -106,6 +110,16 @@ void AddPlayer(TTable& players, const QString& name, int cash, int fictive)
         throw;
     }
     tx.Commit();
+}
+
+std::optional<int> FundOf(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    if (text.size() > 7
+        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+        return std::nullopt;
+    return text.toInt();
 }
 
 namespace
@@ -144,7 +158,16 @@ void TFHrac::Button1Click()
             Edit1->setFocus();
             return;
         }
-        AddPlayer(*players, name, Edit2->text().toInt(), Edit3->text().toInt());
+        const auto cash = FundOf(Edit2->text());
+        const auto fictive = FundOf(Edit3->text());
+        if (!cash || !fictive) {
+            QLineEdit* bad = cash ? Edit3 : Edit2;
+            Beep();
+            MessageDlg(NotAWholeAmountText.arg(bad->text()), MsgType::Error, mbOK);
+            bad->setFocus();
+            return;
+        }
+        AddPlayer(*players, name, *cash, *fictive);
     } catch (const KvelorError& e) {
         // Any other failure says what failed instead of claiming a duplicate name.
         Beep();

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 class TFHrac : public GameDialog
 {
     Q_OBJECT
@@ -34,6 +36,11 @@ inline TFHrac* FHrac = nullptr;
 /// The button "Nový &hráč" of the Sázky tab; the opener then rebuilds its players list. Returns
 /// true when a player was added.
 bool ShowNewPlayerDialog();
+
+/// The refusal of an amount that is not a whole number of Kč.
+inline const QString NotAWholeAmountText = QStringLiteral("Částka \"%1\" není celé číslo Kč. Nelze uložit !!!");
+/// The amount of a fund edit: its digits (at most 7), 0 when empty; nothing for any other text.
+std::optional<int> FundOf(const QString& text);
 
 /// Appends a player with a cash deposit and a fictive fund (all counters 0) in one transaction.
 /// Throws KvelorError when the table refuses the row (a name that exists, among others).

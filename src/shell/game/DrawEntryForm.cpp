@@ -164,10 +164,12 @@ TDrawEntryForm::TDrawEntryForm(DrawEntryShape shape, QWidget* parent)
         e->setFixedWidth(30);
         e->setAlignment(Qt::AlignCenter);
         e->installEventFilter(this);
+        PasteDigitsOnly(e);
     }
     Edit16->setMaxLength(2);
     Edit16->setFixedWidth(30);
     Edit16->installEventFilter(this);
+    PasteDigitsOnly(Edit16);
     Button2 = new QPushButton(QStringLiteral("&Uložit čísla"), Body);
     Button1 = new QPushButton(QStringLiteral("&Opustit"), Body);
     auto* buttons = new QHBoxLayout;
