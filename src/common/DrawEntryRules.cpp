@@ -19,23 +19,30 @@ bool CheckDrawPositions(std::span<const uint8_t> n, int maxNumber)
     return true;
 }
 
-bool IsSportkaDrawDay(const QDate& d)
+bool IsSportkaWeekDrawDay(const QDate& d)
 {
     const int w = d.dayOfWeek();
     return w == Qt::Wednesday || w == Qt::Friday || w == Qt::Sunday;
 }
 
-QDate SportkaDrawDayFrom(const QDate& d)
+bool IsSportkaDrawDay(const QDate& d)
 {
-    QDate day = d;
-    while (day.isValid() && !IsSportkaDrawDay(day))
-        day = day.addDays(1);
-    return day;
+    return IsSportkaWeekDrawDay(d) || (d.month() == 12 && d.day() >= 23);
 }
 
-QDate SundayFrom(const QDate& d)
+bool IsZe40DrawDay(const QDate& d)
 {
-    return d.isValid() ? d.addDays((Qt::Sunday - d.dayOfWeek()) % 7) : d;
+    return d.dayOfWeek() == Qt::Sunday;
+}
+
+QDate FirstDayFrom(const QDate& d, const std::function<bool(const QDate&)>& day)
+{
+    if (!d.isValid())
+        return d;
+    for (QDate q = d; q.isValid() && d.daysTo(q) <= 366; q = q.addDays(1))
+        if (day(q))
+            return q;
+    return d;
 }
 
 std::optional<int> ProposedWeek(const QDate& earlierDay, std::optional<int> earlierWeek, const QDate& day)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -21,13 +22,17 @@ uint8_t ReadDrawNumber(const QString& text);
 /// maxNumber or two positions hold the same non-zero number (empty positions are 0).
 bool CheckDrawPositions(std::span<const uint8_t> numbers, int maxNumber);
 
-/// A Sportka draw day: Wednesday, Friday or Sunday.
+/// A Sportka draw day of an ordinary week: Wednesday, Friday or Sunday.
+bool IsSportkaWeekDrawDay(const QDate& d);
+/// A day a Sportka draw may fall on: an ordinary draw day or, as the operator moves the draws of
+/// the holidays, any day from 23 to 31 December.
 bool IsSportkaDrawDay(const QDate& d);
-/// The first Sportka draw day on or after d.
-QDate SportkaDrawDayFrom(const QDate& d);
+/// The 5 ze 40 draw day: Sunday.
+bool IsZe40DrawDay(const QDate& d);
 
-/// The first Sunday on or after d (the 5 ze 40 draw day).
-QDate SundayFrom(const QDate& d);
+/// The first day on or after d that is a day (d itself when it is one); d when none follows
+/// within a year.
+QDate FirstDayFrom(const QDate& d, const std::function<bool(const QDate&)>& day);
 
 /// The week number proposed for a new draw day from the week stored with the draw day seven days
 /// earlier: one more, but 1 again when the new day begins another ISO year (so never 53 after a

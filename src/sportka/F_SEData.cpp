@@ -7,7 +7,7 @@ TSEData::TSEData(QWidget* parent)
     : TDrawEntryForm(
         { GameId::Sportka, 250,
             { { QStringLiteral("I tah - tažená čísla"), 7 }, { QStringLiteral("II tah - tažená čísla"), 7 } },
-            QStringLiteral("D"), true, SportkaDrawDayFrom },
+            QStringLiteral("D"), true, IsSportkaWeekDrawDay, IsSportkaDrawDay },
         parent)
 {
     SEData = this;

@@ -4,8 +4,8 @@
 #include "ze40/F_Ze40.h"
 
 TEdit40::TEdit40(QWidget* parent)
-    : TDrawEntryForm(
-        { GameId::Ze40, 350, { { QStringLiteral("Zadejte tažená čísla"), 5 } }, QString(), false, SundayFrom, true },
+    : TDrawEntryForm({ GameId::Ze40, 350, { { QStringLiteral("Zadejte tažená čísla"), 5 } }, QString(), false,
+                         IsZe40DrawDay, IsZe40DrawDay, true },
         parent)
 {
     Edit40 = this;

@@ -32,10 +32,14 @@ TEST(SportkaEntryRules, ExitCheckOfADraw)
 
 TEST(SportkaEntryRules, DrawDaysAndWeeks)
 {
-    EXPECT_EQ(SportkaDrawDayFrom(QDate(1997, 12, 29)), QDate(1997, 12, 31)); // Monday -> Wednesday
-    EXPECT_EQ(SportkaDrawDayFrom(QDate(1998, 1, 15)), QDate(1998, 1, 16)); // Thursday -> Friday
-    EXPECT_EQ(SportkaDrawDayFrom(QDate(1998, 1, 17)), QDate(1998, 1, 18)); // Saturday -> Sunday
-    EXPECT_EQ(SportkaDrawDayFrom(QDate(1998, 1, 18)), QDate(1998, 1, 18));
+    // The day offered next is an ordinary draw day; any day of 23 to 31 December may hold a draw.
+    EXPECT_EQ(FirstDayFrom(QDate(1997, 12, 29), IsSportkaWeekDrawDay), QDate(1997, 12, 31)); // Monday -> Wednesday
+    EXPECT_EQ(FirstDayFrom(QDate(1998, 1, 15), IsSportkaWeekDrawDay), QDate(1998, 1, 16)); // Thursday -> Friday
+    EXPECT_EQ(FirstDayFrom(QDate(1998, 1, 17), IsSportkaWeekDrawDay), QDate(1998, 1, 18)); // Saturday -> Sunday
+    EXPECT_EQ(FirstDayFrom(QDate(1998, 1, 18), IsSportkaWeekDrawDay), QDate(1998, 1, 18));
+    EXPECT_EQ(FirstDayFrom(QDate(1997, 12, 29), IsSportkaDrawDay), QDate(1997, 12, 29));
+    EXPECT_EQ(FirstDayFrom(QDate(1997, 12, 22), IsSportkaDrawDay), QDate(1997, 12, 23)); // Monday
+    EXPECT_EQ(FirstDayFrom(QDate(1998, 1, 1), IsSportkaDrawDay), QDate(1998, 1, 2)); // Thursday -> Friday
     struct Case {
         QDate earlier;
         std::optional<int> week;
@@ -87,6 +91,48 @@ TEST_F(SportkaEntryForm, AppendOffersTheNextDrawDayAndTheNextWeek)
     f->ShowDate(QDate(1997, 12, 28), false);
     EXPECT_EQ(f->Edits[0]->text(), "1");
     EXPECT_EQ(f->Edit16->text(), "52");
+}
+
+TEST_F(SportkaEntryForm, CalendarLandsOnHolidayDrawsAndStoredDays)
+{
+    ASSERT_TRUE(Start());
+    // The holiday draws of the real history, and a stored draw on a day no rule gives.
+    const QDate holidays[] = { QDate(2015, 12, 24), QDate(2016, 12, 24), QDate(2016, 12, 31), QDate(2019, 12, 24),
+        QDate(2020, 12, 24), QDate(2024, 12, 24) };
+    std::vector<SportkaDay> days;
+    for (const QDate& d : holidays)
+        days.push_back({ d, { 1, 2, 3, 4, 5, 6, 7 } });
+    days.push_back({ QDate(2014, 6, 14), { 1, 2, 3, 4, 5, 6, 7 } });
+    StoreDays(days);
+    auto f = open(2);
+    struct Case {
+        QDate picked, shown;
+        bool stored;
+    };
+    const Case cases[] = {
+        { QDate(2015, 12, 24), QDate(2015, 12, 24), true }, // Thursday
+        { QDate(2016, 12, 24), QDate(2016, 12, 24), true }, // Saturday
+        { QDate(2016, 12, 31), QDate(2016, 12, 31), true }, // Saturday
+        { QDate(2019, 12, 24), QDate(2019, 12, 24), true }, // Tuesday
+        { QDate(2020, 12, 24), QDate(2020, 12, 24), true }, // Thursday
+        { QDate(2024, 12, 24), QDate(2024, 12, 24), true }, // Tuesday
+        { QDate(2024, 12, 23), QDate(2024, 12, 23), false }, // a Monday of the holidays
+        { QDate(2014, 6, 14), QDate(2014, 6, 14), true }, // a Saturday that holds a draw
+        { QDate(2014, 6, 13), QDate(2014, 6, 13), false }, // Friday
+        { QDate(2014, 6, 16), QDate(2014, 6, 18), false }, // Monday -> Wednesday
+        { QDate(2017, 1, 2), QDate(2017, 1, 4), false }, // Monday -> Wednesday
+    };
+    for (const Case& c : cases) {
+        f->Calendar->setSelectedDate(c.picked);
+        const std::string picked = c.picked.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(f->CurrentDate, c.shown) << picked;
+        EXPECT_EQ(f->Calendar->selectedDate(), c.shown) << picked;
+        EXPECT_EQ(f->Edits[0]->text(), c.stored ? "1" : "") << picked;
+        EXPECT_EQ(f->Button2->isEnabled(), c.stored) << picked;
+    }
+    // The next draw offered after the newest holiday draw is an ordinary draw day.
+    f.reset();
+    EXPECT_EQ(open(1)->CurrentDate, QDate(2024, 12, 25));
 }
 
 TEST_F(SportkaEntryForm, LeavingAnEditChecksItsDraw)

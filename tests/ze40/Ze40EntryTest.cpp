@@ -12,10 +12,12 @@ namespace
 {
 TEST(Ze40EntryRules, CalendarDaysAreSundays)
 {
-    EXPECT_EQ(SundayFrom(QDate(1993, 9, 8)), QDate(1993, 9, 12)); // a Wednesday
-    EXPECT_EQ(SundayFrom(QDate(1993, 9, 12)), QDate(1993, 9, 12));
-    EXPECT_EQ(SundayFrom(QDate(1993, 9, 13)), QDate(1993, 9, 19)); // a Monday
-    EXPECT_EQ(SundayFrom(QDate(1998, 12, 31)), QDate(1999, 1, 3));
+    EXPECT_EQ(FirstDayFrom(QDate(1993, 9, 8), IsZe40DrawDay), QDate(1993, 9, 12)); // a Wednesday
+    EXPECT_EQ(FirstDayFrom(QDate(1993, 9, 12), IsZe40DrawDay), QDate(1993, 9, 12));
+    EXPECT_EQ(FirstDayFrom(QDate(1993, 9, 13), IsZe40DrawDay), QDate(1993, 9, 19)); // a Monday
+    // Sportka's holiday days are not 5 ze 40's.
+    EXPECT_EQ(FirstDayFrom(QDate(1998, 12, 24), IsZe40DrawDay), QDate(1998, 12, 27));
+    EXPECT_EQ(FirstDayFrom(QDate(1998, 12, 31), IsZe40DrawDay), QDate(1999, 1, 3));
 }
 
 class Ze40EntryForm : public Ze40Test

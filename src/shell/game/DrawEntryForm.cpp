@@ -219,13 +219,18 @@ void TDrawEntryForm::FormCreate()
         NewestDate = newest.isValid() ? newest : QDate::currentDate();
         SavedDate = NewestDate;
         if (newest.isValid())
-            start = shape_.drawDayFrom(newest.addDays(1));
+            start = nextDrawDay(newest);
     } else if (newest.isValid()) {
         start = newest;
     }
     ShowDate(start, false);
     MSOfficeCaption1->setCaption(DrawEntryTitle(shape_.game, mode_));
     Button2->setVisible(mode_ != 3);
+}
+
+QDate TDrawEntryForm::nextDrawDay(const QDate& day) const
+{
+    return FirstDayFrom(day.addDays(1), shape_.weekDrawDay);
 }
 
 void TDrawEntryForm::showEvent(QShowEvent* e)
@@ -242,12 +247,15 @@ void TDrawEntryForm::CalendarChange()
 
 void TDrawEntryForm::ShowDate(const QDate& d, bool fromSpin)
 {
-    const QDate day = fromSpin && !shape_.snapAfterSpin ? d : shape_.drawDayFrom(d);
+    TTable& t = draws();
+    // A stored draw stays reachable on whatever day it fell.
+    const auto drawDayOrStored
+        = [&](const QDate& q) { return shape_.drawDay(q) || t.Locate(QStringLiteral("Datum"), q); };
+    const QDate day = fromSpin && !shape_.snapAfterSpin ? d : FirstDayFrom(d, drawDayOrStored);
     SetCalendarDay(Calendar, day);
     CurrentDate = day;
     ShowEntryDate(day, Edit1, Label4, Label5);
 
-    TTable& t = draws();
     const QDate weekBefore = day.addDays(-7);
     if (t.Locate(QStringLiteral("Datum"), weekBefore)) {
         const TField& w = t.FieldByName(QStringLiteral("Tyden"));
@@ -412,7 +420,7 @@ void TDrawEntryForm::Button2Click()
         if (auto* w = dynamic_cast<TDrawGameWindow*>(OpenGameWindows[static_cast<int>(shape_.game)]))
             w->DataState = 1;
         // The next draw day is offered at once.
-        ShowDate(shape_.drawDayFrom(CurrentDate.addDays(1)), false);
+        ShowDate(nextDrawDay(CurrentDate), false);
         Edits[0]->setFocus();
     } else {
         ShowMessage(SavedText.arg(shown));

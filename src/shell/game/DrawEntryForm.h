@@ -30,8 +30,11 @@ struct DrawEntryShape {
     QString lastColumnTitle;
     /// A spin button for years beside the month's.
     bool yearSpin = false;
-    /// The first draw day on or after a date.
-    std::function<QDate(const QDate&)> drawDayFrom;
+    /// The draw days of an ordinary week: the day offered for the next draw.
+    std::function<bool(const QDate&)> weekDrawDay;
+    /// Every day a draw may fall on (the holiday moves too): a day picked in the calendar moves
+    /// on to the first such day, or to the first day holding a stored draw.
+    std::function<bool(const QDate&)> drawDay;
     /// The month and year steps move on to a draw day too (else they keep the stepped day).
     bool snapAfterSpin = false;
 };
@@ -111,6 +114,8 @@ private:
     void FormClose();
     int rowOf(int index) const;
     void focusNext(QLineEdit* from);
+    /// The day offered for the next draw after day: the first ordinary draw day following it.
+    QDate nextDrawDay(const QDate& day) const;
     TTable& draws() const;
 
     DrawEntryShape shape_;
