@@ -93,7 +93,7 @@ PageControls TSStatistika::showType(
 {
     if (CombinationSizeOfTypeS(type)) {
         PageControls controls;
-        FillStatGrid(grid, ReadCombinationPageS(type, classItem, pageSize, Paging, controls, progress));
+        FillStatGrid(grid, ReadCombinationPageS(type, classItem, pageSize, Paging, controls, progress, rowGauge()));
         return controls;
     }
     PageControls controls;

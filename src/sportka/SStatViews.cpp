@@ -270,8 +270,8 @@ StatGrid ReadSumStatsS(const QString& classItem)
     return g;
 }
 
-StatGrid ReadCombinationPageS(
-    int type, const QString& classItem, int pageSize, StatPaging& paging, PageControls& controls, Progress& progress)
+StatGrid ReadCombinationPageS(int type, const QString& classItem, int pageSize, StatPaging& paging,
+    PageControls& controls, Progress& progress, Progress& found)
 {
     const int k = CombinationSizeOfTypeS(type);
     StatGrid header = combinationHeaderS(type, false);
@@ -299,7 +299,7 @@ StatGrid ReadCombinationPageS(
         row = CombinationRow(record, k);
         return true;
     };
-    StatGrid g = ReadRecordPage(request, paging, controls, progress);
+    StatGrid g = ReadRecordPage(request, paging, controls, progress, found);
     header.rows = std::move(g.rows);
     header.damagedFile = g.damagedFile;
     return header;

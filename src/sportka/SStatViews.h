@@ -52,9 +52,10 @@ StatGrid ReadWeekdayStatsS();
 /// "Vše" or no item): sum, draw I, draw II, total.
 StatGrid ReadSumStatsS(const QString& classItem);
 /// One page of a combination type's file: the records of the item's class (the first class when
-/// the item is empty; class 0 reads as 1 for the sextuples and sevens), or every record for "Vše".
+/// the item is empty; class 0 reads as 1 for the sextuples and sevens), or every record for "Vše";
+/// progress follows the records read, found the rows found.
 StatGrid ReadCombinationPageS(int type, const QString& classItem, int pageSize, StatPaging& paging,
-    PageControls& controls, Progress& progress = NoProgress());
+    PageControls& controls, Progress& progress = NoProgress(), Progress& found = NoProgress());
 /// Every combination of the type's file that holds number x, in file order; one empty row when
 /// there is none. The whole file is read, however large.
 StatGrid CombinationsOfNumberS(int type, int x, Progress& progress = NoProgress());

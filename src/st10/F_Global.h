@@ -105,8 +105,9 @@ StatClasses CountStatRecords(int type);
 
 /// One page of the records of the chosen class (item of CountStatRecords; empty = the first class)
 /// of the pair (k 2), triple (3) or quadruple (4) file; "Vše" shows every pair on one page.
+/// progress follows the records read, found the rows found.
 StatGrid ReadTuplePage(int k, const QString& classItem, int pageSize, StatPaging& paging, PageControls& controls,
-    Progress& progress = NoProgress());
+    Progress& progress = NoProgress(), Progress& found = NoProgress());
 /// The 80 numbers of "1cn.dat": number, Čet, Nep, Zas, Rozdíl, Body.
 StatGrid ReadNumberStats();
 /// The zones of one size from "Vysk.dat" (80 div size rows).
@@ -130,12 +131,12 @@ void SortStatGrid(QTableWidget* grid, int type, int order);
 // buttons show; those that do not page leave them at "<<" and ">>", disabled, and set the page start
 // to 0.
 PageControls ShowNumberStats(QTableWidget* grid, StatPaging& paging);
-PageControls ShowPairStats(
-    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress = NoProgress());
-PageControls ShowTripleStats(
-    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress = NoProgress());
-PageControls ShowQuadrupleStats(
-    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress = NoProgress());
+PageControls ShowPairStats(QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging,
+    Progress& progress = NoProgress(), Progress& found = NoProgress());
+PageControls ShowTripleStats(QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging,
+    Progress& progress = NoProgress(), Progress& found = NoProgress());
+PageControls ShowQuadrupleStats(QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging,
+    Progress& progress = NoProgress(), Progress& found = NoProgress());
 PageControls ShowAreaStats(QTableWidget* grid, int size, StatPaging& paging);
 PageControls ShowSumStats(QTableWidget* grid, const QString& classItem, StatPaging& paging);
 PageControls ShowRepeatStats(QTableWidget* grid, const QString& classItem, StatPaging& paging);

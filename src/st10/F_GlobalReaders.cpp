@@ -90,8 +90,8 @@ StatClasses CountStatRecords(int type)
     return ReadStatClasses(name, type == stPairs || type == stSums || type == stRepeats);
 }
 
-StatGrid ReadTuplePage(
-    int k, const QString& classItem, int pageSize, StatPaging& paging, PageControls& controls, Progress& progress)
+StatGrid ReadTuplePage(int k, const QString& classItem, int pageSize, StatPaging& paging, PageControls& controls,
+    Progress& progress, Progress& found)
 {
     StatGrid g = TupleGridHeader(k);
     const int recordSize = TupleRecordSize(k);
@@ -149,7 +149,7 @@ StatGrid ReadTuplePage(
             row = TupleRow(k, r);
             return true;
         },
-        g.rows, progress);
+        g.rows, progress, found);
     return g;
 }
 
@@ -345,11 +345,11 @@ PageControls Whole(QTableWidget* grid, const StatGrid& g, StatPaging& paging)
     return ShowWholeGrid(grid, g, paging);
 }
 
-PageControls Paged(
-    QTableWidget* grid, int k, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress)
+PageControls Paged(QTableWidget* grid, int k, const QString& classItem, int pageSize, StatPaging& paging,
+    Progress& progress, Progress& found)
 {
     PageControls controls;
-    FillStatGrid(grid, ReadTuplePage(k, classItem, pageSize, paging, controls, progress));
+    FillStatGrid(grid, ReadTuplePage(k, classItem, pageSize, paging, controls, progress, found));
     return controls;
 }
 
@@ -366,21 +366,21 @@ PageControls ShowNumberStats(QTableWidget* grid, StatPaging& paging)
 }
 
 PageControls ShowPairStats(
-    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress)
+    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress, Progress& found)
 {
-    return Paged(grid, 2, classItem, pageSize, paging, progress);
+    return Paged(grid, 2, classItem, pageSize, paging, progress, found);
 }
 
 PageControls ShowTripleStats(
-    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress)
+    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress, Progress& found)
 {
-    return Paged(grid, 3, classItem, pageSize, paging, progress);
+    return Paged(grid, 3, classItem, pageSize, paging, progress, found);
 }
 
 PageControls ShowQuadrupleStats(
-    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress)
+    QTableWidget* grid, const QString& classItem, int pageSize, StatPaging& paging, Progress& progress, Progress& found)
 {
-    return Paged(grid, 4, classItem, pageSize, paging, progress);
+    return Paged(grid, 4, classItem, pageSize, paging, progress, found);
 }
 
 PageControls ShowAreaStats(QTableWidget* grid, int size, StatPaging& paging)

@@ -82,11 +82,11 @@ PageControls TStatistika::showType(
     case stNumbers:
         return ShowNumberStats(grid, Paging);
     case stPairs:
-        return ShowPairStats(grid, classItem, pageSize, Paging, progress);
+        return ShowPairStats(grid, classItem, pageSize, Paging, progress, rowGauge());
     case stTriples:
-        return ShowTripleStats(grid, classItem, pageSize, Paging, progress);
+        return ShowTripleStats(grid, classItem, pageSize, Paging, progress, rowGauge());
     case stQuadruples:
-        return ShowQuadrupleStats(grid, classItem, pageSize, Paging, progress);
+        return ShowQuadrupleStats(grid, classItem, pageSize, Paging, progress, rowGauge());
     case stSums:
         return ShowSumStats(grid, classItem, Paging);
     case stRepeats:

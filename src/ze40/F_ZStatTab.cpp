@@ -29,6 +29,7 @@ StatTabGame Ze40StatGame()
     g.status = QStringLiteral("5 ze 40");
     g.globalWindowClass = QStringLiteral("TZGlobal");
     g.numberStatsFile = NumberStatsFileZ;
+    g.keepTypeOnMissingResult = true;
     g.showChart = [](int mode) { ShowGrafy(mode, GameId::Ze40); };
     g.classes = [](int type) -> std::optional<StatClasses> {
         if (!IsTupleTypeZ(type) && type != szSums)
@@ -77,7 +78,7 @@ PageControls TZStatistika::showType(
 {
     if (IsTupleTypeZ(type)) {
         PageControls controls;
-        FillStatGrid(grid, ReadTuplePageZ(type, classItem, pageSize, Paging, controls, progress));
+        FillStatGrid(grid, ReadTuplePageZ(type, classItem, pageSize, Paging, controls, progress, rowGauge()));
         return controls;
     }
     if (type == szNumbers)

@@ -143,8 +143,8 @@ StatGrid ReadNumberStatsZ()
     return ReadNumberStatsFile(NumberStatsFileZ, Ze40Numbers);
 }
 
-StatGrid ReadTuplePageZ(
-    int type, const QString& classItem, int pageSize, StatPaging& paging, PageControls& controls, Progress& progress)
+StatGrid ReadTuplePageZ(int type, const QString& classItem, int pageSize, StatPaging& paging, PageControls& controls,
+    Progress& progress, Progress& found)
 {
     const StatTypeInfo& info = Ze40StatTypes()[static_cast<size_t>(type)];
     const ClassItem parsed = ParseClassItem(classItem);
@@ -163,7 +163,7 @@ StatGrid ReadTuplePageZ(
         row = CombinationRow(record, TupleSizeZ(type));
         return true;
     };
-    StatGrid page = ReadRecordPage(request, paging, controls, progress);
+    StatGrid page = ReadRecordPage(request, paging, controls, progress, found);
     if (!all && page.damagedFile.isEmpty()) {
         // The pages are counted as the tab counts them, with the empty page after a full last one.
         paging.pageCount = PageCountZ(request.classCount, pageSize);

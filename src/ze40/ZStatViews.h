@@ -40,9 +40,10 @@ int PageCountZ(std::optional<long long> n, long long s);
 
 /// The 40 rows of "1cnZ.dat": number, Čet, Nep, Zas, Rozdíl, Body.
 StatGrid ReadNumberStatsZ();
-/// One page of a tuple kind's records of the chosen class (every record for "Vše").
-StatGrid ReadTuplePageZ(
-    int type, const QString& classItem, int pageSize, StatPaging& paging, PageControls& controls, Progress& progress);
+/// One page of a tuple kind's records of the chosen class (every record for "Vše"); progress
+/// follows the records read, found the rows found.
+StatGrid ReadTuplePageZ(int type, const QString& classItem, int pageSize, StatPaging& paging, PageControls& controls,
+    Progress& progress, Progress& found = NoProgress());
 /// Every record of a tuple kind that holds number x, in file order, whatever its class.
 StatGrid ReadTuplesOfNumberZ(int type, int x, Progress& progress);
 /// The areas of a size from "ZVysk.dat", "1-2" style with their counts.

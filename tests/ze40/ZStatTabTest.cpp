@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -163,6 +164,30 @@ TEST_F(ZStatTab, AClassIsPagedWithAnEmptyPageAfterAFullLastOne)
     EXPECT_FALSE(t.Button8->isEnabled());
 }
 
+TEST_F(ZStatTab, ARememberedClassBeyondTheListShowsTheFirstClassRowByRow)
+{
+    WritePairFilesZ();
+    TZStatistika t;
+    t.Panels[0].classItem = 7; // remembered from a longer list
+    Choose(t, szPairs);
+    ASSERT_EQ(t.ComboBox4->currentIndex(), -1);
+    std::vector<int> found;
+    QObject::connect(t.Pb1, &QProgressBar::valueChanged, [&](int v) { found.push_back(v); });
+    t.Button1Click();
+    EXPECT_EQ(t.ComboBox4->currentIndex(), 0);
+    ASSERT_EQ(t.StringGrid1->rowCount(), 15);
+    EXPECT_EQ(Cell(t.StringGrid1, 0, 2), QStringLiteral("2"));
+    // The 750 pairs of class 2 make 51 pages of 15.
+    EXPECT_EQ(t.Label5->text(), QStringLiteral("51"));
+    EXPECT_TRUE(t.Panel3->isVisibleTo(&t));
+    EXPECT_TRUE(t.Button8->isEnabled());
+    // "Nalezeno" goes from 0 to the page's rows as they are found.
+    std::vector<int> rows(16);
+    std::iota(rows.begin(), rows.end(), 0);
+    EXPECT_EQ(found, rows);
+    EXPECT_EQ(t.Pb1->maximum(), 15);
+}
+
 TEST_F(ZStatTab, TuplesOfANumberAndTheDrawOrderedFilesSortedOnShow)
 {
     for (uint8_t mode : { gzPairs, gzQuintuples })
@@ -207,6 +232,15 @@ TEST_F(ZStatTab, AreasSumsAndMissingFiles)
     ASSERT_EQ(Prompts().texts().size(), 1);
     EXPECT_EQ(Prompts().texts()[0], MissingFilesMessage(Ze40StatTypes()[szTriples]));
     EXPECT_FALSE(t.Button1->isEnabled());
+    EXPECT_EQ(t.ComboBox2->currentIndex(), szTriples); // told, and the kind stays chosen
+    {
+        // While the window starts, the kind is cleared without a word.
+        TZStatistika s;
+        s.Panels[0].type = s.Panels[0].typeItem = szTriples;
+        s.StartUp();
+        EXPECT_EQ(s.ComboBox2->currentIndex(), -1);
+        EXPECT_EQ(Prompts().texts().size(), 1);
+    }
 
     ASSERT_EQ(ComputeAreaOccurrenceZ(8), StatOutcome::Done);
     ASSERT_EQ(ComputeGlobalAnalysisZ(gzSums), StatOutcome::Done);

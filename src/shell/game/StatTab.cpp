@@ -212,6 +212,7 @@ TStatTab::TStatTab(StatTabGame game, QWidget* parent)
     }
     Panel4->resize(260, 90);
     Panel4->setVisible(false);
+    rowGauge_ = std::make_unique<StatTabGauge>(Pb1);
 
     Panel6 = statTabPanel(this);
     Label11 = new QLabel(Panel6);
@@ -549,15 +550,21 @@ void TStatTab::Zobrazit()
     }
     if (StatType < 0)
         return;
+    // A page is read from a class: the first one when none is chosen (a remembered class that the
+    // list no longer holds), counted as the shown counts are.
+    if (kind == StatKind::Paged && ComboBox4->currentIndex() < 0 && ComboBox4->count() > 0) {
+        setIndex(ComboBox4, 0);
+        Kolik();
+    }
     const QString item = ComboBox4->currentIndex() >= 0 ? ComboBox4->currentText() : QString();
     const int size = int(pageSize());
     StatTabGauge progress(Pb2);
     if (kind == StatKind::Paged) {
         Label2->setText(QStringLiteral("Soubor"));
+        Pb1->setValue(0);
         Panel4->setVisible(true);
         Panel4->repaint();
         applyControls(showType(grid, StatType, item, size, progress));
-        Pb1->setValue(std::min(grid->rowCount(), Pb1->maximum()));
         Panel4->setVisible(false);
     } else
         applyControls(showType(grid, StatType, item, size, progress));

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -40,7 +41,8 @@ struct StatTabGame {
     QString numberStatsFile; // the charts need it
     /// Opens the game's chart window on a chart mode (a number, -5 frequencies, -4 not drawn).
     std::function<void(int mode)> showChart;
-    /// A missing result file keeps the type chosen (a missing class file always does).
+    /// In use (not while the window starts or the global analysis is open), a missing result file
+    /// keeps the type chosen, as a missing class file always does; otherwise it clears the type.
     bool keepTypeOnMissingResult = false;
     /// The class list of a type; nothing for a type counted without one (the default of classesOf).
     std::function<std::optional<StatClasses>(int type)> classes;
@@ -140,6 +142,8 @@ protected:
     /// F5 in a grid.
     virtual void gridF5() { }
 
+    /// The gauge "Nalezeno" (Pb1) a paged read advances from 0 to the page's rows as it finds them.
+    Progress& rowGauge() { return *rowGauge_; }
     /// The missing "1cn" message when the single-number file is missing (true then).
     bool numberStatsMissing();
     void setStatus(const QString& text);
@@ -178,4 +182,5 @@ private:
     long long pageSize() const;
 
     StatTabGame game_;
+    std::unique_ptr<Progress> rowGauge_;
 };

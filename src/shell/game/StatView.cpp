@@ -99,7 +99,7 @@ qint64 StatPaging::startOfPage() const
 }
 
 StatGrid ReadRecordPage(
-    const RecordPageRequest& request, StatPaging& paging, PageControls& controls, Progress& progress)
+    const RecordPageRequest& request, StatPaging& paging, PageControls& controls, Progress& progress, Progress& found)
 {
     StatGrid g;
     QFile file(ProgramFile(request.file));
@@ -130,16 +130,19 @@ StatGrid ReadRecordPage(
     controls.nextEnabled = page < MaxStatPages + 1 && page < paging.pageCount;
     const qint64 start = std::clamp<qint64>(paging.startOfPage(), 0, records);
     paging.currentPageStart = start;
-    paging.nextPageStart = ReadPageRows(file, size, start, rows, request.block, request.take, g.rows, progress);
+    paging.nextPageStart = ReadPageRows(file, size, start, rows, request.block, request.take, g.rows, progress, found);
     return g;
 }
 
 qint64 ReadPageRows(QFile& file, int recordSize, qint64 start, qint64 rows, int block,
-    const std::function<bool(const char*, QStringList&)>& take, std::vector<QStringList>& out, Progress& progress)
+    const std::function<bool(const char*, QStringList&)>& take, std::vector<QStringList>& out, Progress& progress,
+    Progress& found)
 {
     const qint64 records = file.size() / recordSize;
     progress.setMaximum(static_cast<int>(std::min<qint64>(records, INT32_MAX)));
     progress.setPosition(0);
+    found.setMaximum(static_cast<int>(std::clamp<qint64>(rows, 0, INT32_MAX)));
+    found.setPosition(0);
     qint64 pos = std::clamp<qint64>(start, 0, records);
     file.seek(pos * recordSize);
     const qint64 blockSize = std::max(block, 1);
@@ -152,8 +155,10 @@ qint64 ReadPageRows(QFile& file, int recordSize, qint64 start, qint64 rows, int 
         qint64 i = 0;
         for (; i < got && static_cast<qint64>(out.size()) < rows; ++i) {
             row.clear();
-            if (take(data.constData() + i * recordSize, row))
+            if (take(data.constData() + i * recordSize, row)) {
                 out.push_back(row);
+                found.setPosition(static_cast<int>(std::min<size_t>(out.size(), INT32_MAX)));
+            }
         }
         pos += i;
         progress.setPosition(static_cast<int>(std::min<qint64>(pos, INT32_MAX)));

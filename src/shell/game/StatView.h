@@ -131,14 +131,16 @@ struct RecordPageRequest {
     int block = 100; // records read at a time
     std::function<bool(const char* record, QStringList& row)> take;
 };
-StatGrid ReadRecordPage(
-    const RecordPageRequest& request, StatPaging& paging, PageControls& controls, Progress& progress = NoProgress());
+/// progress follows the records read, found the rows taken (0 to the page's rows).
+StatGrid ReadRecordPage(const RecordPageRequest& request, StatPaging& paging, PageControls& controls,
+    Progress& progress = NoProgress(), Progress& found = NoProgress());
 
 /// Reads records of an open file from record `start` in blocks until `rows` rows are taken or the
-/// file ends; returns the index of the first record not examined.
+/// file ends; returns the index of the first record not examined. progress follows the records
+/// read, found goes from 0 to `rows` as rows are taken.
 qint64 ReadPageRows(QFile& file, int recordSize, qint64 start, qint64 rows, int block,
     const std::function<bool(const char* record, QStringList& row)>& take, std::vector<QStringList>& out,
-    Progress& progress = NoProgress());
+    Progress& progress = NoProgress(), Progress& found = NoProgress());
 
 /// A result file of the program folder read whole; nothing when it cannot be read.
 std::optional<QByteArray> ReadResultFile(const QString& name);
