@@ -8,6 +8,7 @@
 #include "ze40/F_ZGlobalA.h"
 #include "ze40/ZStatistics.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -150,6 +151,26 @@ TEST_F(ZGlobalWindow, FailedOrEmptyStatisticKeepsItsBoxAndStamp)
     EXPECT_TRUE(w.CheckBox1->isChecked());
     EXPECT_EQ(settings.Od[1], QStringLiteral("02.02.2002"));
     EXPECT_FALSE(QFile::exists(ProgramFile(NumberStatsFileZ)));
+}
+
+TEST_F(ZGlobalWindow, KeepsItsSizeThroughARunThatFindsNoDraws)
+{
+    TZGlobal& w = Open();
+    w.show();
+    QApplication::processEvents();
+    const QSize designed = w.size();
+    settings.DniZ = 0;
+    settings.D1Z = QStringLiteral("01.01.2030");
+    w.CheckBox1->setChecked(true);
+    // The cache rebuild shows its activity and gauge before the period turns out empty.
+    w.setActivity(PreparingDataText);
+    w.setMaximum(10);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), designed);
+    w.Button2Click();
+    QApplication::processEvents();
+    EXPECT_EQ(Prompts().texts(), QStringList { GlobalAnalysisNoDrawsText });
+    EXPECT_EQ(w.size(), designed);
 }
 
 TEST_F(ZGlobalWindow, WholeRunWritesTheOracleFilesAndShowsTheResults)

@@ -27,6 +27,11 @@ GlobalAnalysisDialog::GlobalAnalysisDialog(QWidget* parent, GameId game, const Q
     MSOfficeCaption1->setCaption(caption);
     HelpContext = helpContext;
     Label1 = new QLabel(Body);
+    // The activity line keeps a text's height while empty: an empty label is a pixel lower, and a
+    // run that shows an activity would grow the window and leave it grown.
+    Label1->setText(PreparingDataText);
+    Label1->setMinimumHeight(Label1->sizeHint().height());
+    Label1->clear();
     PB1 = new QProgressBar(Body);
     PB1->setTextVisible(false);
     // The gauge's room is kept while it is hidden: the window has its final size from the start,
