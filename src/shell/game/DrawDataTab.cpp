@@ -6,6 +6,7 @@
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
+#include "platform/KeyFilter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
@@ -101,6 +102,9 @@ TDrawDataTab::TDrawDataTab(GameId game, std::vector<Column> columns, QWidget* pa
     ComboBox1->addItems(FilterItems(0, 1));
     ComboBox1->setMinimumWidth(80);
     Button9 = new QPushButton(QStringLiteral("&Hledání"), this);
+    // In Sportka and 5 ze 40 the search is the page's default: Enter that no control takes opens it.
+    if (game != GameId::St10)
+        SetEnterButton(this, Button9);
     Label13 = new QLabel(QStringLiteral("Pozice"), this);
     Label31 = new QLabel(QStringLiteral("-"), this);
     Label31->setMinimumWidth(40);
