@@ -82,6 +82,13 @@ std::vector<TColumn> betColumns(GameId game)
     return c;
 }
 
+/// Šťastných 10 keeps the computer player out of its bet dialog; the column games open the dialog,
+/// whose "&Uložit" refuses that player.
+bool NewBetShut(GameId game, const QString& player)
+{
+    return game == GameId::St10 && player == ComputerPlayerName;
+}
+
 QString fieldText(TTable& t, const char* name)
 {
     TField* f = t.FindField(QString::fromLatin1(name));
@@ -364,7 +371,7 @@ void TBetsTab::ComboBox5Change()
         ComboBox6->setCurrentIndex(saved >= 0 ? saved : 0);
         FilterBetsByPlayerAndDate();
         ShowBetTotals();
-        Button4->setEnabled(name != ComputerPlayerName);
+        Button4->setEnabled(!NewBetShut(Game, name));
     }
     ShowFunds();
     RxDBGrid2->Refresh();
