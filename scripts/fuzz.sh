@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh [-j N] SECONDS [target ...]
 # Targets are the fuzz/fuzz_<target>.cpp files (clipboard, exchange, ...); all when none is named.
 # -j N runs N targets at a time (default 1). Each target's corpus grows in build-fuzz/corpus/<target>
-# from the seeds the seed maker writes with the program's own writers; a crash is saved in
+# from the seeds the seed maker writes with the program's own writers and the inputs kept in
+# fuzz/kept/<target>; a crash is saved in
 # build-fuzz/crashes/<target>/ and makes the script fail. Full logs: build-fuzz/logs/<target>.log.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -59,9 +60,12 @@ run() {
   local log="$dir/logs/$t.log"
   mkdir -p "$dir/corpus/$t" "$dir/crashes/$t"
   local status=0
+  # Inputs that once failed are kept in fuzz/kept/<target> and read with the seeds.
+  local kept=()
+  [ -d "$root/fuzz/kept/$t" ] && kept=("$root/fuzz/kept/$t")
   # A hang of 10 s or 2 GB of memory counts as a crash.
   "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 \
-    -artifact_prefix="$dir/crashes/$t/" "$dir/corpus/$t" "$dir/seeds/$t" >"$log" 2>&1 || status=$?
+    -artifact_prefix="$dir/crashes/$t/" "$dir/corpus/$t" "$dir/seeds/$t" "${kept[@]}" >"$log" 2>&1 || status=$?
   local runs
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
   if [ $status -eq 0 ]; then

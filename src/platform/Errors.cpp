@@ -21,6 +21,8 @@ constexpr CommonCause CommonCauses[] = {
     { EDQUOT, "disk je plný (vyčerpaná kvóta)" },
     { EROFS, "disk je jen pro čtení" },
     { EISDIR, "na místě souboru je složka" },
+    { EIO, "chyba při čtení nebo zápisu na disk" },
+    { EFBIG, "soubor je příliš velký" },
 };
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TableCheck.h"
+#include "platform/TableFiles.h"
 
 #include <QCollator>
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -25,13 +26,6 @@
 #include <cstring>
 #include <exception>
 #include <map>
-
-namespace
-{
-// Causes said more than once: by SQLite's code, and by its text where the code is a generic one.
-const QString DamagedCause = QStringLiteral("obsah souboru je porušen");
-const QString UnknownFormatCause = QStringLiteral("soubor má formát, který tento program nezná");
-} // namespace
 
 namespace
 {
@@ -136,6 +130,13 @@ bool execOk(sqlite3* db, const char* sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool utf8(sqlite3* db)
+{
+    OwnedStmt s(db, QStringLiteral("PRAGMA main.encoding"));
+    return s.s && sqlite3_step(s.s) == SQLITE_ROW
+        && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)), "UTF-8") == 0;
+}
+
 // An anchor of ours that SQLite can use as the main database of a connection: a name held by no
 // connection of this program, a regular file (or none yet) that reads as an empty database. One
 // left damaged by an earlier run is made anew; a name taken by something else is passed over.
@@ -149,9 +150,11 @@ sqlite3* openAnchor(const QString& anchor, QString& error, bool& folderReadOnly)
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int rc
+            = sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, TableVfs()->zName);
+        // UTF-8, as the check's connection: an attached file must have the main database's encoding.
         if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 0
-            && execOk(db, "SELECT count(*) FROM main.sqlite_master"))
+            && execOk(db, "SELECT count(*) FROM main.sqlite_master") && utf8(db))
             return db;
         error = SqliteErrorText(db);
         const bool cannotWrite = rc != SQLITE_OK || sqlite3_db_readonly(db, "main") != 0;
@@ -179,6 +182,9 @@ std::shared_ptr<TableHost> hostFor(const QString& group, const QString& folder)
         if (h->group == group && !h->inTx && h->attached < attachLimit(h->db))
             return h;
     }
+    // What killed runs left in the folder goes before a group settles in it.
+    RemoveOrphanSuperJournals(folder);
+    RemoveCheckLeftovers(folder);
     auto h = std::make_shared<TableHost>();
     h->group = group;
     // The lowest anchor name no connection of this program holds: a name left by an earlier run is
@@ -190,7 +196,7 @@ std::shared_ptr<TableHost> hostFor(const QString& group, const QString& folder)
     bool folderReadOnly = false;
     constexpr int anchorNames = 32;
     for (int n = 1; n <= anchorNames && !h->db && !folderReadOnly; ++n) {
-        const QString anchor = QDir(folder).absoluteFilePath(QStringLiteral(".Kvelor%1.tx").arg(n));
+        const QString anchor = QDir(folder).absoluteFilePath(AnchorFileName(n));
         if (taken.contains(anchor))
             continue;
         h->db = openAnchor(anchor, error, folderReadOnly);
@@ -209,51 +215,22 @@ std::shared_ptr<TableHost> hostFor(const QString& group, const QString& folder)
 
 } // namespace
 
-namespace
+// A statement of a private connection, finalized when it leaves scope.
+OwnedStmt::OwnedStmt(sqlite3* db, const QString& sql)
 {
-const QString journalSuffix = QStringLiteral("-journal");
-const QString walSuffix = QStringLiteral("-wal");
-
-[[noreturn]] void damaged(const QString& name, const QString& cause)
-{
-    throw KvelorError(DamagedTableText(name, cause));
+    const QByteArray u = sql.toUtf8();
+    sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &s, nullptr);
 }
 
-// A statement of a private connection, finalized when it leaves scope.
-class Stmt
+OwnedStmt::~OwnedStmt()
 {
-public:
-    Stmt(sqlite3* db, const QString& sql)
-    {
-        const QByteArray u = sql.toUtf8();
-        sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &s, nullptr);
-    }
-    ~Stmt() { sqlite3_finalize(s); }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-    sqlite3_stmt* s = nullptr;
-};
+    sqlite3_finalize(s);
+}
 
-// A private connection to one file, closed when it leaves scope.
-class PrivateDb
+void ReadFieldDefs(sqlite3* db, const QString& schema, std::vector<FieldDef>& fields)
 {
-public:
-    PrivateDb(const QString& file, int flags)
-    {
-        ok = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr) == SQLITE_OK;
-        if (ok)
-            InstallTableFunctions(db);
-    }
-    ~PrivateDb() { sqlite3_close(db); }
-    PrivateDb(const PrivateDb&) = delete;
-    PrivateDb& operator=(const PrivateDb&) = delete;
-    sqlite3* db = nullptr;
-    bool ok = false;
-};
-
-void readFieldDefs(sqlite3* db, const QString& schema, std::vector<FieldDef>& fields)
-{
-    Stmt s(db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, QuoteIdent(QString::fromLatin1(InnerTableName))));
+    OwnedStmt s(
+        db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, QuoteIdent(QString::fromLatin1(InnerTableName))));
     while (s.s && sqlite3_step(s.s) == SQLITE_ROW) {
         FieldDef f;
         f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 1)));
@@ -264,231 +241,15 @@ void readFieldDefs(sqlite3* db, const QString& schema, std::vector<FieldDef>& fi
     }
 }
 
-quint32 bigEndian(const QByteArray& b, int at, int size)
-{
-    quint32 v = 0;
-    for (int i = 0; i < size; ++i)
-        v = (v << 8) | static_cast<quint8>(b[at + i]);
-    return v;
-}
-
-bool walHeader(const QString& file)
-{
-    QFile f(file);
-    const QByteArray h = f.open(QIODevice::ReadOnly) ? f.read(20) : QByteArray();
-    return h.size() == 20 && (h[18] == 2 || h[19] == 2);
-}
-
-// SQLite takes a header that disagrees with the file's size for its own to mend and rewrites it
-// at the first lock for writing: such a file is refused before SQLite opens it.
-void checkHeader(const QString& file, const QString& name)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(name, FileErrorText(f)));
-    const QByteArray h = f.read(100);
-    if (!h.startsWith(QByteArray("SQLite format 3", 16)))
-        damaged(name, QStringLiteral("soubor nezačíná hlavičkou tabulky"));
-    if (h.size() < 100)
-        damaged(name, QStringLiteral("hlavička souboru je neúplná"));
-    const quint32 raw = bigEndian(h, 16, 2);
-    const qint64 pageSize = raw == 1 ? 65536 : raw;
-    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
-        damaged(name, QStringLiteral("hlavička udává neplatnou velikost stránky %1").arg(raw));
-    const int writeVersion = static_cast<quint8>(h[18]), readVersion = static_cast<quint8>(h[19]);
-    if (writeVersion < 1 || writeVersion > 2 || readVersion < 1 || readVersion > 2)
-        damaged(name, QStringLiteral("hlavička udává neznámou verzi formátu %1/%2").arg(writeVersion).arg(readVersion));
-    const qint64 size = f.size();
-    const qint64 pages = bigEndian(h, 28, 4);
-    if (size % pageSize != 0 || bigEndian(h, 24, 4) != bigEndian(h, 92, 4) || pages * pageSize != size)
-        damaged(name,
-            QStringLiteral("hlavička neodpovídá velikosti souboru (%1 stránek v hlavičce, soubor má %2 B)")
-                .arg(pages)
-                .arg(size));
-}
-
-// Reads a file whole through a read-only connection: SQLite's own check of every page and index,
-// then every stored value as its field reads it.
-void checkContent(const QString& file, const QString& name)
-{
-    PrivateDb d(file, SQLITE_OPEN_READONLY);
-    auto failed = [&]() {
-        const int code = sqlite3_errcode(d.db) & 0xff;
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
-        damaged(name, SqliteErrorText(d.db));
-    };
-    if (!d.ok)
-        failed();
-    {
-        Stmt s(d.db, QStringLiteral("PRAGMA integrity_check(1)"));
-        if (!s.s || sqlite3_step(s.s) != SQLITE_ROW)
-            failed();
-        const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
-        if (verdict != QLatin1String("ok"))
-            damaged(name, QStringLiteral("%1 (%2)").arg(DamagedCause, verdict));
-    }
-    {
-        Stmt s(d.db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"));
-        if (!s.s)
-            failed();
-        sqlite3_bind_text(s.s, 1, InnerTableName, -1, SQLITE_STATIC);
-        if (sqlite3_step(s.s) != SQLITE_ROW)
-            failed();
-        if (sqlite3_column_int(s.s, 0) != 1)
-            throw KvelorError(QStringLiteral("Soubor %1 není tabulka tohoto programu").arg(name));
-    }
-    std::vector<FieldDef> fields;
-    try {
-        readFieldDefs(d.db, QStringLiteral("main"), fields);
-        if (fields.empty())
-            throw KvelorError(QStringLiteral("Tabulka nemá žádná pole"));
-    } catch (const KvelorError& e) {
-        damaged(name, ErrorText(e));
-    }
-    QStringList cols;
-    for (const FieldDef& f : fields)
-        cols << QuoteIdent(f.name);
-    Stmt s(d.db,
-        QStringLiteral("SELECT %1 FROM %2")
-            .arg(cols.join(QLatin1Char(',')), QuoteIdent(QString::fromLatin1(InnerTableName))));
-    if (!s.s)
-        failed();
-    int rc;
-    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
-        try {
-            for (size_t i = 0; i < fields.size(); ++i)
-                (void)ColumnValue(s.s, static_cast<int>(i), fields[i]);
-        } catch (const KvelorError& e) {
-            damaged(name, ErrorText(e));
-        }
-    }
-    if (rc != SQLITE_DONE)
-        failed();
-}
-
-bool entryExists(const QString& path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-void copyFile(const QString& from, const QString& to, const QString& name)
-{
-    QFile f(from);
-    if (!f.copy(to))
-        throw KvelorError(QStringLiteral("Tabulku %1 nelze zkontrolovat: %2").arg(name, FileErrorText(f)));
-}
-
-// A file with a journal or a write-ahead log beside it is checked as SQLite leaves it once it has
-// played them back: on a copy of the three files, so that a file refused stays as it was, journal
-// and all. A journal that names a super-journal finds the same one from the copy.
-void checkThroughCopy(const QString& file, const QString& name)
-{
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        throw KvelorError(QStringLiteral("Tabulku %1 nelze zkontrolovat: %2").arg(name, dir.errorString()));
-    const QString copy = dir.filePath(QStringLiteral("t.db"));
-    copyFile(file, copy, name);
-    for (const QString& side : { journalSuffix, walSuffix })
-        if (entryExists(file + side))
-            copyFile(file + side, copy + side, name);
-    {
-        PrivateDb d(copy, SQLITE_OPEN_READWRITE);
-        // The first read plays a journal back (one SQLite finds dead is left alone) or reads the log;
-        // reading no more than the header leaves the verdict on the rest to the checks below.
-        if (!d.ok || !execOk(d.db, "PRAGMA schema_version")
-            || (entryExists(copy + walSuffix) && !execOk(d.db, "PRAGMA wal_checkpoint(TRUNCATE)")))
-            damaged(name, SqliteErrorText(d.db));
-    }
-    for (const QString& side : { journalSuffix, walSuffix, QStringLiteral("-shm") })
-        QFile::remove(copy + side);
-    checkHeader(copy, name);
-    if (walHeader(copy)) {
-        PrivateDb d(copy, SQLITE_OPEN_READWRITE);
-        if (!d.ok || !execOk(d.db, "PRAGMA journal_mode=DELETE"))
-            damaged(name, SqliteErrorText(d.db));
-    }
-    checkContent(copy, name);
-}
-
-// What a table file and the files beside it were when this program last closed it. A file that is
-// still so need not be read again: the program opens its tables exclusively, so only another
-// program can have changed it since, and that changes its size, its times or its inode.
-struct FileStamp {
-    bool present = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    qint64 mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-struct TableStamp {
-    FileStamp file, journal, wal;
-    bool operator==(const TableStamp&) const = default;
-};
-
-FileStamp stampOf(const QString& path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return { true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
-        st.st_ctim.tv_nsec };
-}
-
-TableStamp tableStamp(const QString& file)
-{
-    return { stampOf(file), stampOf(file + journalSuffix), stampOf(file + walSuffix) };
-}
-
-std::map<QString, TableStamp>& checkedFiles()
-{
-    static std::map<QString, TableStamp> m;
-    return m;
-}
-
-// File times tick coarsely (a few milliseconds, seconds on some file systems): a file changed
-// within that tick of the stamp could keep its times. Only a stamp whose files last changed well
-// before it was taken is kept.
-void rememberChecked(const QString& file)
-{
-    const TableStamp stamp = tableStamp(file);
-    timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    constexpr qint64 settledSeconds = 2;
-    bool settled = stamp.file.present;
-    for (const FileStamp* f : { &stamp.file, &stamp.journal, &stamp.wal })
-        settled = settled && (!f->present || f->ctimeSec + settledSeconds < now.tv_sec);
-    if (settled)
-        checkedFiles()[file] = stamp;
-    else
-        checkedFiles().erase(file);
-}
-
-// Refuses a damaged table file before anything writes to it or to the files beside it.
-void checkTableFile(const QString& file, const QString& name)
-{
-    const auto known = checkedFiles().find(file);
-    if (known != checkedFiles().end() && known->second == tableStamp(file))
-        return;
-    if (entryExists(file + journalSuffix) || entryExists(file + walSuffix) || walHeader(file)) {
-        checkThroughCopy(file, name);
-    } else {
-        checkHeader(file, name);
-        checkContent(file, name);
-    }
-}
-
-} // namespace
-
 TableHost::~TableHost()
 {
     if (inTx)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    if (!anchor.isEmpty())
+    if (!anchor.isEmpty()) {
         QFile::remove(anchor);
+        RemoveOrphanSuperJournals(QFileInfo(anchor).absolutePath());
+    }
 }
 
 void SetTableGroup(const QString& fileName, const QString& group)
@@ -556,6 +317,37 @@ QString TableFilePath(const QString& path)
     return file;
 }
 
+namespace
+{
+// A commit writes a journal beside the file and a super-journal beside the anchor: a table whose
+// folder or file cannot be written is refused before anything is played back into it.
+void refuseUnwritable(const QString& file, const QString& name)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        throw KvelorError(QStringLiteral("Nelze otevřít tabulky ve složce %1: do složky nelze zapisovat (%2)")
+                              .arg(QDir::toNativeSeparators(folder), SystemErrorText(errno)));
+    if (::access(QFile::encodeName(file).constData(), W_OK) != 0)
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: do souboru nelze zapisovat (%2)")
+                              .arg(name, SystemErrorText(errno)));
+}
+
+// The name of an open table that is the file under another name (a hard link), or an empty string.
+QString openTableOfTheSameFile(const QString& file)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return {};
+    for (const auto& [key, conn] : registry()) {
+        struct stat other;
+        if (!conn.expired() && ::stat(QFile::encodeName(key).constData(), &other) == 0 && other.st_dev == st.st_dev
+            && other.st_ino == st.st_ino)
+            return QFileInfo(key).fileName();
+    }
+    return {};
+}
+} // namespace
+
 std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
 {
     // The name the program knows the table by, which names it in messages and puts it in its group.
@@ -563,10 +355,15 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     const QString file = TableFilePath(path);
     if (auto c = Find(file))
         return c;
-    if (!entryExists(file))
+    if (!EntryExists(file))
         throw KvelorError(QStringLiteral("Tabulka %1 nebyla nalezena").arg(name));
     const QString key = Key(file);
-    checkTableFile(key, name);
+    refuseUnwritable(key, name);
+    if (const QString other = openTableOfTheSameFile(key); !other.isEmpty())
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: je to tentýž soubor jako otevřená tabulka %2 "
+                                         "(pevný odkaz)")
+                              .arg(name, other));
+    CheckTableFile(key, name);
     static quint64 serial = 0;
     std::shared_ptr<TableConnection> c(new TableConnection);
     c->path_ = key;
@@ -597,12 +394,19 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     // left by a crash is played back here (or dropped when its multi-file commit had completed), as
     // the check above played it back on its copy.
     if (!execOk(c->db_, "BEGIN EXCLUSIVE") || !execOk(c->db_, "COMMIT")) {
-        const int code = sqlite3_errcode(c->db_);
+        // The cause is the failed step's, not the clean-up's.
+        const int code = sqlite3_errcode(c->db_) & 0xff;
+        const QString cause = SqliteErrorText(c->db_);
         execOk(c->db_, "ROLLBACK");
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
             throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
-        c->fail(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
+        throw KvelorError(QStringLiteral("Soubor %1 není čitelná tabulka: %2").arg(name, cause));
     }
+    // A journal SQLite would not play back (empty, or zeroed by a commit in exclusive mode) is left
+    // by a crash; gone, it no longer sends the next start's check to a copy of the file. Nothing of
+    // this connection has the journal open before its first write.
+    if (EntryExists(key + JournalSuffix) && !LiveJournal(key + JournalSuffix))
+        ::unlink(QFile::encodeName(key + JournalSuffix).constData());
     // A multi-file commit is atomic only with a rollback journal.
     {
         sqlite3_stmt* s = c->prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(c->schema_));
@@ -661,7 +465,7 @@ TableConnection::~TableConnection()
                 == SQLITE_OK) {
                 --host_->attached;
                 if (checked_)
-                    rememberChecked(path_);
+                    RememberCheckedTable(path_);
             }
         }
         auto& f = host_->files;
@@ -739,7 +543,7 @@ QString SqliteErrorText(sqlite3* db)
         cause = QStringLiteral("hodnota nemá typ, který soubor žádá");
         break;
     default:
-        if (own.contains(QLatin1String("unsupported file format")))
+        if (own.contains(QLatin1String("unsupported file format")) || own.contains(QLatin1String("text encoding")))
             cause = UnknownFormatCause;
         else if (own.startsWith(QLatin1String("no such")))
             cause = QStringLiteral("soubor nemá tvar tabulek tohoto programu");
@@ -804,7 +608,7 @@ void TableConnection::readLayout(std::vector<FieldDef>& fields, std::vector<Inde
     fields.clear();
     indexes.clear();
     const QString t = QuoteIdent(QString::fromLatin1(InnerTableName));
-    readFieldDefs(db_, schema_, fields);
+    ReadFieldDefs(db_, schema_, fields);
     sqlite3_stmt* s = nullptr;
     std::vector<std::pair<QString, bool>> list;
     s = prepare(QStringLiteral("PRAGMA %1.index_list(%2)").arg(schema_, t));
@@ -1315,13 +1119,13 @@ QStringList sideFiles(const QString& path)
 {
     if (isLink(path))
         return {};
-    return { path + journalSuffix, path + walSuffix };
+    return { path + JournalSuffix, path + WalSuffix };
 }
 } // namespace
 
 bool TableExists(const QString& path)
 {
-    return entryExists(resolved(path)); // a broken link too: opening it says what it is
+    return EntryExists(resolved(path)); // a broken link too: opening it says what it is
 }
 
 bool TableInUse(const QString& path)
@@ -1337,7 +1141,7 @@ void SettleTable(const QString& path)
 {
     try {
         const QString file = TableFilePath(path);
-        if (TableConnection::Find(file) || (!QFileInfo(file + journalSuffix).size() && !entryExists(file + walSuffix)))
+        if (TableConnection::Find(file) || (!LiveJournal(file + JournalSuffix) && !EntryExists(file + WalSuffix)))
             return;
         TableConnection::Open(path); // opening plays the journal back; the connection closes at once
     } catch (const std::exception&) {
@@ -1353,14 +1157,14 @@ bool DeleteTable(const QString& path)
     for (const QString& side : sideFiles(p))
         ::unlink(QFile::encodeName(side).constData());
     ::unlink(QFile::encodeName(p).constData()); // a link itself, never the file it names
-    return !entryExists(p);
+    return !EntryExists(p);
 }
 
 bool RenameTable(const QString& from, const QString& to)
 {
     const QString f = resolved(from);
     const QString t = resolved(to);
-    if (!entryExists(f) || entryExists(t) || TableInUse(f))
+    if (!EntryExists(f) || EntryExists(t) || TableInUse(f))
         return false;
     auto move = [](const QString& a, const QString& b) {
         return ::rename(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) == 0;
@@ -1369,7 +1173,7 @@ bool RenameTable(const QString& from, const QString& to)
     QStringList moved;
     bool ok = true;
     for (const QString& side : sideFiles(f)) {
-        if (!entryExists(side))
+        if (!EntryExists(side))
             continue;
         ok = move(side, t + side.mid(f.size()));
         if (!ok)

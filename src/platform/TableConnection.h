@@ -18,6 +18,10 @@ inline constexpr const char* InnerTableName = "t";
 /// The collation that orders text keys in Czech order (registered on every connection).
 inline constexpr const char* TextCollation = "kv_cs";
 
+/// Causes said more than once: by SQLite's code, and by its text where the code is a generic one.
+inline const QString DamagedCause = QStringLiteral("obsah souboru je porušen");
+inline const QString UnknownFormatCause = QStringLiteral("soubor má formát, který tento program nezná");
+
 /// Registers the functions and the collation the table statements use on a connection.
 void InstallTableFunctions(sqlite3* db);
 /// The cause of db's last failure for a message, in Czech (a file-system cause as SystemErrorText
@@ -113,6 +117,21 @@ public:
 private:
     sqlite3_stmt* s_;
 };
+
+/// A statement of a private connection, finalized when it leaves scope (s is null when it failed).
+class OwnedStmt
+{
+public:
+    OwnedStmt(sqlite3* db, const QString& sql);
+    ~OwnedStmt();
+    OwnedStmt(const OwnedStmt&) = delete;
+    OwnedStmt& operator=(const OwnedStmt&) = delete;
+    sqlite3_stmt* s = nullptr;
+};
+
+/// The fields of the table in schema as the declared types give them. Throws KvelorError for a
+/// type this program does not write.
+void ReadFieldDefs(sqlite3* db, const QString& schema, std::vector<FieldDef>& fields);
 
 void BindValue(sqlite3_stmt* s, int i, const QVariant& v);
 void BindValues(sqlite3_stmt* s, const QVariantList& v, int first = 1);

@@ -2,26 +2,33 @@
 // files before it or all after it, whichever file is opened first afterwards; a transaction that
 // would need more files than one connection can carry is refused whole.
 #include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Table.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <map>
 
 namespace
 {
 
+// The folder of the two files: the test's program folder unless a test names another.
+QString commitFolder;
+
 QString commitTestFile(const QString& name)
 {
-    return QDir(TestHome()).filePath(name);
+    return QDir(commitFolder.isEmpty() ? TestHome() : commitFolder).filePath(name);
 }
 
 // --- a VFS that kills the process before its k-th sync ---
@@ -128,7 +135,7 @@ void createFiles(bool throughLinks)
     SetTableGroup(fundFile, QStringLiteral("kill"));
     QString betsTarget = commitTestFile(betsFile), fundTarget = commitTestFile(fundFile);
     if (throughLinks) {
-        QDir(TestHome()).mkpath(QStringLiteral("cil"));
+        QDir(commitTestFile({})).mkpath(QStringLiteral("cil"));
         betsTarget = commitTestFile(QStringLiteral("cil/s.db"));
         fundTarget = commitTestFile(QStringLiteral("cil/h.db"));
         // The names the files go by elsewhere: the links' names put them in one group.
@@ -179,6 +186,24 @@ void book()
     tx.Commit();
 }
 
+// The booking in a child process killed before its k-th sync; the child's wait status.
+int bookKilledAt(int k)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        installKillAtSync(k);
+        try {
+            book();
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
 int betCount()
 {
     TTable bets;
@@ -210,19 +235,7 @@ TEST(TableCommit, AKillAtAnySyncOfATwoFileCommitLeavesBothFilesAgreeing)
             for (const char* f : { "KillSazky.db", "KillHraci.db", "cil/s.db", "cil/h.db" })
                 QFile::remove(commitTestFile(QString::fromLatin1(f)));
             createFiles(throughLinks);
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                installKillAtSync(k);
-                try {
-                    book();
-                } catch (...) {
-                    _exit(3);
-                }
-                _exit(0);
-            }
-            int status = 0;
-            waitpid(pid, &status, 0);
+            const int status = bookKilledAt(k);
             const bool killed = WIFSIGNALED(status);
             ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
             // A copy of one file alone, taken after the file was settled, holds a whole state too.
@@ -323,4 +336,201 @@ TEST(TableCommit, ATransactionOverMoreFilesThanOneConnectionCarriesIsRefusedWhol
     }
     for (int i = 0; i < limit; ++i)
         EXPECT_EQ(tables[static_cast<size_t>(i)]->RecordCount(), 1);
+}
+
+namespace
+{
+
+// Every file of the folder (tables, journals, anchors, super-journals) but the record of checked
+// files, which only saves time.
+std::map<QString, QByteArray> folderFiles()
+{
+    std::map<QString, QByteArray> files;
+    const QDir dir(commitTestFile({}));
+    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (e != QLatin1String(".Kvelor.checked"))
+            files[e] = ReadWholeFile(dir.filePath(e));
+    return files;
+}
+
+void restoreFolder(const std::map<QString, QByteArray>& files)
+{
+    const QDir dir(commitTestFile({}));
+    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(e));
+    for (const auto& [name, bytes] : files)
+        WriteFileAtomically(dir.filePath(name), bytes);
+}
+
+QStringList superJournals()
+{
+    QStringList found;
+    for (const QString& e : QDir(commitTestFile({})).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (e.startsWith(QLatin1String(".Kvelor")) && e.contains(QLatin1String("-mj")))
+            found << commitTestFile(e);
+    return found;
+}
+
+// Fresh files, then a booking killed before its k-th sync; false when the booking ended first.
+bool crashAt(int k)
+{
+    restoreFolder({});
+    createFiles(false);
+    return WIFSIGNALED(bookKilledAt(k));
+}
+
+} // namespace
+
+// A crash at any point of a two-file commit, with its super-journal then left as it was, emptied or
+// overwritten: each file opened first in turn, both come back as before or both as after, or both
+// are refused with every file as it was; once both are open no super-journal is left.
+TEST(TableCommit, ACrashWithItsSuperJournalLeftEmptiedOrOverwrittenComesBackWhole)
+{
+    QByteArray noise(200, '\0');
+    quint32 seed = 12345;
+    for (char& c : noise) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 16);
+    }
+    struct Tamper {
+        const char* what;
+        bool overwrite;
+        QByteArray bytes;
+    };
+    const Tamper tampers[] = { { "left", false, {} }, { "emptied", true, {} },
+        { "73 times A", true, QByteArray(73, 'A') }, { "noise", true, noise } };
+    int tamperedSupers = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(k);
+        const bool killed = crashAt(k);
+        const auto crashed = folderFiles();
+        for (const Tamper& t : tampers) {
+            SCOPED_TRACE(t.what);
+            restoreFolder(crashed);
+            for (const QString& super : superJournals()) {
+                if (t.overwrite) {
+                    WriteFileAtomically(super, t.bytes);
+                    ++tamperedSupers;
+                }
+            }
+            const auto before = folderFiles();
+            int rows = -1;
+            qint64 state = -1;
+            bool betsRefused = false, fundRefused = false;
+            auto openBets = [&] {
+                try {
+                    rows = betCount();
+                } catch (const KvelorError&) {
+                    betsRefused = true;
+                }
+            };
+            auto openFund = [&] {
+                try {
+                    state = fundState();
+                } catch (const KvelorError&) {
+                    fundRefused = true;
+                }
+            };
+            if (k % 2) {
+                openBets();
+                openFund();
+            } else {
+                openFund();
+                openBets();
+            }
+            if (betsRefused || fundRefused) {
+                EXPECT_TRUE(betsRefused && fundRefused) << "one file refused, the other opened";
+                EXPECT_EQ(folderFiles(), before);
+            } else {
+                const bool old = rows == 0;
+                EXPECT_EQ(rows, old ? 0 : newBets);
+                EXPECT_EQ(state, old ? initialFund : initialFund - 10 * newBets);
+                EXPECT_EQ(superJournals(), QStringList());
+                EXPECT_FALSE(QFileInfo::exists(commitTestFile(QStringLiteral(".Kvelor.check"))));
+            }
+        }
+        if (!killed)
+            break;
+        ASSERT_LT(k, 100);
+    }
+    EXPECT_GT(tamperedSupers, 0) << "no crash left a super-journal";
+}
+
+// After a crash in the middle of a commit, or after a booking that ended: a folder that cannot be
+// written (with a writable anchor in it) or a table file that cannot be written is refused with
+// that cause, and nothing in the folder changes. Run as another user where the test runs as root.
+TEST(TableCommit, AFolderOrFileThatCannotBeWrittenIsRefusedWithItsCauseAndLeftAsItWas)
+{
+    char folder[] = "/tmp/kvelor-ro-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    ASSERT_EQ(chmod(folder, 0755), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder, 65534, 65534), 0); // the other user's folder, which it then cannot write
+    }
+    commitFolder = QString::fromLocal8Bit(folder);
+    const bool root = geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    struct Case {
+        const char* what;
+        bool folderReadOnly;
+        const char* says;
+    };
+    for (const Case& c : { Case { "folder", true, "do složky nelze zapisovat" },
+             Case { "file", false, "do souboru nelze zapisovat" } }) {
+        for (const bool crashed : { false, true }) {
+            SCOPED_TRACE(testing::Message() << c.what << (crashed ? " after a crash" : ""));
+            if (crashed) {
+                ASSERT_TRUE(crashAt(3));
+            } else {
+                crashAt(1000);
+            }
+            WriteFileAtomically(commitTestFile(QStringLiteral(".Kvelor1.tx")), {});
+            const QDir dir(commitFolder);
+            for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden)) {
+                const QByteArray p = QFile::encodeName(dir.filePath(e));
+                ASSERT_EQ(chmod(p.constData(), 0666), 0);
+                if (root) {
+                    ASSERT_EQ(chown(p.constData(), nobody, nobody), 0);
+                }
+            }
+            if (c.folderReadOnly) {
+                ASSERT_EQ(chmod(folder, 0555), 0);
+            } else {
+                ASSERT_EQ(chmod(QFile::encodeName(commitTestFile(betsFile)).constData(), 0444), 0);
+            }
+            const auto before = folderFiles();
+            int fds[2];
+            ASSERT_EQ(pipe(fds), 0);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                ::close(fds[0]);
+                if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))
+                    _exit(4);
+                QByteArray said = "opened";
+                try {
+                    betCount();
+                } catch (const KvelorError& e) {
+                    said = e.text().toUtf8();
+                }
+                (void)!write(fds[1], said.constData(), size_t(said.size()));
+                _exit(0);
+            }
+            ::close(fds[1]);
+            QByteArray said;
+            char buffer[512];
+            for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+                said.append(buffer, n);
+            ::close(fds[0]);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            const QString text = QString::fromUtf8(said);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << said.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("poškozen"))) << said.toStdString();
+            ASSERT_EQ(chmod(folder, 0755), 0);
+            EXPECT_EQ(folderFiles(), before);
+        }
+    }
+    commitFolder.clear();
+    QDir(QString::fromLocal8Bit(folder)).removeRecursively();
 }

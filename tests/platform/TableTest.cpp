@@ -2,6 +2,7 @@
 #include "platform/Dbf.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TableCheck.h"
 #include "platform/TableConnection.h"
 #include "support/TestSupport.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -1120,4 +1122,100 @@ TEST(TableMoney, MoneyFieldsHoldWinsBeyond32BitsAndRefuseWhatADoubleCannotHold)
     t.SetFilter(Filter::Field("Stav") < -2'000'000'000LL);
     t.SetFiltered(true);
     EXPECT_EQ(t.RecordCount(), 1);
+}
+
+// What a killed run leaves beside the tables (a journal SQLite would not play back, an orphaned
+// super-journal, the check's copy) is gone once the table has been opened again.
+TEST_F(TableTest, WhatAKilledRunLeftBesideTheTablesIsGoneAfterTheNextOpen)
+{
+    appendDraw(draws, { 1998, 1, 1 }, 1, 2, 3); // a commit leaves SQLite's zeroed journal while open
+    const QString journal = homeFile("Data.db-journal");
+    const QByteArray zeroed = fileBytes(journal);
+    ASSERT_FALSE(zeroed.isEmpty());
+    draws.Close();
+    const QString super = homeFile(".Kvelor7.tx-mj0123459AB");
+    const QString copy = homeFile(".Kvelor.check/t.db");
+    for (const QByteArray& left : { zeroed, QByteArray() }) {
+        SCOPED_TRACE(left.size());
+        writeBytes(journal, left);
+        writeBytes(super, QByteArray(40, 'x'));
+        QDir().mkpath(homeFile(".Kvelor.check"));
+        writeBytes(copy, QByteArray(100, 'y'));
+        draws.Open();
+        EXPECT_EQ(draws.RecordCount(), 6);
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        EXPECT_FALSE(QFileInfo::exists(super));
+        EXPECT_FALSE(QFileInfo::exists(homeFile(".Kvelor.check")));
+        draws.Close();
+    }
+}
+
+// A file in another text encoding than the tables' (header bytes 56-59), which SQLite takes when it
+// opens the file alone but the program's open refuses, is refused by the check, untouched.
+TEST_F(TableTest, ATableInAnotherTextEncodingIsRefusedUntouched)
+{
+    draws.Close();
+    const QByteArray good = fileBytes(homeFile("Data.db"));
+    for (const char encoding : { 2, 3, 4, 6 }) {
+        SCOPED_TRACE(int(encoding));
+        QByteArray bytes = good;
+        bytes[59] = encoding;
+        writeBytes(homeFile("Kodovani.db"), bytes);
+        expectRefusedUntouched(homeFile("Kodovani.db"), "formát, který tento program nezná");
+    }
+}
+
+// The messages name the file as it is and count its pages in Czech; a second name of an open
+// table's file is said to be that.
+TEST_F(TableTest, MessagesCountPagesInCzechAndNameASecondNameOfAnOpenFile)
+{
+    const QByteArray good = fileBytes(homeFile("Data.db"));
+    ASSERT_GE(good.size(), 3 * 4096);
+    struct Case {
+        quint8 pages;
+        const char* says;
+    };
+    for (const Case& c : { Case { 1, "1 stránka v hlavičce" }, Case { 2, "2 stránky v hlavičce" },
+             Case { 5, "5 stránek v hlavičce" } }) {
+        QByteArray bytes = good.left(3 * 4096);
+        bytes[28] = bytes[29] = bytes[30] = 0;
+        bytes[31] = char(c.pages);
+        writeBytes(homeFile("Stranky.db"), bytes);
+        expectRefusedUntouched(homeFile("Stranky.db"), c.says);
+    }
+    ASSERT_EQ(
+        ::link(QFile::encodeName(homeFile("Data.db")).constData(), QFile::encodeName(homeFile("Druha.db")).constData()),
+        0);
+    TTable second;
+    second.SetTableName(homeFile("Druha.db"));
+    try {
+        second.Open();
+        ADD_FAILURE() << "opened";
+    } catch (const KvelorError& e) {
+        EXPECT_TRUE(ErrorText(e).contains(QStringLiteral("tentýž soubor jako otevřená tabulka Data.db")))
+            << ErrorText(e).toStdString();
+    }
+}
+
+// A file that passed and was closed a while after its last change is remembered in its folder, so a
+// later run does not read it whole again; once another program changes it, it is checked again.
+TEST_F(TableTest, ACheckedFileIsRememberedAcrossRunsUntilAnotherProgramChangesIt)
+{
+    draws.Close();
+    QThread::sleep(3); // a file changed within a moment of its closing is not remembered
+    draws.Open();
+    draws.Close();
+    const QString record = QString::fromUtf8(fileBytes(homeFile(".Kvelor.checked")));
+    EXPECT_TRUE(record.startsWith(QStringLiteral("Data.db\t"))) << record.toStdString();
+
+    ForgetCheckedTablesOfThisRun();
+    draws.Open();
+    EXPECT_EQ(draws.RecordCount(), 5);
+    draws.Close();
+
+    ForgetCheckedTablesOfThisRun();
+    QByteArray bytes = fileBytes(homeFile("Data.db"));
+    bytes.replace(bytes.size() - 4096, 4096, QByteArray(4096, 'A'));
+    writeBytes(homeFile("Data.db"), bytes);
+    expectRefusedUntouched(homeFile("Data.db"), "");
 }

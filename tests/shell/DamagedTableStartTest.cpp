@@ -219,13 +219,12 @@ TEST(DamagedTableStart, EndsWithTheGamesMessageAndTheCauseAndWritesNothing)
                 EXPECT_FALSE(startGame(g.game));
                 stopGame(g.game);
 
-                // The draw table goes by the name its missing-table message gives it.
-                const bool draws = layout == &DrawTableLayout(g.game);
+                // Both lines name the file as it is on disk.
                 const QStringList texts = Prompts().texts();
                 ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
                 const QStringList lines = texts[0].split(QLatin1Char('\r'));
                 ASSERT_GE(lines.size(), 3) << texts[0].toStdString();
-                EXPECT_EQ(lines[0], TableNotOpenText.arg(draws ? layout->messageName : layout->file));
+                EXPECT_EQ(lines[0], TableNotOpenText.arg(QFileInfo(path).fileName()));
                 EXPECT_EQ(lines[1] + QLatin1Char('\r'), DamagedTableText(QFileInfo(path).fileName(), {}));
                 EXPECT_FALSE(lines[2].trimmed().isEmpty()) << "the cause";
                 EXPECT_EQ(ReadWholeFile(path), damaged);

@@ -70,8 +70,8 @@ TEST_F(Ze40Window, WithoutThePackTheStartEndsWithItsMessageAndFreesTheWindow)
 
 TEST_F(Ze40Window, ATableThatDoesNotOpenEndsTheStartWithAMessage)
 {
-    const std::pair<const char*, const char*> cases[] = { { "Data40.db", "Data40.DB" }, { "ZHraci.db", "ZHraci.db" } };
-    for (const auto& [file, named] : cases) {
+    // The message names each file as it is on disk.
+    for (const char* file : { "Data40.db", "ZHraci.db" }) {
         CopyShippedFiles();
         QFile f(ProgramFile(file));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -79,7 +79,8 @@ TEST_F(Ze40Window, ATableThatDoesNotOpenEndsTheStartWithAMessage)
         f.close();
         EXPECT_FALSE(Start()) << file;
         ASSERT_FALSE(Prompts().texts().isEmpty()) << file;
-        EXPECT_TRUE(Prompts().texts().last().startsWith(QStringLiteral("Soubor %1 nelze otevřít").arg(named)))
+        EXPECT_TRUE(Prompts().texts().last().startsWith(
+            QStringLiteral("Soubor %1 nelze otevřít").arg(QString::fromLatin1(file))))
             << Prompts().texts().last().toStdString();
         EXPECT_EQ(Ze40, nullptr);
         QFile::remove(ProgramFile(file));

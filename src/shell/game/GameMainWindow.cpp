@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -182,8 +183,9 @@ bool TGameMainWindow::OpenStartTables(TGameData& data)
         const QString error = t.open();
         if (t.table->Active())
             continue;
-        if (!error.isEmpty() || TableExists(ProgramFile(t.file)))
-            MessageDlg(TableNotOpenMessage(t.file, error), MsgType::Error, mbOK);
+        const QString path = ProgramFile(t.file);
+        if (!error.isEmpty() || TableExists(path))
+            MessageDlg(TableNotOpenMessage(QFileInfo(path).fileName(), error), MsgType::Error, mbOK);
         return false;
     }
     return true;
@@ -206,7 +208,8 @@ bool TGameMainWindow::OpenStartDrawTable(GameId game, TGameData& data, TDrawData
     const QString error = data.OpenDrawTable();
     dataTab.SetDataSource(&data.DataD);
     if (!data.Data.Active()) {
-        MessageDlg(TableNotOpenMessage(layout.messageName, error), MsgType::Error, mbOK);
+        // The file as it is on disk, as the table layer's cause below names it.
+        MessageDlg(TableNotOpenMessage(QFileInfo(path).fileName(), error), MsgType::Error, mbOK);
         return false;
     }
     return true;

@@ -1,0 +1,531 @@
+// The check of a table file before the program opens it.
+//
+// What it reads: the table file, the journal or write-ahead log beside it, and the super-journal a
+// journal names. What it may write: only its work folder ".Kvelor.check" beside the table, which it
+// empties before and after each use (a later check or start empties what a killed run left there),
+// and the record ".Kvelor.checked" of the files that passed. It opens the file as the table
+// connections do, attached to a connection with their settings (text encoding, functions, locking),
+// through a VFS that opens every file outside the work folder for reading only and deletes none:
+// in place when nothing beside the file would be played back, otherwise on a copy of the file and
+// of its journal or log, on which SQLite's recovery runs as it would on the file. Its verdicts: the
+// file may be opened; it is refused as damaged (the damaged-table message with its cause); as used
+// by another program; or as not checkable, with the cause and the folder that caused it. A file
+// that passed and that only this program has changed since (its size, inode and change time and
+// those of the files beside it, which only the file system sets, are as they were when the program
+// closed it) is not read again, in this run or a later one.
+#include "platform/TableCheck.h"
+
+#include "platform/Errors.h"
+#include "platform/TableConnection.h"
+#include "platform/TableFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace
+{
+
+const QString WorkFolderName = QStringLiteral(".Kvelor.check");
+const QString RecordFileName = QStringLiteral(".Kvelor.checked");
+const QString CopyName = QStringLiteral("t.db");
+
+[[noreturn]] void damaged(const QString& name, const QString& cause)
+{
+    throw KvelorError(DamagedTableText(name, cause));
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A failure of the work folder or of a file beside the table, not of the table itself.
+[[noreturn]] void cannotCheck(const QString& name, const QString& folder, int code)
+{
+    const QString cause = SystemErrorText(code);
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze zkontrolovat: ve složce %2 není místo na její kopii (%3)")
+                              .arg(name, native(folder), cause));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze zkontrolovat: do složky %2 nelze zapisovat (%3)")
+                              .arg(name, native(folder), cause));
+    default:
+        throw KvelorError(
+            QStringLiteral("Tabulku %1 nelze zkontrolovat ve složce %2: %3").arg(name, native(folder), cause));
+    }
+}
+
+// --- the work folder ---
+
+// The work folder, locked and empty while the object lives; emptied and removed when it ends.
+class WorkFolder
+{
+public:
+    WorkFolder(const QString& tableFolder, const QString& name)
+        : path(QDir(tableFolder).filePath(WorkFolderName))
+    {
+        const QByteArray p = QFile::encodeName(path);
+        struct stat st;
+        // The name is ours: anything else standing there (a file, a link) is taken away, never followed.
+        if (::lstat(p.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+            ::unlink(p.constData());
+        if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST)
+            cannotCheck(name, tableFolder, errno);
+        fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            cannotCheck(name, path, errno);
+        ::flock(fd, LOCK_EX);
+        empty();
+    }
+    ~WorkFolder()
+    {
+        empty();
+        ::rmdir(QFile::encodeName(path).constData());
+        ::close(fd);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    void empty() const
+    {
+        for (const QString& entry : QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            ::unlink(QFile::encodeName(QDir(path).filePath(entry)).constData());
+    }
+
+    QString path;
+    int fd = -1;
+};
+
+// Copies a file into the work folder; each failure is said in Czech with the file or folder at fault.
+void copyInto(const QString& from, const QString& to, const QString& name, const QString& folder)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: soubor %2 nelze přečíst (%3)")
+                              .arg(name, native(from), SystemErrorText(errno)));
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        cannotCheck(name, folder, e);
+    }
+    auto fail = [&](int e, bool reading) {
+        ::close(in);
+        ::close(out);
+        if (reading)
+            throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: soubor %2 nelze přečíst (%3)")
+                                  .arg(name, native(from), SystemErrorText(e)));
+        cannotCheck(name, folder, e);
+    };
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(errno, true);
+        if (n == 0)
+            break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                fail(w < 0 ? errno : ENOSPC, false);
+            done += w;
+        }
+    }
+    ::close(in);
+    if (::close(out) != 0)
+        cannotCheck(name, folder, errno);
+}
+
+// --- the checks ---
+
+quint32 bigEndian(const QByteArray& b, int at, int size)
+{
+    quint32 v = 0;
+    for (int i = 0; i < size; ++i)
+        v = (v << 8) | static_cast<quint8>(b[at + i]);
+    return v;
+}
+
+bool walHeader(const QString& file)
+{
+    QFile f(file);
+    const QByteArray h = f.open(QIODevice::ReadOnly) ? f.read(20) : QByteArray();
+    return h.size() == 20 && (h[18] == 2 || h[19] == 2);
+}
+
+QString pages(qint64 n)
+{
+    const char* word = n == 1 ? "stránka" : (n >= 2 && n <= 4) ? "stránky" : "stránek";
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+// SQLite takes a header that disagrees with the file's size for its own to mend and rewrites it
+// at the first lock for writing: such a file is refused before SQLite opens it.
+void checkHeader(const QString& file, const QString& name)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(name, FileErrorText(f)));
+    const QByteArray h = f.read(100);
+    if (!h.startsWith(QByteArray("SQLite format 3", 16)))
+        damaged(name, QStringLiteral("soubor nezačíná hlavičkou tabulky"));
+    if (h.size() < 100)
+        damaged(name, QStringLiteral("hlavička souboru je neúplná"));
+    const quint32 raw = bigEndian(h, 16, 2);
+    const qint64 pageSize = raw == 1 ? 65536 : raw;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        damaged(name, QStringLiteral("hlavička udává neplatnou velikost stránky %1").arg(raw));
+    const int writeVersion = static_cast<quint8>(h[18]), readVersion = static_cast<quint8>(h[19]);
+    if (writeVersion < 1 || writeVersion > 2 || readVersion < 1 || readVersion > 2)
+        damaged(name, QStringLiteral("hlavička udává neznámou verzi formátu %1/%2").arg(writeVersion).arg(readVersion));
+    const qint64 size = f.size();
+    const qint64 count = bigEndian(h, 28, 4);
+    if (size % pageSize != 0 || bigEndian(h, 24, 4) != bigEndian(h, 92, 4) || count * pageSize != size)
+        damaged(name,
+            QStringLiteral("hlavička neodpovídá velikosti souboru (%1 v hlavičce, soubor má %2 B)")
+                .arg(pages(count))
+                .arg(size));
+}
+
+// A connection like a table connection (a main database in UTF-8, the same functions, exclusive
+// locking) with one file attached as "f", through the check's VFS.
+class CheckDb
+{
+public:
+    CheckDb(const QString& file, const QString& workFolder, const QString& name)
+        : name_(name)
+        , work_(workFolder)
+    {
+        sqlite3_vfs* vfs = SandboxVfs(workFolder);
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs->zName) != SQLITE_OK)
+            failed();
+        InstallTableFunctions(db);
+        if (!exec("PRAGMA temp_store=MEMORY") || !exec("PRAGMA locking_mode=EXCLUSIVE"))
+            failed();
+        OwnedStmt s(db, QStringLiteral("ATTACH DATABASE ? AS f"));
+        const QByteArray path = file.toUtf8();
+        if (s.s)
+            sqlite3_bind_text(s.s, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
+        if (!s.s || sqlite3_step(s.s) != SQLITE_DONE)
+            failed();
+    }
+    ~CheckDb() { sqlite3_close(db); }
+    CheckDb(const CheckDb&) = delete;
+    CheckDb& operator=(const CheckDb&) = delete;
+
+    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // The verdict on the connection's last failure.
+    [[noreturn]] void failed() const
+    {
+        const int code = sqlite3_errcode(db) & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name_));
+        const int system = sqlite3_system_errno(db);
+        if (code == SQLITE_FULL)
+            cannotCheck(name_, work_, ENOSPC);
+        if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM)
+            && (system == ENOSPC || system == EDQUOT || system == EACCES || system == EPERM || system == EROFS))
+            cannotCheck(name_, work_, system);
+        damaged(name_, SqliteErrorText(db));
+    }
+
+    sqlite3* db = nullptr;
+
+private:
+    QString name_;
+    QString work_;
+};
+
+// Reads a file whole as it is attached: SQLite's own check of every page and index, then every
+// stored value as its field reads it.
+void checkContent(const QString& file, const QString& workFolder, const QString& name)
+{
+    CheckDb d(file, workFolder, name);
+    {
+        OwnedStmt s(d.db, QStringLiteral("PRAGMA f.integrity_check(1)"));
+        if (!s.s || sqlite3_step(s.s) != SQLITE_ROW)
+            d.failed();
+        const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
+        if (verdict != QLatin1String("ok"))
+            damaged(name, QStringLiteral("%1 (%2)").arg(DamagedCause, verdict));
+    }
+    {
+        OwnedStmt s(d.db, QStringLiteral("SELECT count(*) FROM f.sqlite_master WHERE type='table' AND name=?"));
+        if (!s.s)
+            d.failed();
+        sqlite3_bind_text(s.s, 1, InnerTableName, -1, SQLITE_STATIC);
+        if (sqlite3_step(s.s) != SQLITE_ROW)
+            d.failed();
+        if (sqlite3_column_int(s.s, 0) != 1)
+            throw KvelorError(QStringLiteral("Soubor %1 není tabulka tohoto programu").arg(name));
+    }
+    std::vector<FieldDef> fields;
+    try {
+        ReadFieldDefs(d.db, QStringLiteral("f"), fields);
+        if (fields.empty())
+            throw KvelorError(QStringLiteral("Tabulka nemá žádná pole"));
+    } catch (const KvelorError& e) {
+        damaged(name, ErrorText(e));
+    }
+    QStringList cols;
+    for (const FieldDef& f : fields)
+        cols << QuoteIdent(f.name);
+    OwnedStmt s(d.db,
+        QStringLiteral("SELECT %1 FROM f.%2")
+            .arg(cols.join(QLatin1Char(',')), QuoteIdent(QString::fromLatin1(InnerTableName))));
+    if (!s.s)
+        d.failed();
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        try {
+            for (size_t i = 0; i < fields.size(); ++i)
+                (void)ColumnValue(s.s, static_cast<int>(i), fields[i]);
+        } catch (const KvelorError& e) {
+            damaged(name, ErrorText(e));
+        }
+    }
+    if (rc != SQLITE_DONE)
+        d.failed();
+}
+
+// A journal or log beside the file must be a file SQLite can take.
+void checkSideFile(const QString& side, const QString& name)
+{
+    struct stat st;
+    const QByteArray p = QFile::encodeName(side);
+    if (::lstat(p.constData(), &st) != 0)
+        return;
+    if (S_ISLNK(st.st_mode) && ::stat(p.constData(), &st) != 0)
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2 je odkaz na soubor, který neexistuje")
+                              .arg(name, QFileInfo(side).fileName()));
+    if (!S_ISREG(st.st_mode))
+        throw KvelorError(
+            QStringLiteral("Tabulku %1 nelze otevřít: %2 není obyčejný soubor").arg(name, QFileInfo(side).fileName()));
+}
+
+// A file with a live journal or a write-ahead log beside it is checked as SQLite leaves it once it
+// has played them back: on a copy of the files in the work folder, so that a file refused stays as
+// it was, journal and all. The copy's journal names the same super-journal, which is only read.
+void checkThroughCopy(const QString& file, const QString& name)
+{
+    const QString tableFolder = QFileInfo(file).absolutePath();
+    WorkFolder work(tableFolder, name);
+    const QString copy = QDir(work.path).filePath(CopyName);
+    copyInto(file, copy, name, work.path);
+    for (const QString& side : { JournalSuffix, WalSuffix })
+        if (EntryExists(file + side))
+            copyInto(file + side, copy + side, name, work.path);
+    {
+        // The first read plays a journal back (one SQLite finds finished is dropped) or reads the log;
+        // the change to a rollback journal, as the open makes it, merges the log into the copy.
+        CheckDb d(copy, work.path, name);
+        if (!d.exec("PRAGMA f.schema_version"))
+            d.failed();
+        if (walHeader(copy) || EntryExists(copy + WalSuffix)) {
+            OwnedStmt s(d.db, QStringLiteral("PRAGMA f.journal_mode=DELETE"));
+            if (!s.s || sqlite3_step(s.s) != SQLITE_ROW)
+                d.failed();
+        }
+    }
+    for (const QString& side : { JournalSuffix, WalSuffix, QStringLiteral("-shm") })
+        QFile::remove(copy + side);
+    checkHeader(copy, name);
+    checkContent(copy, work.path, name);
+}
+
+// --- what passed ---
+
+struct FileStamp {
+    bool present = false;
+    qint64 dev = 0, ino = 0, size = 0;
+    qint64 mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+struct TableStamp {
+    FileStamp file, journal, wal;
+    bool operator==(const TableStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return { true, qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
+        st.st_ctim.tv_sec, st.st_ctim.tv_nsec };
+}
+
+TableStamp tableStamp(const QString& file)
+{
+    return { stampOf(file), stampOf(file + JournalSuffix), stampOf(file + WalSuffix) };
+}
+
+QString stampText(const TableStamp& t)
+{
+    QStringList parts;
+    for (const FileStamp* f : { &t.file, &t.journal, &t.wal })
+        for (const qint64 v :
+            { qint64(f->present), f->dev, f->ino, f->size, f->mtimeSec, f->mtimeNsec, f->ctimeSec, f->ctimeNsec })
+            parts << QString::number(v);
+    return parts.join(QLatin1Char(' '));
+}
+
+bool parseStamp(const QString& text, TableStamp& t)
+{
+    const QStringList parts = text.split(QLatin1Char(' '));
+    if (parts.size() != 24)
+        return false;
+    int i = 0;
+    for (FileStamp* f : { &t.file, &t.journal, &t.wal })
+        for (qint64* v : { static_cast<qint64*>(nullptr), &f->dev, &f->ino, &f->size, &f->mtimeSec, &f->mtimeNsec,
+                 &f->ctimeSec, &f->ctimeNsec }) {
+            bool ok = false;
+            const qint64 n = parts[i++].toLongLong(&ok);
+            if (!ok)
+                return false;
+            if (v)
+                *v = n;
+            else
+                f->present = n != 0;
+        }
+    return true;
+}
+
+struct Memory {
+    std::map<QString, TableStamp> stamps; // by the file's canonical path
+    std::set<QString> loadedFolders;
+};
+Memory& memory()
+{
+    static Memory m;
+    return m;
+}
+
+// The folder's record, read once a run: one line a file, its name, a tab and its stamp.
+void loadFolder(const QString& folder)
+{
+    Memory& m = memory();
+    if (!m.loadedFolders.insert(folder).second)
+        return;
+    QFile f(QDir(folder).filePath(RecordFileName));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    constexpr qint64 maxRecord = 1 << 20;
+    const QStringList lines = QString::fromUtf8(f.read(maxRecord)).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        TableStamp t;
+        if (tab <= 0 || line.left(tab).contains(QLatin1Char('/')) || !parseStamp(line.mid(tab + 1), t))
+            continue;
+        m.stamps.emplace(QDir(folder).filePath(line.left(tab)), t);
+    }
+}
+
+void saveFolder(const QString& folder)
+{
+    QString text;
+    const QString prefix = folder + QLatin1Char('/');
+    for (const auto& [path, stamp] : memory().stamps)
+        if (path.startsWith(prefix) && !path.mid(prefix.size()).contains(QLatin1Char('/')))
+            text += path.mid(prefix.size()) + QLatin1Char('\t') + stampText(stamp) + QLatin1Char('\n');
+    // Only a shortcut: a record that cannot be written means a whole check next time.
+    const QString record = QDir(folder).filePath(RecordFileName);
+    QFile tmp(record + QStringLiteral(".tmp"));
+    if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const QByteArray bytes = text.toUtf8();
+    const bool written = tmp.write(bytes) == bytes.size();
+    tmp.close();
+    if (!written || ::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(record).constData()) != 0)
+        tmp.remove();
+}
+
+} // namespace
+
+void CheckTableFile(const QString& file, const QString& name)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    loadFolder(folder);
+    const auto known = memory().stamps.find(file);
+    if (known != memory().stamps.end() && known->second == tableStamp(file))
+        return;
+    for (const QString& side : { JournalSuffix, WalSuffix })
+        checkSideFile(file + side, name);
+    if (LiveJournal(file + JournalSuffix) || EntryExists(file + WalSuffix) || walHeader(file)) {
+        checkThroughCopy(file, name);
+    } else {
+        checkHeader(file, name);
+        checkContent(file, QDir(folder).filePath(WorkFolderName), name);
+    }
+}
+
+// File times tick coarsely (a few milliseconds, seconds on some file systems): a file changed
+// within that tick of the stamp could keep its times. Only a stamp whose files last changed well
+// before it was taken is kept.
+void RememberCheckedTable(const QString& file)
+{
+    const TableStamp stamp = tableStamp(file);
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    constexpr qint64 settledSeconds = 2;
+    bool settled = stamp.file.present;
+    for (const FileStamp* f : { &stamp.file, &stamp.journal, &stamp.wal })
+        settled = settled && (!f->present || f->ctimeSec + settledSeconds < now.tv_sec);
+    const QString folder = QFileInfo(file).absolutePath();
+    loadFolder(folder);
+    auto& stamps = memory().stamps;
+    const auto it = stamps.find(file);
+    if (!settled) {
+        if (it != stamps.end())
+            stamps.erase(it);
+        return;
+    }
+    if (it != stamps.end() && it->second == stamp)
+        return;
+    stamps[file] = stamp;
+    saveFolder(folder);
+}
+
+void ForgetCheckedTablesOfThisRun()
+{
+    memory() = Memory();
+}
+
+void RemoveCheckLeftovers(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(WorkFolderName);
+    const QByteArray p = QFile::encodeName(path);
+    const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) { // a check under way elsewhere keeps its files
+        for (const QString& entry : QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            ::unlink(QFile::encodeName(QDir(path).filePath(entry)).constData());
+        ::rmdir(p.constData());
+    }
+    ::close(fd);
+}

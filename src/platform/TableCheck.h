@@ -1,0 +1,17 @@
+#pragma once
+// Internal to the table layer: the check of a table file before the program opens it.
+#include <QString>
+
+/// Refuses a table file that the program's open would not take whole, before anything writes to it
+/// or to the files beside it. Throws KvelorError with the message; name names the table in it.
+void CheckTableFile(const QString& file, const QString& name);
+
+/// Remembers a file that passed its check and that this program has just closed, so that it is not
+/// read whole again while only this program changes it, in this run or a later one.
+void RememberCheckedTable(const QString& file);
+
+/// Forgets what this run remembered in memory, as a new run starts (the folders' records stay).
+void ForgetCheckedTablesOfThisRun();
+
+/// Removes what a check killed in the middle left in folder.
+void RemoveCheckLeftovers(const QString& folder);

@@ -1,0 +1,267 @@
+#include "platform/TableFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace
+{
+
+// The magic that ends a journal's super-journal record and opens its header.
+constexpr unsigned char JournalMagic[8] = { 0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7 };
+
+quint32 bigEndian(const unsigned char* b)
+{
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+}
+
+// A VFS over another one. Its struct comes first, so SQLite's pointer to it finds the rest; it keeps
+// the other's pAppData, so the other's own functions work when called with it.
+struct Wrapper {
+    sqlite3_vfs vfs;
+    sqlite3_vfs* base;
+    std::string name;
+    std::string sandbox; // the check's folder with a trailing '/', or empty for the table connections
+};
+
+Wrapper* wrapperOf(sqlite3_vfs* v)
+{
+    return reinterpret_cast<Wrapper*>(v);
+}
+
+std::mutex& vfsMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+// Super-journals SQLite opened only to read them while it played a journal back.
+std::set<std::string>& readSupers()
+{
+    static std::set<std::string> s;
+    return s;
+}
+
+bool inside(const Wrapper* w, const char* path)
+{
+    return path && std::strncmp(path, w->sandbox.c_str(), w->sandbox.size()) == 0;
+}
+
+int tableOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flags, int* out)
+{
+    Wrapper* w = wrapperOf(v);
+    if (name && (flags & SQLITE_OPEN_SUPER_JOURNAL)) {
+        std::lock_guard lock(vfsMutex());
+        if (flags & SQLITE_OPEN_CREATE)
+            readSupers().erase(name);
+        else
+            readSupers().insert(name);
+    }
+    return w->base->xOpen(w->base, name, f, flags, out);
+}
+
+int tableDelete(sqlite3_vfs* v, const char* name, int syncDir)
+{
+    Wrapper* w = wrapperOf(v);
+    {
+        std::lock_guard lock(vfsMutex());
+        if (readSupers().count(name))
+            return SQLITE_OK;
+    }
+    return w->base->xDelete(w->base, name, syncDir);
+}
+
+// A super-journal's name as SQLite makes it: the main database's name, "-mj", six hexadecimal
+// digits, "9" and two more.
+bool superJournalName(const char* path)
+{
+    const size_t n = path ? std::strlen(path) : 0;
+    if (n < 12 || std::strncmp(path + n - 12, "-mj", 3) != 0 || path[n - 3] != '9')
+        return false;
+    for (size_t i = n - 9; i < n; ++i)
+        if (i != n - 3 && !std::isxdigit(static_cast<unsigned char>(path[i])))
+            return false;
+    return true;
+}
+
+// SQLite takes an empty file for none, and a journal that names an empty super-journal for one whose
+// commit was completed, which it drops unplayed. A super-journal is written whole before any
+// journal names it, so an empty one was emptied afterwards: it is taken as there, and the journals
+// that name it are played back.
+int anyAccess(sqlite3_vfs* v, const char* name, int flags, int* out)
+{
+    Wrapper* w = wrapperOf(v);
+    if (flags == SQLITE_ACCESS_EXISTS && superJournalName(name)) {
+        struct stat st;
+        *out = ::stat(name, &st) == 0 ? 1 : 0;
+        return SQLITE_OK;
+    }
+    return w->base->xAccess(w->base, name, flags, out);
+}
+
+int sandboxOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flags, int* out)
+{
+    Wrapper* w = wrapperOf(v);
+    if (!name)
+        return SQLITE_CANTOPEN; // a temporary file would go elsewhere; the check keeps them in memory
+    if (!inside(w, name))
+        flags = (flags
+                    & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_DELETEONCLOSE))
+            | SQLITE_OPEN_READONLY;
+    return w->base->xOpen(w->base, name, f, flags, out);
+}
+
+int sandboxDelete(sqlite3_vfs* v, const char* name, int syncDir)
+{
+    Wrapper* w = wrapperOf(v);
+    if (!inside(w, name))
+        return SQLITE_OK; // as if done: what lies outside is left as it is
+    return w->base->xDelete(w->base, name, syncDir);
+}
+
+// One wrapper of each kind per underlying VFS: the default VFS can be another one by the time a
+// connection opens (a test's fault-injecting VFS), and a wrapper's file size is its base's.
+Wrapper* wrapperFor(bool sandbox)
+{
+    static std::map<std::pair<sqlite3_vfs*, bool>, std::unique_ptr<Wrapper>> wrappers;
+    sqlite3_vfs* base = sqlite3_vfs_find(nullptr);
+    for (const auto& [key, w] : wrappers)
+        if (&w->vfs == base)
+            base = w->base; // never a wrapper over a wrapper
+    auto& slot = wrappers[{ base, sandbox }];
+    if (!slot) {
+        slot = std::make_unique<Wrapper>();
+        slot->vfs = *base;
+        slot->base = base;
+        slot->name = (sandbox ? "kvelor-check-" : "kvelor-") + std::to_string(wrappers.size());
+        slot->vfs.zName = slot->name.c_str();
+        slot->vfs.pNext = nullptr;
+        slot->vfs.xOpen = sandbox ? sandboxOpen : tableOpen;
+        slot->vfs.xDelete = sandbox ? sandboxDelete : tableDelete;
+        slot->vfs.xAccess = anyAccess;
+        sqlite3_vfs_register(&slot->vfs, 0);
+    }
+    return slot.get();
+}
+
+QByteArray canonicalFolder(const QString& folder)
+{
+    const QString canon = QFileInfo(folder).canonicalFilePath();
+    return QFile::encodeName(canon.isEmpty() ? QFileInfo(folder).absoluteFilePath() : canon) + '/';
+}
+
+} // namespace
+
+QString AnchorFileName(int n)
+{
+    return QStringLiteral(".Kvelor%1.tx").arg(n);
+}
+
+bool EntryExists(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool LiveJournal(const QString& journal)
+{
+    QFile f(journal);
+    if (!f.open(QIODevice::ReadOnly))
+        return EntryExists(journal) && !QFileInfo(journal).isDir(); // unreadable: SQLite would try it
+    char first = 0;
+    return f.read(&first, 1) == 1 && first != 0;
+}
+
+QString SuperJournalOf(const QString& journal)
+{
+    // The record at the journal's end: the name, its length, the sum of its bytes, the magic.
+    QFile f(journal);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 size = f.size();
+    if (size < 16 || !f.seek(size - 16))
+        return {};
+    unsigned char tail[16];
+    if (f.read(reinterpret_cast<char*>(tail), 16) != 16 || std::memcmp(tail + 8, JournalMagic, 8) != 0)
+        return {};
+    const quint32 length = bigEndian(tail);
+    constexpr quint32 maxName = 4096;
+    if (length == 0 || length > maxName || length > size - 16 || !f.seek(size - 16 - length))
+        return {};
+    const QByteArray name = f.read(length);
+    if (name.size() != qsizetype(length) || name.contains('\0'))
+        return {};
+    quint32 sum = bigEndian(tail + 4);
+    for (const char c : name)
+        sum -= quint32(static_cast<unsigned char>(c));
+    return sum == 0 ? QFile::decodeName(name) : QString();
+}
+
+sqlite3_vfs* TableVfs()
+{
+    std::lock_guard lock(vfsMutex());
+    return &wrapperFor(false)->vfs;
+}
+
+sqlite3_vfs* SandboxVfs(const QString& folder)
+{
+    const QByteArray canon = canonicalFolder(folder);
+    std::lock_guard lock(vfsMutex());
+    Wrapper* w = wrapperFor(true);
+    w->sandbox = canon.toStdString();
+    return &w->vfs;
+}
+
+void RemoveOrphanSuperJournals(const QString& folder)
+{
+    static const QRegularExpression superName(QStringLiteral("^\\.Kvelor\\d+\\.tx-mj[0-9A-F]{6}9[0-9A-F]{2}$"));
+    const QDir dir(folder);
+    QStringList supers;
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (superName.match(entry).hasMatch())
+            supers << QFileInfo(dir.filePath(entry)).canonicalFilePath();
+    if (supers.isEmpty())
+        return;
+    // Every journal that could name one of them: those in the folder, beside the files its links
+    // name, and those the super-journals themselves list.
+    QStringList journals;
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (fi.isSymLink()) {
+            const QString target = fi.canonicalFilePath();
+            if (!target.isEmpty())
+                journals << target + JournalSuffix;
+        } else if (fi.fileName().endsWith(JournalSuffix)) {
+            journals << fi.absoluteFilePath();
+        }
+    }
+    for (const QString& super : supers) {
+        QFile f(super);
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& child : f.readAll().split('\0'))
+                if (!child.isEmpty())
+                    journals << QFile::decodeName(child);
+    }
+    QSet<QString> named;
+    for (const QString& journal : journals) {
+        const QString super = SuperJournalOf(journal);
+        if (!super.isEmpty())
+            named.insert(QFileInfo(super).canonicalFilePath());
+    }
+    for (const QString& super : supers)
+        if (!named.contains(super))
+            ::unlink(QFile::encodeName(super).constData());
+}

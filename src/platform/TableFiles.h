@@ -1,0 +1,40 @@
+#pragma once
+// Internal to the table layer: the files SQLite keeps beside a table file (its rollback journal,
+// write-ahead log and the super-journal of a commit over several files) and the VFS through which
+// the table connections and the check of a file reach them.
+#include <QString>
+
+struct sqlite3_vfs;
+
+/// The suffixes SQLite gives a table file's journal and write-ahead log.
+inline const QString JournalSuffix = QStringLiteral("-journal");
+inline const QString WalSuffix = QStringLiteral("-wal");
+
+/// The name of the n-th anchor of a folder: the empty main database of a table connection, beside
+/// which SQLite writes the super-journals of its commits.
+QString AnchorFileName(int n);
+
+/// True when something (of any kind, a broken link too) stands at path.
+bool EntryExists(const QString& path);
+
+/// True when SQLite would play the journal back: it exists and its first byte is not zero. An
+/// empty or zeroed journal (the one SQLite leaves after a commit) is dead.
+bool LiveJournal(const QString& journal);
+/// The super-journal a journal names (its full path), or an empty string when it names none.
+QString SuperJournalOf(const QString& journal);
+
+/// The VFS of the table connections: the default VFS, except that a super-journal SQLite only read
+/// to play a journal back is never deleted by it. SQLite deletes one that lists no journal still
+/// naming it; a damaged one lists none, and deleting it would turn the other files' hot journals
+/// into finished ones that are dropped unplayed. RemoveOrphanSuperJournals removes it later.
+sqlite3_vfs* TableVfs();
+
+/// The VFS of the check: every file outside folder is opened for reading only and is never
+/// deleted; files inside folder are written as usual. Valid until the next call.
+sqlite3_vfs* SandboxVfs(const QString& folder);
+
+/// Removes the super-journals of the anchors in folder that no journal names any more: left by a
+/// process killed while it wrote one, or kept by TableVfs after the last journal was played back.
+/// The journals looked at are those in folder, those beside the files its links name, and those a
+/// super-journal lists.
+void RemoveOrphanSuperJournals(const QString& folder);
