@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -25,17 +26,6 @@ std::unique_ptr<Prompter>& Slot()
     return p;
 }
 
-// "popis|*.ext|popis2|*.ex2" -> "popis (*.ext);;popis2 (*.ex2)"
-QString QtFilter(const QString& filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        out << QStringLiteral("%1 (%2)").arg(
-            parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
-    return out.join(QStringLiteral(";;"));
-}
-
 // The original's texts break lines with CR (and CR LF).
 QString BoxText(const QString& text)
 {
@@ -50,7 +40,33 @@ QString WithDefaultExt(const QString& path, const QString& ext)
         return path;
     return path + QLatin1Char('.') + ext;
 }
+
+QString RunFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode)
+{
+    const QString start = r.fileName.isEmpty() ? r.directory : QFileInfo(QDir(r.directory), r.fileName).filePath();
+    QFileDialog d(QApplication::activeWindow(), r.caption, start);
+    d.setAcceptMode(mode);
+    d.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
+    SetFileDialogFilter(d, r.filter);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().constFirst();
+}
 } // namespace
+
+void SetFileDialogFilter(QFileDialog& dialog, const QString& filter)
+{
+    // Qt filters by the patterns in a name's last parentheses, so each pattern is put there; the
+    // dialog hides that part, and a description that already names its pattern is not doubled.
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList names;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        names << QStringLiteral("%1 (%2)").arg(
+            parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(names);
+}
 
 Prompter& CurrentPrompter()
 {
@@ -170,19 +186,12 @@ void QtPrompter::beep()
 
 QString QtPrompter::openFileName(const FileDialogRequest& r)
 {
-    QString start = r.fileName.isEmpty() ? r.directory : QFileInfo(QDir(r.directory), r.fileName).filePath();
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.caption, start, QtFilter(r.filter));
+    return RunFileDialog(r, QFileDialog::AcceptOpen);
 }
 
 QString QtPrompter::saveFileName(const FileDialogRequest& r)
 {
-    QString start = r.fileName.isEmpty() ? r.directory : QFileInfo(QDir(r.directory), r.fileName).filePath();
-    QFileDialog::Options opts;
-    if (!r.overwritePrompt)
-        opts |= QFileDialog::DontConfirmOverwrite;
-    QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), r.caption, start, QtFilter(r.filter), nullptr, opts);
-    return WithDefaultExt(path, r.defaultExt);
+    return WithDefaultExt(RunFileDialog(r, QFileDialog::AcceptSave), r.defaultExt);
 }
 
 QString QtPrompter::directory(const QString& caption, const QString& start)

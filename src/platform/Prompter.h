@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 enum class MsgType { Warning, Error, Information, Confirmation, Custom };
@@ -56,19 +57,19 @@ struct FileDialogRequest {
     QString caption;
     QString directory;
     QString fileName;
-    QString filter;       // "popis|*.ext|popis2|*.ex2" as the original filters were written
-    QString defaultExt;   // without the dot
+    QString filter; // "popis|*.ext|popis2|*.ex2" as the original filters were written
+    QString defaultExt; // without the dot
     bool overwritePrompt = true;
 };
 
-class Prompter {
+class Prompter
+{
 public:
     virtual ~Prompter() = default;
     virtual int messageDlg(const QString& text, MsgType type, MsgButtons buttons, int helpContext) = 0;
     virtual void showMessage(const QString& text) = 0;
     /// Input box: the entered text, or nothing when cancelled.
-    virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
-                                              const QString& value) = 0;
+    virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) = 0;
     virtual void beep() = 0;
     /// Open/save dialogs: the chosen path, or empty when cancelled.
     virtual QString openFileName(const FileDialogRequest& r) = 0;
@@ -92,8 +93,13 @@ std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
 void Beep();
 int RunModal(QWidget* window);
 
+/// Gives a file dialog the filters of "popis|*.ext|popis2|*.ex2", each shown by its description
+/// alone, as the filter text gives it.
+void SetFileDialogFilter(QFileDialog& dialog, const QString& filter);
+
 /// The prompter of the running program: Qt dialogs.
-class QtPrompter : public Prompter {
+class QtPrompter : public Prompter
+{
 public:
     int messageDlg(const QString& text, MsgType type, MsgButtons buttons, int helpContext) override;
     void showMessage(const QString& text) override;
@@ -108,7 +114,8 @@ public:
 };
 
 /// The prompter of the tests: records everything shown and answers from scripts.
-class ScriptedPrompter : public Prompter {
+class ScriptedPrompter : public Prompter
+{
 public:
     struct Message {
         enum Kind { Dialog, Show, Input, Beep } kind;
@@ -117,9 +124,9 @@ public:
         MsgButtons buttons = 0;
     };
     std::vector<Message> messages;
-    std::deque<int> answers;                    // message box answers; empty: the first of OK, Yes
+    std::deque<int> answers; // message box answers; empty: the first of OK, Yes
     std::deque<std::optional<QString>> inputs; // input boxes; empty: cancelled
-    std::deque<QString> files;                  // open/save/directory dialogs; empty: cancelled
+    std::deque<QString> files; // open/save/directory dialogs; empty: cancelled
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<PrinterSetup>> printerSetups; // empty: cancelled
     std::vector<PrinterSetup> printerSetupsShown; // what each printer-setup dialog opened on
@@ -145,7 +152,8 @@ public:
 };
 
 /// Installs a ScriptedPrompter for the lifetime of this object.
-class ScopedScriptedPrompter {
+class ScopedScriptedPrompter
+{
 public:
     ScopedScriptedPrompter();
     ~ScopedScriptedPrompter();

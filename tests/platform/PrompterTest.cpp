@@ -3,6 +3,9 @@
 
 #include "support/TestSupport.h"
 
+#include <QComboBox>
+#include <QFileDialog>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,5 +40,36 @@ TEST(Dates, DayNumbersAndTextForms)
     for (const Case& c : cases) {
         auto d = ParseDate(QString::fromUtf8(c.text));
         EXPECT_EQ(d.value_or(QDate()), c.expected) << c.text;
+    }
+}
+
+// A file dialog shows each filter once, as its text gives it, and filters by its pattern.
+TEST(Prompter, FileDialogFiltersShowTheirDescriptionOnce)
+{
+    struct Case {
+        const char* filter;
+        QStringList shown;
+        QStringList patterns;
+    };
+    const Case cases[] = {
+        { "Export dat (*.txt)|*.txt", { "Export dat (*.txt)" }, { "*.txt" } },
+        { "Rozpisy hry Sportka (*.ERS)|*.ers", { "Rozpisy hry Sportka (*.ERS)" }, { "*.ers" } },
+        { "schránka Šťastných 10|*.ch1", { QStringLiteral("schránka Šťastných 10") }, { "*.ch1" } },
+        { "Dokument PDF|*.pdf|Vše|*.txt;*.dat", { "Dokument PDF", QStringLiteral("Vše") }, { "*.pdf", "*.txt *.dat" } },
+    };
+    for (const Case& c : cases) {
+        QFileDialog d;
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        SetFileDialogFilter(d, QString::fromUtf8(c.filter));
+        const auto* combo = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(combo, nullptr);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
+        EXPECT_EQ(shown, c.shown) << c.filter;
+        QStringList patterns;
+        for (const QString& name : d.nameFilters())
+            patterns << name.section(QLatin1Char('('), -1).chopped(1);
+        EXPECT_EQ(patterns, c.patterns) << c.filter;
     }
 }
