@@ -144,20 +144,21 @@ TEST(SystemsExchange, ExportAndImportThroughTheDialogs)
     FakeGame game(GameId::Sportka);
     auto table = MakeSystemTable(GameId::Sportka, "SRoz.db");
     RegisteredDataSets[int(GameId::Sportka)].Rozpis = table.get();
-    for (const char* n : { "Rozpis 10", "Rozpis 1", "Alfa", "Beta", "Gama" })
+    for (const char* n : { "Rozpis 10", "Rozpis 1", "Alfa", "Beta", "Gama", "čtvrtý" })
         store(*table, sportkaSystem(QString::fromUtf8(n), 12, 10, 1));
 
-    // Export the two ticked of five.
+    // Export the two ticked of six.
     const QString file = QDir(TestHome()).filePath("moje.ers");
     Prompts().modalScripts.push_back([&](QWidget* w) {
         auto* d = static_cast<Texproz*>(w);
         EXPECT_EQ(d->MSOfficeCaption1->caption(), "Export rozpisů hra Sportka");
-        EXPECT_EQ(d->RxCheckListBox1->count(), 5);
-        EXPECT_TRUE(d->RxCheckListBox1->item(0)->text().startsWith("Alfa" + QString(108, ' ') + ":0+"));
-        for (const char* n : { "Rozpis 1", "Rozpis 10" })
-            for (int i = 0; i < d->RxCheckListBox1->count(); ++i)
-                if (d->RxCheckListBox1->item(i)->text().section(QString(108, ' '), 0, 0) == n)
-                    d->RxCheckListBox1->item(i)->setCheckState(Qt::Checked);
+        // The names alone, in alphabetical order.
+        QStringList names;
+        for (int i = 0; i < d->RxCheckListBox1->count(); ++i)
+            names << d->RxCheckListBox1->item(i)->text();
+        EXPECT_EQ(names, QStringList({ "Alfa", "Beta", QStringLiteral("čtvrtý"), "Gama", "Rozpis 1", "Rozpis 10" }));
+        for (int i : { 4, 5 })
+            d->RxCheckListBox1->item(i)->setCheckState(Qt::Checked);
         EXPECT_EQ(d->Label2->text(), "Celkem vybráno: 2");
         EXPECT_TRUE(d->Button2->isEnabled());
         EXPECT_EQ(d->SaveDialog1.filter, "Rozpisy hry Sportka (*.ERS)|*.ers");
@@ -188,7 +189,7 @@ TEST(SystemsExchange, ExportAndImportThroughTheDialogs)
         return int(mrCancel);
     });
     EXPECT_EQ(ShowSystemsImport(), 1);
-    EXPECT_EQ(table->RecordCount(), 6);
+    EXPECT_EQ(table->RecordCount(), 7);
     ASSERT_TRUE(table->Locate("Nazev", QVariantList { "Rozpis 1 nový" }));
     auto copy = SystemFromRecord(*table);
     ASSERT_TRUE(table->Locate("Nazev", QVariantList { "Rozpis 1" }));

@@ -5,10 +5,14 @@
 #include "platform/Table.h"
 #include "shell/start/SInit.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 int TickedItems(const QListWidget* list)
 {
@@ -36,11 +40,6 @@ Texproz::Texproz(QWidget* parent)
     setWindowTitle(MSOfficeCaption1->caption());
     auto* v = new QVBoxLayout(Body);
     RxCheckListBox1 = new QListWidget(Body);
-    RxCheckListBox1->setSortingEnabled(true);
-    // The record number after the spaces stays out of sight.
-    RxCheckListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The record number stands out of sight behind the spaces: cut, not marked with "…".
-    RxCheckListBox1->setTextElideMode(Qt::ElideNone);
     v->addWidget(RxCheckListBox1, 1);
     auto* h = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("&Vše"), Body);
@@ -91,17 +90,28 @@ int Texproz::TickedCount() const
 void FillExportSystemList(Texproz* form, TTable* systems)
 {
     form->Systems = systems;
+    struct Entry {
+        QString name;
+        qint64 rowid;
+    };
+    std::vector<Entry> entries;
+    for (systems->First(); !systems->Eof(); systems->Next())
+        entries.push_back({ systems->FieldByName(QStringLiteral("Nazev")).AsString(), systems->GetBookmark().rowid });
+    systems->First();
+    // The names in alphabetical order; an item shows its name only and keeps its record's identity.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(),
+        [&collator](const Entry& a, const Entry& b) { return collator.compare(a.name, b.name) < 0; });
     const QSignalBlocker block(form->RxCheckListBox1);
     form->RxCheckListBox1->clear();
-    for (systems->First(); !systems->Eof(); systems->Next()) {
-        auto* item = new QListWidgetItem(systems->FieldByName(QStringLiteral("Nazev")).AsString()
-            + QString(108, QLatin1Char(' ')) + QStringLiteral(":0+") + QString::number(systems->RecNo()));
+    for (const Entry& e : entries) {
+        auto* item = new QListWidgetItem(e.name);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        item->setData(Qt::UserRole, systems->GetBookmark().rowid);
+        item->setData(Qt::UserRole, e.rowid);
         form->RxCheckListBox1->addItem(item);
     }
-    systems->First();
 }
 
 void Texproz::RxCheckListBox1ClickCheck()

@@ -14,7 +14,7 @@ public:
     explicit Texproz(QWidget* parent = nullptr);
     ~Texproz() override;
 
-    QListWidget* RxCheckListBox1; // sorted; each item carries its record's row id
+    QListWidget* RxCheckListBox1; // the names in alphabetical order; each item carries its record's row id
     QLabel* Label2; // "Celkem vybráno: "
     QCheckBox* CheckBox1; // "&Vše"
     TLinkLabel* RxLabel1; // StrR
@@ -33,7 +33,7 @@ public slots:
 
 inline Texproz* exproz = nullptr;
 
-/// Fills the dialog's list with one item per record of systems.
+/// Fills the dialog's list with the name of each record of systems, in alphabetical order.
 void FillExportSystemList(Texproz* form, TTable* systems);
 
 inline const QString EmptySystemsText = QStringLiteral("Databáze rozpisů je prázdná, nelze pokračovat !!!");
