@@ -457,18 +457,9 @@ bool TQuickRep::Print() const
     }
     const QPrinterInfo info = setupPrinter(setup);
     if (info.isNull()) {
-        // No printer on this machine: offer the PDF file a user would print to instead.
-        if (MessageDlg(NoPrinterText, MsgType::Confirmation, mbYesNo) != mrYes)
-            return false;
-        FileDialogRequest r;
-        r.filter = QStringLiteral("Dokument PDF|*.pdf");
-        r.defaultExt = QStringLiteral("pdf");
-        r.fileName = documentName + QStringLiteral(".pdf");
-        QString path = CurrentPrompter().saveFileName(r);
+        const QString path = AskPdfInsteadOfPrinter(documentName);
         if (path.isEmpty())
             return false;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".pdf");
         chosen.ExportToPdf(path);
         return true;
     }
@@ -539,20 +530,44 @@ bool RunPrinterSetup()
     return true;
 }
 
+QString AskPdfInsteadOfPrinter(const QString& documentName)
+{
+    // No printer on this machine: offer the PDF file a user would print to instead.
+    if (MessageDlg(NoPrinterText, MsgType::Confirmation, mbYesNo) != mrYes)
+        return {};
+    FileDialogRequest r;
+    r.filter = QStringLiteral("Dokument PDF|*.pdf");
+    r.defaultExt = QStringLiteral("pdf");
+    r.fileName = documentName + QStringLiteral(".pdf");
+    QString path = CurrentPrompter().saveFileName(r);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    return path;
+}
+
+bool ReportPrinterInstalled()
+{
+    return static_cast<bool>(printSink()) || !setupPrinter(chosenPrinter()).isNull();
+}
+
 void TQuickRep::ExportToPdf(const QString& path) const
 {
-    const std::vector<ReportPage> pages = Layout();
+    ExportReportPagesToPdf(*this, Layout(), path);
+}
+
+void ExportReportPagesToPdf(const TQuickRep& report, const std::vector<ReportPage>& pages, const QString& path)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(path));
     bool ok = false;
     {
         QPdfWriter writer(&file);
-        writer.setTitle(documentName);
+        writer.setTitle(report.documentName);
         writer.setCreator(QStringLiteral("Kvelor"));
         writer.setResolution(600);
-        writer.setPageLayout(pageLayout(*this));
-        ok = PaintReportPages(pages, writer, showProgress);
+        writer.setPageLayout(pageLayout(report));
+        ok = PaintReportPages(pages, writer, report.showProgress);
     }
     if (!ok || !file.commit())
         throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(path));

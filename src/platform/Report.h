@@ -166,6 +166,16 @@ void SetReportPrinter(std::optional<PrinterSetup> setup);
 /// chosen) and keeps what the user confirms; false when cancelled.
 bool RunPrinterSetup();
 
+/// Whether Print() has somewhere to send pages without asking: a printer of the run's setup, the
+/// default printer, or an installed print sink.
+bool ReportPrinterInstalled();
+/// Says that no printer is installed and offers a PDF file instead: the file chosen, or empty
+/// when the user declined.
+QString AskPdfInsteadOfPrinter(const QString& documentName);
+/// Writes laid-out pages (of report's page size) as one PDF file; throws InOutError when it cannot
+/// be written. ExportToPdf writes a report's own pages.
+void ExportReportPagesToPdf(const TQuickRep& report, const std::vector<ReportPage>& pages, const QString& path);
+
 /// Text shown when no printer is installed.
 inline const QString NoPrinterText
     = QStringLiteral("Není nainstalována žádná tiskárna.\rChcete tisk uložit do souboru PDF ?");

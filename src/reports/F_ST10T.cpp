@@ -102,8 +102,7 @@ std::vector<int> TicketMarks(const Ticket& t)
 
 TST10T::TST10T(int znak)
 {
-    BuildTicketReport(QuickReport1, QStringLiteral("Tiket Šťastných 10"), TicketBandHeight, TicketMarkCount,
-        TicketMarkPosition, znak);
+    BuildTicketReport(QuickReport1, St10TicketName, TicketBandHeight, TicketMarkCount, TicketMarkPosition, znak);
 }
 
 void TST10T::Erase()

@@ -30,6 +30,7 @@ struct Ticket {
 };
 
 inline constexpr int TicketMarkCount = 202;
+inline const QString St10TicketName = QStringLiteral("Tiket Šťastných 10");
 
 /// Position of mark id (1..202) from the top-left corner of the ticket band, in report units.
 QPoint TicketMarkPosition(int id);

@@ -101,7 +101,7 @@ std::vector<int> LottoTicketMarks(const LottoTicket& t)
 TSptkT::TSptkT(int znak)
 {
     BuildTicketReport(
-        QuickReport1, QStringLiteral("Tiket"), SptkBandHeight, LottoTicketMarkCount, LottoTicketMarkPosition, znak);
+        QuickReport1, LottoTicketName, SptkBandHeight, LottoTicketMarkCount, LottoTicketMarkPosition, znak);
 }
 
 void TSptkT::Erase()
@@ -153,8 +153,7 @@ LottoMarkedBet readLottoBet(TTable& bets)
 
 } // namespace
 
-int PrintMarkedLottoBets(
-    GameId game, TTable& bets, const LottoTicketSettings& settings, const LottoTicketPrinter& printer)
+int PrintMarkedLottoBets(GameId game, TTable& bets, const LottoTicketSettings& settings, const TicketPrinter& printer)
 {
     std::vector<LottoMarkedBet> rows;
     {
@@ -168,9 +167,12 @@ int PrintMarkedLottoBets(
         MessageDlg(LottoNoMarkedBetText, MsgType::Information, mbOK);
         return 0;
     }
-    const LottoTicketPrinter print = printer ? printer : [](const TQuickRep& r) { return r.Print(); };
+    TicketRun run(LottoTicketName, printer);
+    if (!run.Ready())
+        return 0;
     const int plain = plainSystem(game);
     std::unique_ptr<TSptkT> form;
+    const TicketFormScope shown(SptkT);
     int tickets = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].marked)
@@ -199,7 +201,7 @@ int PrintMarkedLottoBets(
         form->Erase();
         form->Show(t);
         form->SetOffsets(settings.left, settings.top);
-        if (!print(form->QuickReport1))
+        if (!run.Print(form->QuickReport1))
             break; // not printed: every mark stays
         std::vector<TBookmark> printed;
         for (size_t k : held) {
@@ -209,7 +211,6 @@ int PrintMarkedLottoBets(
         MarkBetsPrinted(bets, printed);
         ++tickets;
     }
-    SptkT = nullptr;
     bets.First();
     return tickets;
 }

@@ -4,6 +4,7 @@
 // report that prints only the marks, and the print run of the marked bets of a Sázky tab.
 #include "common/Games.h"
 #include "platform/Report.h"
+#include "reports/TicketRun.h"
 
 #include <QDate>
 #include <QPoint>
@@ -62,16 +63,15 @@ struct LottoTicketSettings {
     int left = 5, top = 10; // Left1S/Top1S or Left1Z/Top1Z
 };
 
-/// Prints a laid-out ticket; false when it was not printed. The default sends it to the printer
-/// (a PDF file when there is none).
-using LottoTicketPrinter = std::function<bool(const TQuickRep&)>;
+inline const QString LottoTicketName = QStringLiteral("Tiket");
 
 inline const QString LottoNoMarkedBetText = QStringLiteral("Není označena žádná sázka pro tisk !!");
 inline const QString LottoNextTicketQuestion = QStringLiteral("Pokračovat v tisku dalšího tiketu ???");
 
 /// Prints the marked bets (Tisk "A") among the shown ones, in their order: up to eight plain bets
 /// of the same date, draw days and Šance share a ticket, a system bet goes alone; each ticket is
-/// asked for first. A bet's mark becomes "N" only when its ticket was printed. Returns the count
+/// asked for first. Without a printer (none given, none installed) a PDF file is offered before
+/// the first ticket. A bet's mark becomes "N" only when its ticket was printed. Returns the count
 /// of tickets printed.
 int PrintMarkedLottoBets(
-    GameId game, TTable& bets, const LottoTicketSettings& settings, const LottoTicketPrinter& printer = {});
+    GameId game, TTable& bets, const LottoTicketSettings& settings, const TicketPrinter& printer = {});

@@ -53,8 +53,11 @@ int PrintMarkedBets(TTable& bets, const TicketSettings& settings, const TicketPr
         MessageDlg(QString::fromUtf8(NoMarkedBetText), MsgType::Information, mbOK);
         return 0;
     }
-    const TicketPrinter print = printer ? printer : [](const TQuickRep& r) { return r.Print(); };
+    TicketRun run(St10TicketName, printer);
+    if (!run.Ready())
+        return 0;
     std::unique_ptr<TST10T> form;
+    const TicketFormScope shown(ST10T);
     std::vector<bool> done(marked.size(), false);
     int tickets = 0;
     for (size_t i = 0; i < marked.size(); ++i) {
@@ -83,7 +86,7 @@ int PrintMarkedBets(TTable& bets, const TicketSettings& settings, const TicketPr
         form->Erase();
         form->Show(t);
         form->SetOffsets(settings.left1, settings.top1);
-        if (!print(form->QuickReport1))
+        if (!run.Print(form->QuickReport1))
             break; // not printed: the marks stay
         std::vector<TBookmark> printed { marked[i].where };
         done[i] = true;
@@ -94,7 +97,6 @@ int PrintMarkedBets(TTable& bets, const TicketSettings& settings, const TicketPr
         MarkBetsPrinted(bets, printed);
         ++tickets;
     }
-    ST10T = nullptr;
     bets.First();
     return tickets;
 }

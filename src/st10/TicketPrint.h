@@ -2,9 +2,8 @@
 // "Tis&k" of the Sázky tab: every shown bet marked for its ticket is printed, two bets of the
 // same date, draw days, repetitions and Šance sharing one ticket after a question. A bet's mark
 // becomes "N" only when its ticket was accepted by the printer.
-#include <functional>
+#include "reports/TicketRun.h"
 
-class TQuickRep;
 class TTable;
 
 struct TicketSettings {
@@ -13,11 +12,9 @@ struct TicketSettings {
     int sance = 0; // Šance price of a draw day
 };
 
-/// Prints a report; false when nothing was printed. The default sends it to the printer.
-using TicketPrinter = std::function<bool(const TQuickRep&)>;
-
 inline const char* const NoMarkedBetText = "Není označena žádná sázka pro tisk !!";
 inline const char* const NextTicketQuestion = "Pokračovat v tisku dalšího tiketu ???";
 
-/// Prints the marked bets among the shown ones; returns how many tickets were printed.
+/// Prints the marked bets among the shown ones (to the printer given, else the printer or, when
+/// there is none and the user agrees, a PDF file); returns how many tickets were printed.
 int PrintMarkedBets(TTable& bets, const TicketSettings& settings, const TicketPrinter& printer = {});
