@@ -28,8 +28,8 @@ constexpr int ClipboardNumbersS = 6;
 
 ChosenNumbersForm SportkaChosenForm()
 {
-    return { SVlastniCaption, clBlack, QStringLiteral("  Zadejte 1 - 7 čísel  "), SportkaEdits, SportkaNumbers, 8,
-        TSVlastni::CollapsedHeight, TSVlastni::ExpandedHeight, TSVlastni::HelpContextS };
+    return { GameId::Sportka, SVlastniCaption, clBlack, QStringLiteral("  Zadejte 1 - 7 čísel  "), SportkaEdits,
+        SportkaNumbers, 8, TSVlastni::CollapsedHeight, TSVlastni::ExpandedHeight, TSVlastni::HelpContextS };
 }
 } // namespace
 

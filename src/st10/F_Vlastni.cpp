@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace
 {
@@ -20,7 +19,7 @@ const QString ComputingText = QStringLiteral("výpočet statistiky vybraných č
 
 ChosenNumbersForm St10ChosenForm()
 {
-    return { QStringLiteral("Vlastní analýza jednotlivých čísel - hra Šťastných 10"), clMaroon,
+    return { GameId::St10, QStringLiteral("Vlastní analýza jednotlivých čísel - hra Šťastných 10"), clMaroon,
         QStringLiteral("  Zadejte 1 - 10 čísel  "), 10, 80, 11, TVlastni::CollapsedHeight, TVlastni::ExpandedHeight,
         TVlastni::HelpContext };
 }
@@ -70,9 +69,7 @@ void TVlastni::Button2Click()
         }
         EndProgress();
     }
-    // Without an analysis period there is nothing to compute here: the window closes.
-    if (!Settings || Settings->Dni < 1 || Settings->D1.isEmpty() || Settings->D2.isEmpty())
-        QTimer::singleShot(0, this, &QDialog::reject);
+    ClosesWithoutPeriod(QString());
     fillGrid();
     const bool shown = ChosenCount() > 0;
     SetExpanded(shown);

@@ -18,8 +18,8 @@ namespace
 
 ChosenNumbersForm Ze40ChosenForm()
 {
-    return { ZVlastniCaption, clNavy, QStringLiteral("  Zadejte 1 - 5 čísel  "), Ze40PerDraw, Ze40Numbers, 6,
-        TZVlastni::CollapsedHeight, TZVlastni::ExpandedHeight, TZVlastni::HelpContextZ };
+    return { GameId::Ze40, ZVlastniCaption, clNavy, QStringLiteral("  Zadejte 1 - 5 čísel  "), Ze40PerDraw, Ze40Numbers,
+        6, TZVlastni::CollapsedHeight, TZVlastni::ExpandedHeight, TZVlastni::HelpContextZ };
 }
 } // namespace
 

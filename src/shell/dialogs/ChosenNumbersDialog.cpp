@@ -10,12 +10,14 @@
 #include "platform/KeyFilter.h"
 #include "platform/Prompter.h"
 #include "shell/dialogs/DialogSupport.h"
+#include "shell/game/PeriodFilter.h"
 #include "shell/start/SInit.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,6 +29,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -78,6 +81,9 @@ TChosenNumbersDialog::TChosenNumbersDialog(const ChosenNumbersForm& form, QWidge
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->verticalHeader()->setDefaultSectionSize(18);
+    StringGrid1->horizontalHeader()->setFixedHeight(20);
+    // As high as its rows: the expanded height leaves the rest of the window below it.
+    StringGrid1->setFixedHeight(20 + form.gridRows * 18 + 2 * StringGrid1->frameWidth());
     StringGrid1->setToolTip(QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu"));
     StringGrid1->setVisible(false);
     Label2 = new QLabel(QStringLiteral("Datum losování + rozdíl ve dnech"), this);
@@ -102,36 +108,46 @@ TChosenNumbersDialog::TChosenNumbersDialog(const ChosenNumbersForm& form, QWidge
             [this, w](const QPoint& at) { PMenu->popup(w->mapToGlobal(at)); });
     }
 
+    // The entry row fits the collapsed height: the edits, the activity beside them and the three
+    // buttons stacked tight at the right.
+    for (QPushButton* b : { Button2, Button3, Button1 })
+        b->setFixedHeight(22);
     auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
     buttons->addWidget(Button2);
     buttons->addWidget(Button3);
     buttons->addWidget(Button1);
-    auto* top = new QHBoxLayout;
-    top->addWidget(GroupBox1);
-    top->addLayout(buttons);
-    auto* status = new QHBoxLayout;
+    buttons->addStretch();
+    auto* status = new QVBoxLayout;
+    status->addStretch();
     status->addWidget(Label1);
-    status->addWidget(PB1, 1);
+    status->addWidget(PB1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(GroupBox1, 0, Qt::AlignTop);
+    top->addLayout(status, 1);
+    top->addLayout(buttons);
     auto* together = new QVBoxLayout;
     together->addWidget(Label2);
     together->addWidget(ComboBox1);
     together->addStretch();
     auto* results = new QHBoxLayout;
-    results->addWidget(StringGrid1, 1);
+    results->addWidget(StringGrid1, 1, Qt::AlignTop);
     results->addLayout(together);
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 4, 8, 6);
+    body->setContentsMargins(8, 4, 8, 4);
+    body->setSpacing(4);
     body->addLayout(top);
-    body->addLayout(status);
     body->addLayout(results, 1);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
     main->addWidget(Caption);
     main->addLayout(body, 1);
 
     connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
     connect(Button3, &QPushButton::clicked, this, &TChosenNumbersDialog::Button3Click);
     connect(Button1, &QPushButton::clicked, this, &TChosenNumbersDialog::Button1Click);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TChosenNumbersDialog::focusWindowChanged);
 
     setFixedWidth(860);
     SetExpanded(false);
@@ -142,7 +158,22 @@ TChosenNumbersDialog::TChosenNumbersDialog(const ChosenNumbersForm& form, QWidge
 void TChosenNumbersDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    FormActivate();
+}
+
+void TChosenNumbersDialog::FormActivate()
+{
     Edits[0]->setFocus();
+}
+
+void TChosenNumbersDialog::focusWindowChanged(QWindow* now)
+{
+    // Coming back from another program (no window of ours had the focus) leaves the focus where
+    // the user left it.
+    const QWindow* before = lastFocusWindow_;
+    lastFocusWindow_ = now;
+    if (now && now == windowHandle() && before && before != now)
+        FormActivate();
 }
 
 void TChosenNumbersDialog::keyPressEvent(QKeyEvent* e)
@@ -164,7 +195,7 @@ void TChosenNumbersDialog::SetExpanded(bool expanded)
 
 int TChosenNumbersDialog::HeightFor(bool expanded) const
 {
-    return expanded ? Form.expandedHeight + 60 : Form.collapsedHeight + 24;
+    return expanded ? Form.expandedHeight : Form.collapsedHeight;
 }
 
 void TChosenNumbersDialog::setActivity(const QString& text)
@@ -348,29 +379,36 @@ bool TChosenNumbersDialog::ComputeChosen(
         Beep();
         numbers.clear();
     }
-    if (numbers.empty() || !Settings)
-        return false;
     bool ran = false;
-    StatOutcome outcome = StatOutcome::Done;
-    const std::optional<DrawList> period = draws(*this, outcome);
-    if (period) {
-        setMaximum(static_cast<int>(period->size()));
-        setActivity(computing);
-        ComboBox1->clear();
-        const PointsWeights w { Settings->VypC, Settings->VypN, Settings->VypZ, Settings->VypR };
-        ComboBox1->addItems(compute(*period, numbers, w));
-        setPosition(static_cast<int>(period->size()));
-        ComboBox1->setCurrentIndex(0);
-        ran = true;
+    if (!numbers.empty() && Settings) {
+        StatOutcome outcome = StatOutcome::Done;
+        const std::optional<DrawList> period = draws(*this, outcome);
+        if (period) {
+            setMaximum(static_cast<int>(period->size()));
+            setActivity(computing);
+            ComboBox1->clear();
+            const PointsWeights w { Settings->VypC, Settings->VypN, Settings->VypZ, Settings->VypR };
+            ComboBox1->addItems(compute(*period, numbers, w));
+            setPosition(static_cast<int>(period->size()));
+            ComboBox1->setCurrentIndex(0);
+            ran = true;
+        }
+        EndProgress();
     }
-    EndProgress();
-    if (!period && outcome == StatOutcome::NotRun) {
-        // Without draws in the period there is nothing to show: say so, then close.
-        if (!noDrawsMessage.isEmpty())
-            MessageDlg(noDrawsMessage, MsgType::Warning, mbOK);
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
+    ClosesWithoutPeriod(noDrawsMessage);
     return ran;
+}
+
+bool TChosenNumbersDialog::ClosesWithoutPeriod(const QString& noDrawsMessage)
+{
+    if (Settings && PeriodDrawCount(*Settings, Form.game) >= 1 && !PeriodStart(*Settings, Form.game).isEmpty()
+        && !PeriodEnd(*Settings, Form.game).isEmpty())
+        return false;
+    // Without draws in the period there is nothing to analyse: the window closes.
+    if (!noDrawsMessage.isEmpty())
+        MessageDlg(noDrawsMessage, MsgType::Warning, mbOK);
+    QTimer::singleShot(0, this, &QDialog::reject);
+    return true;
 }
 
 void TChosenNumbersDialog::ShowChosenResult(

@@ -3,11 +3,13 @@
 // progress of the computation, the result grid and date list shown or hidden, the bet button, and
 // the chosen numbers put into the game's clipboard.
 #include "common/DrawCache.h"
+#include "common/Games.h"
 #include "common/StatNumbers.h"
 #include "common/StatRun.h"
 #include "platform/Progress.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <QStringList>
 
@@ -24,6 +26,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QWindow;
 class TMSOfficeCaption;
 
 /// Where chosen numbers go when they are put into a game's clipboard. The clipboard tab installs
@@ -50,13 +53,14 @@ inline const QString OverwriteClipboardQuestion = QStringLiteral(
 
 /// How a game's own analysis window looks.
 struct ChosenNumbersForm {
+    GameId game;
     QString title;
     uint32_t colour; // the caption's colour (0x00BBGGRR)
     QString groupCaption; // "  Zadejte 1 - 10 čísel  "
     int edits; // number edits, five to a row
     int maxNumber;
     int gridRows; // "Všechny" and one row per edit
-    int collapsedHeight, expandedHeight;
+    int collapsedHeight, expandedHeight; // the window's heights, the caption strip included
     int helpContext;
 };
 
@@ -95,6 +99,9 @@ public slots:
     virtual void Button3Click() = 0;
     virtual void Vloitdoschrnky1Click() = 0;
     void Button1Click();
+    /// The focus to the first edit; run whenever another window of the program hands the
+    /// activation back to this one (a message box or the bet dialog closed).
+    void FormActivate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,9 +133,12 @@ protected:
         = std::function<QStringList(const DrawList& draws, const std::vector<int>& numbers, const PointsWeights& w)>;
     /// "&Výpočet": the leading numbers of the edits, checked on this path too (a bad one beeps and
     /// nothing is computed), computed over the period's draws with the progress shown, and the
-    /// date list filled. A period without draws closes the window (after noDrawsMessage when one
-    /// is given). Returns whether the computation ran.
+    /// date list filled. Then, numbers or none, a game without draws in its period or without
+    /// period closes the window (ClosesWithoutPeriod). Returns whether the computation ran.
     bool ComputeChosen(const PeriodDrawsOf& draws, const ChosenComputation& compute, const QString& noDrawsMessage);
+    /// When the game's settings give no draws in the period or no period, the window closes once
+    /// the handler ends, after noDrawsMessage when one is given; true then.
+    bool ClosesWithoutPeriod(const QString& noDrawsMessage);
     /// Shows the result rows (none: the window collapses) and enables the bet button.
     void ShowChosenResult(const QStringList& together, const std::vector<QStringList>& rows, bool betInstalled);
     /// Whether a computation of exactly `needed` numbers is shown; otherwise tells which is missing.
@@ -138,5 +148,7 @@ protected:
 
 private:
     void editExit(int index);
+    void focusWindowChanged(QWindow* now);
     int lastLeft_ = -1;
+    QPointer<QWindow> lastFocusWindow_;
 };
