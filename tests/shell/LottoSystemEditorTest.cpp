@@ -13,6 +13,7 @@
 #include "support/StartedGame.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -564,6 +566,46 @@ TEST_P(LottoEditor, ExportsAndImportsThroughTheExchangeDialogs)
     w->Button10Click();
     EXPECT_EQ(Prompts().texts().last(), LeaveNewSystemText);
     EXPECT_TRUE(w->Entering());
+}
+
+// Run modally, the editor is hidden while an exchange dialog is up and comes back in the same
+// run, modal and working.
+TEST_P(LottoEditor, StepsAsideForTheExchangeDialogsAndComesBackInItsRun)
+{
+    store("První", system(3, positions() + 2, 0));
+    open();
+    std::vector<bool> shownDuringDialogs;
+    auto dialog = [&](QWidget*) {
+        shownDuringDialogs.push_back(w->isVisible());
+        return int(mrCancel);
+    };
+    Prompts().modalScripts = { dialog, dialog };
+    int back = 0;
+    auto cameBack = [&] {
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), w);
+        ++back;
+    };
+    QTimer::singleShot(0, w, [&] {
+        w->Button9Click();
+        QTimer::singleShot(0, w, [&] {
+            cameBack();
+            w->Button10Click();
+            QTimer::singleShot(0, w, [&] {
+                cameBack();
+                w->Button2Click();
+                EXPECT_TRUE(w->Entering());
+                Prompts().answers.push_back(mrYes);
+                w->Button1Click();
+            });
+        });
+    });
+    QTimer::singleShot(10000, w, [&] { w->done(QDialog::Rejected); }); // a run that never ends
+    w->exec();
+    EXPECT_EQ(shownDuringDialogs, (std::vector<bool> { false, false }));
+    ASSERT_EQ(back, 2) << "the run ended with the dialog";
+    EXPECT_EQ(Prompts().texts().last(), LeaveNewSystemText);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_P(LottoEditor, ImportRefusesACodePastTheNumbers)

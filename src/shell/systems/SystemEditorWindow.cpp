@@ -617,12 +617,41 @@ void TSystemEditorWindow::reject()
         Button1Click();
 }
 
+int TSystemEditorWindow::exec()
+{
+    // Hiding a dialog ends its loop: after stepping aside the window enters it again, shown anew,
+    // until it is closed.
+    running_ = true;
+    int result = QDialog::Rejected;
+    do {
+        steppedAside_ = false;
+        result = GameDialog::exec();
+    } while (steppedAside_);
+    running_ = false;
+    return result;
+}
+
+void TSystemEditorWindow::stepAsideFor(const std::function<void()>& dialog)
+{
+    const bool shown = isVisible();
+    steppedAside_ = running_ && shown;
+    hide();
+    struct ShowAgain {
+        TSystemEditorWindow* w;
+        bool show;
+        ~ShowAgain()
+        {
+            if (show)
+                w->show();
+        }
+    } again { this, shown && !running_ }; // a modal run shows it again itself
+    dialog();
+}
+
 void TSystemEditorWindow::Button9Click()
 {
     HourGlass busy;
-    lower();
-    ShowSystemsExport();
-    raise();
+    stepAsideFor(ShowSystemsExport);
 }
 
 void TSystemEditorWindow::Button10Click()
@@ -632,9 +661,7 @@ void TSystemEditorWindow::Button10Click()
         return;
     {
         HourGlass busy;
-        lower();
-        ShowSystemsImport();
-        raise();
+        stepAsideFor([] { ShowSystemsImport(); });
     }
     FormCreate();
 }

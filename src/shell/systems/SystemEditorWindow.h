@@ -8,6 +8,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -138,6 +139,9 @@ protected:
 public:
     /// Esc: leaves as "&Opustit" does.
     void reject() override;
+    /// Runs the window modally until it is closed; hiding it for the exchange dialogs does not end
+    /// the run.
+    int exec() override;
 
 protected:
 private:
@@ -149,10 +153,14 @@ private:
     /// The error box of a save that failed; the entry stays as typed.
     void saveFailed(const QString& name, const std::exception& e);
     bool mayLeave();
+    /// Hides the window while dialog runs and shows it again afterwards.
+    void stepAsideFor(const std::function<void()>& dialog);
     /// Empties the header values, the cells and the guarantee text (a new system, or none left).
     void clearSystem();
     int rows_;
     int stride_;
     int shownPage_ = 1;
     bool leaving_ = false;
+    bool running_ = false; // in exec()
+    bool steppedAside_ = false; // hidden during exec(): its loop is entered again
 };
