@@ -8,6 +8,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 
 namespace
 {
@@ -104,6 +105,7 @@ public:
         const int32_t s = slot_[size_t(day - first_)];
         return s < 0 ? nullptr : &days_[size_t(s)];
     }
+    bool has(int64_t day) const { return at(day) != nullptr; }
     bool empty() const { return slot_.empty(); }
     int64_t newest() const { return newest_; }
 
@@ -113,14 +115,43 @@ private:
     std::vector<DrawDay> days_;
 };
 
+// The days of the draw table that hold a draw: what the fallback below asks, without the numbers.
+class DrawDaySet
+{
+public:
+    explicit DrawDaySet(TTable& draws)
+    {
+        TField& datum = draws.FieldByName(QStringLiteral("Datum"));
+        std::vector<int64_t> days;
+        for (draws.First(); !draws.Eof(); draws.Next())
+            if (const QDate d = datum.AsDate(); d.isValid())
+                days.push_back(d.toJulianDay());
+        if (days.empty())
+            return;
+        const auto [lo, hi] = std::minmax_element(days.begin(), days.end());
+        first_ = *lo;
+        drawn_.assign(size_t(*hi - *lo + 1), false);
+        for (const int64_t d : days)
+            drawn_[size_t(d - first_)] = true;
+    }
+    bool has(int64_t day) const
+    {
+        return day >= first_ && day - first_ < int64_t(drawn_.size()) && drawn_[size_t(day - first_)];
+    }
+
+private:
+    int64_t first_ = 0;
+    std::vector<bool> drawn_;
+};
+
 // The days of a Šťastných 10 bet that carry no booked set counted as booked: its first `pocet`
 // drawn days among its `days` draw days from `first` on.
-uint64_t fallbackBookedDays(const DrawIndex& draws, int64_t first, int days, int pocet)
+template <class DrawDays> uint64_t fallbackBookedDays(const DrawDays& draws, int64_t first, int days, int pocet)
 {
     uint64_t set = 0;
     int left = pocet;
     for (int k = 1; k <= days && left > 0; ++k)
-        if (draws.at(first + k - 1)) {
+        if (draws.has(first + k - 1)) {
             set |= uint64_t(1) << (k - 1);
             --left;
         }
@@ -726,37 +757,70 @@ EvaluationResult EvaluateBets(GameId game, EvaluationMode mode, const BetTables&
 int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice)
 {
     const std::vector<FieldDef>& layout = St10BetTableLayout().fields;
-    int filled = 0;
+    // Data sets of their own on the bet file: the caller's order, filter and current bet stay.
+    TTable blank, rows;
     Transaction tx;
     for (const QString& name : { BookedDaysField, SancePriceField })
         if (!bets.FindField(name))
             bets.AddField(
                 *std::find_if(layout.begin(), layout.end(), [&](const FieldDef& f) { return f.name == name; }));
-    UnfilteredScope drawScope(draws);
-    UnfilteredScope betScope(bets);
-    const DrawIndex index(GameId::St10, draws);
-    const TBookmark current = bets.GetBookmark();
-    TField& booked = bets.FieldByName(BookedDaysField);
-    TField& price = bets.FieldByName(SancePriceField);
-    for (bets.First(); !bets.Eof(); bets.Next()) {
-        if (!booked.IsNull())
+    // A blank field reads as 0 in a filter: this passes the bets without booked days and those with
+    // none booked yet, not the many the evaluation has booked, so an opening reads few bets.
+    struct Blank {
+        int64_t day;
+        int days, pocet;
+    };
+    std::unordered_map<qint64, Blank> todo;
+    blank.SetTableName(bets.TableName());
+    blank.SetFilter(Filter::Field(BookedDaysField) == 0);
+    blank.SetFiltered(true);
+    blank.Open();
+    for (blank.First(); !blank.Eof(); blank.Next()) {
+        if (!blank.FieldByName(BookedDaysField).IsNull())
             continue;
-        const QDate day = bets.FieldByName(QStringLiteral("Datum")).AsDate();
-        const int days = bets.FieldByName(QStringLiteral("Losovat")).AsInteger();
+        const QDate day = blank.FieldByName(QStringLiteral("Datum")).AsDate();
+        const int days = blank.FieldByName(QStringLiteral("Losovat")).AsInteger();
         if (!day.isValid() || days < 0 || days > MaxBetDrawDays)
             continue; // the evaluation passes such a bet over
-        const uint64_t set
-            = fallbackBookedDays(index, day.toJulianDay(), days, bets.FieldByName(QStringLiteral("Pocet")).AsInteger());
+        todo.emplace(blank.GetBookmark().rowid,
+            Blank { day.toJulianDay(), days, blank.FieldByName(QStringLiteral("Pocet")).AsInteger() });
+    }
+    blank.Close();
+    if (todo.empty())
+        return 0;
+
+    const DrawDaySet drawn = [&] {
+        const TBookmark current = draws.GetBookmark();
+        std::optional<DrawDaySet> all;
+        {
+            UnfilteredScope drawScope(draws);
+            all.emplace(draws);
+        }
+        if (current.valid() && draws.BookmarkValid(current))
+            draws.GotoBookmark(current);
+        return std::move(*all);
+    }();
+    ControlsDisabledScope betsStill(bets);
+    rows.SetTableName(bets.TableName());
+    rows.Open();
+    TField& booked = rows.FieldByName(BookedDaysField);
+    TField& price = rows.FieldByName(SancePriceField);
+    int filled = 0;
+    size_t left = todo.size();
+    for (rows.First(); !rows.Eof() && left > 0; rows.Next()) {
+        const auto b = todo.find(rows.GetBookmark().rowid);
+        if (b == todo.end())
+            continue;
+        --left;
+        const uint64_t set = fallbackBookedDays(drawn, b->second.day, b->second.days, b->second.pocet);
         if (set > uint64_t(INT32_MAX))
             continue; // a set the field cannot hold: the bet keeps counting by the fallback
-        bets.Edit();
+        rows.Edit();
         booked.SetAsInteger(qint64(set));
         if (price.IsNull())
             price.SetAsInteger(sancePrice);
-        bets.Post();
+        rows.Post();
         ++filled;
     }
-    if (current.valid() && bets.BookmarkValid(current))
-        bets.GotoBookmark(current);
     return filled;
 }

@@ -97,7 +97,9 @@ constexpr int MaxBetDrawDays = 62;
 /// and gives each bet whose booked days are blank the days the fallback counts as booked against
 /// the draws now in `draws` and, when blank, the Šance price `sancePrice` (the setting). From then
 /// on a draw entered late for an earlier day is booked once and moves no other day's booking.
-/// Returns the number of bets filled; throws (having changed nothing) when the writes fail.
+/// Only the bets without booked days are read (and the draws only when there are such bets); both
+/// data sets keep their filter and current record. Returns the number of bets filled; throws
+/// (having changed nothing) when the writes fail.
 int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice);
 
 /// "Jmeno" of the current player of the table, or "" when there is none.

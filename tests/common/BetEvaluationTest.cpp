@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <set>
+
 namespace
 {
 
@@ -158,6 +162,108 @@ TEST_F(St10Evaluation, AFailedUpgradeLeavesTheOlderLayout)
     draws.Open();
     EXPECT_EQ(CompleteBetWorkFields(draws, bets, 12), 0);
     EXPECT_TRUE(betField("Adam", 1, BookedDaysField.toLatin1().constData()).IsNull());
+}
+
+// Every bet's work fields against a plain walk over all bets: the bets without booked days get
+// the days the fallback counts against the draws of that moment (the Šance price when it is blank
+// too); every other bet, and every other field, stays as it was. Checked on a mixed table, after
+// more bets, and after more draws, where the bets filled before keep their days.
+TEST_F(St10Evaluation, WorkFieldsAreFilledWhereBlankAsThePlainWalkFillsThem)
+{
+    struct Row {
+        QVariant booked, price;
+        int pocet = 0;
+    };
+    // The plain walk: reads every bet and computes what each must hold afterwards.
+    auto expected = [&](std::map<int, Row>& rows) {
+        std::set<int64_t> drawn;
+        for (draws.First(); !draws.Eof(); draws.Next())
+            drawn.insert(draws.FieldByName("Datum").AsDate().toJulianDay());
+        int filled = 0;
+        rows.clear();
+        for (bets.First(); !bets.Eof(); bets.Next()) {
+            Row r { bets.FieldByName(BookedDaysField).Value(), bets.FieldByName(SancePriceField).Value(),
+                bets.FieldByName("Pocet").AsInteger() };
+            const QDate day = bets.FieldByName("Datum").AsDate();
+            const int days = bets.FieldByName("Losovat").AsInteger();
+            if (r.booked.isNull() && day.isValid() && days >= 0 && days <= MaxBetDrawDays) {
+                uint64_t set = 0;
+                for (int k = 1, left = r.pocet; k <= days && left > 0; ++k)
+                    if (drawn.count(day.toJulianDay() + k - 1)) {
+                        set |= uint64_t(1) << (k - 1);
+                        --left;
+                    }
+                if (set <= uint64_t(INT32_MAX)) {
+                    r.booked = qint64(set);
+                    if (r.price.isNull())
+                        r.price = qint64(12);
+                    ++filled;
+                }
+            }
+            rows[bets.FieldByName("Cislo").AsInteger()] = r;
+        }
+        return filled;
+    };
+    auto check = [&](const char* when) {
+        std::map<int, Row> rows;
+        const int filled = expected(rows);
+        bets.SetFilter(Filter::Field("Cislo") > 5);
+        bets.SetFiltered(true);
+        ASSERT_TRUE(bets.FindKey({ QStringLiteral("Adam"), 7 }));
+        EXPECT_EQ(CompleteBetWorkFields(draws, bets, 12), filled) << when;
+        EXPECT_TRUE(bets.Filtered()) << when;
+        EXPECT_EQ(bets.FieldByName("Cislo").AsInteger(), 7) << when << ": the current bet stays";
+        bets.SetFiltered(false);
+        EXPECT_EQ(bets.RecordCount(), int(rows.size())) << when;
+        for (bets.First(); !bets.Eof(); bets.Next()) {
+            const int n = bets.FieldByName("Cislo").AsInteger();
+            const Row& r = rows[n];
+            EXPECT_EQ(bets.FieldByName(BookedDaysField).Value(), r.booked) << when << ", bet " << n;
+            EXPECT_EQ(bets.FieldByName(SancePriceField).Value(), r.price) << when << ", bet " << n;
+            EXPECT_EQ(bets.FieldByName("Pocet").AsInteger(), r.pocet) << when << ", bet " << n;
+        }
+        EXPECT_EQ(CompleteBetWorkFields(draws, bets, 12), 0) << when << ": a second open changes nothing";
+    };
+    std::mt19937 rng(3);
+    int number = 0;
+    // Bets of every kind: blank booked days or stored ones (0 among them), dated before, within
+    // and after the draws or not at all, up to past the most draw days, few or many days counted.
+    auto addBets = [&](int count) {
+        const int daysChoice[] = { 0, 1, 3, 6, 12, 33, 40, MaxBetDrawDays, MaxBetDrawDays + 1 };
+        for (int i = 0; i < count; ++i) {
+            BetRow b;
+            b.name = "Adam";
+            b.number = ++number;
+            if (rng() % 10)
+                b.date = Day1.addDays(int(rng() % 90) - 10);
+            b.numbers = Five;
+            b.days = daysChoice[rng() % std::size(daysChoice)];
+            b.pocet = int(rng() % uint32_t(b.days + 2));
+            if (rng() % 3 == 0)
+                b.sancePrice = 25;
+            bet(b);
+            if (const int kind = int(rng() % 3)) {
+                bets.Edit();
+                bets.FieldByName(BookedDaysField).SetAsInteger(kind == 1 ? 0 : int(rng() % 1000) + 1);
+                bets.Post();
+            }
+        }
+    };
+    auto addDraws = [&](int from, int to) {
+        for (int k = from; k < to; ++k)
+            if (k % 7 != 3 && k % 11 != 5) // days without a draw
+                draw(Day1.addDays(k), St10DrawWith({}));
+    };
+    addDraws(0, 60);
+    addBets(120);
+    check("a mixed table");
+    addBets(40);
+    check("more bets");
+    addDraws(60, 100);
+    for (int k = 3; k < 60; k += 7)
+        draw(Day1.addDays(k), St10DrawWith({})); // drawn late
+    addBets(40);
+    check("more draws");
 }
 
 // A bet evaluated before the booked days were kept: its first Pocet drawn days count as booked.
