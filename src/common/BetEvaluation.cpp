@@ -754,7 +754,7 @@ EvaluationResult EvaluateBets(GameId game, EvaluationMode mode, const BetTables&
     return std::move(run.result);
 }
 
-int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice)
+int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice, int* blankLeft)
 {
     const std::vector<FieldDef>& layout = St10BetTableLayout().fields;
     // Data sets of their own on the bet file: the caller's order, filter and current bet stay.
@@ -771,6 +771,7 @@ int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice)
         int days, pocet;
     };
     std::unordered_map<qint64, Blank> todo;
+    int unfilled = 0;
     blank.SetTableName(bets.TableName());
     blank.SetFilter(Filter::Field(BookedDaysField) == 0);
     blank.SetFiltered(true);
@@ -780,12 +781,16 @@ int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice)
             continue;
         const QDate day = blank.FieldByName(QStringLiteral("Datum")).AsDate();
         const int days = blank.FieldByName(QStringLiteral("Losovat")).AsInteger();
-        if (!day.isValid() || days < 0 || days > MaxBetDrawDays)
-            continue; // the evaluation passes such a bet over
+        if (!day.isValid() || days < 0 || days > MaxBetDrawDays) {
+            ++unfilled; // the evaluation passes such a bet over
+            continue;
+        }
         todo.emplace(blank.GetBookmark().rowid,
             Blank { day.toJulianDay(), days, blank.FieldByName(QStringLiteral("Pocet")).AsInteger() });
     }
     blank.Close();
+    if (blankLeft)
+        *blankLeft = unfilled + int(todo.size());
     if (todo.empty())
         return 0;
 
@@ -815,6 +820,8 @@ int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice)
         const uint64_t set = fallbackBookedDays(drawn, b->second.day, b->second.days, b->second.pocet);
         if (set > uint64_t(INT32_MAX))
             continue; // a set the field cannot hold: the bet keeps counting by the fallback
+        if (blankLeft)
+            --*blankLeft;
         rows.Edit();
         booked.SetAsInteger(qint64(set));
         if (price.IsNull())

@@ -98,9 +98,10 @@ constexpr int MaxBetDrawDays = 62;
 /// the draws now in `draws` and, when blank, the Šance price `sancePrice` (the setting). From then
 /// on a draw entered late for an earlier day is booked once and moves no other day's booking.
 /// Only the bets without booked days are read (and the draws only when there are such bets); both
-/// data sets keep their filter and current record. Returns the number of bets filled; throws
-/// (having changed nothing) when the writes fail.
-int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice);
+/// data sets keep their filter and current record. Returns the number of bets filled, and in
+/// `blankLeft` the number whose booked days stay blank (no date, too many draw days, or a set the
+/// field cannot hold); throws (having changed nothing) when the writes fail.
+int CompleteBetWorkFields(TTable& draws, TTable& bets, int sancePrice, int* blankLeft = nullptr);
 
 /// "Jmeno" of the current player of the table, or "" when there is none.
 QString CurrentPlayerName(TTable& players);

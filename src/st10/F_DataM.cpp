@@ -7,11 +7,14 @@
 #include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "platform/Registry.h"
 #include "shell/charts/ChartData.h"
 #include "shell/game/PeriodFilter.h"
 #include "shell/start/SInit.h"
 #include "shell/start/Splash.h"
 #include "st10/F_Global.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -40,6 +43,17 @@ TDataM::TDataM(QObject* parent)
     DTabulka.AutoEdit = false;
 }
 
+QString BetTableStamp(const QString& path)
+{
+    const QFileInfo f(path);
+    if (!f.exists())
+        return {};
+    return QStringLiteral("%1 %2 %3")
+        .arg(f.size())
+        .arg(f.lastModified().toMSecsSinceEpoch())
+        .arg(f.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch());
+}
+
 TDataM::~TDataM()
 {
     DataMDestroy();
@@ -49,6 +63,22 @@ void TDataM::DataMDestroy()
 {
     if (DataM == this)
         DataM = nullptr;
+    // The file's last write was the last commit: closing it writes nothing, and a later change by
+    // anything else changes its stamp.
+    const QString path = Sazky.TableName();
+    const bool filled = betsFilled_ && Sazky.Active() && !Transaction::Active();
+    try {
+        RegistryKey key;
+        if (filled) {
+            key.OpenKey(GameKeyPath(GameId::St10), true);
+            key.WriteString(FilledBetTableValue, BetTableStamp(path), 100);
+            key.Flush();
+        } else if (key.OpenKey(GameKeyPath(GameId::St10), false) && key.DeleteValue(FilledBetTableValue)) {
+            key.Flush();
+        }
+    } catch (const std::exception&) {
+        // the next opening searches the bet table again
+    }
 }
 
 QString TDataM::OpenPrizeTable()
@@ -94,10 +124,22 @@ QString TDataM::OpenBetTable()
 
 void TDataM::CompleteWorkFields()
 {
+    betsFilled_ = false;
     if (!Sazky.Active() || !HasSanceWinField || !Data.Active())
         return;
+    if (Sazky.FindField(BookedDaysField) && Sazky.FindField(SancePriceField)) {
+        RegistryKey key;
+        const QString stamp = BetTableStamp(Sazky.TableName());
+        if (!stamp.isEmpty() && key.OpenKey(GameKeyPath(GameId::St10), false)
+            && key.ReadString(FilledBetTableValue) == stamp) {
+            betsFilled_ = true;
+            return;
+        }
+    }
     try {
-        CompleteBetWorkFields(Data, Sazky, Settings ? Settings->Sance : 0);
+        int blank = 0;
+        CompleteBetWorkFields(Data, Sazky, Settings ? Settings->Sance : 0, &blank);
+        betsFilled_ = blank == 0;
     } catch (const std::exception&) {
         // Rolled back whole: the bets keep counting their booked days by the fallback.
     }

@@ -66,6 +66,8 @@ public:
     QString UpgradeBetTable();
     /// Gives the open bet table its booked-days and Šance-price work fields when it lacks them
     /// or they are blank (CompleteBetWorkFields against the draw table); a failure changes nothing.
+    /// A bet table file that is as this program closed it with every bet's days filled is not
+    /// searched again: the program's own bets always carry them.
     void CompleteWorkFields();
 
     /// Whether "D&oplnit výhru" applies to the current bet; nothing when it is left as it is.
@@ -81,7 +83,15 @@ public slots:
 
 private:
     void DataMDestroy();
+    bool betsFilled_ = false; // no bet of the open bet table lacks its booked days
 };
+
+/// The registry value (in the game's key) that holds the bet table file's BetTableStamp as this
+/// program closed it with every bet's booked days filled.
+inline const QString FilledBetTableValue = QStringLiteral("SazkyDoplneny");
+/// What a write to a file changes of it: size, modification and status-change times; "" when it
+/// is not there.
+QString BetTableStamp(const QString& path);
 
 /// The data module of Šťastných 10; set while the game is open.
 inline TDataM* DataM = nullptr;

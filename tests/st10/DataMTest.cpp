@@ -1,10 +1,12 @@
 #include "common/GameTables.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Registry.h"
 #include "shell/charts/ChartData.h"
 #include "shell/start/SInit.h"
 #include "st10/F_DataM.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -331,6 +333,73 @@ TEST_F(DataMTest, BetTableWithoutWorkFieldsIsUpgradedAtOpen)
     reread.SetTableName(ProgramFile("Sazka.db"));
     reread.Open();
     EXPECT_EQ(reread.Layout().size(), St10BetTableLayout().fields.size());
+}
+
+// The bet table file as the program closed it, every bet's booked days filled, is not searched for
+// blank ones at the next opening; once anything else has changed the file, it is.
+TEST_F(DataMTest, BetTableLeftFilledIsSearchedAgainOnlyAfterAChange)
+{
+    const QString path = ProgramFile("Sazka.db");
+    auto reopen = [&] {
+        dm.reset();
+        dm = std::make_unique<TDataM>();
+        DataM = dm.get();
+        dm->OpenDrawTable();
+        dm->OpenBetTable();
+        ASSERT_TRUE(dm->Sazky.Active());
+    };
+    auto noted = [&] {
+        RegistryKey key;
+        return key.OpenKey(GameKeyPath(GameId::St10), false) ? key.ReadString(FilledBetTableValue) : std::nullopt;
+    };
+    auto addBlankBet = [&](int number, const QDate& day = { 2026, 12, 1 }) { // as another program writes it
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        t.Append();
+        t.FieldByName("Jmeno").SetAsString("Adam");
+        t.FieldByName("Cislo").SetAsInteger(number);
+        t.FieldByName("Datum").SetAsDate(day);
+        t.FieldByName("Losovat").SetAsInteger(3);
+        t.Post();
+    };
+    auto blank = [&](int number) {
+        EXPECT_TRUE(dm->Sazky.FindKey({ QStringLiteral("Adam"), number }));
+        return dm->Sazky.FieldByName(BookedDaysField).IsNull();
+    };
+    reopen(); // creates the table
+    dm.reset();
+    addBlankBet(1);
+    reopen();
+    EXPECT_FALSE(blank(1));
+    dm.reset();
+    EXPECT_EQ(noted(), BetTableStamp(path));
+
+    addBlankBet(2);
+    {
+        RegistryKey key; // as if the program had closed the file so
+        key.OpenKey(GameKeyPath(GameId::St10), true);
+        key.WriteString(FilledBetTableValue, BetTableStamp(path), 100);
+        key.Flush();
+    }
+    reopen();
+    EXPECT_TRUE(blank(2)) << "not searched";
+    dm.reset();
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    f.close();
+    reopen();
+    EXPECT_FALSE(blank(2)) << "searched after the change";
+
+    // A bet left blank (no date) keeps the next openings searching.
+    dm.reset();
+    addBlankBet(3, QDate());
+    reopen();
+    EXPECT_TRUE(blank(3));
+    dm.reset();
+    EXPECT_EQ(noted(), std::nullopt);
 }
 
 // --- the row-change events ---
