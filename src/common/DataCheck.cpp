@@ -1,5 +1,7 @@
 #include "common/DataCheck.h"
 
+#include "common/DrawEntryRules.h"
+
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
@@ -126,19 +128,12 @@ QStringList WeeklyCalendarFindings(const std::vector<QDate>& draws, const QDate&
 
 QStringList SportkaCalendarFindings(const std::vector<QDate>& draws, const QDate& today)
 {
-    return WeeklyCalendarFindings(
-        draws, today,
-        [](const QDate& d) {
-            const int w = d.dayOfWeek();
-            return w == Qt::Wednesday || w == Qt::Sunday || w == Qt::Friday || (d.month() == 12 && d.day() >= 23);
-        },
-        NotDrawDay, 5);
+    return WeeklyCalendarFindings(draws, today, IsSportkaDrawDay, NotDrawDay, 5);
 }
 
 QStringList Ze40CalendarFindings(const std::vector<QDate>& draws, const QDate& today)
 {
-    return WeeklyCalendarFindings(
-        draws, today, [](const QDate& d) { return d.dayOfWeek() == Qt::Sunday; }, NotSunday, 8);
+    return WeeklyCalendarFindings(draws, today, IsZe40DrawDay, NotSunday, 8);
 }
 
 const DrawCalendarRules& St10CalendarRules()
