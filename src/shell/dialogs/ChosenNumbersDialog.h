@@ -47,9 +47,10 @@ public:
 
 inline const QString ClipboardMissingText = QStringLiteral("Schránka čísel není v této verzi programu k dispozici.");
 inline const QString NoComputationText = QStringLiteral("Nelze vložit čísla do schránky bez provedení výpočtu !");
+// The buttons read Ano, Ne and Storno: the question names them so.
 inline const QString OverwriteClipboardQuestion = QStringLiteral(
-    "Přepsat původní obsah schránky ? \rYes - přepíše se původní obsah\rNo - přidání za obsah schránky\r"
-    "Cancel - zrušení volby");
+    "Přepsat původní obsah schránky ? \rAno - přepíše se původní obsah\rNe - přidání za obsah schránky\r"
+    "Storno - zrušení volby");
 
 /// How a game's own analysis window looks.
 struct ChosenNumbersForm {
