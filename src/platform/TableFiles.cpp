@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -228,11 +227,11 @@ sqlite3_vfs* SandboxVfs(const QString& folder)
 
 void RemoveOrphanSuperJournals(const QString& folder)
 {
-    static const QRegularExpression superName(QStringLiteral("^\\.Kvelor\\d+\\.tx-mj[0-9A-F]{6}9[0-9A-F]{2}$"));
     const QDir dir(folder);
     QStringList supers;
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (superName.match(entry).hasMatch())
+        if (entry.startsWith(QLatin1String(".Kvelor")) && entry.contains(QLatin1String(".tx-mj"))
+            && superJournalName(QFile::encodeName(entry).constData()))
             supers << QFileInfo(dir.filePath(entry)).canonicalFilePath();
     if (supers.isEmpty())
         return;
