@@ -1165,8 +1165,8 @@ TEST_F(TableTest, ATableInAnotherTextEncodingIsRefusedUntouched)
     }
 }
 
-// The messages name the file as it is and count its pages in Czech; a second name of an open
-// table's file is said to be that.
+// The messages name the file as it is and count its pages in Czech; a journal that is no file and
+// a second name of an open table's file are said to be that.
 TEST_F(TableTest, MessagesCountPagesInCzechAndNameASecondNameOfAnOpenFile)
 {
     const QByteArray good = fileBytes(homeFile("Data.db"));
@@ -1183,6 +1183,19 @@ TEST_F(TableTest, MessagesCountPagesInCzechAndNameASecondNameOfAnOpenFile)
         writeBytes(homeFile("Stranky.db"), bytes);
         expectRefusedUntouched(homeFile("Stranky.db"), c.says);
     }
+    // A journal that is a folder: SQLite could not play it back, and the check says so in Czech.
+    draws.Close();
+    QFile::remove(homeFile("Data.db-journal")); // the zeroed one a commit leaves
+    ASSERT_TRUE(QDir().mkpath(homeFile("Data.db-journal")));
+    try {
+        draws.Open();
+        ADD_FAILURE() << "opened";
+    } catch (const KvelorError& e) {
+        EXPECT_TRUE(ErrorText(e).contains(QStringLiteral("Data.db-journal není obyčejný soubor")))
+            << ErrorText(e).toStdString();
+    }
+    ASSERT_TRUE(QDir().rmdir(homeFile("Data.db-journal")));
+    draws.Open();
     ASSERT_EQ(
         ::link(QFile::encodeName(homeFile("Data.db")).constData(), QFile::encodeName(homeFile("Druha.db")).constData()),
         0);
