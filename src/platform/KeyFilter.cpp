@@ -3,10 +3,16 @@
 #include "platform/Prompter.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QValidator>
@@ -47,6 +53,78 @@ public:
 private:
     std::function<bool(QChar)> allowed_;
 };
+
+// Judges a paste or a drop by its whole text before the edit cuts it to its length: "12a" must
+// not go into a two-character edit as "12".
+class PasteGuard : public QObject
+{
+public:
+    PasteGuard(QLineEdit* edit, std::function<bool(QChar)> allowed)
+        : QObject(edit)
+        , edit_(edit)
+        , allowed_(std::move(allowed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != edit_)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)
+                && refused(QGuiApplication::clipboard()->text());
+        case QEvent::MouseButtonRelease:
+            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+                && QGuiApplication::clipboard()->supportsSelection() && !edit_->isReadOnly()
+                && refused(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!refused(drop->mimeData()->text()))
+                return false;
+            drop->ignore();
+            return true;
+        }
+        case QEvent::ContextMenu:
+            if (edit_->contextMenuPolicy() != Qt::DefaultContextMenu)
+                return false;
+            showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool refused(const QString& text) const
+    {
+        if (AllAllowed(text, allowed_))
+            return false;
+        Beep();
+        return true;
+    }
+    // The edit's own menu, whose "Vložit" judges the clipboard first.
+    void showMenu(const QPoint& at)
+    {
+        QMenu* menu = edit_->createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            // The action the menu ties to the edit's paste(): Qt ties it by name or by address.
+            if (!QObject::disconnect(action, SIGNAL(triggered()), edit_, SLOT(paste()))
+                && !QObject::disconnect(action, &QAction::triggered, edit_, &QLineEdit::paste))
+                continue;
+            connect(action, &QAction::triggered, edit_, [this] {
+                if (!refused(QGuiApplication::clipboard()->text()))
+                    edit_->paste();
+            });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    }
+
+    QLineEdit* edit_;
+    std::function<bool(QChar)> allowed_;
+};
 } // namespace
 
 bool TypesRefusedText(const QKeyEvent& e, const std::function<bool(QChar)>& allowed)
@@ -73,6 +151,7 @@ bool TypesNonDigit(const QKeyEvent& e)
 void RefuseOtherPastes(QLineEdit* edit, const std::function<bool(QChar)>& allowed)
 {
     edit->setValidator(new PasteValidator(edit, allowed));
+    edit->installEventFilter(new PasteGuard(edit, allowed));
 }
 
 void PasteDigitsOnly(QLineEdit* edit)

@@ -19,7 +19,8 @@ bool TypesRefusedText(const QKeyEvent& e, const std::function<bool(QChar)>& allo
 bool TypesNonDigit(const QKeyEvent& e);
 /// Lets every way of pasting into edit (the paste keys, its context menu, the middle button, a
 /// drop) put in only a text whose every character allowed accepts; any other is refused whole,
-/// with a beep, and the edit keeps its text.
+/// with a beep, and the edit keeps its text, even where its length would cut the bad part off. Call it before
+/// installing the edit's event filter: the guard's arrival is an event of the edit.
 void RefuseOtherPastes(QLineEdit* edit, const std::function<bool(QChar)>& allowed);
 /// The same for the edits that take the digits "0" to "9" only.
 void PasteDigitsOnly(QLineEdit* edit);

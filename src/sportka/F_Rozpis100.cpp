@@ -89,6 +89,7 @@ TR100::TR100(QWidget* parent)
             e->setFixedHeight(e->sizeHint().height());
             e->setAlignment(Qt::AlignCenter);
             e->setFont(bold);
+            PasteDigitsOnly(e);
             e->installEventFilter(this);
             grid->addWidget(e, i / perRow, i % perRow);
             Edits[size_t(first + i)] = e;

@@ -187,6 +187,7 @@ void TClipboardTab::buildControls(QVBoxLayout* side, QVBoxLayout* tools)
         e->setObjectName(QStringLiteral("Edit%1").arg(FilterEditNumbers[i]));
         e->setMaxLength(2);
         e->setFixedWidth(26);
+        PasteDigitsOnly(e);
         e->installEventFilter(this);
         FilterEdits[size_t(i)] = e;
         nf->addWidget(small(e), i / 6, i % 6);

@@ -135,6 +135,7 @@ TEditData::TEditData(QWidget* parent)
         e->setFont(bold);
         e->setAlignment(Qt::AlignCenter);
         e->setFixedSize(36, 24);
+        PasteDigitsOnly(e);
         e->installEventFilter(this);
         grid->addWidget(e, i / 5, i % 5);
         Edits[i] = e;

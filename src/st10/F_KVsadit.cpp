@@ -44,6 +44,12 @@ QString schrFolder()
     QDir().mkpath(dir);
     return dir;
 }
+
+// The multiple's edit takes a decimal separator besides the digits; "." is typed as ",".
+bool MultipleChar(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char('.');
+}
 } // namespace
 
 TKVsadit::TKVsadit(QWidget* parent)
@@ -61,6 +67,9 @@ TKVsadit::TKVsadit(QWidget* parent)
     Edit2->setMaxLength(5);
     Edit3 = new QLineEdit(Body);
     Edit3->setMaxLength(3);
+    PasteDigitsOnly(Edit1);
+    RefuseOtherPastes(Edit2, MultipleChar);
+    PasteDigitsOnly(Edit3);
     for (QLineEdit* e : { Edit1, Edit2, Edit3 }) {
         e->setFixedWidth(60);
         e->installEventFilter(this);
@@ -403,7 +412,7 @@ bool TKVsadit::eventFilter(QObject* watched, QEvent* event)
                 edit->insert(QStringLiteral(","));
                 return true;
             }
-            if (TypesNonDigit(*k)) {
+            if (edit == Edit2 ? TypesRefusedText(*k, MultipleChar) : TypesNonDigit(*k)) {
                 Beep();
                 return true;
             }

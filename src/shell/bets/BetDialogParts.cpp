@@ -2,6 +2,7 @@
 
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
+#include "platform/KeyFilter.h"
 #include "platform/Prompter.h"
 #include "shell/bets/BetsTab.h"
 #include "shell/dialogs/DialogSupport.h"
@@ -119,6 +120,7 @@ BetDialogControls BuildBetDialogControls(
         e->setAlignment(Qt::AlignCenter);
         e->setFont(bold);
         e->setFixedWidth(TextBoxWidth(e, QStringLiteral("88")));
+        PasteDigitsOnly(e);
         e->installEventFilter(filter);
         grid->addWidget(e, int(i) / perRow, int(i) % perRow);
         c.numberEdits.push_back(e);

@@ -52,6 +52,7 @@ TChosenNumbersDialog::TChosenNumbersDialog(const ChosenNumbersForm& form, QWidge
         e->setMaxLength(2);
         e->setFixedWidth(36);
         e->setAlignment(Qt::AlignCenter);
+        PasteDigitsOnly(e);
         e->installEventFilter(this);
         edits->addWidget(e, i / 5, i % 5);
         Edits.push_back(e);

@@ -194,8 +194,10 @@ TNastav::TNastav(QWidget* parent)
     buttons->addWidget(Button1);
     main->addLayout(buttons, 4, 0, 1, 2);
 
-    Edit1->installEventFilter(this);
-    Edit2->installEventFilter(this);
+    for (QLineEdit* e : { Edit1, Edit2 }) {
+        PasteDigitsOnly(e);
+        e->installEventFilter(this);
+    }
     connect(Button3, &QPushButton::clicked, this, [this] { ChooseChartColour(0); });
     connect(Button4, &QPushButton::clicked, this, [this] { ChooseChartColour(1); });
     connect(Button7, &QPushButton::clicked, this, [this] { ChooseChartColour(2); });

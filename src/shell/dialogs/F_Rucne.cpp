@@ -1,6 +1,7 @@
 #include "shell/dialogs/F_Rucne.h"
 
 #include "common/Games.h"
+#include "platform/KeyFilter.h"
 #include "shell/dialogs/NumberEdits.h"
 
 #include <QGridLayout>
@@ -47,6 +48,7 @@ TRucne::TRucne(int tag, QWidget* parent)
         e->setMaxLength(2);
         e->setFixedWidth(34);
         e->setAlignment(Qt::AlignCenter);
+        PasteDigitsOnly(e);
         e->installEventFilter(this);
         e->setVisible(i < Positions);
         g->addWidget(e, i / 5, i % 5);

@@ -22,6 +22,7 @@ QLineEdit* MakeNumberEdit(QWidget* parent, const QString& name, int width, QObje
     QFont bold = e->font();
     bold.setBold(true);
     e->setFont(bold);
+    PasteDigitsOnly(e);
     e->installEventFilter(filter);
     // Hidden edits keep their place, so the rows shown stay in their columns.
     QSizePolicy policy = e->sizePolicy();

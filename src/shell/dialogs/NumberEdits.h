@@ -17,7 +17,7 @@ bool RouteNumberEditEvent(std::span<QLineEdit* const> edits, QObject* watched, Q
     const std::function<bool(int, QKeyEvent*)>& key, const std::function<void(int)>& exit, bool& consumed);
 
 /// A bold, centred edit of at most two characters, width pixels wide, named name, whose events
-/// go to filter.
+/// go to filter; every way of pasting puts in digits only.
 QLineEdit* MakeNumberEdit(QWidget* parent, const QString& name, int width, QObject* filter);
 /// Selects an edit's text when the focus arrives in it, as typing then replaces a shown value.
 void SelectTextOnFocus(QObject* watched, const QEvent* event);

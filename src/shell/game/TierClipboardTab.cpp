@@ -6,6 +6,7 @@
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
+#include "platform/KeyFilter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
@@ -253,6 +254,7 @@ void TTierClipboardTab::build(QBoxLayout* side)
     for (QLineEdit* e : { Edit6, Edit7 }) {
         e->setMaxLength(3);
         e->setFixedWidth(40);
+        PasteDigitsOnly(e);
         e->installEventFilter(this);
     }
     CheckBox11 = new QCheckBox(QStringLiteral("Vyřadit"), sums);
@@ -270,6 +272,7 @@ void TTierClipboardTab::build(QBoxLayout* side)
         auto* e = new QLineEdit(numbers);
         e->setMaxLength(2);
         e->setFixedWidth(28);
+        PasteDigitsOnly(e);
         e->installEventFilter(this);
         NumberEdits.push_back(e);
         nl->addWidget(e, 0, i);
@@ -651,8 +654,7 @@ bool TTierClipboardTab::eventFilter(QObject* watched, QEvent* event)
             || std::find(NumberEdits.begin(), NumberEdits.end(), edit) != NumberEdits.end());
     if (filterEdit) {
         if (event->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            return filterKey(edit, k->key(), k->text());
+            return filterKey(edit, *static_cast<QKeyEvent*>(event));
         }
         if (UserLeftEdit(event))
             filterExit(edit);
@@ -682,9 +684,9 @@ bool TTierClipboardTab::takeGridKey(const QKeyEvent& k)
     return false;
 }
 
-bool TTierClipboardTab::filterKey(QLineEdit* edit, int key, const QString& text)
+bool TTierClipboardTab::filterKey(QLineEdit* edit, const QKeyEvent& key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsEnterKey(key)) {
         if (edit == Edit6) {
             if (!edit->text().isEmpty())
                 Edit7->setFocus(Qt::TabFocusReason);
@@ -696,15 +698,10 @@ bool TTierClipboardTab::filterKey(QLineEdit* edit, int key, const QString& text)
         }
         return true;
     }
-    // Keys that type nothing (moving, Tab, Backspace) pass; typed text must be digits.
-    if (text.isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete)
+    if (!TypesNonDigit(key))
         return false;
-    for (QChar c : text)
-        if (!c.isDigit()) {
-            Beep();
-            return true;
-        }
-    return false;
+    Beep();
+    return true;
 }
 
 void TTierClipboardTab::filterExit(QLineEdit* edit)

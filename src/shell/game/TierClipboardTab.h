@@ -152,7 +152,7 @@ private:
     void otherGridKey(int key) override;
     bool ownsGridKey(int key) const override;
     bool takeGridKey(const QKeyEvent& key) override;
-    bool filterKey(QLineEdit* edit, int key, const QString& text);
+    bool filterKey(QLineEdit* edit, const QKeyEvent& key);
     void filterExit(QLineEdit* edit);
     void clearTierEdits();
     void setTierEditsVisible(bool on);

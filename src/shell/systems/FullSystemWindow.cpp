@@ -175,6 +175,7 @@ TFullSystemWindow::TFullSystemWindow(const FullSystemGame& game, QWidget* parent
         e->setMaxLength(2);
         e->setFixedWidth(30);
         e->setAlignment(Qt::AlignCenter);
+        PasteDigitsOnly(e);
         e->installEventFilter(this);
     }
 
