@@ -124,14 +124,7 @@ const ChartRules& ChartRulesOf(GameId game)
             { true, Zero::OverAxis, 999 } } },
         .staleWithoutStatistics = true,
         .alignGapChartOnly = true };
-    switch (game) {
-    case GameId::Sportka:
-        return sportka;
-    case GameId::Ze40:
-        return ze40;
-    default:
-        return st10;
-    }
+    return PerGame(game, st10, sportka, ze40);
 }
 
 int LevelStep(int span)

@@ -79,14 +79,7 @@ QString St10Problem(const ClipboardShape& shape, const ByteReader& b)
 
 const ClipboardShape& ClipboardShapeOf(GameId game)
 {
-    switch (game) {
-    case GameId::Sportka:
-        return SportkaClipboardShape;
-    case GameId::Ze40:
-        return Ze40ClipboardShape;
-    default:
-        return St10ClipboardShape;
-    }
+    return PerGame(game, St10ClipboardShape, SportkaClipboardShape, Ze40ClipboardShape);
 }
 
 ClipboardRecord MakeClipboardRecord(const std::vector<int>& numbers, const QString& winText)

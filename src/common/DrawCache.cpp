@@ -14,14 +14,7 @@
 
 const DrawCacheLayout& CacheLayout(GameId game)
 {
-    switch (game) {
-    case GameId::Sportka:
-        return SportkaCacheLayout;
-    case GameId::Ze40:
-        return Ze40CacheLayout;
-    default:
-        return St10CacheLayout;
-    }
+    return PerGame(game, St10CacheLayout, SportkaCacheLayout, Ze40CacheLayout);
 }
 
 DrawList ReadDrawCache(const QString& path, const DrawCacheLayout& layout)

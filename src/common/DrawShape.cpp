@@ -6,12 +6,5 @@ const std::vector<DrawPart>& DrawParts(GameId game)
     static const std::vector<DrawPart> sportka { { 1, 6, 7, QStringLiteral("Sum1"), false },
         { 8, 6, 14, QStringLiteral("Sum2"), true } };
     static const std::vector<DrawPart> ze40 { { 1, 5, 0, QStringLiteral("Suma"), false } };
-    switch (game) {
-    case GameId::Sportka:
-        return sportka;
-    case GameId::Ze40:
-        return ze40;
-    default:
-        return st10;
-    }
+    return PerGame(game, st10, sportka, ze40);
 }

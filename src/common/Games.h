@@ -32,6 +32,12 @@ struct GameInfo {
 };
 
 const GameInfo& Game(GameId id);
+
+/// The one of three per-game values that belongs to game (Šťastných 10's for any other id).
+template <class T> const T& PerGame(GameId game, const T& st10, const T& sportka, const T& ze40)
+{
+    return game == GameId::Sportka ? sportka : game == GameId::Ze40 ? ze40 : st10;
+}
 QString GameName(GameId id);
 
 /// What the shared windows use of a game's main window.

@@ -1165,6 +1165,17 @@ TEST_F(TableTest, ATableInAnotherTextEncodingIsRefusedUntouched)
     }
 }
 
+// Opening t must fail with a message that says what is given.
+void expectOpenSays(TTable& t, const char* says)
+{
+    try {
+        t.Open();
+        ADD_FAILURE() << "opened";
+    } catch (const KvelorError& e) {
+        EXPECT_TRUE(ErrorText(e).contains(QString::fromUtf8(says))) << ErrorText(e).toStdString();
+    }
+}
+
 // The messages name the file as it is and count its pages in Czech; a journal that is no file and
 // a second name of an open table's file are said to be that.
 TEST_F(TableTest, MessagesCountPagesInCzechAndNameASecondNameOfAnOpenFile)
@@ -1187,13 +1198,7 @@ TEST_F(TableTest, MessagesCountPagesInCzechAndNameASecondNameOfAnOpenFile)
     draws.Close();
     QFile::remove(homeFile("Data.db-journal")); // the zeroed one a commit leaves
     ASSERT_TRUE(QDir().mkpath(homeFile("Data.db-journal")));
-    try {
-        draws.Open();
-        ADD_FAILURE() << "opened";
-    } catch (const KvelorError& e) {
-        EXPECT_TRUE(ErrorText(e).contains(QStringLiteral("Data.db-journal není obyčejný soubor")))
-            << ErrorText(e).toStdString();
-    }
+    expectOpenSays(draws, "Data.db-journal není obyčejný soubor");
     ASSERT_TRUE(QDir().rmdir(homeFile("Data.db-journal")));
     draws.Open();
     ASSERT_EQ(
@@ -1201,13 +1206,7 @@ TEST_F(TableTest, MessagesCountPagesInCzechAndNameASecondNameOfAnOpenFile)
         0);
     TTable second;
     second.SetTableName(homeFile("Druha.db"));
-    try {
-        second.Open();
-        ADD_FAILURE() << "opened";
-    } catch (const KvelorError& e) {
-        EXPECT_TRUE(ErrorText(e).contains(QStringLiteral("tentýž soubor jako otevřená tabulka Data.db")))
-            << ErrorText(e).toStdString();
-    }
+    expectOpenSays(second, "tentýž soubor jako otevřená tabulka Data.db");
 }
 
 // A file that passed and was closed a while after its last change is remembered in its folder, so a

@@ -210,6 +210,15 @@ TEST(Ze40ChartGeometry, ByValueTheMostFrequentComesFirstAndTiesKeepNumberOrder)
 class Ze40Charts : public Ze40Test
 {
 protected:
+    // A started game with 60 draws over a wide period, the cache stale, and the statistics file.
+    void startWithHistoryAndStats()
+    {
+        Store(GenerateZe40History(60));
+        Settings->D1Z = "01.01.2000";
+        Settings->D2Z = "31.12.2030";
+        Settings->ZmenaZ = 1;
+        writeStats(3);
+    }
     // A single-number file of 40 records: number i at record i with the given Rozdíl, a few
     // draws since it was last drawn and a frequency of 10..14.
     static void writeStats(int rozdil)
@@ -265,11 +274,7 @@ TEST_F(Ze40Charts, GapsOfANumberAndTheirScale)
 TEST_F(Ze40Charts, TheChartWindowOpensEachChartOfTheGame)
 {
     ASSERT_TRUE(Start());
-    Store(GenerateZe40History(60));
-    Settings->D1Z = "01.01.2000";
-    Settings->D2Z = "31.12.2030";
-    Settings->ZmenaZ = 1;
-    writeStats(3);
+    startWithHistoryAndStats();
     for (int mode : { -5, -4, 17 }) {
         TGrafy w(mode, Ze40, GameId::Ze40);
         EXPECT_NE(w.shown(), TGrafy::Shown::Nothing) << mode;
@@ -283,11 +288,7 @@ TEST_F(Ze40Charts, TheChartWindowOpensEachChartOfTheGame)
 TEST_F(Ze40Charts, ChartWindowWidthsAndValueFigures)
 {
     ASSERT_TRUE(Start());
-    Store(GenerateZe40History(60));
-    Settings->D1Z = "01.01.2000";
-    Settings->D2Z = "31.12.2030";
-    Settings->ZmenaZ = 1;
-    writeStats(3);
+    startWithHistoryAndStats();
     // The value figures over the bars (above the axis, right of the level column).
     auto figures = [](const TGrafy& w) {
         QStringList out;
