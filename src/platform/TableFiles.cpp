@@ -197,17 +197,28 @@ QString SuperJournalOf(const QString& journal)
     unsigned char tail[16];
     if (f.read(reinterpret_cast<char*>(tail), 16) != 16 || std::memcmp(tail + 8, JournalMagic, 8) != 0)
         return {};
+    // SQLite reads no name longer than its buffer for a path.
     const quint32 length = bigEndian(tail);
-    constexpr quint32 maxName = 4096;
+    const quint32 maxName = quint32(sqlite3_vfs_find(nullptr)->mxPathname);
     if (length == 0 || length > maxName || length > size - 16 || !f.seek(size - 16 - length))
         return {};
-    const QByteArray name = f.read(length);
-    if (name.size() != qsizetype(length) || name.contains('\0'))
+    QByteArray name = f.read(length);
+    if (name.size() != qsizetype(length))
         return {};
-    quint32 sum = bigEndian(tail + 4);
-    for (const char c : name)
-        sum -= quint32(static_cast<unsigned char>(c));
-    return sum == 0 ? QFile::decodeName(name) : QString();
+    // SQLite sums the bytes as char, signed on some machines and unsigned on others: a name with a
+    // byte above 0x7f (a letter outside ASCII in the folder) gives one sum or the other.
+    const quint32 sum = bigEndian(tail + 4);
+    quint32 asSigned = 0;
+    quint32 asUnsigned = 0;
+    for (const char c : name) {
+        asSigned += quint32(qint32(static_cast<signed char>(c)));
+        asUnsigned += quint32(static_cast<unsigned char>(c));
+    }
+    if (sum != asSigned && sum != asUnsigned)
+        return {};
+    // The name ends at its first zero byte, as SQLite takes it.
+    name.truncate(name.indexOf('\0') < 0 ? name.size() : name.indexOf('\0'));
+    return QFile::decodeName(name);
 }
 
 sqlite3_vfs* TableVfs()

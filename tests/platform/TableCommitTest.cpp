@@ -26,6 +26,18 @@ namespace
 // The folder of the two files: the test's program folder unless a test names another.
 QString commitFolder;
 
+// Puts the files into folder while it lives.
+struct InFolder {
+    explicit InFolder(const QString& folder)
+    {
+        commitFolder = folder;
+        QDir().mkpath(folder);
+    }
+    ~InFolder() { commitFolder.clear(); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+};
+
 QString commitTestFile(const QString& name)
 {
     return QDir(commitFolder.isEmpty() ? TestHome() : commitFolder).filePath(name);
@@ -223,11 +235,14 @@ qint64 fundState()
 } // namespace
 
 // Tables named by symbolic links are journalled beside the files the links name and stay in the
-// group of the links' names.
+// group of the links' names. A folder named with letters outside ASCII puts bytes above 0x7f into
+// the super-journal's name that the journals carry.
 TEST(TableCommit, AKillAtAnySyncOfATwoFileCommitLeavesBothFilesAgreeing)
 {
-    for (const bool throughLinks : { false, true }) {
-        SCOPED_TRACE(throughLinks ? "through links" : "files");
+    for (const auto& [throughLinks, folder] :
+        { std::pair { false, "" }, std::pair { true, "" }, std::pair { false, "Šťastných 10" } }) {
+        SCOPED_TRACE(testing::Message() << (throughLinks ? "through links" : "files") << " in '" << folder << "'");
+        const InFolder in(QDir(TestHome()).filePath(QString::fromUtf8(folder)));
         int before = 0;
         int after = 0;
         for (int k = 1;; ++k) {
@@ -241,7 +256,7 @@ TEST(TableCommit, AKillAtAnySyncOfATwoFileCommitLeavesBothFilesAgreeing)
             // A copy of one file alone, taken after the file was settled, holds a whole state too.
             SettleTable(commitTestFile(betsFile));
             const QString copy = commitTestFile(QStringLiteral("kopie/") + betsFile);
-            QDir(TestHome()).mkpath(QStringLiteral("kopie"));
+            QDir(commitTestFile({})).mkpath(QStringLiteral("kopie"));
             QFile::remove(copy);
             ASSERT_TRUE(QFile::copy(commitTestFile(betsFile), copy));
             int copiedRows = 0;
