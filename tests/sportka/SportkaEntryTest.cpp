@@ -5,6 +5,7 @@
 #include "sportka/F_SEData.h"
 #include "support/TestSupport.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
