@@ -1,5 +1,6 @@
 #include "common/StoredSystem.h"
 
+#include "platform/CzechOrder.h"
 #include "platform/Table.h"
 
 #include <QSet>
@@ -232,10 +233,8 @@ std::vector<StoredSystemEntry> ListStoredSystems(TTable& systems)
     const TBookmark here = systems.GetBookmark();
     for (systems.First(); !systems.Eof(); systems.Next())
         out.push_back({ systems.FieldByName(nameField).AsString(), systems.GetBookmark().rowid });
-    std::stable_sort(out.begin(), out.end(), [](const StoredSystemEntry& a, const StoredSystemEntry& b) {
-        const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.name < b.name;
-    });
+    std::stable_sort(out.begin(), out.end(),
+        [](const StoredSystemEntry& a, const StoredSystemEntry& b) { return CzechLess(a.name, b.name); });
     if (systems.BookmarkValid(here))
         systems.GotoBookmark(here);
     else

@@ -248,6 +248,17 @@ TEST(StoredSystemCodec, ListChoosesTheRecordNotAPrefix)
     EXPECT_FALSE(GotoStoredSystem(*t, list[0].rowid));
 }
 
+TEST(StoredSystemCodec, ListIsInCzechOrder)
+{
+    auto t = systemTable(GameId::St10);
+    for (const char* name : { "Tip", "Šance", "Novy", "Čtyřka", "Chata", "Cena", "Hora" })
+        append(*t, GameId::St10, QString::fromUtf8(name), SystemCodes { 1, 2, 1, 0, { { 2 } } });
+    QStringList names;
+    for (const StoredSystemEntry& e : ListStoredSystems(*t))
+        names << e.name;
+    EXPECT_EQ(names, (QStringList { "Cena", "Čtyřka", "Hora", "Chata", "Novy", "Šance", "Tip" }));
+}
+
 TEST(StoredSystemCodec, ExpandsCodesIntoTheNumbers)
 {
     // Three columns over six numbers with one banker, applied to 7, 14, 21, 28, 35, 40.

@@ -1,6 +1,7 @@
 #include "shell/bets/BetsTab.h"
 
 #include "platform/Cursor.h"
+#include "platform/CzechOrder.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
@@ -314,7 +315,7 @@ void TBetsTab::FillPlayerList()
         QStringList names;
         for (players_.First(); !players_.Eof(); players_.Next())
             names << players_.FieldByName(QStringLiteral("Jmeno")).AsString();
-        names.sort(Qt::CaseInsensitive);
+        SortCzech(names);
         ComboBox5->addItems(names);
         players_.First();
     }

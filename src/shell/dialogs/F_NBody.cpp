@@ -1,5 +1,6 @@
 #include "shell/dialogs/F_NBody.h"
 
+#include "platform/CzechOrder.h"
 #include "platform/Errors.h"
 #include "platform/WindowPlacement.h"
 #include "shell/start/SInit.h"
@@ -108,8 +109,8 @@ void TNBody::LoadPresets()
     for (int i = 1; i <= used; ++i)
         items.append({ Slots[static_cast<size_t>(i)].name, i });
     // Sorted by name; equal names keep their slot order, and each item keeps its own slot.
-    std::stable_sort(items.begin(), items.end(),
-        [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    std::stable_sort(
+        items.begin(), items.end(), [](const auto& a, const auto& b) { return CzechLess(a.first, b.first); });
     for (const auto& [name, slot] : items)
         ComboBox->addItem(name, slot);
 }

@@ -3,6 +3,7 @@
 #include "common/GameTables.h"
 #include "common/TemplatePack.h"
 #include "platform/Cursor.h"
+#include "platform/CzechOrder.h"
 #include "platform/Dates.h"
 #include "platform/Help.h"
 #include "platform/ProgramFolder.h"
@@ -329,7 +330,7 @@ bool FillPlayerNames(QComboBox* list, TTable& players, const QString& selected)
             names << players.FieldByName(QStringLiteral("Jmeno")).AsString();
         players.First();
     }
-    names.sort();
+    SortCzech(names);
     list->addItems(names);
     if (names.isEmpty())
         return false;
