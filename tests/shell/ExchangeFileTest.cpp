@@ -212,10 +212,15 @@ TEST(SystemsExchange, DamagedFileListsAndImportsNothing)
     d.FileListBox1->setCurrentRow(1); // kratky.ERZ
     EXPECT_EQ(d.RxCheckListBox1->count(), 0);
     EXPECT_EQ(Prompts().texts().back(), ExchangeFileErrorText(1));
+    EXPECT_EQ(Prompts().messages.back().type, MsgType::Error);
     d.FileListBox1->setCurrentRow(0); // a name block without systems lists its name ...
     ASSERT_EQ(d.RxCheckListBox1->count(), 1);
     d.RxCheckListBox1->item(0)->setCheckState(Qt::Checked);
-    EXPECT_EQ(d.ImportTicked(), 0); // ... but imports nothing
+    Prompts().messages.clear();
+    EXPECT_EQ(d.ImportTicked(), 0); // ... but imports nothing, with the same error box
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_TRUE(Prompts().texts().back().startsWith("Chyba souboru"));
+    EXPECT_EQ(Prompts().messages.back().type, MsgType::Error);
     EXPECT_EQ(table->RecordCount(), 0);
     Prompts().answers = { mrYes };
     d.DeleteChosenFile();

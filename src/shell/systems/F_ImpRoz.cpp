@@ -1,6 +1,7 @@
 #include "shell/systems/F_ImpRoz.h"
 
 #include "common/SystemsExchange.h"
+#include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
 #include "shell/start/SInit.h"
@@ -129,7 +130,7 @@ void TImpRoz::FileListBox1Change()
         Names = ReadExchangeNames(file);
     } catch (const ExchangeFileError& e) {
         SetScreenCursor(crDefault);
-        MessageDlg(e.text(), MsgType::Information, mbOK);
+        MessageDlg(e.text(), MsgType::Error, mbOK);
         return; // nothing of a damaged file is listed
     }
     const QSignalBlocker block(RxCheckListBox1);
@@ -178,8 +179,8 @@ int TImpRoz::ImportTicked()
     std::vector<ExchangeSystem> file;
     try {
         file = ReadExchangeFile(ListedFile, OpenGame());
-    } catch (const ExchangeFileError& e) {
-        MessageDlg(e.text(), MsgType::Information, mbOK);
+    } catch (const KvelorError& e) {
+        MessageDlg(e.text(), MsgType::Error, mbOK);
         return 0;
     }
     std::vector<int> chosen;
@@ -198,9 +199,10 @@ int TImpRoz::ImportTicked()
             return InputQuery(QStringLiteral("Import rozpisů"),
                 QStringLiteral("Rozpis %1 již v databázi je. Zadejte nový název:").arg(name), name);
         });
-    } catch (const KvelorError& e) {
+    } catch (const std::exception& e) {
+        // Any failure of the run (a table that cannot be written included) ends it with its box.
         Panel1->hide();
-        MessageDlg(e.text(), MsgType::Error, mbOK);
+        MessageDlg(ErrorText(e), MsgType::Error, mbOK);
         return 0;
     }
     Gauge1->setValue(Gauge1->maximum());
