@@ -35,6 +35,10 @@ TMDRozpis::TMDRozpis(QWidget* parent)
     NumbersEdit = Edit153;
     BankersEdit = Edit154;
     HeaderEdits = { Edit151, Edit152, Edit153, Edit154 };
+    // The banker edit keeps its room when hidden (see MakeNumberEdit); so does its label.
+    QSizePolicy keep = Label4->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Label4->setSizePolicy(keep);
 
     auto* header = new QGridLayout;
     header->addWidget(Label2, 0, 0, 1, 2);

@@ -129,6 +129,10 @@ TEST_P(LottoEditor, NewSystemStoredFieldByField)
         game() == GameId::Sportka ? "Práce s databází rozpisů - hra Sportka"
                                   : "Práce s databází rozpisů - hra 5 ze 40");
     EXPECT_EQ(w->HelpContext, game() == GameId::Sportka ? 210 : 310);
+    // A single border and the system menu only: the window keeps its size.
+    EXPECT_TRUE(w->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_FALSE(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
     EXPECT_EQ(w->ComboBox1->count(), 0);
     EXPECT_TRUE(w->Edit91->isReadOnly());
 
@@ -229,6 +233,66 @@ TEST_P(LottoEditor, PagesAndCountChangesKeepTypedCells)
     EXPECT_EQ(w->CellEdit(4, 2)->text(), "2");
     EXPECT_FALSE(w->CellEdit(4, 2)->styleSheet().contains("red"));
     EXPECT_EQ(w->Edit94->text(), QString::number(20 * SystemColumnPrice(game())));
+}
+
+// A page the program shows by itself (a new system, a system chosen, fewer columns) drops what the
+// page shown before held; only the user's own page change stores the shown page.
+TEST_P(LottoEditor, PagesShownByTheProgramKeepNoCellsOfThePageBefore)
+{
+    const int n = positions() + 6;
+    store("Dlouhý", system(20, n, 0));
+    store("Krátký", system(3, positions() + 2, 1));
+    open();
+    auto secondPageEmpty = [&](const char* path) {
+        for (int c = 16; c <= 20; ++c)
+            for (int r = 1; r <= positions(); ++r)
+                EXPECT_EQ(w->Cells.Cell(r, c), 0) << path << ": row " << r << ", column " << c;
+    };
+    auto showLongOnPage2 = [&] {
+        w->ComboBox1->setCurrentIndex(w->ComboBox1->findText("Dlouhý"));
+        w->ComboBox1Change();
+        w->ScrollBar1->setValue(2);
+        ASSERT_EQ(w->CellEdit(1, 1)->text(), QString::number(system(20, n, 0).codes[15][0]));
+    };
+
+    // A new system of 20 columns with only page 1 typed: the save stops at page 2's first cell.
+    showLongOnPage2();
+    header(20, n, 0);
+    EXPECT_EQ(w->Page(), 1);
+    secondPageEmpty("new system");
+    typePage(n, 0);
+    Prompts().inputs.push_back(QStringLiteral("Nový"));
+    w->Button2Click();
+    EXPECT_TRUE(w->Entering());
+    EXPECT_EQ(table().RecordCount(), 2);
+    EXPECT_EQ(w->Page(), 2);
+    EXPECT_EQ(w->CellEdit(1, 1)->text(), "");
+    Prompts().answers.push_back(mrYes);
+    w->Button1Click();
+    delete w;
+
+    // A system of 3 columns chosen on page 2 and corrected to 20 columns.
+    open();
+    showLongOnPage2();
+    w->ComboBox1->setCurrentIndex(w->ComboBox1->findText("Krátký"));
+    w->ComboBox1Change();
+    EXPECT_EQ(w->Page(), 1);
+    w->Button4Click();
+    w->Edit91->setText("20");
+    w->Edit91Exit();
+    secondPageEmpty("correction");
+    w->ScrollBar1->setValue(2);
+    EXPECT_EQ(w->CellEdit(1, 1)->text(), "");
+
+    // Fewer columns left on the last page, typed full, then more again: the columns dropped stay
+    // empty.
+    typePage(positions() + 2, 0);
+    w->Edit91->setText("10");
+    w->Edit91Exit();
+    EXPECT_EQ(w->Page(), 1);
+    w->Edit91->setText("20");
+    w->Edit91Exit();
+    secondPageEmpty("fewer columns, then more");
 }
 
 TEST_P(LottoEditor, HeaderAndCellRefusals)
@@ -606,6 +670,68 @@ TEST_P(LottoEditor, StepsAsideForTheExchangeDialogsAndComesBackInItsRun)
     ASSERT_EQ(back, 2) << "the run ended with the dialog";
     EXPECT_EQ(Prompts().texts().last(), LeaveNewSystemText);
     EXPECT_FALSE(w->isVisible());
+}
+
+// With nothing to export the editor stays in view: the warning is given before it steps aside.
+TEST_P(LottoEditor, NothingToExportWarnsWithTheEditorInView)
+{
+    open();
+    w->show();
+    struct HideCounter : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            hides += e->type() == QEvent::Hide;
+            return false;
+        }
+    } counter;
+    w->installEventFilter(&counter);
+    w->Button9Click();
+    EXPECT_EQ(Prompts().texts(), QStringList { EmptySystemsText });
+    EXPECT_EQ(Prompts().beeps(), 1);
+    EXPECT_EQ(counter.hides, 0);
+    EXPECT_TRUE(w->isVisible());
+    w->removeEventFilter(&counter);
+}
+
+// An export whose file cannot be written ends with its one error box, and the editor's modal run
+// goes on with the editor in view and working until it is left.
+TEST_P(LottoEditor, AFailedExportWriteLeavesTheEditorUsable)
+{
+    store("První", system(3, positions() + 2, 0));
+    open();
+    const QString gone = QDir(TestHome()).filePath(QStringLiteral("smazana"));
+    ASSERT_TRUE(QDir().mkpath(gone));
+    Prompts().modalScripts.push_back([&](QWidget* d) {
+        auto* e = static_cast<Texproz*>(d);
+        e->CheckBox1->setChecked(true);
+        e->CheckBox1Click();
+        Prompts().files = { QDir(gone).filePath(QStringLiteral("moje") + ExchangeExtension(game())) };
+        EXPECT_TRUE(QDir(gone).removeRecursively()); // the folder goes while the dialog is up
+        e->Button2Click();
+        return int(mrCancel);
+    });
+    bool checked = false;
+    QTimer::singleShot(0, w, [&] {
+        w->Button9Click();
+        QTimer::singleShot(0, w, [&] {
+            checked = true;
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(w->isEnabled());
+            EXPECT_EQ(QApplication::activeModalWidget(), w);
+            for (QPushButton* b : { w->Button2, w->Button4, w->Button9, w->Button10, w->Button3, w->Button1 })
+                EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+            EXPECT_TRUE(w->ComboBox1->isEnabled());
+            w->Button1Click();
+        });
+    });
+    QTimer::singleShot(10000, w, [&] { w->done(QDialog::Rejected); }); // a run that never ends
+    w->exec();
+    EXPECT_TRUE(checked);
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_EQ(Prompts().messages.back().type, MsgType::Error);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_P(LottoEditor, ImportRefusesACodePastTheNumbers)

@@ -5,6 +5,7 @@
 
 #include "common/StoredSystem.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,4 +213,53 @@ TEST_F(SystemsEditor, CorrectDeleteAndLeave)
     EXPECT_EQ(DataM->RozpisM.RecordCount(), 1);
     EXPECT_EQ(w->ComboBox1->count(), 1);
     EXPECT_EQ(w->ComboBox1->itemText(0), "Abc");
+}
+
+// A new system started while a stored one shows its second page keeps none of that page's codes:
+// the save stops at the first cell of page 2 that was never typed.
+TEST_F(SystemsEditor, ANewSystemKeepsNoCellsOfThePageShownBefore)
+{
+    SystemCodes stored { 20, 12, 6, 0, {} };
+    for (int c = 0; c < 20; ++c) {
+        SystemRow row {};
+        for (int r = 0; r < 6; ++r)
+            row[size_t(r)] = uint8_t((c + r) % 12 + 1);
+        stored.codes.push_back(row);
+    }
+    DataM->RozpisM.Append();
+    StoreSystemRecord(GameId::St10, DataM->RozpisM, "Starý", "", stored);
+    DataM->RozpisM.Post();
+    open();
+    w->ScrollBar1->setValue(2);
+    ASSERT_EQ(w->CellEdit(1, 1)->text(), "4");
+    header(20, 6, 12, 0);
+    typePage(0, 12);
+    Prompts().inputs.push_back(QStringLiteral("Nový"));
+    w->Button2Click();
+    EXPECT_TRUE(w->Entering());
+    EXPECT_EQ(DataM->RozpisM.RecordCount(), 1);
+    EXPECT_EQ(w->Page(), 2);
+    for (int c = 16; c <= 20; ++c)
+        EXPECT_EQ(w->Cells.Cell(1, c), 0) << "column " << c;
+}
+
+// The editor keeps its size: fewer rows in use or no banker edit leave the cells where they stand.
+TEST_F(SystemsEditor, KeepsItsSizeAndItsCellsInPlace)
+{
+    open();
+    EXPECT_TRUE(w->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_FALSE(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    w->show();
+    const QSize size = w->size();
+    const QRect cell = w->CellEdit(15, 1)->geometry();
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    header(20, 1, 12, 0);
+    EXPECT_TRUE(w->Edit154->isHidden());
+    EXPECT_TRUE(w->CellEdit(15, 2)->isHidden());
+    w->adjustSize();
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(w->CellEdit(15, 1)->geometry(), cell);
+    Prompts().answers.push_back(mrYes);
+    w->Button1Click();
 }

@@ -1,17 +1,19 @@
 #include "shell/systems/F_ExpRoz.h"
 
 #include "common/SystemsExchange.h"
+#include "platform/CzechOrder.h"
+#include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
 #include "shell/start/SInit.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 int TickedItems(const QListWidget* list)
@@ -99,10 +101,8 @@ void FillExportSystemList(Texproz* form, TTable* systems)
         entries.push_back({ systems->FieldByName(QStringLiteral("Nazev")).AsString(), systems->GetBookmark().rowid });
     systems->First();
     // The names in alphabetical order; an item shows its name only and keeps its record's identity.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(entries.begin(), entries.end(),
-        [&collator](const Entry& a, const Entry& b) { return collator.compare(a.name, b.name) < 0; });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return CzechLess(a.name, b.name); });
     const QSignalBlocker block(form->RxCheckListBox1);
     form->RxCheckListBox1->clear();
     for (const Entry& e : entries) {
@@ -143,9 +143,9 @@ void Texproz::Button2Click()
     SetScreenCursor(crHourGlass);
     try {
         ExportSystems(OpenGame(), *Systems, rowids, path);
-    } catch (const KvelorError& e) {
+    } catch (const std::exception& e) {
         SetScreenCursor(crDefault);
-        MessageDlg(e.text(), MsgType::Error, mbOK);
+        MessageDlg(ErrorText(e), MsgType::Error, mbOK);
         return;
     }
     SetScreenCursor(crDefault);
@@ -153,22 +153,34 @@ void Texproz::Button2Click()
         MsgType::Information, mbOK);
 }
 
-void ShowSystemsExport()
+TTable* SystemsToExport()
 {
-    SetScreenCursor(crHourGlass);
     TTable* systems = OpenGameDataSets().Rozpis;
     if (!systems || !systems->Active() || systems->IsEmpty()) {
         SetScreenCursor(crDefault);
         Beep();
         MessageDlg(EmptySystemsText, MsgType::Warning, mbOK);
-        return;
+        return nullptr;
     }
-    systems->First();
+    return systems;
+}
+
+void RunSystemsExport(TTable& systems)
+{
+    SetScreenCursor(crHourGlass);
+    systems.First();
     GameWindow* gw = OpenGameWindow();
     if (!exproz)
         exproz = new Texproz(gw ? gw->Window() : nullptr);
-    FillExportSystemList(exproz, systems);
+    const std::unique_ptr<Texproz> freed(exproz);
+    FillExportSystemList(exproz, &systems);
     SetScreenCursor(crDefault);
     RunModal(exproz);
-    delete exproz;
+}
+
+void ShowSystemsExport()
+{
+    SetScreenCursor(crHourGlass);
+    if (TTable* systems = SystemsToExport())
+        RunSystemsExport(*systems);
 }

@@ -38,7 +38,12 @@ void FillExportSystemList(Texproz* form, TTable* systems);
 
 inline const QString EmptySystemsText = QStringLiteral("Databáze rozpisů je prázdná, nelze pokračovat !!!");
 
-/// The menu item "&Export rozpisů" and the editors' "&Export" button.
+/// The open game's systems table when it holds a system; otherwise nullptr after the beep and
+/// the warning EmptySystemsText.
+TTable* SystemsToExport();
+/// Runs the export dialog over the systems of a table that holds some.
+void RunSystemsExport(TTable& systems);
+/// The menu item "&Export rozpisů": the check, then the dialog.
 void ShowSystemsExport();
 
 /// Checks every item of a check list (or none) and returns the number ticked.

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextCursor>
@@ -57,6 +58,9 @@ TSystemEditorWindow::TSystemEditorWindow(
     , stride_(stride)
 {
     HelpContext = helpContext;
+    // A single border and the system menu only: the window keeps the size its layout gives it.
+    setWindowFlags(
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(caption);
     MSOfficeCaption1->setCaption(caption);
     MSOfficeCaption1->setColour(Game(game).captionColour);
@@ -158,6 +162,8 @@ void TSystemEditorWindow::BuildLayout(QGridLayout* header, ListTab list)
     body->addWidget(Label20);
     body->addWidget(Memo1);
     body->addLayout(buttons);
+    adjustSize();
+    setFixedSize(size());
 }
 
 void TSystemEditorWindow::FormCreate()
@@ -241,8 +247,8 @@ void TSystemEditorWindow::pageCountChanged()
     ScrollBar1->setMaximum(Cells.PageCount());
     ScrollBar1->setEnabled(Cells.Columns > SystemEditorCells::PageColumns);
     if (ScrollBar1->value() != shownPage_) {
-        // The maximum moved the position: show the page it stands on now.
-        ReadPage();
+        // The maximum moved the position: show the page it stands on now. The edits still show
+        // the page before, which the cells no longer hold: they are not read back.
         shownPage_ = ScrollBar1->value();
         ShowColumnNumbers();
         ShowPage();
@@ -622,12 +628,13 @@ int TSystemEditorWindow::exec()
     // Hiding a dialog ends its loop: after stepping aside the window enters it again, shown anew,
     // until it is closed.
     running_ = true;
+    // However the run ends, the window is no longer in it: stepping aside shows it again itself.
+    const auto ended = qScopeGuard([this] { running_ = steppedAside_ = false; });
     int result = QDialog::Rejected;
     do {
         steppedAside_ = false;
         result = GameDialog::exec();
     } while (steppedAside_);
-    running_ = false;
     return result;
 }
 
@@ -651,7 +658,11 @@ void TSystemEditorWindow::stepAsideFor(const std::function<void()>& dialog)
 void TSystemEditorWindow::Button9Click()
 {
     HourGlass busy;
-    stepAsideFor(ShowSystemsExport);
+    // Nothing to export: the warning comes with the editor in view.
+    TTable* systems = SystemsToExport();
+    if (!systems)
+        return;
+    stepAsideFor([systems] { RunSystemsExport(*systems); });
 }
 
 void TSystemEditorWindow::Button10Click()
