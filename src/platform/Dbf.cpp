@@ -1,5 +1,6 @@
 #include "platform/Dbf.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
 #include "platform/Errors.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <shapefil.h>
 
@@ -107,19 +107,6 @@ bool isWholeInt(const QVariant& v)
     return ok && n >= INT_MIN && n <= INT_MAX;
 }
 
-// A name beside path that no file of the user's has: hidden, with a random part.
-QString TemporaryName(const QString& path)
-{
-    const QFileInfo fi(path);
-    for (;;) {
-        const QString name = QStringLiteral(".%1.%2.dbf")
-                                 .arg(fi.completeBaseName())
-                                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        const QString tmp = fi.dir().filePath(name);
-        if (!QFileInfo::exists(tmp))
-            return tmp;
-    }
-}
 } // namespace
 
 DbfData ReadDbf(const QString& path)
@@ -201,7 +188,6 @@ void WriteDbf(const QString& path, const DbfData& data)
 
 DbfWriter::DbfWriter(const QString& path, const std::vector<DbfField>& fields)
     : path_(path)
-    , tmp_(TemporaryName(path))
 {
     header_ = QByteArray(headerSize * (int(fields.size()) + 1) + 1, '\0');
     char* h = header_.data();
@@ -232,38 +218,22 @@ DbfWriter::DbfWriter(const QString& path, const std::vector<DbfField>& fields)
     for (const Field& f : fields_)
         std::memset(blank_.data() + 1 + f.offset, blankCharacter(f.type), size_t(f.width));
 
-    file_ = std::make_unique<QFile>(tmp_);
-    // The writer buffers the records itself, so that every write's failure is seen.
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        file_.reset();
-        throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit").arg(fileName(path)));
-    }
+    file_ = std::make_unique<AtomicFile>(path);
     buffer_ = header_;
     buffer_.reserve(1 << 16);
 }
 
-DbfWriter::~DbfWriter()
-{
-    if (file_) {
-        file_->close();
-        QFile::remove(tmp_);
-    }
-}
+DbfWriter::~DbfWriter() = default;
 
 void DbfWriter::failed()
 {
-    if (file_) {
-        file_->close();
-        file_.reset();
-        QFile::remove(tmp_);
-    }
+    file_.reset();
     throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(fileName(path_)));
 }
 
 void DbfWriter::writeOut()
 {
-    if (file_->write(buffer_) != buffer_.size())
-        failed();
+    file_->writeAll(buffer_);
     buffer_.clear();
 }
 
@@ -332,13 +302,9 @@ void DbfWriter::commit()
     writeOut();
     char count[4];
     putLittleEndian(count, quint32(records_), 4);
-    if (!file_->seek(4) || file_->write(count, 4) != 4 || !file_->flush())
+    if (!file_->seek(4))
         failed();
-    file_->close();
-    const bool closed = file_->error() == QFileDevice::NoError;
+    file_->writeAll(count, 4);
+    file_->commit();
     file_.reset();
-    if (!closed || std::rename(QFile::encodeName(tmp_).constData(), QFile::encodeName(path_).constData()) != 0) {
-        QFile::remove(tmp_);
-        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(fileName(path_)));
-    }
 }

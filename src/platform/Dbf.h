@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class QFile;
+class AtomicFile;
 
 struct DbfField {
     QString name; // at most 10 characters
@@ -61,11 +61,11 @@ private:
     char* nextRecord();
     void writeOut();
     [[noreturn]] void failed();
-    QString path_, tmp_;
+    QString path_;
     std::vector<Field> fields_;
     QByteArray header_; // the file header and field descriptors
     QByteArray blank_; // a record of blank values
     QByteArray buffer_; // records not yet written
-    std::unique_ptr<QFile> file_;
+    std::unique_ptr<AtomicFile> file_;
     qint64 records_ = 0;
 };

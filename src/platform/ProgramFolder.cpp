@@ -1,12 +1,12 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString ProgramFolder()
@@ -43,8 +43,14 @@ void CopyShippedFiles()
     QDir src(InstalledDataFolder());
     const QStringList names = src.entryList(QDir::Files);
     for (const QString& n : names) {
-        if (!QFileInfo::exists(FindFileCI(target, n)))
-            QFile::copy(src.filePath(n), QDir(target).filePath(n));
+        if (QFileInfo::exists(FindFileCI(target, n)))
+            continue;
+        try {
+            WriteFileAtomically(QDir(target).filePath(n), ReadWholeFile(src.filePath(n)));
+        } catch (const InOutError&) {
+            // Left missing rather than half copied: the next start tries again, and what needs
+            // the file says it is missing.
+        }
     }
 }
 
@@ -74,10 +80,9 @@ QString UserFolder()
 
 void WriteFileAtomically(const QString& path, const QByteArray& data)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        throw InOutError(
-            QStringLiteral("Nelze zapsat soubor %1: %2").arg(QDir::toNativeSeparators(path), FileErrorText(f)));
+    AtomicFile f(path);
+    f.writeAll(data);
+    f.commit();
 }
 
 QByteArray ReadWholeFile(const QString& path)

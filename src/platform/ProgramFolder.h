@@ -26,7 +26,8 @@ QString ProgramFile(const QString& name);
 /// The user subfolder SCHR of the program folder (created when missing).
 QString UserFolder();
 
-/// Writes data to path through a temporary file renamed into place; throws InOutError on failure.
+/// Puts data in place of path through an AtomicFile: the old file stays unless all of data reached
+/// the disk; throws InOutError naming the cause.
 void WriteFileAtomically(const QString& path, const QByteArray& data);
 
 /// Reads a whole file; throws InOutError when it cannot be opened.

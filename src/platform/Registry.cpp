@@ -1,11 +1,11 @@
 #include "platform/Registry.h"
 
 #include "platform/Cp1250.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -107,9 +107,11 @@ public:
             throw RegistryError(
                 QStringLiteral("Soubor registru %1 nelze přečíst").arg(QDir::toNativeSeparators(file_)));
         QDir().mkpath(QFileInfo(file_).absolutePath());
-        QSaveFile f(file_);
-        if (!f.open(QIODevice::WriteOnly) || f.write(FormatRegistryIni(root_)) < 0 || !f.commit())
-            throw RegistryError(QStringLiteral("Nelze zapsat registr %1").arg(QDir::toNativeSeparators(file_)));
+        try {
+            WriteFileAtomically(file_, FormatRegistryIni(root_));
+        } catch (const InOutError& e) {
+            throw RegistryError(e.text());
+        }
         dirty_ = false;
         stamp_ = StampOf(file_);
     }

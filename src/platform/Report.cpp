@@ -1,5 +1,6 @@
 #include "platform/Report.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Prompter.h"
@@ -17,7 +18,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QTime>
 
 #include <algorithm>
@@ -557,9 +557,7 @@ void TQuickRep::ExportToPdf(const QString& path) const
 
 void ExportReportPagesToPdf(const TQuickRep& report, const std::vector<ReportPage>& pages, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(path));
+    AtomicFile file(path);
     bool ok = false;
     {
         QPdfWriter writer(&file);
@@ -569,8 +567,10 @@ void ExportReportPagesToPdf(const TQuickRep& report, const std::vector<ReportPag
         writer.setPageLayout(pageLayout(report));
         ok = PaintReportPages(pages, writer, report.showProgress);
     }
-    if (!ok || !file.commit())
+    // A write the device refused is the reason painting stopped: commit names its cause.
+    if (!ok && !file.failureCode())
         throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(path));
+    file.commit();
 }
 
 QFont ReportFont(int points, bool bold)

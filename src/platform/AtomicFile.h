@@ -1,0 +1,59 @@
+#pragma once
+// The one checked way files are replaced: written beside their place, synced, then renamed in.
+#include "platform/Errors.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+/// A file that could not be written; code is the system's error code (errno).
+class FileWriteError : public InOutError
+{
+public:
+    FileWriteError(const QString& path, int code);
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+/// A file written under a temporary name in the folder of path and put in place of path only by
+/// commit(), once every byte has reached the disk. Until then, and after any failure, a file at
+/// path stays as it was. Failures throw FileWriteError naming the file and the cause in Czech (a
+/// full disk is "disk je plný"); the temporary file is removed then, and when the object is
+/// destroyed without a commit. As a QIODevice (write-only, seekable) it takes writers such as QPdfWriter:
+/// their failed writes are kept and thrown by commit().
+class AtomicFile : public QIODevice
+{
+public:
+    /// Creates the temporary file; throws FileWriteError.
+    explicit AtomicFile(const QString& path);
+    ~AtomicFile() override;
+
+    /// Writes all of data at the current position; throws FileWriteError.
+    void writeAll(const char* data, qint64 size);
+    void writeAll(const QByteArray& data) { writeAll(data.constData(), data.size()); }
+    /// Syncs the file, puts it in place of path and syncs the folder; throws FileWriteError (the old
+    /// file kept) when any write so far, the sync, the close or the rename failed.
+    void commit();
+    /// The system error code (errno) of the first failure, 0 while there is none.
+    int failureCode() const { return failure_; }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return end_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    // Removes the temporary file and throws the error for code.
+    [[noreturn]] void fail(int code);
+    void discard();
+    QString path_; // as given, for messages
+    QString target_; // the file replaced: path_ or the file its link points to
+    QByteArray tmp_; // the temporary file, encoded for the system calls
+    int fd_ = -1;
+    int failure_ = 0;
+    qint64 end_ = 0;
+};
