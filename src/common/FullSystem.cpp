@@ -2,11 +2,8 @@
 
 #include "common/ClipboardTiers.h"
 #include "common/Combinations.h"
-#include "platform/Errors.h"
+#include "platform/AtomicFile.h"
 #include "platform/Progress.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -128,26 +125,20 @@ void AppendSystemTextLine(QByteArray& out, const SystemRow& row, int fields)
 void WriteSystemText(
     const QString& path, const QString& caption, std::span<const SystemRow> rows, int fields, Progress& progress)
 {
-    const QString name = QFileInfo(path).fileName();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw InOutError(QStringLiteral("Soubor %1 nelze vytvořit").arg(name));
+    AtomicFile file(path);
     QByteArray chunk = caption.toUtf8() + QByteArrayLiteral("\r\n");
     chunk.reserve(1 << 16);
     progress.setMaximum(int(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r) {
         AppendSystemTextLine(chunk, rows[r], fields);
         if (chunk.size() > (1 << 16) - 64) {
-            if (file.write(chunk) != chunk.size()) {
-                file.cancelWriting();
-                throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(name));
-            }
+            file.writeAll(chunk);
             chunk.clear();
         }
         report(progress, r + 1, rows.size());
     }
-    if (file.write(chunk) != chunk.size() || !file.commit())
-        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(name));
+    file.writeAll(chunk);
+    file.commit();
 }
 
 void WriteSystemDbf(const QString& path, const std::vector<DbfField>& fields, std::span<const SystemRow> rows,

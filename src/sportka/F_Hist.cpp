@@ -4,6 +4,7 @@
 #include "common/LottoBets.h"
 #include "common/StatRun.h"
 #include "platform/Cursor.h"
+#include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "shell/bets/BetsTab.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 
 namespace
@@ -159,11 +159,12 @@ bool THist::SaveResults()
         s.value = value ? value->text().toInt() : 0;
         best.push_back(s);
     }
-    QSaveFile f(ProgramFile(TicketListFileS));
-    if (!f.open(QIODevice::WriteOnly))
+    try {
+        WriteFileAtomically(ProgramFile(TicketListFileS), EncodeTicketList(best, TicketSizeS));
+        return true;
+    } catch (const InOutError&) {
         return false;
-    f.write(EncodeTicketList(best, TicketSizeS));
-    return f.commit();
+    }
 }
 
 void THist::search()

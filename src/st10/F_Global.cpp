@@ -4,6 +4,7 @@
 #include "common/StatNumbers.h"
 #include "common/StatSums.h"
 #include "common/StatTuples.h"
+#include "platform/AtomicFile.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
@@ -15,7 +16,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -298,16 +298,13 @@ StatOutcome ComputeQuadruples(Progress& progress, bool withNeverDrawn)
     progress.setPosition(0);
     const CombinationIndex index(St10Numbers, 4);
     const NumberOccurrences occ = IndexOccurrences(*draws, St10Numbers, St10PerDraw);
-    QSaveFile file(ProgramFile(QuadrupleStatsFile));
-    if (!file.open(QIODevice::WriteOnly))
-        throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QuadrupleStatsFile, FileErrorText(file)));
+    AtomicFile file(ProgramFile(QuadrupleStatsFile));
     FrequencyClasses classes;
     std::vector<CompactTally> slice;
     QByteArray out;
     for (int pass = 0; pass < passes; ++pass) {
         progress.processMessages();
         if (progress.stopRequested() && MessageDlg(InterruptQuestion, MsgType::Confirmation, mbYesNo) == mrYes) {
-            file.cancelWriting();
             QFile::remove(ProgramFile(QuadrupleStatsFile));
             QFile::remove(ProgramFile(QuadrupleClassesFile));
             return StatOutcome::Interrupted;
@@ -323,11 +320,9 @@ StatOutcome ComputeQuadruples(Progress& progress, bool withNeverDrawn)
         progress.setActivity(WritingDataText);
         out.clear();
         AppendTupleRecords(out, 4, a1, a2, slice, withNeverDrawn, classes, NoProgress());
-        if (file.write(out) != out.size())
-            throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QuadrupleStatsFile, FileErrorText(file)));
+        file.writeAll(out);
     }
-    if (!file.commit())
-        throw InOutError(QStringLiteral("Nelze zapsat soubor %1: %2").arg(QuadrupleStatsFile, FileErrorText(file)));
+    file.commit();
     WriteResult(QuadrupleClassesFile, EncodeTupleClasses(classes.classes(), classes.neverDrawn(), withNeverDrawn));
     progress.setPosition(0);
     return StatOutcome::Done;

@@ -5,9 +5,9 @@
 #include "common/RealFormats.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
 
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -201,8 +201,5 @@ std::optional<StakePlan> DecodeStakePlan(const QByteArray& bytes, QString* why)
 
 void SaveStakePlan(const QString& path, const StakePlan& plan)
 {
-    const QByteArray bytes = EncodeStakePlan(plan);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw InOutError(QStringLiteral("Soubor %1 nelze zapsat").arg(path));
+    WriteFileAtomically(path, EncodeStakePlan(plan));
 }
