@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +81,8 @@ public:
     sqlite3* db = nullptr;
     QString group;
     QString anchor;
+    int anchorClaim = -1; // the locked descriptor that keeps the anchor this program's
+    std::unique_ptr<FolderLock> folderLock;
     int attached = 0;
     bool inTx = false;
     std::vector<std::weak_ptr<TableConnection>> files;
@@ -137,10 +141,42 @@ bool utf8(sqlite3* db)
         && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)), "UTF-8") == 0;
 }
 
+// Claims an anchor name for this program: the file, made when missing, stays locked while the
+// connection lives, so that no other program uses it or removes it. -1 when the name cannot be
+// claimed; taken when another program holds it or the file is not this user's to write.
+int claimAnchor(const QString& anchor, bool& taken)
+{
+    const QByteArray native = QFile::encodeName(anchor);
+    taken = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        struct stat named;
+        if (::lstat(native.constData(), &named) == 0 && !S_ISREG(named.st_mode))
+            return -1;
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            taken = errno == EACCES && EntryExists(anchor);
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            taken = true;
+            return -1;
+        }
+        // A program that ended between the open and the lock removed the name: the lock is on nothing.
+        struct stat held;
+        if (::fstat(fd, &held) == 0 && ::stat(native.constData(), &named) == 0 && held.st_dev == named.st_dev
+            && held.st_ino == named.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 // An anchor of ours that SQLite can use as the main database of a connection: a name held by no
 // connection of this program, a regular file (or none yet) that reads as an empty database. One
-// left damaged by an earlier run is made anew; a name taken by something else is passed over.
-sqlite3* openAnchor(const QString& anchor, QString& error, bool& folderReadOnly)
+// left damaged by an earlier run is made anew (emptied, when claimed); a name taken by something
+// else is passed over.
+sqlite3* openAnchor(const QString& anchor, int claim, QString& error, bool& folderReadOnly)
 {
     const QByteArray native = QFile::encodeName(anchor);
     struct stat st;
@@ -164,8 +200,8 @@ sqlite3* openAnchor(const QString& anchor, QString& error, bool& folderReadOnly)
             folderReadOnly = true;
             return nullptr;
         }
-        // Ours, never written, only read: one that does not read is removed and made again.
-        if (attempt == 0 && !QFile::remove(anchor))
+        // Ours, never written, only read: one that does not read is made again.
+        if (attempt == 0 && (claim >= 0 ? ::ftruncate(claim, 0) != 0 : !QFile::remove(anchor)))
             return nullptr;
     }
     return nullptr;
@@ -199,9 +235,17 @@ std::shared_ptr<TableHost> hostFor(const QString& group, const QString& folder)
         const QString anchor = QDir(folder).absoluteFilePath(AnchorFileName(n));
         if (taken.contains(anchor))
             continue;
-        h->db = openAnchor(anchor, error, folderReadOnly);
-        if (h->db)
+        bool takenElsewhere = false;
+        const int claim = claimAnchor(anchor, takenElsewhere);
+        if (takenElsewhere)
+            continue;
+        h->db = openAnchor(anchor, claim, error, folderReadOnly);
+        if (h->db) {
             h->anchor = anchor;
+            h->anchorClaim = claim;
+        } else if (claim >= 0) {
+            ::close(claim);
+        }
     }
     if (!h->db)
         throw KvelorError(QStringLiteral("Nelze otevřít tabulky ve složce %1: %2").arg(folder, error));
@@ -209,6 +253,7 @@ std::shared_ptr<TableHost> hostFor(const QString& group, const QString& folder)
     // Every attached file is locked for this program alone; the anchor is never read or written.
     if (!execOk(h->db, "PRAGMA locking_mode=EXCLUSIVE") || !execOk(h->db, "PRAGMA main.locking_mode=NORMAL"))
         throw KvelorError(QStringLiteral("Nelze otevřít tabulky: ") + SqliteErrorText(h->db));
+    h->folderLock = std::make_unique<FolderLock>(folder);
     list.push_back(h);
     return h;
 }
@@ -246,10 +291,13 @@ TableHost::~TableHost()
     if (inTx)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    if (!anchor.isEmpty()) {
-        QFile::remove(anchor);
-        RemoveOrphanSuperJournals(QFileInfo(anchor).absolutePath());
+    // Only a claimed anchor is known to be this program's; it goes while still locked.
+    if (anchorClaim >= 0) {
+        ::unlink(QFile::encodeName(anchor).constData());
+        ::close(anchorClaim);
     }
+    if (!anchor.isEmpty())
+        RemoveOrphanSuperJournals(QFileInfo(anchor).absolutePath());
 }
 
 void SetTableGroup(const QString& fileName, const QString& group)
@@ -332,6 +380,23 @@ void refuseUnwritable(const QString& file, const QString& name)
                               .arg(name, SystemErrorText(errno)));
 }
 
+// True when another program holds a lock on the file: SQLite's locks are POSIX locks on it, and a
+// table connection holds one from its open to its close. This program has none on it here, so the
+// descriptor's close releases nothing.
+bool lockedElsewhere(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock probe {
+    };
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const bool locked = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
 // The name of an open table that is the file under another name (a hard link), or an empty string.
 QString openTableOfTheSameFile(const QString& file)
 {
@@ -364,6 +429,13 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
                                          "(pevný odkaz)")
                               .arg(name, other));
     CheckTableFile(key, name);
+    // A journal SQLite would not play back (empty, or zeroed by a commit in exclusive mode, which
+    // SQLite leaves on disk) is dead; gone, it no longer sends the next start's check to a copy of
+    // the file. Only before the file is attached and while no other program has it open: from the
+    // lock on, SQLite may hold it open (a journal played back stays open for every later commit).
+    if (const QString journal = key + JournalSuffix;
+        EntryExists(journal) && !LiveJournal(journal) && !lockedElsewhere(key))
+        ::unlink(QFile::encodeName(journal).constData());
     static quint64 serial = 0;
     std::shared_ptr<TableConnection> c(new TableConnection);
     c->path_ = key;
@@ -393,7 +465,13 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     // Take the lock now, so a second program is refused at open and not at its first write. A journal
     // left by a crash is played back here (or dropped when its multi-file commit had completed), as
     // the check above played it back on its copy.
-    if (!execOk(c->db_, "BEGIN EXCLUSIVE") || !execOk(c->db_, "COMMIT")) {
+    bool locked = false;
+    {
+        // A commit over the anchor and every attached file: SQLite writes a super-journal for it.
+        const FolderLock::Shared folder(*c->host_->folderLock);
+        locked = execOk(c->db_, "BEGIN EXCLUSIVE") && execOk(c->db_, "COMMIT");
+    }
+    if (!locked) {
         // The cause is the failed step's, not the clean-up's.
         const int code = sqlite3_errcode(c->db_) & 0xff;
         const QString cause = SqliteErrorText(c->db_);
@@ -402,11 +480,6 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
             throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
         throw KvelorError(QStringLiteral("Soubor %1 není čitelná tabulka: %2").arg(name, cause));
     }
-    // A journal SQLite would not play back (empty, or zeroed by a commit in exclusive mode) is left
-    // by a crash; gone, it no longer sends the next start's check to a copy of the file. Nothing of
-    // this connection has the journal open before its first write.
-    if (EntryExists(key + JournalSuffix) && !LiveJournal(key + JournalSuffix))
-        ::unlink(QFile::encodeName(key + JournalSuffix).constData());
     // A multi-file commit is atomic only with a rollback journal.
     {
         sqlite3_stmt* s = c->prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(c->schema_));
@@ -1035,10 +1108,19 @@ std::exception_ptr finish(bool commit)
     std::exception_ptr err;
     if (host) {
         host->inTx = false;
-        if (commit && sqlite3_exec(host->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            err = std::make_exception_ptr(
-                InOutError(QStringLiteral("Změny nelze uložit: ") + SqliteErrorText(host->db)));
-            commit = false;
+        if (commit) {
+            // Held while a super-journal of this commit may stand with no journal naming it yet: another
+            // program's clean-up passes the folder by meanwhile.
+            bool committed = false;
+            {
+                const FolderLock::Shared folder(*host->folderLock);
+                committed = sqlite3_exec(host->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+            }
+            if (!committed) {
+                err = std::make_exception_ptr(
+                    InOutError(QStringLiteral("Změny nelze uložit: ") + SqliteErrorText(host->db)));
+                commit = false;
+            }
         }
         if (!commit && sqlite3_get_autocommit(host->db) == 0)
             sqlite3_exec(host->db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -6,10 +6,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -35,6 +38,7 @@ struct Wrapper {
     sqlite3_vfs* base;
     std::string name;
     std::string sandbox; // the check's folder with a trailing '/', or empty for the table connections
+    std::string journalFolder; // the folder of the journal opened last, with a trailing '/'
 };
 
 Wrapper* wrapperOf(sqlite3_vfs* v)
@@ -55,33 +59,24 @@ std::set<std::string>& readSupers()
     return s;
 }
 
-bool inside(const Wrapper* w, const char* path)
+// The names given to SQLite in place of the ones it asked for; SQLite keeps a file's name while the
+// file is open, so they live as long as the program.
+const char* keptName(const std::string& name)
 {
-    return path && std::strncmp(path, w->sandbox.c_str(), w->sandbox.size()) == 0;
+    static std::set<std::string> names;
+    return names.insert(name).first->c_str();
 }
 
-int tableOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flags, int* out)
+bool fileExists(const char* path)
 {
-    Wrapper* w = wrapperOf(v);
-    if (name && (flags & SQLITE_OPEN_SUPER_JOURNAL)) {
-        std::lock_guard lock(vfsMutex());
-        if (flags & SQLITE_OPEN_CREATE)
-            readSupers().erase(name);
-        else
-            readSupers().insert(name);
-    }
-    return w->base->xOpen(w->base, name, f, flags, out);
+    struct stat st;
+    return ::stat(path, &st) == 0;
 }
 
-int tableDelete(sqlite3_vfs* v, const char* name, int syncDir)
+std::string folderOf(const std::string& path)
 {
-    Wrapper* w = wrapperOf(v);
-    {
-        std::lock_guard lock(vfsMutex());
-        if (readSupers().count(name))
-            return SQLITE_OK;
-    }
-    return w->base->xDelete(w->base, name, syncDir);
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // A super-journal's name as SQLite makes it: the main database's name, "-mj", six hexadecimal
@@ -97,6 +92,69 @@ bool superJournalName(const char* path)
     return true;
 }
 
+// A journal names its super-journal by its full path, which a folder moved or restored elsewhere
+// after a crash no longer has; the program's super-journals stand in the tables' folder, so the
+// one of that name beside the journal is the one meant. A journal of the check's copy stands in
+// its work folder, inside the tables' folder.
+std::string superJournalPath(const Wrapper* w, const char* name)
+{
+    if (!superJournalName(name) || fileExists(name))
+        return name;
+    std::string folder;
+    {
+        std::lock_guard lock(vfsMutex());
+        folder = w->journalFolder;
+    }
+    if (!w->sandbox.empty() && folder == w->sandbox)
+        folder = folderOf(folder.substr(0, folder.size() - 1));
+    const std::string beside = folder + std::string(name).substr(folderOf(name).size());
+    return !folder.empty() && fileExists(beside.c_str()) ? beside : std::string(name);
+}
+
+// Notes the folder of a journal SQLite opens: the super-journal it names is looked up next.
+void noteJournal(Wrapper* w, const char* name, int flags)
+{
+    if (name && (flags & SQLITE_OPEN_MAIN_JOURNAL)) {
+        std::lock_guard lock(vfsMutex());
+        w->journalFolder = folderOf(name);
+    }
+}
+
+bool inside(const Wrapper* w, const char* path)
+{
+    return path && std::strncmp(path, w->sandbox.c_str(), w->sandbox.size()) == 0;
+}
+
+int tableOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flags, int* out)
+{
+    Wrapper* w = wrapperOf(v);
+    noteJournal(w, name, flags);
+    if (name && (flags & SQLITE_OPEN_SUPER_JOURNAL)) {
+        const std::string path = (flags & SQLITE_OPEN_CREATE) ? std::string(name) : superJournalPath(w, name);
+        std::lock_guard lock(vfsMutex());
+        if (flags & SQLITE_OPEN_CREATE) {
+            readSupers().erase(name);
+        } else {
+            readSupers().insert(name);
+            readSupers().insert(path);
+            if (path != name)
+                name = keptName(path);
+        }
+    }
+    return w->base->xOpen(w->base, name, f, flags, out);
+}
+
+int tableDelete(sqlite3_vfs* v, const char* name, int syncDir)
+{
+    Wrapper* w = wrapperOf(v);
+    {
+        std::lock_guard lock(vfsMutex());
+        if (readSupers().count(name))
+            return SQLITE_OK;
+    }
+    return w->base->xDelete(w->base, name, syncDir);
+}
+
 // SQLite takes an empty file for none, and a journal that names an empty super-journal for one whose
 // commit was completed, which it drops unplayed. A super-journal is written whole before any
 // journal names it, so an empty one was emptied afterwards: it is taken as there, and the journals
@@ -105,8 +163,7 @@ int anyAccess(sqlite3_vfs* v, const char* name, int flags, int* out)
 {
     Wrapper* w = wrapperOf(v);
     if (flags == SQLITE_ACCESS_EXISTS && superJournalName(name)) {
-        struct stat st;
-        *out = ::stat(name, &st) == 0 ? 1 : 0;
+        *out = fileExists(superJournalPath(w, name).c_str()) ? 1 : 0;
         return SQLITE_OK;
     }
     return w->base->xAccess(w->base, name, flags, out);
@@ -117,6 +174,9 @@ int sandboxOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flag
     Wrapper* w = wrapperOf(v);
     if (!name)
         return SQLITE_CANTOPEN; // a temporary file would go elsewhere; the check keeps them in memory
+    noteJournal(w, name, flags);
+    if (const std::string path = superJournalPath(w, name); path != name)
+        name = keptName(path);
     if (!inside(w, name))
         flags = (flags
                     & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_DELETEONCLOSE))
@@ -236,8 +296,48 @@ sqlite3_vfs* SandboxVfs(const QString& folder)
     return &w->vfs;
 }
 
+QString SuperJournalBeside(const QString& super, const QString& journal)
+{
+    if (EntryExists(super))
+        return super;
+    const QString beside = QDir(QFileInfo(journal).absolutePath()).filePath(QFileInfo(super).fileName());
+    return EntryExists(beside) ? beside : super;
+}
+
+FolderLock::FolderLock(const QString& folder)
+    : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+FolderLock::~FolderLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void FolderLock::lockShared()
+{
+    if (fd_ >= 0)
+        while (::flock(fd_, LOCK_SH) != 0 && errno == EINTR) { }
+}
+
+bool FolderLock::tryLockExclusive()
+{
+    return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+void FolderLock::unlock()
+{
+    if (fd_ >= 0)
+        ::flock(fd_, LOCK_UN);
+}
+
 void RemoveOrphanSuperJournals(const QString& folder)
 {
+    // A commit of another program under way holds the lock: its super-journal may not be named yet.
+    FolderLock lock(folder);
+    if (!lock.tryLockExclusive())
+        return;
     const QDir dir(folder);
     QStringList supers;
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -269,7 +369,7 @@ void RemoveOrphanSuperJournals(const QString& folder)
     for (const QString& journal : journals) {
         const QString super = SuperJournalOf(journal);
         if (!super.isEmpty())
-            named.insert(QFileInfo(super).canonicalFilePath());
+            named.insert(QFileInfo(SuperJournalBeside(super, journal)).canonicalFilePath());
     }
     for (const QString& super : supers)
         if (!named.contains(super))

@@ -23,8 +23,13 @@ bool LiveJournal(const QString& journal);
 /// The super-journal a journal names (its full path), or an empty string when it names none.
 QString SuperJournalOf(const QString& journal);
 
+/// The super-journal a journal names: its full path, or where that is gone (the folder was moved or
+/// restored elsewhere) the file of its name beside the journal when there is one.
+QString SuperJournalBeside(const QString& super, const QString& journal);
+
 /// The VFS of the table connections: the default VFS, except that a super-journal SQLite only read
-/// to play a journal back is never deleted by it. SQLite deletes one that lists no journal still
+/// to play a journal back is never deleted by it, and that a super-journal named by a path that is
+/// gone is looked for beside the journal (SuperJournalBeside). SQLite deletes one that lists no journal still
 /// naming it; a damaged one lists none, and deleting it would turn the other files' hot journals
 /// into finished ones that are dropped unplayed. RemoveOrphanSuperJournals removes it later.
 sqlite3_vfs* TableVfs();
@@ -33,8 +38,47 @@ sqlite3_vfs* TableVfs();
 /// deleted; files inside folder are written as usual. Valid until the next call.
 sqlite3_vfs* SandboxVfs(const QString& folder);
 
+/// The lock every program takes on a folder of tables (on the folder itself, so a folder that cannot
+/// be written needs no file): shared while it commits over several files (the open's lock taken on
+/// every file of a connection is such a commit too), as its super-journal stands in the folder
+/// before any journal names it; exclusive to remove orphaned super-journals.
+/// Where the folder cannot be opened, nothing is locked.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    /// Waits for the lock shared.
+    void lockShared();
+    /// Takes the lock exclusive unless another holds it; false when it did not.
+    bool tryLockExclusive();
+    void unlock();
+
+    /// Holds a folder's lock shared while it lives.
+    class Shared
+    {
+    public:
+        explicit Shared(FolderLock& lock)
+            : lock_(lock)
+        {
+            lock_.lockShared();
+        }
+        ~Shared() { lock_.unlock(); }
+        Shared(const Shared&) = delete;
+        Shared& operator=(const Shared&) = delete;
+
+    private:
+        FolderLock& lock_;
+    };
+
+private:
+    int fd_ = -1;
+};
+
 /// Removes the super-journals of the anchors in folder that no journal names any more: left by a
 /// process killed while it wrote one, or kept by TableVfs after the last journal was played back.
 /// The journals looked at are those in folder, those beside the files its links name, and those a
-/// super-journal lists.
+/// super-journal lists. Nothing is removed while another holds the folder's lock.
 void RemoveOrphanSuperJournals(const QString& folder);

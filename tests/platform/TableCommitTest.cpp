@@ -48,9 +48,19 @@ QString commitTestFile(const QString& name)
 struct ShimFile {
     sqlite3_file base;
     sqlite3_file* real;
+    bool super;
 };
 sqlite3_vfs* realVfs = nullptr;
 int syncsBeforeKill = 0;
+
+// A pause at the sync of a super-journal: the process says so on one pipe, waits for a word on
+// the other, and is then killed before its k-th sync from there on.
+struct Pause {
+    int say = -1;
+    int wait = -1;
+    int killAt = 0;
+};
+Pause pauseAtSuper;
 
 sqlite3_file* real(sqlite3_file* f)
 {
@@ -74,6 +84,13 @@ int shimTruncate(sqlite3_file* f, sqlite3_int64 n)
 }
 int shimSync(sqlite3_file* f, int flags)
 {
+    if (reinterpret_cast<ShimFile*>(f)->super && pauseAtSuper.say >= 0) {
+        char c = 0;
+        (void)!::write(pauseAtSuper.say, &c, 1);
+        (void)!::read(pauseAtSuper.wait, &c, 1);
+        pauseAtSuper.say = -1;
+        syncsBeforeKill = pauseAtSuper.killAt;
+    }
     if (--syncsBeforeKill == 0)
         raise(SIGKILL);
     return real(f)->pMethods->xSync(real(f), flags);
@@ -114,6 +131,7 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
 {
     auto* s = reinterpret_cast<ShimFile*>(f);
     s->real = reinterpret_cast<sqlite3_file*>(s + 1);
+    s->super = (flags & SQLITE_OPEN_SUPER_JOURNAL) != 0;
     std::memset(s->real, 0, static_cast<size_t>(realVfs->szOsFile));
     const int rc = realVfs->xOpen(realVfs, name, s->real, flags, out);
     s->base.pMethods = s->real->pMethods ? &shimMethods : nullptr;
@@ -175,7 +193,7 @@ void createFiles(bool throughLinks)
     }
 }
 
-// A booking: newBets rows of 10 Kč and the fund debited by their price, in one scope.
+// A booking: newBets more rows of 10 Kč and the fund debited by their price, in one scope.
 void book()
 {
     TTable bets;
@@ -193,7 +211,7 @@ void book()
     }
     fund.First();
     fund.Edit();
-    fund.FieldByName("Stav").SetAsInteger(initialFund - 10 * newBets);
+    fund.FieldByName("Stav").SetAsInteger(fund.FieldByName("Stav").AsInteger() - 10 * newBets);
     fund.Post();
     tx.Commit();
 }
@@ -548,4 +566,219 @@ TEST(TableCommit, AFolderOrFileThatCannotBeWrittenIsRefusedWithItsCauseAndLeftAs
     }
     commitFolder.clear();
     QDir(QString::fromLocal8Bit(folder)).removeRecursively();
+}
+
+namespace
+{
+
+// The files of the folder this process holds open under a name they no longer have.
+QStringList unnamedOpenFiles()
+{
+    const QString folder = QFileInfo(commitTestFile({})).canonicalFilePath() + QLatin1Char('/');
+    QStringList found;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        const QString path = n > 0 ? QFile::decodeName(QByteArray(target, int(n))) : QString();
+        if (path.startsWith(folder) && path.endsWith(QLatin1String(" (deleted)")))
+            found << path;
+    }
+    return found;
+}
+
+// Both files open, the bets or the fund first, as this process finds them.
+struct Seen {
+    QString refused;
+    int rows = -1;
+    qint64 state = -1;
+    QStringList unnamed;
+};
+
+Seen openBoth(bool betsFirst)
+{
+    Seen seen;
+    try {
+        TTable bets;
+        bets.SetTableName(commitTestFile(betsFile));
+        TTable fund;
+        fund.SetTableName(commitTestFile(fundFile));
+        TTable* order[] = { &bets, &fund };
+        if (!betsFirst)
+            std::swap(order[0], order[1]);
+        for (TTable* t : order)
+            t->Open();
+        seen.rows = bets.RecordCount();
+        fund.First();
+        seen.state = fund.FieldByName("Stav").AsInteger();
+        seen.unnamed = unnamedOpenFiles();
+    } catch (const KvelorError& e) {
+        seen.refused = e.text();
+    }
+    return seen;
+}
+
+// Whole bookings, up to bookings of them, each with its debit; no file held open without a name.
+void expectAgreeing(const Seen& seen, int bookings)
+{
+    ASSERT_TRUE(seen.refused.isEmpty()) << seen.refused.toStdString();
+    EXPECT_EQ(seen.rows % newBets, 0) << seen.rows;
+    EXPECT_LE(seen.rows, bookings * newBets);
+    EXPECT_EQ(seen.state, initialFund - 10 * seen.rows) << seen.rows << " rows";
+    EXPECT_TRUE(seen.unnamed.isEmpty()) << "held open without a name: "
+                                        << seen.unnamed.join(QLatin1String(", ")).toStdString();
+}
+
+} // namespace
+
+namespace
+{
+
+// A child that opens both files (playing back what a crash left), says on exit 5 that it holds a
+// file of the folder open without a name, and books again, killed before its k-th sync from then
+// on or, given a pause, from the pause on.
+pid_t startBooking(int k, bool betsFirst, Pause pause = {})
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        installKillAtSync(-1);
+        try {
+            TTable bets;
+            bets.SetTableName(commitTestFile(betsFile));
+            TTable fund;
+            fund.SetTableName(commitTestFile(fundFile));
+            (betsFirst ? bets : fund).Open();
+            (betsFirst ? fund : bets).Open();
+            if (!unnamedOpenFiles().isEmpty())
+                _exit(5);
+            if (pause.say >= 0)
+                pauseAtSuper = { pause.say, pause.wait, k };
+            else
+                syncsBeforeKill = k;
+            book();
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    return pid;
+}
+
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+} // namespace
+
+// True when a journal of the folder would be played back.
+bool liveJournalLeft()
+{
+    for (const QString& e : QDir(commitTestFile({})).entryList({ QStringLiteral("*-journal") }, QDir::Files)) {
+        const QByteArray bytes = ReadWholeFile(commitTestFile(e));
+        if (!bytes.isEmpty() && bytes[0] != 0)
+            return true;
+    }
+    return false;
+}
+
+// In the run that recovered from a crash in the middle of a booking (its journals played back) or
+// after a booking that ended (SQLite's emptied journals left beside the files), a second booking
+// killed at any sync: both files agree, whichever file each run opened first.
+TEST(TableCommit, ASecondCrashInTheRunThatRecoveredLeavesBothFilesAgreeing)
+{
+    int played = 1;
+    while (!crashAt(played) || !liveJournalLeft())
+        ASSERT_LT(++played, 100) << "no crash left a journal to play back";
+    for (const int first : { played, 1000 }) {
+        SCOPED_TRACE(first == played ? "after a playback" : "after a booking that ended");
+        crashAt(first);
+        const auto crashed = folderFiles();
+        for (const bool betsFirst : { true, false }) {
+            for (int second = 1;; ++second) {
+                SCOPED_TRACE(testing::Message()
+                    << "second crash before sync " << second << (betsFirst ? ", bets" : ", fund") << " opened first");
+                restoreFolder(crashed);
+                const int status = waitFor(startBooking(second, betsFirst));
+                ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+                    << "exit " << WEXITSTATUS(status);
+                expectAgreeing(openBoth(second % 2), 2);
+                if (!WIFSIGNALED(status))
+                    break;
+                ASSERT_LT(second, 100);
+            }
+        }
+    }
+}
+
+// A second program opens and closes a table of the folder while the first waits between writing
+// its super-journal and naming it in its journals; the first is then killed before any later sync:
+// both files agree, and the second program neither took nor removed the first one's anchor.
+TEST(TableCommit, ASecondProgramDuringAMultiFileCommitLeavesItsSuperJournalAndAnchorAlone)
+{
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(testing::Message() << "killed before sync " << k << " after the pause");
+        restoreFolder({});
+        createFiles(false);
+        {
+            TTable other;
+            other.SetTableName(commitTestFile(QStringLiteral("Jina.db")));
+            other.AddFieldDef("X", FieldType::Long);
+            other.CreateTable();
+        }
+        int say[2], wait[2];
+        ASSERT_EQ(pipe(say), 0);
+        ASSERT_EQ(pipe(wait), 0);
+        const pid_t pid = startBooking(k, k % 2, { say[1], wait[0], k });
+        ::close(say[1]);
+        ::close(wait[0]);
+        char c = 0;
+        ASSERT_EQ(::read(say[0], &c, 1), 1) << "no pause at the super-journal";
+        const QStringList supers = superJournals();
+        ASSERT_EQ(supers.size(), 1);
+        const QString anchor = supers[0].left(supers[0].lastIndexOf(QLatin1String("-mj")));
+        {
+            TTable other;
+            other.SetTableName(commitTestFile(QStringLiteral("Jina.db")));
+            other.Open();
+        }
+        EXPECT_TRUE(QFileInfo::exists(anchor));
+        EXPECT_EQ(superJournals(), supers);
+        ASSERT_EQ(::write(wait[1], &c, 1), 1);
+        const int status = waitFor(pid);
+        ::close(say[0]);
+        ::close(wait[1]);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        expectAgreeing(openBoth(k % 2), 1);
+        if (!WIFSIGNALED(status))
+            break;
+        ASSERT_LT(k, 100);
+    }
+}
+
+// A folder moved elsewhere after a crash at any sync of a booking: both files agree, whichever is
+// opened first.
+TEST(TableCommit, AFolderMovedAfterACrashComesBackWhole)
+{
+    const QString from = QDir(TestHome()).filePath(QStringLiteral("puvodni"));
+    const QString to = QDir(TestHome()).filePath(QStringLiteral("jinde/presunuta"));
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(testing::Message() << "crash before sync " << k);
+        QDir(from).removeRecursively();
+        QDir(to).removeRecursively();
+        bool killed = false;
+        {
+            const InFolder in(from);
+            killed = crashAt(k);
+        }
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        ASSERT_TRUE(QDir().rename(from, to));
+        const InFolder in(to);
+        expectAgreeing(openBoth(k % 2), 1);
+        if (!killed)
+            break;
+        ASSERT_LT(k, 100);
+    }
 }
