@@ -85,7 +85,7 @@ TableLayout playerLayout(const QString& file, const QString& messageName)
     TableLayout t;
     t.file = file;
     t.messageName = messageName;
-    t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, 30 } };
+    t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, PlayerNameLength } };
     // The deposits and balances are money: 64-bit whole Kč.
     for (const char* n : { "FondP", "Stav", "PocetS", "PocetV", "FondF", "StavF", "PocetFS", "PocetFV" }) {
         const QString name = QString::fromLatin1(n);
@@ -101,8 +101,8 @@ TableLayout lotteryBetLayout(const QString& file, const QString& messageName)
     TableLayout t;
     t.file = file;
     t.messageName = messageName;
-    t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, 30 }, { QStringLiteral("Cislo"), FieldType::Long },
-        { QStringLiteral("Datum"), FieldType::Date } };
+    t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, PlayerNameLength },
+        { QStringLiteral("Cislo"), FieldType::Long }, { QStringLiteral("Datum"), FieldType::Date } };
     add(t.fields, numbered(QStringLiteral("C"), 1, 14, FieldType::Short));
     add(t.fields,
         { { QStringLiteral("Sazka"), FieldType::Alpha, 10 }, { QStringLiteral("Vyhra"), FieldType::Number },
@@ -148,8 +148,8 @@ const TableLayout& St10BetTableLayout()
         TableLayout t;
         t.file = BetTableFile;
         t.messageName = QStringLiteral("Sazka.db");
-        t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, 30 }, { QStringLiteral("Cislo"), FieldType::Long },
-            { QStringLiteral("Datum"), FieldType::Date } };
+        t.fields = { { QStringLiteral("Jmeno"), FieldType::Alpha, PlayerNameLength },
+            { QStringLiteral("Cislo"), FieldType::Long }, { QStringLiteral("Datum"), FieldType::Date } };
         add(t.fields, numbered(QStringLiteral("C"), 1, 10, FieldType::Short));
         add(t.fields,
             { { QStringLiteral("Sazka"), FieldType::Alpha, 10 }, { QStringLiteral("Vyhra"), FieldType::Number },

@@ -35,6 +35,9 @@ inline const QString PrintTableFile = QStringLiteral("Tisk.db");
 inline const QString SystemPrintTableFile = QStringLiteral("TiskRoz.db");
 inline const QString ScratchTableFile = QStringLiteral("Pom.db");
 
+/// The characters of a player's name ("Jmeno" of the player and bet tables).
+constexpr int PlayerNameLength = 30;
+
 /// The draw table of a game: "Data.db", "DataS.db", "Data40.db", with the primary index "Dat"
 /// and the descending index on Datum, "DatumOk" in Šťastných 10 and "DatOk" in the other games.
 const TableLayout& DrawTableLayout(GameId game);

@@ -286,7 +286,7 @@ TEST(SInit, StoredSizesAndTextLimits)
     s->Adresar = QString(120, QLatin1Char('a'));
     s->Posledni = QString(40, QLatin1Char('p'));
     s->Od[3] = QStringLiteral("01.01.2001xyz");
-    w.CurrentPlayer = QStringLiteral("Jan Nepomuk Křtitel Novák");
+    w.CurrentPlayer = QStringLiteral("Jan Nepomuk Křtitel Novák Ústí"); // 30 characters, a whole name
     s.reset();
 
     const QString key = GameKeyPath(GameId::Sportka);
@@ -311,8 +311,7 @@ TEST(SInit, StoredSizesAndTextLimits)
     EXPECT_EQ(r->Adresar, QString(95, QLatin1Char('a')));
     EXPECT_EQ(r->Posledni, QString(30, QLatin1Char('p')));
     EXPECT_EQ(r->Od[3], "01.01.2001xy");
-    // A name longer than 20 characters keeps its first 20.
-    EXPECT_EQ(r->KdoS, "Jan Nepomuk Křtitel ");
+    EXPECT_EQ(r->KdoS, "Jan Nepomuk Křtitel Novák Ústí");
 }
 
 TEST(SInit, MarkerWithMissingValuesLeavesZeros)
@@ -393,27 +392,35 @@ TEST(SInit, ClosingSportkaLeavesTheOtherKeysAlone)
     EXPECT_EQ(s->CastkaZ, 5);
 }
 
-TEST(SInit, BadValueStopsReadingWithWarning)
+TEST(SInit, BadValuesArePassedOverAndEachIsNamed)
 {
     Write(ProgramKey, "First1", 1, 1);
     const QString key = GameKeyPath(GameId::St10);
     WriteText(key, "D1", "01.01.2020");
     Write(key, "Dni", 70000, 4); // stored wider than its 2 bytes
     Write(key, "Top1", 12, 1);
+    Write(key, "Sance", 20, 2);
+    Write(key, "VypR", 40, 1);
     FakeGameWindow w(GameId::St10);
     auto s = Load();
     ASSERT_EQ(Prompts().messages.size(), 1u);
-    EXPECT_TRUE(Prompts().messages[0].text.startsWith("Nastala chyba při čtení inicializačních údajů\r"));
-    EXPECT_TRUE(Prompts().messages[0].text.contains("Dni"));
+    const QString text = Prompts().messages[0].text;
+    EXPECT_TRUE(text.startsWith("Nastala chyba při čtení inicializačních údajů\r"));
+    EXPECT_TRUE(text.contains("„Dni“")) << text.toStdString();
+    EXPECT_TRUE(text.contains("„Sance“")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Top1")) << text.toStdString();
     EXPECT_EQ(Prompts().messages[0].type, MsgType::Warning);
     EXPECT_EQ(s->D1, "01.01.2020");
+    EXPECT_EQ(s->Top1, 12);
+    EXPECT_EQ(s->VypR, 40);
+    // A value passed over keeps its first-run default.
     EXPECT_EQ(s->Dni, 0);
-    EXPECT_EQ(s->Top1, 0);
+    EXPECT_EQ(s->Sance, 10);
     EXPECT_TRUE(s->IsLoaded());
 }
 
 // A settings file mended by hand: a number stored wider than its field, or a text where a
-// number belongs, stops reading with the warning that names the value.
+// number belongs, is named in the warning and passed over; the values after it are read.
 TEST(SInit, HandMendedFileWithWrongSizeOrTypeWarns)
 {
     struct Case {
@@ -441,7 +448,7 @@ TEST(SInit, HandMendedFileWithWrongSizeOrTypeWarns)
         EXPECT_TRUE(Prompts().messages[0].text.startsWith("Nastala chyba při čtení inicializačních údajů\r")) << c.line;
         EXPECT_TRUE(Prompts().messages[0].text.contains(QString::fromLatin1(c.named))) << c.line;
         EXPECT_EQ(s->D1, "01.01.2020") << c.line;
-        EXPECT_EQ(s->P32V, 0) << c.line << ": reading stopped at the bad value";
+        EXPECT_EQ(s->P32V, 1) << c.line << ": reading goes on past the bad value";
     }
     // The same values at their own sizes read without a word.
     Prompts().messages.clear();
@@ -461,6 +468,120 @@ TEST(SInit, HandMendedFileWithWrongSizeOrTypeWarns)
     EXPECT_EQ(s->Sance, 99);
     EXPECT_EQ(s->Panel, 1);
 }
+
+// The values of a key as stored: a number's bytes, or a text.
+struct StoredValue {
+    QString name;
+    bool text = false;
+    QByteArray bytes;
+};
+
+std::vector<StoredValue> StoredValues(const QString& key)
+{
+    RegistryKey k;
+    k.OpenKey(key, false);
+    std::vector<StoredValue> out;
+    for (const QString& name : k.GetValueNames()) {
+        const bool number = k.ReadUnsigned(name, 8).has_value();
+        out.push_back({ name, !number, *k.ReadRaw(name) });
+    }
+    return out;
+}
+
+qint64 ValueOf(const QByteArray& bytes)
+{
+    qint64 n = 0;
+    for (int i = 0; i < bytes.size(); ++i)
+        n |= qint64(quint8(bytes[i])) << (8 * i);
+    return n;
+}
+
+void Restore(const QString& key, const std::vector<StoredValue>& values)
+{
+    RegistryKey k;
+    k.CreateKey(key);
+    for (const StoredValue& v : values) {
+        if (v.text)
+            k.WriteString(v.name, QString::fromUtf8(v.bytes), 100);
+        else
+            k.WriteInteger(v.name, ValueOf(v.bytes), int(v.bytes.size()));
+    }
+    k.Flush();
+}
+
+// Gives every value of a key but the markers a number or text unlike its default and neighbours.
+std::vector<StoredValue> Vary(const QString& key)
+{
+    std::vector<StoredValue> values = StoredValues(key);
+    int i = 0;
+    for (StoredValue& v : values) {
+        ++i;
+        if (v.name.startsWith(QLatin1String("First")) || v.name == StartValueName)
+            continue;
+        if (v.text)
+            v.bytes = QStringLiteral("%1 %2").arg(v.name.left(3)).arg(i).toUtf8();
+        else
+            v.bytes[0] = char(i % 250 + 1);
+    }
+    Restore(key, values);
+    return values;
+}
+
+// One value of the wrong size, in any key: the start names it and reads every other value; the
+// close writes every other value back as it was and keeps the bad one as the user left it.
+class SInitBadValue : public ::testing::TestWithParam<GameId>
+{
+};
+
+TEST_P(SInitBadValue, EveryOtherValueSurvivesAStartAndAClose)
+{
+    const GameId g = GetParam();
+    {
+        FakeGameWindow w(g);
+        Load();
+    }
+    // Settings after some sessions.
+    const std::vector<StoredValue> game = Vary(GameKeyPath(g));
+    const std::vector<StoredValue> program = Vary(ProgramKey);
+    const auto stored = [](const std::vector<StoredValue>& values, const char* name) {
+        for (const StoredValue& v : values)
+            if (v.name == QLatin1String(name))
+                return v.bytes;
+        return QByteArray();
+    };
+    for (const auto& [key, values] : { std::pair { GameKeyPath(g), &game }, { ProgramKey, &program } }) {
+        for (const StoredValue& bad : *values) {
+            if (bad.text || bad.name.startsWith(QLatin1String("First")) || bad.name == StartValueName)
+                continue;
+            const QString what = key + ": " + bad.name;
+            Prompts().messages.clear();
+            const int badSize = int(bad.bytes.size()) + 1;
+            Write(key, bad.name, ValueOf(bad.bytes), badSize);
+            {
+                FakeGameWindow w(g);
+                w.CurrentPlayer = QString::fromUtf8(stored(game, "Kdo"));
+                w.CurrentBetFilter = QString::fromUtf8(stored(game, "Fil"));
+                // The tab opened at start is the default when its value was passed over.
+                w.page = bad.name == "Page" ? 0 : int(ValueOf(stored(game, "Page")));
+                Load();
+            }
+            ASSERT_EQ(Prompts().messages.size(), 1u) << what.toStdString();
+            EXPECT_TRUE(Prompts().messages[0].text.contains("„" + bad.name + "“")) << what.toStdString();
+            for (const auto& [k, all] : { std::pair { GameKeyPath(g), &game }, { ProgramKey, &program } })
+                for (const StoredValue& v : *all) {
+                    const bool isBad = k == key && v.name == bad.name;
+                    EXPECT_EQ(Raw(k, v.name).value_or("missing").size(), isBad ? badSize : v.bytes.size())
+                        << what.toStdString() << ", " << v.name.toStdString();
+                    if (!isBad)
+                        EXPECT_EQ(Raw(k, v.name), v.bytes) << what.toStdString() << ", " << v.name.toStdString();
+                }
+            Restore(key, *values);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGames, SInitBadValue, ::testing::Values(GameId::St10, GameId::Sportka, GameId::Ze40),
+    [](const auto& info) { return std::string(Game(info.param).registryKey); });
 
 TEST(SInit, FailedSaveWarnsAndFreesTheObject)
 {

@@ -1,5 +1,6 @@
 #include "shell/bets/F_Hrac.h"
 
+#include "common/GameTables.h"
 #include "platform/Errors.h"
 #include "platform/KeyFilter.h"
 #include "platform/Table.h"
@@ -19,7 +20,7 @@ TFHrac::TFHrac(QWidget* parent)
     HelpContext = 999;
     auto* g = new QGridLayout(Body);
     Edit1 = new QLineEdit(Body);
-    Edit1->setMaxLength(30);
+    Edit1->setMaxLength(PlayerNameLength);
     Edit2 = new QLineEdit(Body);
     Edit2->setMaxLength(7);
     Edit3 = new QLineEdit(Body);

@@ -1,5 +1,6 @@
 #include "shell/start/SInit.h"
 
+#include "common/GameTables.h"
 #include "common/Games.h"
 #include "platform/Prompter.h"
 #include "platform/Registry.h"
@@ -12,6 +13,7 @@ namespace
 
 const QString ReadWarning = QStringLiteral("Nastala chyba při čtení inicializačních údajů\r");
 const QString WriteWarning = QStringLiteral("Nastala chyba při zapisování inicializačních údajů\r");
+const QString DefaultsUsedText = QStringLiteral("Místo těchto hodnot platí výchozí nastavení.");
 const QString VyhraValue = QStringLiteral("Vyhra");
 
 // Texts pass through a transfer buffer of 96 characters, so a stored text holds at most 95.
@@ -86,6 +88,35 @@ void WriteValue(RegistryKey& key, const Value& v)
         v.field);
 }
 
+// The field as it would be written, to tell whether it changed.
+QString Snapshot(const Value& v)
+{
+    return std::visit(
+        [](auto* f) {
+            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(f)>, QString>)
+                return *f;
+            else
+                return QString::number(qint64(*f));
+        },
+        v.field);
+}
+
+// Copies the field of `from` (the same value of another settings object) into the field of `to`.
+void CopyField(const Value& from, const Value& to)
+{
+    std::visit(
+        [&](auto* f) {
+            using P = decltype(f);
+            *f = *std::get<P>(from.field);
+        },
+        to.field);
+}
+
+QString UnreadId(const QString& keyPath, const QString& name)
+{
+    return keyPath.toLower() + QLatin1Char('\\') + name.toLower();
+}
+
 // Every value of a game key in the order they are written; loading reads the same list.
 std::vector<Value> GameValues(TSInit& s, GameId g)
 {
@@ -101,7 +132,7 @@ std::vector<Value> GameValues(TSInit& s, GameId g)
         text("StrC", &s.StrC, 100),
         text("StrE", &s.StrE, 100),
         { QStringLiteral("Vyber"), 1, &s.Vyber },
-        text("Kdo", pick(s.Kdo, s.KdoS, s.KdoZ), 20),
+        text("Kdo", pick(s.Kdo, s.KdoS, s.KdoZ), PlayerNameLength),
         text("Fil", pick(s.Fil, s.FilS, s.FilZ), 20),
         text("Posledni", &s.Posledni, 30),
         { QStringLiteral("Page"), 1, pick(s.Page, s.PageS, s.PageZ) },
@@ -230,6 +261,22 @@ void FirstRunDefaults(TSInit& s, GameId g)
     s.StrE = DefaultStrE;
 }
 
+// The values every start sets before reading.
+void StartDefaults(TSInit& s)
+{
+    s.A1 = clYellow;
+    s.A2 = clRed;
+    s.B1 = clRed;
+    s.B2 = clWhite;
+    s.C1 = clLime;
+    s.C2 = clBlue;
+    s.V1 = clRed;
+    s.V2 = clYellow;
+    s.Kurzor = 1;
+    s.Vyber = 1;
+    s.Adresar.clear();
+}
+
 void CreateGameKeys()
 {
     RegistryKey key;
@@ -261,43 +308,72 @@ int PomerCount(GameId g)
 
 void LoadSettings(TSInit* s)
 {
-    s->A1 = clYellow;
-    s->A2 = clRed;
-    s->B1 = clRed;
-    s->B2 = clWhite;
-    s->C1 = clLime;
-    s->C2 = clBlue;
-    s->V1 = clRed;
-    s->V2 = clYellow;
-    s->Kurzor = 1;
-    s->Vyber = 1;
-    s->Adresar.clear();
+    StartDefaults(*s);
     s->loaded_ = true;
+
+    // Every value counts as unread until its read succeeds (or finds it missing), so a load that
+    // fails part-way leaves nothing to be written back over what it did not read.
+    s->unread_.clear();
+    auto markUnread = [s](const QString& path, const std::vector<Value>& values) {
+        for (const Value& v : values)
+            s->unread_.insert(UnreadId(path, v.name), Snapshot(v));
+    };
+    markUnread(ProgramKey, ProgramValues(*s));
+    for (GameId g : AllGames)
+        if (WindowOpen(g))
+            markUnread(GameKeyPath(g), GameValues(*s, g));
+
+    QStringList problems;
+    // A value that cannot be read keeps the field's default and is named in the warning.
+    auto read = [&](const RegistryKey& key, const Value& v, const Value* fallback) {
+        const QString id = UnreadId(key.CurrentPath(), v.name);
+        try {
+            ReadValue(key, v);
+            s->unread_.remove(id);
+        } catch (const std::exception& e) {
+            problems << ErrorText(e);
+            if (fallback)
+                CopyField(*fallback, v);
+            if (s->unread_.contains(id))
+                s->unread_.insert(id, Snapshot(v));
+        }
+    };
 
     try {
         CreateGameKeys();
         RegistryKey program;
         program.CreateKey(ProgramKey);
-        ReadValue(program, { VyhraValue, 4, &s->Vyhra });
+        read(program, { VyhraValue, 4, &s->Vyhra }, nullptr);
         for (const Value& v : ProgramValues(*s))
-            ReadValue(program, v);
+            read(program, v, nullptr);
 
         for (GameId g : AllGames)
-            if (WindowOpen(g) && !program.ValueExists(FirstRunMarker(g)))
+            if (WindowOpen(g) && !program.ValueExists(FirstRunMarker(g))) {
                 FirstRunDefaults(*s, g);
+                for (const Value& v : GameValues(*s, g))
+                    s->unread_.remove(UnreadId(GameKeyPath(g), v.name));
+            }
 
         for (GameId g : AllGames) {
             if (!WindowOpen(g) || !program.ValueExists(FirstRunMarker(g)))
                 continue;
+            TSInit defaults;
+            StartDefaults(defaults);
+            FirstRunDefaults(defaults, g);
+            const std::vector<Value> fallbacks = GameValues(defaults, g);
+            const std::vector<Value> values = GameValues(*s, g);
             RegistryKey key;
             key.OpenKey(GameKeyPath(g), true);
-            for (const Value& v : GameValues(*s, g))
-                ReadValue(key, v);
+            for (size_t i = 0; i < values.size(); ++i)
+                read(key, values[i], &fallbacks[i]);
         }
     } catch (const std::exception& e) {
-        // The game starts with what was read up to the failing value.
-        MessageDlg(ReadWarning + ErrorText(e), MsgType::Warning, mbOK);
+        // The game starts with what was read; what was not is kept in the registry.
+        problems << ErrorText(e);
     }
+    if (!problems.isEmpty())
+        MessageDlg(ReadWarning + problems.join(QLatin1Char('\r')) + QLatin1Char('\r') + DefaultsUsedText,
+            MsgType::Warning, mbOK);
 }
 
 TSInit::~TSInit()
@@ -311,8 +387,14 @@ TSInit::~TSInit()
         CreateGameKeys();
         RegistryKey program;
         program.CreateKey(ProgramKey);
+        // A value the load could not read is written only when the program has changed it.
+        auto write = [this](RegistryKey& key, const Value& v) {
+            const auto unread = unread_.constFind(UnreadId(key.CurrentPath(), v.name));
+            if (unread == unread_.cend() || *unread != Snapshot(v))
+                WriteValue(key, v);
+        };
         for (const Value& v : ProgramValues(*this))
-            WriteValue(program, v);
+            write(program, v);
         program.Flush();
 
         for (GameId g : AllGames) {
@@ -327,7 +409,7 @@ TSInit::~TSInit()
             RegistryKey key;
             key.OpenKey(GameKeyPath(g), true);
             for (const Value& v : GameValues(*this, g))
-                WriteValue(key, v);
+                write(key, v);
             key.Flush();
 
             program.OpenKey(ProgramKey, true);

@@ -4,6 +4,7 @@
 #include "common/Games.h"
 #include "platform/Colors.h"
 
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -85,13 +86,17 @@ public:
 private:
     friend void LoadSettings(TSInit* s);
     bool loaded_ = false;
+    /// Values the load could not read, by key and name, with the field as the load left it: a
+    /// value still so at the save is not written, so the stored one is kept.
+    QMap<QString, QString> unread_;
 };
 
 /// The settings object; set only while a game is open.
 inline TSInit* Settings = nullptr;
 
-/// Fills s from the registry for the game whose window is open. A failure shows a warning and
-/// leaves the values read so far.
+/// Fills s from the registry for the game whose window is open. A value that cannot be read is
+/// passed over (the field keeps its first-run default) and the rest are read; one warning names
+/// every such value.
 void LoadSettings(TSInit* s);
 
 /// The registry key of a game under the program key ("...\\St10").
