@@ -239,8 +239,14 @@ private:
 
 int QtPrompter::runModal(QWidget* window)
 {
-    if (auto* dlg = qobject_cast<QDialog*>(window))
-        return dlg->exec() == QDialog::Accepted ? mrOk : (dlg->result() > 1 ? dlg->result() : mrCancel);
+    if (auto* dlg = qobject_cast<QDialog*>(window)) {
+        // A dialog deleted while it runs (by a handler inside its loop) is not touched afterwards.
+        QPointer<QDialog> alive(dlg);
+        const int r = dlg->exec();
+        if (!alive)
+            return mrCancel;
+        return r == QDialog::Accepted ? mrOk : (dlg->result() > 1 ? dlg->result() : mrCancel);
+    }
     QPointer<QWidget> guard(window);
     QEventLoop loop;
     ModalWatcher watcher(&loop);

@@ -4,7 +4,10 @@
 #include "support/TestSupport.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,16 @@ TEST(Prompter, ScriptedAnswersAndRecordsMessages)
     EXPECT_EQ(Prompts().texts(), QStringList({ QStringLiteral("Opravdu?"), QStringLiteral("Chyba !!!") }));
     EXPECT_EQ(Prompts().beeps(), 1);
     EXPECT_FALSE(InputQuery(QStringLiteral("a"), QStringLiteral("b")).has_value());
+}
+
+// A dialog deleted by a handler of its own modal loop ends the run; the run then leaves it alone.
+TEST(Prompter, ADialogDeletedWhileItRunsIsNotTouchedAfterwards)
+{
+    QtPrompter qt;
+    QPointer<QDialog> d = new QDialog;
+    QTimer::singleShot(0, d, [&d] { delete d; });
+    EXPECT_EQ(qt.runModal(d), mrCancel);
+    EXPECT_TRUE(d.isNull());
 }
 
 TEST(Dates, DayNumbersAndTextForms)

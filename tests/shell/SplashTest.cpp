@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "shell/start/GameStart.h"
+#include "shell/start/Inforamce.h"
 #include "shell/start/MbHint.h"
 #include "shell/start/SInit.h"
 #include "shell/start/uNTCursor.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -345,6 +347,30 @@ TEST_F(Launcher, AboutBoxRunsWhileTheLauncherIsHidden)
     SplashForm->Informace1Click();
     EXPECT_EQ(seen.className, "TInfo");
     EXPECT_FALSE(seen.launcherHidden);
+}
+
+// "Informace" from the tray while the launcher's about box is open brings that box to the front
+// instead of running it a second time.
+TEST_F(Launcher, TheTrayRaisesTheOpenAboutBox)
+{
+    struct QtDialogs {
+        std::unique_ptr<Prompter> scripted = SetPrompter(std::make_unique<QtPrompter>());
+        ~QtDialogs() { SetPrompter(std::move(scripted)); }
+    } qtDialogs;
+    TInfo* open = nullptr;
+    bool sameBoxOpenAfterTray = false;
+    QTimer::singleShot(0, SplashForm, [&] {
+        open = Info;
+        SplashForm->Informace1Click();
+        sameBoxOpenAfterTray = Info && Info == open && Info->isVisible();
+        if (Info)
+            Info->Button1Click();
+    });
+    SplashForm->Button5Click();
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(sameBoxOpenAfterTray);
+    EXPECT_EQ(Info, nullptr);
+    EXPECT_TRUE(SplashForm->isVisible());
 }
 
 TEST_F(Launcher, FileManagerRunsWhileTheLauncherIsHidden)

@@ -188,8 +188,21 @@ void TInfo::Timer1Timer()
 
 void ShowAboutBox(QWidget* parent)
 {
+    // Asked again while it runs (the tray's item over the launcher's box): the open box comes to
+    // the front; a second modal run of it would end in its deletion under the first.
+    static bool running = false;
+    if (running && Info) {
+        Info->show();
+        Info->raise();
+        Info->activateWindow();
+        return;
+    }
     if (!Info)
         Info = new TInfo(parent);
+    running = true;
+    struct Done {
+        ~Done() { running = false; }
+    } done;
     RunModal(Info);
     delete Info;
 }
