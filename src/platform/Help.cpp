@@ -11,6 +11,14 @@ namespace
 {
 QString helpName;
 
+// Where the desktop has no browser or mail program the user gets the address to copy.
+const QString NoBrowserText
+    = QStringLiteral("Stránku se nepodařilo otevřít, v počítači není nastaven webový prohlížeč.\r"
+                     "Adresu si můžete zkopírovat:\r\r%1");
+const QString NoMailProgramText
+    = QStringLiteral("Zprávu se nepodařilo otevřít, v počítači není nastaven poštovní program.\r"
+                     "Adresu si můžete zkopírovat:\r\r%1");
+
 UrlOpener& Opener()
 {
     static UrlOpener opener = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
@@ -85,7 +93,13 @@ QUrl LinkUrl(const QString& text)
 bool OpenLink(const QString& text)
 {
     const QUrl u = LinkUrl(text);
-    return u.isValid() && Opener()(u);
+    if (!u.isValid())
+        return false;
+    if (Opener()(u))
+        return true;
+    const bool mail = u.scheme() == QLatin1String("mailto");
+    MessageDlg((mail ? NoMailProgramText : NoBrowserText).arg(mail ? u.path() : u.toString()), MsgType::Warning, mbOK);
+    return false;
 }
 
 UrlOpener SetUrlOpener(UrlOpener opener)

@@ -19,7 +19,8 @@ bool ShowHelpContents();
 /// The URL a link text stands for: http(s) and mailto as given, "www.x.cz" as http, an e-mail
 /// address as mailto; an invalid URL for anything else.
 QUrl LinkUrl(const QString& text);
-/// Opens a link; false when it is not an allowed address or cannot be opened.
+/// Opens a link; false when it is not an allowed address or cannot be opened (the user is then
+/// shown the address).
 bool OpenLink(const QString& text);
 
 /// Replaces how URLs are opened (tests record them instead); returns the previous opener.

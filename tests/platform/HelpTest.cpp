@@ -60,6 +60,31 @@ TEST_F(HelpOpener, OpenLinkUsesTheOpenerOnlyForAllowedLinks)
     EXPECT_EQ(opened[0].toString(), "http://www.torvy.cz");
 }
 
+// Without a browser or mail program nothing opens; the user is told so and given the address.
+TEST(Help, ALinkThatCannotOpenShowsItsAddress)
+{
+    const UrlOpener previous = SetUrlOpener([](const QUrl&) { return false; });
+    struct Case {
+        const char* link;
+        const char* address;
+        const char* program;
+    } cases[] = {
+        { "http://www.torvy.cz/", "http://www.torvy.cz/", "webový prohlížeč" },
+        { "www.torvy.cz/cisla.htm", "http://www.torvy.cz/cisla.htm", "webový prohlížeč" },
+        { "torvy@torvy.cz", "torvy@torvy.cz", "poštovní program" },
+    };
+    for (const Case& c : cases) {
+        Prompts().messages.clear();
+        EXPECT_FALSE(OpenLink(QString::fromUtf8(c.link))) << c.link;
+        ASSERT_EQ(Prompts().messages.size(), 1u) << c.link;
+        const QString text = Prompts().messages[0].text;
+        EXPECT_TRUE(text.endsWith(QLatin1Char('\r') + QString::fromUtf8(c.address))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.program))) << text.toStdString();
+        EXPECT_EQ(Prompts().messages[0].type, MsgType::Warning);
+    }
+    SetUrlOpener(previous);
+}
+
 TEST_F(HelpOpener, MissingHelpFileIsReported)
 {
     EXPECT_FALSE(ShowHelpContents());
