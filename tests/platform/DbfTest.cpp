@@ -1,6 +1,7 @@
 #include "platform/Dbf.h"
 #include "platform/Cp1250.h"
 #include "platform/Errors.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -8,10 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <shapefil.h>
-#include <sys/resource.h>
 
 #include <climits>
-#include <csignal>
 
 namespace
 {
@@ -47,29 +46,6 @@ TEST(Dbf, AFileWithTheTemporaryNamesShapeIsNotTouched)
     EXPECT_EQ(contents(QDir(dir).filePath(".tahy.dbf")), "mine");
     EXPECT_EQ(QDir(dir).entryList({ "*.dbf" }, QDir::Files | QDir::Hidden).size(), 3);
 }
-
-// Lowers the largest file this process may write; writing past it fails as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit old_ {};
-    void (*oldSignal_)(int) = nullptr;
-};
 
 TEST(Dbf, AWriteThatFailsAnywhereKeepsTheOldFileAndLeavesNoTemporary)
 {

@@ -5,6 +5,8 @@
 #include "shell/charts/F_Grafy.h"
 #include "shell/start/SInit.h"
 #include "st10/WinEvaluation.h"
+#include "support/FileSizeLimit.h"
+#include "support/MenuCommand.h"
 #include "support/Pixels.h"
 #include "support/TestSupport.h"
 
@@ -57,8 +59,37 @@ protected:
         DataM->Hraci.Locate("Jmeno", QString("Eva"));
         return DataM->Hraci.FieldByName("Stav").AsLargeInt();
     }
+    int betPocet()
+    {
+        DataM->Sazky.SetFiltered(false);
+        DataM->Sazky.Locate("Jmeno;Cislo", { QString("Eva"), 1 });
+        return DataM->Sazky.FieldByName("Pocet").AsInteger();
+    }
     const QDate day { 2024, 5, 6 };
 };
+
+// New draws whose wins cannot be written (the disk is full) book nothing, and the message names
+// the command that books them; once the disk has room again, that command books the days.
+TEST_F(BetEvaluationWindow, TheCommandAFailedWriteNamesBooksTheDaysLeftOut)
+{
+    {
+        FileSizeLimit diskFull(0);
+        RunSt10BetEvaluation(EvaluationMode::OpenBets);
+    }
+    EXPECT_EQ(stav(), 1000);
+    EXPECT_EQ(betPocet(), 0);
+    ASSERT_EQ(Prompts().messages.size(), 1u);
+    const QString text = Prompts().messages[0].text;
+    EXPECT_TRUE(text.startsWith(EvaluationWriteFailedText + "\rEva: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains(RecalculateWinsMenuPath)) << text.toStdString();
+
+    QAction* command = MenuCommand(*ST10, RecalculateWinsMenuPath);
+    ASSERT_TRUE(command);
+    command->trigger();
+    EXPECT_EQ(stav(), 1000 + 2 * 50 * 20 - 2 * 20);
+    EXPECT_EQ(betPocet(), 2);
+    EXPECT_EQ(Prompts().messages.size(), 1u) << Prompts().texts().join('|').toStdString();
+}
 
 TEST_F(BetEvaluationWindow, TheMenuRecalculatesEveryPlayerAndTheWindowGoes)
 {

@@ -18,6 +18,9 @@ namespace
 const QString CaptionText = QString(21, QLatin1Char(' ')) + QStringLiteral("Průběh počítání výher ...");
 const QString CheckingText = QStringLiteral("Probíhá kontrola výher ...");
 const QString CheckingAfterEntryText = QStringLiteral("Kontrola výher ...");
+const QString MorePlayersText = QStringLiteral("… a dalších %1 hráčů");
+const QString RecalculateLaterText = QStringLiteral(
+    "Až bude příčina odstraněna (např. uvolněno místo na disku), zaúčtujte jejich výhry příkazem „%1“.");
 // The counter is for the eye only: repainted a few times a second.
 constexpr int PaintIntervalMs = 200;
 
@@ -160,6 +163,17 @@ EvaluationResult TFVyhra::Evaluate(EvaluationMode mode, const BetEvaluationSourc
     return r;
 }
 
+QString EvaluationFailureText(const QStringList& failures)
+{
+    // A few more than the named ones are listed rather than counted.
+    const bool counted = failures.size() >= FailedPlayersNamed + 5;
+    QStringList lines = counted ? failures.mid(0, FailedPlayersNamed) : failures;
+    if (counted)
+        lines << MorePlayersText.arg(failures.size() - FailedPlayersNamed);
+    return EvaluationWriteFailedText + QLatin1Char('\r') + lines.join(QLatin1Char('\r')) + QStringLiteral("\r\r")
+        + RecalculateLaterText.arg(RecalculateWinsMenuPath);
+}
+
 std::optional<EvaluationResult> RunBetEvaluation(GameId game, EvaluationMode mode, const QString& player)
 {
     const auto& sourceOf = BetEvaluationSources[static_cast<int>(game)];
@@ -202,8 +216,7 @@ std::optional<EvaluationResult> RunBetEvaluation(GameId game, EvaluationMode mod
         source.refreshBetsTab();
     SetScreenCursor(crDefault);
     if (!r->failures.isEmpty())
-        MessageDlg(EvaluationWriteFailedText + QStringLiteral("\r") + r->failures.join(QStringLiteral("\r")),
-            MsgType::Error, mbOK);
+        MessageDlg(EvaluationFailureText(r->failures), MsgType::Error, mbOK);
     if (mode == EvaluationMode::WinChart && r->chart && game == GameId::St10) {
         if (r->chart->truncated)
             MessageDlg(WinChartTooLongText, MsgType::Error, mbOK);

@@ -33,6 +33,14 @@ inline const QString WinChartTooShortText
 /// Shown when the changes of some players could not be written.
 inline const QString EvaluationWriteFailedText
     = QStringLiteral("Výhry těchto hráčů se nepodařilo zapsat, jejich sázky a stav zůstaly beze změny:");
+/// The menu command of every game that books what an evaluation left out.
+inline const QString RecalculateWinsMenuPath = QStringLiteral("Nástroje > Přepočítat výhry");
+/// How many failed players the message names; a longer list ends with a count of the rest.
+constexpr int FailedPlayersNamed = 10;
+
+/// The message for the players whose changes could not be written: the first of them by name,
+/// the count of the others, and the command that books them once the cause is gone.
+QString EvaluationFailureText(const QStringList& failures);
 
 class TFVyhra : public QDialog, public EvaluationProgress
 {
