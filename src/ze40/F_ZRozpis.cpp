@@ -7,7 +7,7 @@
 namespace
 {
 const FullSystemGame Ze40RozpisGame { GameId::Ze40, 5, 5, 4, 6, 14, "Rozpisy čísel - hra 5 ze 40",
-    "  Zadejte 5 - 20 čísel  ", 335, 337, 5, "Suma", 0, 0 };
+    "  Zadejte 5 - 20 čísel  ", 335, 337, 5, "Suma", 0, 0, 304, "&Export rozpisu do", { 44, 43, 45, 44 } };
 } // namespace
 
 TZRozpis::TZRozpis(QWidget* parent)

@@ -218,7 +218,7 @@ TFullSystemWindow::TFullSystemWindow(const FullSystemGame& game, QWidget* parent
 
     PMenu = BuildColumnsMenu(this, StringGrid1, Vloitdoschrnky1, Vsaditrozpis1);
     PMenu->addSeparator();
-    QMenu* exportMenu = PMenu->addMenu(QStringLiteral("&Export rozpisu do "));
+    QMenu* exportMenu = PMenu->addMenu(QString::fromUtf8(game.exportMenuCaption));
     souboruTXT1 = exportMenu->addAction(QStringLiteral("souboru *.TXT"));
     souboruDBF1 = exportMenu->addAction(QStringLiteral("souboru *.DBF"));
 
@@ -394,7 +394,8 @@ bool TFullSystemWindow::eventFilter(QObject* watched, QEvent* event)
             Beep();
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (LeftByUser(event)) {
+        // Another program or a context menu taking the focus is no exit: the edit stays as typed.
         if (i >= 0)
             numberEditExit(i);
         else if (kEdit)
@@ -461,10 +462,9 @@ void TFullSystemWindow::UpdateCombinationCount()
         return;
     }
     const uint64_t count = n - t >= *k - t && n >= t ? CombinationCount(n - t, *k - t) : 0;
-    PageCount = SystemPageCount(count);
-    Label5->setText(PageCountCaption(PageCount));
+    // The captions follow the edits; the pages and the clipboard rows stay those of the last run.
+    Label5->setText(PageCountCaption(SystemPageCount(count)));
     Label2->setText(CombinationCountCaption(count));
-    ClipboardRowLimit = int32_t(std::min<uint64_t>(count, uint64_t(std::max(Settings ? Settings->Schranka : 0, 0))));
     // Only runs that make a system can start.
     Button2->setEnabled(FullSystemRunnable(n, *k, t) && n >= Game.minNumbers && t <= Game.maxBankers);
 }
@@ -596,6 +596,8 @@ void TFullSystemWindow::Button2Click()
     ExtractBankerRows();
     CombinationTotal = int32_t(SystemRowCount);
     PageCount = SystemPageCount(SystemRowCount);
+    ClipboardRowLimit
+        = int32_t(std::min<uint64_t>(SystemRowCount, uint64_t(std::max(Settings ? Settings->Schranka : 0, 0))));
 
     StringGrid1->setColumnCount(ColumnSize);
     fitColumns();
@@ -703,8 +705,8 @@ void TFullSystemWindow::Button5Click()
 void TFullSystemWindow::ShowWinTable()
 {
     const TierRule& rule = Game.game == GameId::Ze40 ? Ze40TierRule : SportkaTierRule;
-    RunWindowModally(
-        TierWinTable, rule, int(EnteredCount), TierRozpisWhole(Edit22->text()).value_or(0), Game.winTableHelp, this);
+    RunWindowModally(TierWinTable, rule, int(EnteredCount), TierRozpisWhole(Edit22->text()).value_or(0),
+        Game.winTableHelp, this, Game.winTableWidths);
     TierWinTable = nullptr;
 }
 
@@ -874,7 +876,8 @@ void TFullSystemWindow::ExportSystem(int mode)
 // ---------------------------------------------------------------------------------------------
 // The win table
 
-TTierVyhry::TTierVyhry(const TierRule& rule, int n, int t, int helpContext, QWidget* parent)
+TTierVyhry::TTierVyhry(
+    const TierRule& rule, int n, int t, int helpContext, QWidget* parent, const TierWinWidths& widths)
     : GameDialog(parent)
 {
     HourGlass busy;
@@ -893,23 +896,32 @@ TTierVyhry::TTierVyhry(const TierRule& rule, int n, int t, int helpContext, QWid
         header << QStringLiteral("%1. poř.").arg(tier);
     StringGrid1->setHorizontalHeaderLabels(header);
     SetUpSystemGrid(StringGrid1);
-    StringGrid1->setColumnWidth(0, 64);
-    for (int c = 1; c <= tiers; ++c)
-        StringGrid1->setColumnWidth(c, 56);
-    StringGrid1->setFixedWidth(64 + 56 * tiers + 22);
     Button1 = new QPushButton(QStringLiteral("&Opustit"), Body);
     Button1->setDefault(true);
 
     Rows = FullSystemTierRows(rule, n, t);
     StringGrid1->setRowCount(int(Rows.size()));
+    std::vector<QStringList> texts(size_t(tiers + 1));
     for (int r = 0; r < int(Rows.size()); ++r) {
         StringGrid1->setItem(r, 0, new QTableWidgetItem(Rows[size_t(r)].label));
+        texts[0] << Rows[size_t(r)].label;
         for (int c = 1; c <= tiers; ++c) {
-            auto* item = new QTableWidgetItem(QString::number(Rows[size_t(r)].tiers[size_t(tiers - c)]));
+            const QString text = QString::number(Rows[size_t(r)].tiers[size_t(tiers - c)]);
+            auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             StringGrid1->setItem(r, c, item);
+            texts[size_t(c)] << text;
         }
     }
+    // Widths for a game that designs none.
+    constexpr int LabelWidth = 64, TierWidth = 56;
+    int gridWidth = StringGrid1->verticalScrollBar()->sizeHint().width() + 2 * StringGrid1->frameWidth();
+    for (int c = 0; c <= tiers; ++c) {
+        const int designed = widths[size_t(c)] > 0 ? widths[size_t(c)] : (c == 0 ? LabelWidth : TierWidth);
+        StringGrid1->setColumnWidth(c, FittedColumnWidth(StringGrid1, c, designed, texts[size_t(c)]));
+        gridWidth += StringGrid1->columnWidth(c);
+    }
+    StringGrid1->setFixedWidth(gridWidth);
     if (!Rows.empty())
         StringGrid1->setCurrentCell(0, 0);
 
@@ -924,4 +936,10 @@ TTierVyhry::TTierVyhry(const TierRule& rule, int n, int t, int helpContext, QWid
     const int captionWidth = QFontMetrics(captionFont).horizontalAdvance(caption) + 24;
     resize(std::max(StringGrid1->width() + 30, captionWidth), 330);
     CentreOverGame(this);
+}
+
+TTierVyhry::~TTierVyhry()
+{
+    if (TierWinTable == this)
+        TierWinTable = nullptr;
 }

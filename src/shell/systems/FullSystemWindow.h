@@ -59,6 +59,9 @@ class TTierClipboardTab;
 /// the user cancelled.
 bool InsertSystemRows(GameId game, const ClipboardRows& rows, Progress* progress);
 
+/// Designed column widths of a tier win table, the label column first.
+using TierWinWidths = std::array<int, 6>;
+
 /// What differs between the games' windows.
 struct FullSystemGame {
     GameId game;
@@ -75,6 +78,9 @@ struct FullSystemGame {
     int textRowBytes; // the text export's size question counts these per row; 0 asks nothing
     int dbfRecordBytes; // the same for the dBase export
     int windowWidth = 304; // the designed width (wider only where our texts need it)
+    const char* exportMenuCaption = "&Export rozpisu do ";
+    /// The tier win table's designed column widths ("P.u.čís." first); 0 = 64 and 56 pixels.
+    TierWinWidths winTableWidths {};
 };
 
 class TFullSystemWindow : public GameDialog, public Progress
@@ -92,6 +98,7 @@ public:
     std::array<uint8_t, 20> EnteredNumbers {};
     int32_t CombinationTotal = 0;
     int32_t CurrentPage = 1;
+    /// Pages of the last run (the count caption follows the edits, this does not).
     int32_t PageCount = 1;
     /// Every combination of the last run; the system is its leading rows (all of them without bankers).
     std::vector<SystemRow> CombinationRows;
@@ -102,6 +109,7 @@ public:
     uint8_t ColumnSize = 0;
     /// 1: the bet dialog books the entered numbers as one system bet; 0: one bet per row shown.
     uint8_t SystemBet = 0;
+    /// Rows of the last run that the clipboard takes whole: at most its capacity.
     int32_t ClipboardRowLimit = 0;
 
     /// The system of the last run.
@@ -194,8 +202,11 @@ class TTierVyhry : public GameDialog
 {
     Q_OBJECT
 public:
-    /// The table of n numbers with t bankers (bad figures give an empty table).
-    TTierVyhry(const TierRule& rule, int n, int t, int helpContext, QWidget* parent = nullptr);
+    /// The table of n numbers with t bankers (bad figures give an empty table); a column is as
+    /// wide as designed in widths unless its heading or a cell needs more.
+    TTierVyhry(const TierRule& rule, int n, int t, int helpContext, QWidget* parent = nullptr,
+        const TierWinWidths& widths = {});
+    ~TTierVyhry() override;
 
     uint8_t BankerCount = 0;
     std::vector<TierWinRow> Rows;
