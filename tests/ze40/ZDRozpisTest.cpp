@@ -4,6 +4,7 @@
 
 #include "support/DataTabKept.h"
 #include "support/PatternedSystem.h"
+#include "support/Pixels.h"
 #include "support/TestSupport.h"
 #include "support/Ze40History.h"
 
@@ -114,6 +115,10 @@ TEST_F(ZDRozpisWindow, AppliesTheSystemToTheNumbers)
         for (int p = 0; p < 5; ++p)
             EXPECT_EQ(cell(w->StringGrid1, c, p + 1), want[c][p]) << c << "/" << p;
     EXPECT_EQ(w->StringGrid1->horizontalHeaderItem(5)->text(), "č.5");
+    std::vector<int> widths;
+    for (int c = 0; c < w->StringGrid1->columnCount(); ++c)
+        widths.push_back(w->StringGrid1->columnWidth(c));
+    EXPECT_EQ(widths, (std::vector<int> { 25, 22, 22, 22, 22, 22 })) << "the designed widths fit column 508 and 40";
     EXPECT_EQ(w->StringGrid2->columnCount(), 5);
     ASSERT_EQ(w->StringGrid2->rowCount(), 1);
     EXPECT_EQ(cell(w->StringGrid2, 0, 0), FormatShortDate(QDate(2026, 12, 13)));
@@ -317,10 +322,58 @@ TEST_F(ZDRozpisWindow, TheProgressBoxStandsOverTheView)
     // On top of the input view, not behind it.
     QWidget* atCentre = w->Body->childAt(box.center());
     EXPECT_TRUE(atCentre == w->GroupBox1 || w->GroupBox1->isAncestorOf(atCentre));
+    // Its gauge runs navy on yellow.
+    w->setMaximum(2);
+    w->setPosition(1);
+    EXPECT_TRUE(PaintsColour(*w->PB1, QColor(0, 0, 128)));
+    EXPECT_TRUE(PaintsColour(*w->PB1, QColor(Qt::yellow)));
     w->HideProgress();
     QApplication::processEvents();
     EXPECT_TRUE(w->GroupBox1->isHidden());
     EXPECT_EQ(w->size(), before);
+}
+
+// "Uložit" saves the edits as they stand when it is clicked: a number changed to one entered
+// already is refused as the click leaves its edit, and nothing is saved; a name of blanks only is
+// refused with a word.
+TEST_F(ZDRozpisWindow, UlozitSavesOnlyACompleteSetOfDistinctNumbers)
+{
+    open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    type({ 7, 14, 21, 28, 35, 40 });
+    ASSERT_TRUE(w->Button4->isEnabled());
+    TTable& sets = DataZ->RUloz;
+
+    QLineEdit* third = w->Edits[2];
+    QTest::mouseClick(third, Qt::LeftButton);
+    QApplication::processEvents();
+    third->selectAll();
+    QTest::keyClicks(third, QStringLiteral("7"));
+    Prompts().messages.clear();
+    Prompts().inputs = { QStringLiteral("Sada") };
+    QTest::mouseClick(w->Button4, Qt::LeftButton);
+    EXPECT_EQ(sets.RecordCount(), 0);
+    EXPECT_EQ(Prompts().beeps(), 1);
+    EXPECT_TRUE(third->text().isEmpty());
+    EXPECT_FALSE(w->Button4->isEnabled());
+    EXPECT_FALSE(w->Button2->isEnabled());
+
+    QApplication::processEvents();
+    QTest::keyClicks(third, QStringLiteral("21"));
+    QTest::keyClick(third, Qt::Key_Tab);
+    ASSERT_TRUE(w->Button4->isEnabled());
+    Prompts().messages.clear();
+    Prompts().inputs = { QStringLiteral("   ") };
+    QTest::mouseClick(w->Button4, Qt::LeftButton);
+    EXPECT_EQ(sets.RecordCount(), 0);
+    EXPECT_EQ(Prompts().texts(), QStringList { StoredSystemBlankNameText });
+    Prompts().inputs = { QStringLiteral("Sada") };
+    QTest::mouseClick(w->Button4, Qt::LeftButton);
+    ASSERT_EQ(sets.RecordCount(), 1);
+    sets.First();
+    EXPECT_EQ(sets.FieldByName("C3").AsInteger(), 21);
 }
 
 // The numbers under the draw list are those of the selected row's date as the Data tab's own

@@ -35,6 +35,8 @@
 namespace
 {
 const QString storedSystemGridHint = QStringLiteral("Pravé tlačítko myši = vyvolání skrytého menu");
+constexpr int storedSystemNumberWidth = 25;
+constexpr int storedSystemCellWidth = 22;
 constexpr int storedSystemDateWidth = 80;
 constexpr int storedSystemWeekWidth = 44;
 constexpr int storedSystemTierWidth = 42;
@@ -274,10 +276,16 @@ void TStoredSystemWindow::buildResults()
     for (int p = 1; p <= Figures.positions; ++p)
         header << QStringLiteral("č.%1").arg(p);
     StringGrid1->setHorizontalHeaderLabels(header);
-    StringGrid1->setColumnWidth(0, 34);
-    for (int p = 1; p <= Figures.positions; ++p)
-        StringGrid1->setColumnWidth(p, 28);
-    StringGrid1->setMinimumWidth(34 + 28 * Figures.positions + 30);
+    // The designed widths, wider only where a heading, the highest column number or the game's
+    // largest number would be cut.
+    int columnsWidth = 0;
+    for (int p = 0; p <= Figures.positions; ++p) {
+        const QString widest = QString::number(p == 0 ? MaxStoredSystemColumns : Game(Input.game).maxNumber);
+        StringGrid1->setColumnWidth(
+            p, FittedColumnWidth(StringGrid1, p, p == 0 ? storedSystemNumberWidth : storedSystemCellWidth, { widest }));
+        columnsWidth += StringGrid1->columnWidth(p);
+    }
+    StringGrid1->setMinimumWidth(columnsWidth + 30);
 
     StringGrid2 = new QTableWidget(0, 2 + Figures.tiers, GroupBox2);
     SetUpSystemGrid(StringGrid2);

@@ -57,7 +57,7 @@ TSystemNumbersDialog::TSystemNumbersDialog(const SystemInputLayout& input, QWidg
     GroupBox1 = new QGroupBox(Body);
     Label3 = new QLabel(GroupBox1);
     Label3->setAlignment(Qt::AlignCenter);
-    PB1 = MakeGauge(GroupBox1);
+    PB1 = MakeGauge(GroupBox1, QStringLiteral("navy"));
     auto* progress = new QVBoxLayout(GroupBox1);
     progress->addWidget(Label3);
     progress->addWidget(PB1);
@@ -265,6 +265,9 @@ void TSystemNumbersDialog::ReadSystemNumbers()
         QLineEdit* e = Edits[size_t(check.refused)];
         e->clear();
         PlayerNumbers[size_t(check.refused)] = 0;
+        // A position is empty now: nothing to show or save until it is filled again.
+        Button2->setEnabled(false);
+        Button4->setEnabled(false);
         e->setFocus();
         return;
     }
@@ -486,10 +489,18 @@ void TSystemNumbersDialog::Button4Click()
     TTable* sets = DataSets().RUloz;
     if (!sets)
         return;
+    // The edits as they stand now: only a complete set of distinct numbers is saved.
+    ReadSystemNumbers();
+    if (!Button4->isEnabled())
+        return;
     const auto name = InputQuery(QStringLiteral("Uložení čísel rozpisu do databáze"),
         QStringLiteral("Zadejte název ukládaného schématu: "), SystemName());
-    if (!name || name->trimmed().isEmpty())
+    if (!name || name->isEmpty())
         return;
+    if (name->trimmed().isEmpty()) {
+        MessageDlg(StoredSystemBlankNameText, MsgType::Warning, mbOK);
+        return;
+    }
     try {
         AppendNumberSet(*sets, *name, Input.setType, SystemPcT, SystemPc, SystemSazenek,
             std::span<const uint8_t>(PlayerNumbers).first(size_t(std::clamp(SystemPc, 0, int(PlayerNumbers.size())))));

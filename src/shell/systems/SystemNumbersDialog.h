@@ -23,6 +23,8 @@ class TTable;
 
 inline const QString StoredSystemResultCaption = QStringLiteral("Výsledek rozpisu: ");
 inline const QString StoredSystemSaveErrorText = QStringLiteral(" Chyba při pokusu uložit rozpis do databáze !!!\r");
+inline const QString StoredSystemBlankNameText
+    = QStringLiteral("Název ukládaného schématu nesmí obsahovat pouze mezery, čísla nebyla uložena !!!");
 inline const QString StoredSystemNoDrawsText = NoDrawsInPeriodText + QStringLiteral(", rozpis nelze vyhodnotit !!!");
 inline const QString StoredSystemCacheText = QStringLiteral("Data losování nelze načíst, rozpis nelze vyhodnotit !!!");
 inline const QString StoredSystemInsertText = QStringLiteral("Vkládání rozpisu do schránky ...");
