@@ -187,7 +187,7 @@ TEST_F(SDRozpisWindow, ChoosesTheRecordAndChecksTheNumbers)
     EXPECT_TRUE(w->Edits[8]->isHidden());
     EXPECT_FALSE(w->Edits[1]->styleSheet().contains("red"));
 
-    // 50 is refused where it stands, with a beep; the buttons keep their state.
+    // 50 is refused where it stands, with a beep.
     type({ 4, 50, 7 });
     EXPECT_EQ(w->Edits[1]->text(), "");
     EXPECT_EQ(Prompts().beeps(), 1);
@@ -198,7 +198,8 @@ TEST_F(SDRozpisWindow, ChoosesTheRecordAndChecksTheNumbers)
     // A repeated number: the later one goes.
     type({ 4, 9, 11, 20, 1, 49, 33, 9 });
     EXPECT_EQ(w->Edits[7]->text(), "");
-    EXPECT_TRUE(w->Button2->isEnabled()) << "a refusal keeps the buttons as they were";
+    EXPECT_FALSE(w->Button2->isEnabled()) << "the refused number leaves its position empty";
+    EXPECT_FALSE(w->Button4->isEnabled());
     w->ReadSystemNumbers();
     EXPECT_FALSE(w->Button2->isEnabled());
 
