@@ -26,10 +26,11 @@ namespace
 {
 constexpr int TicketSizeS = 6;
 constexpr int HistClientWidth = 257;
-constexpr int ShortHeight = 86;
-constexpr int FullHeight = 364;
-constexpr int HeightOffset = 278;
-const TicketSearchFigures HistFigures { 220, TicketSizeS, 28, 19, QStringLiteral("blue"), true, true };
+// The client area below the caption strip: the top part only, or with the list.
+constexpr int ShortHeight = 59;
+constexpr int FullHeight = 337;
+constexpr int HeightOffset = FullHeight - ShortHeight;
+const TicketSearchFigures HistFigures { 220, TicketSizeS, 28, 19, QStringLiteral("navy"), true, true };
 
 /// The gauge of the search: one step per choice of the four smallest numbers.
 int prefixesBeforePair(int a, int b)
@@ -67,6 +68,10 @@ THist::THist(QWidget* parent)
     : TTicketSearchWindow(HistFigures, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    // The list's commands are offered over the whole window, not the grid only.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(
+        this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { showPopupMenu(mapToGlobal(at)); });
 
     Label1->move(3, 4);
     QFont bold = Label2->font();
@@ -167,37 +172,20 @@ bool THist::SaveResults()
     }
 }
 
-void THist::search()
+std::optional<std::vector<TicketSlot>> THist::findTickets(int n)
 {
-    cursorAnimation(false);
-    setListHeight(false);
-    repaint();
-    InterruptRequested = false;
-    bool ok = false;
-    const int n = ComboBox1->currentText().toInt(&ok);
-    if (!ok || n < 1) {
-        cursorAnimation(true);
-        Beep();
-        return;
-    }
-    setSearching(true);
-
     std::optional<std::vector<std::vector<std::vector<int>>>> days;
     {
         HourGlass busy;
         days = SearchDaysS();
     }
-    if (!days) {
-        setSearching(false);
-        cursorAnimation(true);
-        Beep();
-        return;
-    }
+    if (!days)
+        return std::nullopt;
     const TicketTripleTable table(*days, SportkaNumbers);
     PB1->setMaximum(178365);
     PB1->setValue(0);
     int a = 1, b = 2;
-    const auto found = SearchLongestNonWinning(table, TicketSizeS, n, [&](int before) {
+    return SearchLongestNonWinning(table, TicketSizeS, n, [&](int before) {
         // The pair (a, b) of this call, from the count of the pairs before it.
         int rest = before;
         for (a = 1;; ++a) {
@@ -212,9 +200,28 @@ void THist::search()
         QApplication::processEvents();
         return !stopConfirmed();
     });
-    if (!found) {
-        setSearching(false);
+}
+
+void THist::search()
+{
+    cursorAnimation(false);
+    setListHeight(false);
+    repaint();
+    InterruptRequested = false;
+    bool ok = false;
+    const int n = ComboBox1->currentText().toInt(&ok);
+    if (!ok || n < 1) {
         cursorAnimation(true);
+        Beep();
+        return;
+    }
+    std::optional<std::vector<TicketSlot>> found;
+    {
+        const SearchRun run(*this);
+        // A draw cache that cannot be written ends the search with its message.
+        Guarded([&] { found = findTickets(n); });
+    }
+    if (!found) {
         Beep();
         return;
     }
@@ -224,8 +231,6 @@ void THist::search()
     if (!SaveResults())
         SetScreenCursor(crDefault);
     setListHeight(true);
-    setSearching(false);
-    cursorAnimation(true);
     StringGrid1->repaint();
     SetScreenCursor(crDefault);
 }

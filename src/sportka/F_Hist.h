@@ -44,6 +44,8 @@ protected:
 
 private:
     void setListHeight(bool withList);
+    /// The n best tickets over the period's draw days; nothing without draws or when stopped.
+    std::optional<std::vector<TicketSlot>> findTickets(int n);
     void showSlots(const std::vector<TicketSlot>& best);
     void betTickets(bool all);
 

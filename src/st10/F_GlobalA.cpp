@@ -3,6 +3,7 @@
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
+#include "shell/game/DrawCacheBuild.h"
 #include "shell/start/SInit.h"
 #include "shell/start/uNTCursor.h"
 #include "st10/F_DataM.h"
@@ -183,14 +184,15 @@ void TGlobal::run()
         }
     } finish { this };
     SaveLastSettings();
-    bool notRun = false;
-    const bool completed = Guarded([this, &notRun] {
+    bool notRun = false, cacheNotMade = false;
+    const bool completed = Guarded([this, &notRun, &cacheNotMade] {
         for (const Step& s : Steps) {
             // A box may change while the quadruples let the message loop run.
             if (!CheckBoxes[static_cast<size_t>(s.box)]->isChecked())
                 continue;
             const bool option = s.optionBox != 0 && CheckBoxes[static_cast<size_t>(s.optionBox)]->isChecked();
             StatOutcome outcome;
+            const int rebuilds = DrawCacheRebuildsBegun(GameId::St10);
             if (s.kind == StepKind::Quadruples) {
                 // The user must be able to click "&Přerušit": no hourglass, no animation.
                 if (NTCursor)
@@ -210,6 +212,11 @@ void TGlobal::run()
                                                     : ComputeGlobalAnalysis(static_cast<uint8_t>(s.arg), *this, option);
             }
             notRun = notRun || outcome == StatOutcome::NotRun;
+            // Without the period's draws no later statistic has anything to count.
+            if (CacheNotMade(outcome, rebuilds)) {
+                cacheNotMade = true;
+                break;
+            }
             // Only a statistic that wrote its files is stamped with the period and unchecked.
             if (outcome == StatOutcome::Done) {
                 StampDoneStep(CheckBoxes[static_cast<size_t>(s.box)], s.stamp, Settings->D1, Settings->D2);
@@ -220,7 +227,7 @@ void TGlobal::run()
         }
     });
     ClearProgress();
-    if (!completed || ReportEmptyPeriod(notRun))
+    if (!completed || ReportEmptyPeriod(notRun) || cacheNotMade)
         return;
     // The Statistika tab shows the new results of its active panel.
     if (ST10 && ST10->Statistika)

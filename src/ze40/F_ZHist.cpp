@@ -95,16 +95,16 @@ void TZHist::search()
     cursorAnimation(false);
     InterruptRequested = false;
     const int count = ComboBox1->currentText().toInt();
-    setSearching(true);
     std::optional<std::vector<NonWinningTicket>> found;
-    Guarded([&] {
-        StatOutcome outcome;
-        const std::optional<DrawList> draws = StatPeriodDrawsZ(*this, outcome);
-        if (draws)
-            found = SearchNonWinningTickets(*draws, HistGameZ, count, *this);
-    });
-    setSearching(false);
-    cursorAnimation(true);
+    {
+        const SearchRun run(*this);
+        Guarded([&] {
+            StatOutcome outcome;
+            const std::optional<DrawList> draws = StatPeriodDrawsZ(*this, outcome);
+            if (draws)
+                found = SearchNonWinningTickets(*draws, HistGameZ, count, *this);
+        });
+    }
     if (!found) {
         // No period, no draws, an unreadable cache or a stopped search: nothing shown or kept.
         Beep();

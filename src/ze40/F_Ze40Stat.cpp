@@ -29,6 +29,9 @@ void TZe40::buildStatisticsTab()
 void TZe40::Globkn1Click()
 {
     RunWindowModally(ZGlobal, this);
+    // The analysis leaves the draw table unfiltered (a rebuilt cache filtered it to the period):
+    // the Data tab's choice applies again.
+    ComboBox1Change();
 }
 
 void TZe40::Run1Click()

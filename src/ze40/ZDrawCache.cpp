@@ -1,6 +1,5 @@
 #include "ze40/ZDrawCache.h"
 
-#include "platform/Errors.h"
 #include "shell/game/DrawCacheBuild.h"
 #include "shell/start/SInit.h"
 #include "ze40/F_DataZ.h"
@@ -16,13 +15,7 @@ void PrepareDrawDataFileZ(Progress& progress)
 
 void PrepareDrawDataFileZ(TTable& data, Progress& progress)
 {
-    DrawList period;
-    try {
-        period = PrepareGameDrawCache(GameId::Ze40, data, NoDrawsForCacheMessageZ, progress);
-    } catch (const InOutError&) {
-        // The cache could not be written: it stays stale and its reader says so.
-        return;
-    }
+    const DrawList period = PrepareGameDrawCache(GameId::Ze40, data, NoDrawsForCacheMessageZ, progress);
     if (!Settings || Settings->ZmenaZ != 0)
         return;
     StorePeriodSumFigures(GameId::Ze40, period);

@@ -15,6 +15,7 @@ inline const QString NoDrawsForCacheMessageZ = QStringLiteral("Nelze zadat rozme
 /// Rebuilds "DataZ.dat" from the 5 ze 40 draw table for the period D1Z..D2Z, sets DniZ, PrumS,
 /// Max, Min and Pomer, shows them on the game window and filters the table to the period. An empty
 /// table is refused with a message; a period without draws leaves an empty cache and ZmenaZ 1.
+/// Throws InOutError when the cache cannot be written (ZmenaZ stays 1).
 void PrepareDrawDataFileZ(Progress& progress = NoProgress());
 /// PrepareDrawDataFileZ on the given draw table.
 void PrepareDrawDataFileZ(TTable& data, Progress& progress = NoProgress());

@@ -1,13 +1,17 @@
 #include "shell/game/DataCheckRun.h"
 #include "GameTablesFixture.h"
 #include "common/DrawShape.h"
+#include "platform/Errors.h"
 #include "platform/Prompter.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -93,6 +97,33 @@ TEST(DataCheckRun, AnswerEmptyNumberAndFilterOfEachGame)
         draws->SetFiltered(false);
         ASSERT_TRUE(draws->Locate("Datum", QDate(2000, 1, 2)));
         EXPECT_EQ(draws->FieldByName("C1").AsInteger(), c.repaired ? 1 : 2);
+        draws->Close();
+    }
+}
+
+// A log that cannot be written (a folder in its place) is told once, nothing is shown of it, and
+// the window that the check blocked is given back with its draws.
+TEST(DataCheckRun, ALogThatCannotBeWrittenIsToldOnceAndTheWindowIsGivenBack)
+{
+    for (GameId g : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
+        SCOPED_TRACE(GameName(g).toStdString());
+        FakeGame game(g);
+        auto draws = MakeDrawTable(g);
+        draws->EmptyTable();
+        appendDay(*draws, g, QDate(2000, 1, 2), true, false);
+        ASSERT_TRUE(QDir().mkpath(ProgramFile(QString::fromUtf8(Game(g).dataCheckLog))));
+        Prompts() = ScriptedPrompter();
+        Prompts().answers = { mrYes };
+        std::vector<bool> busy;
+        Guarded([&] { RunDrawDataCheck(g, *draws, &game.statusBar, nullptr, [&](bool on) { busy.push_back(on); }); });
+        // The question, then the one error.
+        const auto errors = std::count_if(Prompts().messages.begin(), Prompts().messages.end(),
+            [](const ScriptedPrompter::Message& m) { return m.type == MsgType::Error; });
+        EXPECT_EQ(Prompts().texts().size(), 2) << Prompts().texts().join('|').toStdString();
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(Prompts().modalRuns.empty());
+        EXPECT_EQ(busy, (std::vector<bool> { true, false }));
+        EXPECT_FALSE(draws->ControlsDisabled());
         draws->Close();
     }
 }

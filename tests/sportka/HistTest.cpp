@@ -5,12 +5,17 @@
 #include "SportkaFixture.h"
 
 #include "common/TicketSearch.h"
+#include "platform/Furniture.h"
 #include "sportka/F_Hist.h"
 #include "sportka/F_NSazkaS.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -56,23 +61,46 @@ protected:
     DrawList draws;
 };
 
+// The client area below the caption strip: the top part only, or with the list.
+constexpr int ShortBody = 59;
+constexpr int ListBody = 337;
+
 void Choose(THist& h, const QString& count)
 {
     h.ComboBox1->setCurrentIndex(h.ComboBox1->findText(count));
 }
 } // namespace
 
+// The window is as wide as its controls and as high as its top part or its list, with no band
+// below either; a right click anywhere in it offers the list's commands.
+TEST_F(HistWindow, ClientAreaFitsItsControlsAndTheWholeWindowOffersTheCommands)
+{
+    THist h;
+    h.show();
+    EXPECT_EQ(h.Body->size(), QSize(257, ShortBody));
+    EXPECT_EQ(h.height() - h.MSOfficeCaption1->height(), ShortBody);
+    Choose(h, "10");
+    h.Button1Click();
+    EXPECT_EQ(h.Body->size(), QSize(257, ListBody));
+    EXPECT_EQ(h.StringGrid1->geometry(), QRect(4, 67, 249, 263));
+    EXPECT_EQ(h.height() - h.MSOfficeCaption1->height(), ListBody);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), h.Label1->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(h.Label1, &click);
+    EXPECT_TRUE(h.PopupMenu1->isVisible());
+    h.PopupMenu1->close();
+}
+
 TEST_F(HistWindow, SearchListsStoresAndReloadsTheBestTickets)
 {
     {
         THist h;
         EXPECT_EQ(h.ComboBox1->currentText(), "1");
-        EXPECT_EQ(h.Body->height(), 86);
+        EXPECT_EQ(h.Body->height(), ShortBody);
         Choose(h, "100");
         h.Button1Click();
         EXPECT_FALSE(h.Searching());
         EXPECT_EQ(h.Button1->text(), "&Hledat");
-        EXPECT_EQ(h.Body->height(), 364);
+        EXPECT_EQ(h.Body->height(), ListBody);
         const std::vector<TicketSlot> shown = Shown(h);
         ASSERT_EQ(shown.size(), 100u);
         EXPECT_EQ(shown, Expected(100));
@@ -86,7 +114,7 @@ TEST_F(HistWindow, SearchListsStoresAndReloadsTheBestTickets)
     f.close();
     THist again;
     EXPECT_EQ(again.ComboBox1->currentText(), "100");
-    EXPECT_EQ(again.Body->height(), 364);
+    EXPECT_EQ(again.Body->height(), ListBody);
     EXPECT_EQ(Shown(again), Expected(100));
 }
 
@@ -107,7 +135,7 @@ TEST_F(HistWindow, InterruptionAsksAndYesKeepsTheOldList)
     h.Button1Click();
     EXPECT_FALSE(h.Searching());
     EXPECT_EQ(Prompts().texts().last(), InterruptSearchQuestion);
-    EXPECT_EQ(h.Body->height(), 86);
+    EXPECT_EQ(h.Body->height(), ShortBody);
     EXPECT_TRUE(h.Button2->isEnabled());
     QFile f(ProgramFile(TicketListFileS));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -123,7 +151,7 @@ TEST_F(HistWindow, InterruptionAnsweredNoGoesOn)
     h.Button1Click();
     EXPECT_EQ(Prompts().texts().last(), InterruptSearchQuestion);
     EXPECT_EQ(Shown(h), Expected(10));
-    EXPECT_EQ(h.Body->height(), 364);
+    EXPECT_EQ(h.Body->height(), ListBody);
 }
 
 TEST_F(HistWindow, ListFileIsCheckedWhole)
@@ -150,7 +178,7 @@ TEST_F(HistWindow, ListFileIsCheckedWhole)
         THist h;
         EXPECT_EQ(Prompts().texts().size(), told + 1) << c.what;
         EXPECT_EQ(Prompts().texts().last(), DamagedTicketListMessage) << c.what;
-        EXPECT_EQ(h.Body->height(), 86) << c.what;
+        EXPECT_EQ(h.Body->height(), ShortBody) << c.what;
         EXPECT_TRUE(h.ListedTickets().empty()) << c.what;
         EXPECT_EQ(h.ComboBox1->currentText(), "1") << c.what;
     }
@@ -169,7 +197,7 @@ TEST_F(HistWindow, WithoutAPeriodTheSearchBeeps)
     const int beeps = Prompts().beeps();
     h.Button1Click();
     EXPECT_EQ(Prompts().beeps(), beeps + 1);
-    EXPECT_EQ(h.Body->height(), 86);
+    EXPECT_EQ(h.Body->height(), ShortBody);
     EXPECT_FALSE(QFile::exists(ProgramFile(TicketListFileS)));
 }
 

@@ -210,7 +210,8 @@ TEST_F(SGlobalWindow, APeriodWithoutDrawsIsToldOnce)
     EXPECT_FALSE(QFile::exists(ProgramFile(SumStatsFileS)));
 }
 
-// The window opens in its final size centred on the game window and keeps that size through a run.
+// The window opens in its final, fixed size centred on the game window and keeps that size through
+// a run.
 TEST_F(SGlobalWindow, KeepsItsCentredSizeThroughARun)
 {
     FakeGameWindow game(GameId::Sportka);
@@ -219,6 +220,9 @@ TEST_F(SGlobalWindow, KeepsItsCentredSizeThroughARun)
     w.show();
     QApplication::processEvents();
     const QRect before = w.geometry();
+    // A fixed dialog: the user cannot resize or maximise it.
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(w.x(), 100 + 690 / 2 - w.width() / 2);
     EXPECT_EQ(w.y(), 80 + 430 / 2 - w.height() / 2);
     w.CheckBox1->setChecked(true);

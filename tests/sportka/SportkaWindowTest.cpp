@@ -5,20 +5,26 @@
 #include "common/TemplatePack.h"
 #include "platform/Dates.h"
 #include "platform/Dbf.h"
+#include "platform/Errors.h"
 #include "platform/Progress.h"
 #include "shell/game/DataCheckRun.h"
+#include "shell/game/DrawCacheBuild.h"
 #include "shell/game/DrawDataTab.h"
 #include "shell/start/SInit.h"
+#include "sportka/F_Hist.h"
 #include "sportka/F_Rozpis100.h"
 #include "sportka/F_SGlobalA.h"
 #include "sportka/F_SVlastni.h"
 #include "sportka/F_SazkaStat.h"
+#include "sportka/SDrawCache.h"
+#include "support/CacheSpoilCases.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -28,7 +34,43 @@
 
 namespace
 {
-using SportkaWindow = SportkaTest;
+/// Two years of draw days, the period over 1996, the Data tab on 1997.
+void StoreTwoYearsS()
+{
+    std::vector<SportkaDay> days;
+    for (QDate d(1995, 12, 3); d <= QDate(1997, 1, 29); d = d.addDays(d.dayOfWeek() == Qt::Sunday ? 3 : 4))
+        days.push_back({ d, { 1, 2, 3, 4, 5, 6, 7 }, std::array<int, 7> { 10, 11, 12, 13, 14, 15, 16 } });
+    StoreDays(days);
+    Sportka->DataFilter();
+    Settings->D1S = "01.01.1996";
+    Settings->D2S = "31.12.1996";
+    QComboBox* years = Sportka->DataTab->ComboBox1;
+    years->setCurrentIndex(years->findText("1997"));
+    Sportka->ComboBox1Change();
+}
+
+class SportkaWindow : public SportkaTest
+{
+protected:
+    /// A started game whose draw cache cannot be made as the case says, marked stale.
+    void StartSpoiled(const CacheSpoilCase& c)
+    {
+        ASSERT_TRUE(Start());
+        if (c.draws) {
+            StoreTwoYearsS();
+            ASSERT_TRUE(QDir().mkpath(ProgramFile(DrawDataFileS)));
+        }
+        Settings->ZmenaS = 1;
+        Prompts() = ScriptedPrompter();
+    }
+    /// Ends the game of a case and what the case spoiled.
+    void StopSpoiled()
+    {
+        Stop();
+        QDir(ProgramFile(DrawDataFileS)).removeRecursively();
+        QFile::remove(ProgramFile(QString::fromLatin1(Game(GameId::Sportka).drawTable)));
+    }
+};
 
 const QStringList TablesOfTheGame { "DataS.db", "SazkaS.db", "SHraci.db", "Pom.db", "TiskRoz.db", "Tisk.db", "SRoz.db",
     "Rozpis.db" };
@@ -212,17 +254,9 @@ TEST_F(SportkaWindow, MarksTakeNumbersAndColourSumsButNeverWeeks)
 TEST_F(SportkaWindow, GlobalAnalysisFromTheMenuKeepsTheDataFilterAndStampsItsRun)
 {
     ASSERT_TRUE(Start());
-    std::vector<SportkaDay> days;
-    for (QDate d(1995, 12, 3); d <= QDate(1997, 1, 29); d = d.addDays(d.dayOfWeek() == Qt::Sunday ? 3 : 4))
-        days.push_back({ d, { 1, 2, 3, 4, 5, 6, 7 }, std::array<int, 7> { 10, 11, 12, 13, 14, 15, 16 } });
-    StoreDays(days);
-    Sportka->DataFilter();
-    Settings->D1S = "01.01.1996";
-    Settings->D2S = "31.12.1996";
+    StoreTwoYearsS();
     Settings->ZmenaS = 1;
     QComboBox* years = Sportka->DataTab->ComboBox1;
-    years->setCurrentIndex(years->findText("1997"));
-    Sportka->ComboBox1Change();
     const int in1997 = Sportka->DataTab->DrawRowCount;
     ASSERT_GT(in1997, 0);
     Prompts().modalScripts.push_back([](QWidget* w) {
@@ -287,4 +321,46 @@ TEST_F(SportkaWindow, MenuShortcutsWorkOnEveryTab)
     QTest::keyClick(Sportka, Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(opened);
 }
+
+// However many boxes are ticked, a run whose draw cache cannot be made says so once, hands no
+// results over, stamps nothing and stays open; the Data tab keeps its year meanwhile.
+TEST_F(SportkaWindow, GlobalAnalysisWithoutItsCacheStopsWithOneMessage)
+{
+    for (const CacheSpoilCase& c : CacheSpoilCases(NoDrawsForCacheMessage)) {
+        SCOPED_TRACE(c.name);
+        StartSpoiled(c);
+        const int rows = DataS->Data.RecordCount();
+        const int page = Sportka->PageIndex();
+        const GlobalRunEnd end = RunGlobalOnceFromMenu<TSGlobal>([] { Sportka->Globkn1Click(); },
+            [](TSGlobal& g) {
+                return std::vector<QCheckBox*> { g.CheckBox1, g.CheckBox17, g.CheckBox16, g.CheckBox6, g.CheckBox15 };
+            },
+            [] { return DataS->Data.RecordCount(); });
+        ExpectOneMessage(c);
+        EXPECT_TRUE(end.open);
+        EXPECT_EQ(end.rows, rows);
+        EXPECT_TRUE(end.firstTicked);
+        EXPECT_EQ(Sportka->PageIndex(), page);
+        EXPECT_TRUE(Settings->Od[1].isEmpty());
+        EXPECT_FALSE(QFile::exists(ProgramFile("1cnS.dat")));
+        StopSpoiled();
+    }
+}
+
+// A search whose draw cache cannot be made ends with one message and gives the window back: the
+// search button, the count list and "&Opustit" work again and the window closes.
+TEST_F(SportkaWindow, TicketSearchWithoutItsCacheEndsWithOneMessage)
+{
+    for (const CacheSpoilCase& c : CacheSpoilCases(NoDrawsForCacheMessage)) {
+        SCOPED_TRACE(c.name);
+        StartSpoiled(c);
+        const SearchEnd end = SearchOnceFromMenu<THist>([] { Sportka->Nevhernszenka1Click(); });
+        ExpectOneMessage(c);
+        EXPECT_FALSE(end.searching);
+        EXPECT_TRUE(end.usable);
+        EXPECT_TRUE(end.closed);
+        StopSpoiled();
+    }
+}
+
 } // namespace

@@ -9,10 +9,12 @@
 #include "st10/F_Global.h"
 #include "st10/F_GlobalA.h"
 #include "st10/F_StatTab.h"
+#include "support/CacheSpoilCases.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -163,6 +165,35 @@ TEST_F(StatGlobalWindow, APeriodWithoutDrawsIsToldOnceAndNoResultsAreShown)
     w.Button2Click();
     ASSERT_FALSE(Prompts().texts().isEmpty());
     EXPECT_FALSE(Prompts().texts().contains(GlobalAnalysisNoDrawsText)) << Prompts().texts().join('|').toStdString();
+}
+
+// However many boxes are ticked, a run whose draw cache cannot be made says so once, shows no
+// results, stamps nothing and leaves the window open and ready for the next run.
+TEST_F(StatGlobalWindow, ACacheThatCannotBeMadeEndsTheRunWithOneMessage)
+{
+    for (const CacheSpoilCase& c : CacheSpoilCases(NoDrawsMessage)) {
+        SCOPED_TRACE(c.name);
+        if (c.draws)
+            ASSERT_TRUE(QDir().mkpath(ProgramFile(DrawDataFile)));
+        else
+            DataM->Data.EmptyTable();
+        Settings->Zmena = 1;
+        Prompts().messages.clear();
+        TGlobal& w = Open();
+        w.CheckBox5->setChecked(true);
+        for (QCheckBox* b : { w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox6, w.CheckBox7 })
+            b->setChecked(true);
+        const int page = ST10->PageControl1->currentIndex();
+        w.Button2Click();
+        ExpectOneMessage(c);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Button2->text(), ComputeCaption);
+        EXPECT_EQ(ST10->PageControl1->currentIndex(), page);
+        EXPECT_TRUE(w.CheckBox1->isChecked());
+        EXPECT_TRUE(Settings->Od[1].isEmpty());
+        EXPECT_FALSE(Exists(NumberStatsFile));
+        QDir(ProgramFile(DrawDataFile)).removeRecursively();
+    }
 }
 
 TEST_F(StatGlobalWindow, NothingCheckedWithAutomaticResultsShowsStatistikaAndCloses)

@@ -76,8 +76,15 @@ TTicketSearchWindow::TTicketSearchWindow(const TicketSearchFigures& figures, QWi
             if (row >= 0)
                 StringGrid1->selectRow(row);
         }
-        PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(at));
+        showPopupMenu(StringGrid1->viewport()->mapToGlobal(at));
     });
+}
+
+void TTicketSearchWindow::showPopupMenu(const QPoint& globalPos)
+{
+    if (searching_ && Figures.listWaitsForSearch)
+        return;
+    PopupMenu1->popup(globalPos);
 }
 
 void TTicketSearchWindow::cursorAnimation(bool on)

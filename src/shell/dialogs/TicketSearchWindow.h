@@ -77,11 +77,34 @@ protected:
     /// Puts the window into or out of its searching state: the count list, the buttons, the prompt
     /// and the gauge.
     void setSearching(bool on);
+    /// The searching state for its lifetime: every way out of a search, an error included, gives
+    /// the window back with the cursor animation of the settings.
+    class SearchRun
+    {
+    public:
+        explicit SearchRun(TTicketSearchWindow& window)
+            : window_(window)
+        {
+            window_.setSearching(true);
+        }
+        ~SearchRun()
+        {
+            window_.setSearching(false);
+            cursorAnimation(true);
+        }
+        SearchRun(const SearchRun&) = delete;
+        SearchRun& operator=(const SearchRun&) = delete;
+
+    private:
+        TTicketSearchWindow& window_;
+    };
     /// Asked at each step of a search: true when an interruption was asked for and the user
     /// confirms it; an interruption answered "No" is forgotten.
     bool stopConfirmed();
     /// Starts the cursor animation of the settings, or stops it.
     static void cursorAnimation(bool on);
+    /// Shows the pop-up of the list's commands at globalPos, unless a search keeps them back.
+    void showPopupMenu(const QPoint& globalPos);
     /// Writes row r of the list: the ticket's numbers and its value.
     void setGridRow(int r, const std::vector<int>& numbers, int value);
     /// The numbers of row r of the list (0 for an empty cell).

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace
@@ -155,24 +156,30 @@ void RunDrawDataCheck(
             w->Window()->repaint();
         StatusProgress status(bar);
         Progress& progress = importMode ? *importProgress : status;
-        if (setBusy)
-            setBusy(true);
-        draws.DisableControls();
-        const TBookmark mark = draws.GetBookmark();
-        const bool wasFiltered = draws.Filtered();
-        draws.SetFiltered(false);
+        QStringList log;
+        {
+            if (setBusy)
+                setBusy(true);
+            draws.DisableControls();
+            // Every way out of the check, an error included, gives the window and its grid back.
+            const auto release = qScopeGuard([&] {
+                draws.EnableControls();
+                if (setBusy)
+                    setBusy(false);
+            });
+            const TBookmark mark = draws.GetBookmark();
+            const bool wasFiltered = draws.Filtered();
+            draws.SetFiltered(false);
 
-        QStringList log = DataCheckHead(QDateTime::currentDateTime());
-        log += CheckDrawTable(game, draws, progress, !importMode, QDate::currentDate());
-        log += DataCheckTail(QDateTime::currentDateTime());
+            log = DataCheckHead(QDateTime::currentDateTime());
+            log += CheckDrawTable(game, draws, progress, !importMode, QDate::currentDate());
+            log += DataCheckTail(QDateTime::currentDateTime());
 
-        // Šťastných 10 shows its view again; Sportka and 5 ze 40 leave every draw in view.
-        draws.SetFiltered(game == GameId::St10 && wasFiltered);
-        if (draws.BookmarkValid(mark))
-            draws.GotoBookmark(mark);
-        draws.EnableControls();
-        if (setBusy)
-            setBusy(false);
+            // Šťastných 10 shows its view again; Sportka and 5 ze 40 leave every draw in view.
+            draws.SetFiltered(game == GameId::St10 && wasFiltered);
+            if (draws.BookmarkValid(mark))
+                draws.GotoBookmark(mark);
+        }
         try {
             AppendLogLines(logPath, log);
         } catch (const std::exception& e) {
@@ -180,7 +187,8 @@ void RunDrawDataCheck(
         }
     }
 
-    if (!importMode && QFileInfo(logPath).size() >= 1) {
+    // A log that could not be written, a folder in its place, has nothing to show.
+    if (const QFileInfo logFile(logPath); !importMode && logFile.isFile() && logFile.size() >= 1) {
         if (bar)
             bar->showNow(0, ViewingText);
         ShowTextReport(logPath);

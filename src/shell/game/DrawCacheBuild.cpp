@@ -11,11 +11,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <array>
 
 namespace
 {
 const QString PreparingText = QStringLiteral("příprava dat ...");
+// Indexed by GameId, as the game tables are.
+std::array<int, std::size(OpenGameWindows)> rebuildsBegun {};
 } // namespace
+
+int DrawCacheRebuildsBegun(GameId game)
+{
+    return rebuildsBegun[static_cast<size_t>(game)];
+}
 
 QString GameDrawCachePath(GameId game)
 {
@@ -49,6 +59,7 @@ DrawList PrepareGameDrawCache(GameId game, TTable& data, const QString& noDrawsM
 {
     if (!Settings)
         return {};
+    ++rebuildsBegun[static_cast<size_t>(game)];
     DrawCacheStale(*Settings, game) = 1;
     if (!data.Active()) {
         MessageDlg(noDrawsMessage, MsgType::Error, mbOK);
@@ -64,7 +75,13 @@ DrawList PrepareGameDrawCache(GameId game, TTable& data, const QString& noDrawsM
         MessageDlg(noDrawsMessage, MsgType::Error, mbOK);
         return {};
     }
-    DrawList period = RebuildGameDrawCache(game, ReadDrawTable(data, game), progress);
+    DrawList period;
+    {
+        // A cache that cannot be written leaves the Data tab with the view it had.
+        auto keepView = qScopeGuard([&] { data.SetFiltered(wasFiltered); });
+        period = RebuildGameDrawCache(game, ReadDrawTable(data, game), progress);
+        keepView.dismiss();
+    }
     if (&data == GameDrawTables[static_cast<int>(game)] && OpenGameWindows[static_cast<int>(game)]) {
         ApplyDrawDateFilter();
         return period;

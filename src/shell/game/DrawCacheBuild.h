@@ -15,9 +15,14 @@ inline const QString NoDrawsForCacheMessage = QStringLiteral("Nelze vytvářet a
 DrawList RebuildGameDrawCache(GameId game, const DrawList& tableNewestFirst, Progress& progress = NoProgress());
 
 /// Rebuilds the game's cache from data and filters data to the period again. An empty or closed
-/// table is refused with noDrawsMessage (the cache stays stale). Returns the draws written.
+/// table is refused with noDrawsMessage (the cache stays stale). Returns the draws written. Throws
+/// InOutError when the cache cannot be written; data keeps the filter it had.
 DrawList PrepareGameDrawCache(
     GameId game, TTable& data, const QString& noDrawsMessage, Progress& progress = NoProgress());
+
+/// How many rebuilds of the game's cache this program has begun: an operation that compares it
+/// before and after learns whether it tried one.
+int DrawCacheRebuildsBegun(GameId game);
 
 /// Whether the draw table holds any draw, whatever its filter; its cursor and filter stay as they are.
 bool DrawTableHoldsDraws(const TTable& data);

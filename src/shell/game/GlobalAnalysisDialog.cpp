@@ -23,6 +23,9 @@ GlobalAnalysisDialog::GlobalAnalysisDialog(QWidget* parent, GameId game, const Q
     : GameDialog(parent)
     , game_(game)
 {
+    // A fixed dialog: a single border and the system menu only.
+    setWindowFlags(
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(caption);
     MSOfficeCaption1->setCaption(caption);
     HelpContext = helpContext;
@@ -73,6 +76,7 @@ void GlobalAnalysisDialog::FormCreate()
         data->DisableControls();
         tableHeld_ = true;
     }
+    setFixedSize(sizeHint());
     CentreOverGame(this);
     if (const uint8_t* checks = LastChecks(); checks && checks[lastSettings_] == 1)
         RestoreLastSettings();
@@ -175,24 +179,36 @@ void GlobalAnalysisDialog::SetStampHint(QCheckBox* box, int slot, const QString&
     SetHint(box, PeriodStampText(slot) + extra);
 }
 
-bool GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
-    const std::function<StatOutcome(const AnalysisStep&)>& compute, const QString& d1, const QString& d2)
+GlobalAnalysisDialog::StepsEnd GlobalAnalysisDialog::RunTickedSteps(std::span<const AnalysisStep> steps,
+    std::span<QCheckBox* const> boxes, const std::function<StatOutcome(const AnalysisStep&)>& compute,
+    const QString& d1, const QString& d2)
 {
-    bool notRun = false;
+    StepsEnd end;
     for (const AnalysisStep& s : steps) {
         QCheckBox* box = boxes[static_cast<size_t>(s.box)];
         if (!box->isChecked())
             continue;
         SetScreenCursor(crHourGlass);
         StatOutcome outcome = StatOutcome::Failed;
+        const int rebuilds = DrawCacheRebuildsBegun(game_);
         Guarded([&] { outcome = compute(s); });
-        notRun = notRun || outcome == StatOutcome::NotRun;
+        end.notRun = end.notRun || outcome == StatOutcome::NotRun;
+        if (CacheNotMade(outcome, rebuilds)) {
+            end.cacheNotMade = true;
+            break;
+        }
         if (outcome == StatOutcome::Done && Settings) {
             StampDoneStep(box, s.stamp, d1, d2);
             SetStampHint(box, s.stamp);
         }
     }
-    return notRun;
+    return end;
+}
+
+bool GlobalAnalysisDialog::CacheNotMade(StatOutcome outcome, int rebuildsBefore) const
+{
+    return outcome != StatOutcome::Done && Settings && DrawCacheRebuildsBegun(game_) != rebuildsBefore
+        && DrawCacheStale(*Settings, game_) != 0;
 }
 
 void GlobalAnalysisDialog::RunColumnAnalysis(std::span<const AnalysisStep> steps,
@@ -200,16 +216,19 @@ void GlobalAnalysisDialog::RunColumnAnalysis(std::span<const AnalysisStep> steps
     const std::function<void()>& afterSteps)
 {
     SaveLastSettings();
-    bool notRun = false;
+    StepsEnd end;
     if (Settings) {
         const QString d1 = PeriodStart(*Settings, game_), d2 = PeriodEnd(*Settings, game_);
-        notRun = RunTickedSteps(steps, boxes_, compute, d1, d2);
+        end = RunTickedSteps(steps, boxes_, compute, d1, d2);
     }
     ClearProgress();
     if (afterSteps)
         afterSteps();
-    if (ReportEmptyPeriod(notRun))
+    // Without the period's draws the run has nothing new for the Statistika tab: the window stays.
+    if (ReportEmptyPeriod(end.notRun) || end.cacheNotMade) {
+        SetScreenCursor(crDefault);
         return;
+    }
     // The Statistika tab reloads the new results, and shows them when asked to.
     const bool show = boxes_[5]->isChecked();
     if (resultsReady)

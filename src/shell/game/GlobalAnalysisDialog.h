@@ -87,16 +87,27 @@ protected:
     /// After a run: the label emptied, the gauge hidden and at 0.
     void ClearProgress();
 
+    /// How a run of the ticked statistics ended.
+    struct StepsEnd {
+        bool notRun = false; // a statistic computed nothing
+        bool cacheNotMade = false; // the draw cache could not be made: the run stopped there
+    };
     /// Runs the statistics of the ticked boxes in the order of steps, each under the hourglass and
-    /// its own error guard, so that a failure ends only that statistic. Only a statistic that wrote
-    /// its files is unticked and stamped with the period d1..d2 (a failed or empty one keeps the
-    /// stamp of the files it left). True when a statistic ran to NotRun.
-    bool RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
+    /// its own error guard, so that a failure of its files ends only that statistic; a draw cache
+    /// that could not be made (its message said once) ends the run, as no later statistic has draws.
+    /// Only a statistic that wrote its files is unticked and stamped with the period d1..d2 (a failed
+    /// or empty one keeps the stamp of the files it left).
+    StepsEnd RunTickedSteps(std::span<const AnalysisStep> steps, std::span<QCheckBox* const> boxes,
         const std::function<StatOutcome(const AnalysisStep&)>& compute, const QString& d1, const QString& d2);
+    /// Whether a statistic that ended with outcome tried to rebuild the draw cache (the count of
+    /// rebuilds was rebuildsBefore) and left it stale: an empty draw table or period, or a cache
+    /// that cannot be written.
+    bool CacheNotMade(StatOutcome outcome, int rebuildsBefore) const;
     /// "&Výpočet" of a column game: the boxes kept as the last settings, the ticked steps run over
     /// the game's analysis period and the progress cleared, then afterSteps; unless the period held
     /// no draw, resultsReady hands the results to the game (show: box 5 "Automaticky po výpočtu
-    /// zobrazit výsledky" ticked) and the window closes when they are to be shown.
+    /// zobrazit výsledky" ticked) and the window closes when they are to be shown. A run stopped by
+    /// the draw cache hands nothing over and keeps the window open.
     void RunColumnAnalysis(std::span<const AnalysisStep> steps,
         const std::function<StatOutcome(const AnalysisStep&)>& compute,
         const std::function<void(bool show)>& resultsReady, const std::function<void()>& afterSteps = {});
