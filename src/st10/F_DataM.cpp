@@ -212,7 +212,9 @@ QString TDataM::UpgradeBetTable()
                         if (Sazky.Active())
                             Sazky.Cancel();
                     }
-                    ShowLauncherStatus(UpgradeStatusText + QStringLiteral(" %1 z %2").arg(Pom.RecNo()).arg(n));
+                    // The row the loop goes on to: 2 .. n, the last row shown twice.
+                    ShowLauncherStatus(
+                        UpgradeStatusText + QStringLiteral(" %1 z %2").arg(std::min(Pom.RecNo() + 1, n)).arg(n));
                 }
                 if (!failed)
                     tx.Commit();
