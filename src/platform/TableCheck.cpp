@@ -115,6 +115,20 @@ public:
     int fd = -1;
 };
 
+// Writes all of data to fd; 0, or the error that stopped it.
+int writeAll(int fd, const char* data, size_t size)
+{
+    for (size_t done = 0; done < size;) {
+        const ssize_t w = ::write(fd, data + done, size - done);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return w < 0 ? errno : ENOSPC;
+        done += size_t(w);
+    }
+    return 0;
+}
+
 // Copies a file into the work folder; each failure is said in Czech with the file or folder at fault.
 void copyInto(const QString& from, const QString& to, const QString& name, const QString& folder)
 {
@@ -145,14 +159,8 @@ void copyInto(const QString& from, const QString& to, const QString& name, const
             fail(errno, true);
         if (n == 0)
             break;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                fail(w < 0 ? errno : ENOSPC, false);
-            done += w;
-        }
+        if (const int e = writeAll(out, buffer.data(), size_t(n)))
+            fail(e, false);
     }
     ::close(in);
     if (::close(out) != 0)
@@ -452,16 +460,19 @@ void saveFolder(const QString& folder)
     for (const auto& [path, stamp] : memory().stamps)
         if (path.startsWith(prefix) && !path.mid(prefix.size()).contains(QLatin1Char('/')))
             text += path.mid(prefix.size()) + QLatin1Char('\t') + stampText(stamp) + QLatin1Char('\n');
-    // Only a shortcut: a record that cannot be written means a whole check next time.
-    const QString record = QDir(folder).filePath(RecordFileName);
-    QFile tmp(record + QStringLiteral(".tmp"));
-    if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Only a shortcut: a record that cannot be written means a whole check next time. Whatever
+    // stands under the temporary name (a link planted there) is taken away, never followed.
+    const QByteArray record = QFile::encodeName(QDir(folder).filePath(RecordFileName));
+    const QByteArray tmp = record + ".tmp";
+    ::unlink(tmp.constData());
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
         return;
     const QByteArray bytes = text.toUtf8();
-    const bool written = tmp.write(bytes) == bytes.size();
-    tmp.close();
-    if (!written || ::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(record).constData()) != 0)
-        tmp.remove();
+    bool written = writeAll(fd, bytes.constData(), size_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(tmp.constData(), record.constData()) != 0)
+        ::unlink(tmp.constData());
 }
 
 } // namespace

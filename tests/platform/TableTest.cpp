@@ -1231,3 +1231,20 @@ TEST_F(TableTest, ACheckedFileIsRememberedAcrossRunsUntilAnotherProgramChangesIt
     writeBytes(homeFile("Data.db"), bytes);
     expectRefusedUntouched(homeFile("Data.db"), "");
 }
+
+// The record of checked files is written under a name of its own: a link planted there is taken
+// away, and the file it named, outside the folder, stays as it was.
+TEST_F(TableTest, ALinkPlantedUnderTheCheckRecordsTemporaryNameIsNotFollowed)
+{
+    const QString outside = QDir(TestHome()).filePath("../Kvelor-mimo-" + QString::number(getpid()));
+    writeBytes(outside, "cizí soubor");
+    ASSERT_TRUE(QFile::link(outside, homeFile(".Kvelor.checked.tmp")));
+    draws.Close();
+    QThread::sleep(3); // a file changed within a moment of its closing is not remembered
+    draws.Open();
+    draws.Close();
+    EXPECT_EQ(fileBytes(outside), QByteArray("cizí soubor"));
+    QFile::remove(outside);
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(homeFile(".Kvelor.checked"))).startsWith(QStringLiteral("Data.db\t")));
+    EXPECT_FALSE(QFileInfo(homeFile(".Kvelor.checked.tmp")).isSymLink());
+}
