@@ -390,8 +390,12 @@ QString DamagedTableText(const QString& fileName, const QString& cause);
 bool TableExists(const QString& path);
 /// Deletes the table file; true when it is gone afterwards.
 bool DeleteTable(const QString& path);
-/// Renames the table file; false when the target exists or the rename fails.
+/// Renames the table file; false when the target exists or the rename fails. A journal or log
+/// left under the new name by a file that is gone is removed first.
 bool RenameTable(const QString& from, const QString& to);
+/// Puts the table file from in the place of to in one step (to need not exist); false when either
+/// is in use, a journal beside from cannot be played back, or the rename fails.
+bool ReplaceTable(const QString& from, const QString& to);
 /// True while some data set of this program has the file open.
 bool TableInUse(const QString& path);
 /// Plays back the journal a crash left beside a table file that no data set has open, so that

@@ -1242,29 +1242,60 @@ bool DeleteTable(const QString& path)
     return !EntryExists(p);
 }
 
-bool RenameTable(const QString& from, const QString& to)
+namespace
+{
+bool moveFile(const QString& a, const QString& b)
+{
+    return ::rename(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) == 0;
+}
+
+// Moves a table file to a new name; with replace, a file under that name is replaced in one step.
+bool moveTable(const QString& from, const QString& to, bool replace)
 {
     const QString f = resolved(from);
     const QString t = resolved(to);
-    if (!EntryExists(f) || EntryExists(t) || TableInUse(f))
+    if (f == t || !EntryExists(f) || TableInUse(f) || TableInUse(t) || (!replace && EntryExists(t)))
         return false;
-    auto move = [](const QString& a, const QString& b) {
-        return ::rename(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) == 0;
-    };
+    SettleTable(f); // a journal a crash left goes back into its own file before the file moves
+    const QStringList sides = sideFiles(f);
+    // Over a file that stays in place until the last step, a journal that could not be played back
+    // would be played into that file: it is not moved there.
+    if (replace && std::any_of(sides.begin(), sides.end(), [](const QString& side) {
+            return side.endsWith(WalSuffix) ? EntryExists(side) : LiveJournal(side);
+        }))
+        return false;
+    // A journal or log under the new name without its file belongs to nothing, and one of a file
+    // being replaced belongs to that file: SQLite would play either into the file arriving there.
+    for (const QString& suffix : { JournalSuffix, WalSuffix }) {
+        const QByteArray side = QFile::encodeName(t + suffix);
+        if (::unlink(side.constData()) != 0 && errno != ENOENT)
+            return false;
+    }
     // A journal left by a crash belongs to its table file and must travel with it.
     QStringList moved;
     bool ok = true;
-    for (const QString& side : sideFiles(f)) {
+    for (const QString& side : sides) {
         if (!EntryExists(side))
             continue;
-        ok = move(side, t + side.mid(f.size()));
+        ok = moveFile(side, t + side.mid(f.size()));
         if (!ok)
             break;
         moved << side;
     }
-    if (ok && move(f, t))
+    if (ok && moveFile(f, t))
         return true;
     for (const QString& side : moved)
-        move(t + side.mid(f.size()), side);
+        moveFile(t + side.mid(f.size()), side);
     return false;
+}
+} // namespace
+
+bool RenameTable(const QString& from, const QString& to)
+{
+    return moveTable(from, to, false);
+}
+
+bool ReplaceTable(const QString& from, const QString& to)
+{
+    return moveTable(from, to, true);
 }

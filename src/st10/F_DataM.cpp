@@ -34,6 +34,46 @@ qint64 oldBetCost(const QString& stake, const QString& sance, int repeat, int da
     return ((price - s) * repeat + s) * days;
 }
 
+// Whether the table at path opens, whether it has the field VyhraSance and how many rows it holds.
+struct BetFileState {
+    bool opens = false;
+    bool sanceWinField = false;
+    int rows = 0;
+};
+BetFileState betFileState(const QString& path)
+{
+    BetFileState state;
+    try {
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        state.sanceWinField = t.FindField(QStringLiteral("VyhraSance")) != nullptr;
+        state.rows = t.RecordCount();
+        state.opens = true;
+    } catch (const std::exception&) {
+    }
+    return state;
+}
+
+// A conversion killed before it ended leaves the bets in "OldSazka.db" and either no "Sazka.db" or
+// a new, empty one: the bets go back under their name, to be converted again. Anything else beside
+// an "OldSazka.db" is left as it is.
+void recoverKilledConversion(const QString& betPath, const QString& oldPath)
+{
+    if (!TableExists(oldPath))
+        return;
+    if (!TableExists(betPath)) {
+        RenameTable(oldPath, betPath);
+        return;
+    }
+    const BetFileState bets = betFileState(betPath);
+    if (!bets.opens || !bets.sanceWinField || bets.rows != 0)
+        return;
+    const BetFileState old = betFileState(oldPath);
+    if (old.opens && !old.sanceWinField && old.rows > 0)
+        ReplaceTable(oldPath, betPath);
+}
+
 } // namespace
 
 TDataM::TDataM(QObject* parent)
@@ -65,6 +105,10 @@ void TDataM::DataMDestroy()
         DataM = nullptr;
     // The file's last write was the last commit: closing it writes nothing, and a later change by
     // anything else changes its stamp.
+    // A module that never opened the bet table (a start that a damaged table ended) knows nothing
+    // new of it: the registry stays as it was.
+    if (!betsOpened_)
+        return;
     const QString path = Sazky.TableName();
     const bool filled = betsFilled_ && Sazky.Active() && !Transaction::Active();
     try {
@@ -101,9 +145,11 @@ QString TDataM::OpenBetTable()
     Sazky.Close();
     const QString path = ProgramFile(BetTableFile);
     HasSanceWinField = false;
+    recoverKilledConversion(path, ProgramFile(OldBetTableFile));
     if (!TableExists(path)) {
         // A new table has the field from the start.
         HasSanceWinField = CreateBetTable();
+        betsOpened_ = betsOpened_ || Sazky.Active();
         return {};
     }
     try {
@@ -125,6 +171,7 @@ QString TDataM::OpenBetTable()
 void TDataM::CompleteWorkFields()
 {
     betsFilled_ = false;
+    betsOpened_ = betsOpened_ || Sazky.Active();
     if (!Sazky.Active() || !HasSanceWinField || !Data.Active())
         return;
     if (Sazky.FindField(BookedDaysField) && Sazky.FindField(SancePriceField)) {
@@ -227,7 +274,7 @@ QString TDataM::UpgradeBetTable()
         Sazky.Close();
         RestoreScratchTable();
         if (failed || !TableExists(betPath)) {
-            if (!(DeleteTable(betPath) && RenameTable(oldPath, betPath)))
+            if (!ReplaceTable(oldPath, betPath))
                 MessageDlg(UpgradeRestoreFailedText, MsgType::Error, mbOK);
         } else {
             converted = true;

@@ -84,6 +84,7 @@ public slots:
 private:
     void DataMDestroy();
     bool betsFilled_ = false; // no bet of the open bet table lacks its booked days
+    bool betsOpened_ = false; // the bet table was open once
 };
 
 /// The registry value (in the game's key) that holds the bet table file's BetTableStamp as this

@@ -1232,6 +1232,72 @@ TEST_F(TableTest, ACheckedFileIsRememberedAcrossRunsUntilAnotherProgramChangesIt
     expectRefusedUntouched(homeFile("Data.db"), "");
 }
 
+// A journal or log left by a file that is gone belongs to nothing: a table renamed to that file's
+// name opens with its own rows, and the foreign file beside it is gone.
+TEST_F(TableTest, ARenamedTableTakesNoJournalOrLogLeftUnderItsNewName)
+{
+    draws.Close();
+    const QString foreign = homeFile("Cizi.db");
+    createBets(foreign);
+    {
+        TTable t;
+        t.SetTableName(foreign);
+        t.Open();
+        Transaction tx;
+        for (int i = 1; i <= 2000; ++i)
+            appendBet(t, "Adam", i, { 2001, 1, 1 }, 0, false, 1);
+    }
+    QByteArray hotJournal; // of a write that had changed the file when its process died
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(foreign).constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE t SET Vyhra = 7", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        hotJournal = fileBytes(foreign + "-journal");
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    ASSERT_NE(hotJournal.left(1), QByteArray(1, '\0'));
+
+    QByteArray walLog; // a later write of the foreign file, still in its log
+    rawExec(foreign, "PRAGMA journal_mode=WAL");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(foreign).constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        ASSERT_EQ(sqlite3_exec(db, "DELETE FROM t", nullptr, nullptr, nullptr), SQLITE_OK);
+        walLog = fileBytes(foreign + "-wal");
+        sqlite3_close(db);
+    }
+    ASSERT_FALSE(walLog.isEmpty());
+
+    const QString old = homeFile("OldData.db");
+    struct Case {
+        const char* left;
+        QByteArray bytes;
+    };
+    for (const Case& c : { Case { "-journal", hotJournal }, Case { "-wal", walLog } }) {
+        SCOPED_TRACE(c.left);
+        const QString side = old + QString::fromLatin1(c.left);
+        writeBytes(side, c.bytes); // its file removed by hand
+        ASSERT_TRUE(RenameTable(homeFile("Data.db"), old));
+        EXPECT_FALSE(QFileInfo::exists(side));
+        TTable t;
+        t.SetTableName(old);
+        try {
+            t.Open();
+            QStringList sums = column(t, "Suma");
+            sums.sort();
+            EXPECT_EQ(sums, QStringList({ "15", "24", "33", "42", "6" }));
+        } catch (const KvelorError& e) {
+            ADD_FAILURE() << ErrorText(e).toStdString();
+        }
+        t.Close();
+        QFile::remove(side);
+        ASSERT_TRUE(RenameTable(old, homeFile("Data.db")));
+    }
+}
+
 // The record of checked files is written under a name of its own: a link planted there is taken
 // away, and the file it named, outside the folder, stays as it was.
 TEST_F(TableTest, ALinkPlantedUnderTheCheckRecordsTemporaryNameIsNotFollowed)

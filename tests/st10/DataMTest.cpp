@@ -288,6 +288,46 @@ TEST_F(DataMTest, ConversionWhoseRestoreFailsKeepsTheOldFileAndTellsTheUser)
     EXPECT_EQ(old.RecordCount(), 1);
 }
 
+// A conversion killed before it ended leaves the bets in "OldSazka.db" beside no "Sazka.db" or a
+// new, empty one: the next opening converts them again. A converted table with bets of its own
+// keeps them, and the old file stays beside it.
+TEST_F(DataMTest, BetsLeftByAKilledConversionAreConvertedAtTheNextOpening)
+{
+    struct Case {
+        const char* left;
+        bool newTable;
+        bool betOfItsOwn;
+        int rows;
+        bool oldStays;
+    };
+    for (const Case& c : { Case { "killed after the rename", false, false, 2, false },
+             Case { "killed while converting", true, false, 2, false },
+             Case { "converted, with a bet of its own", true, true, 1, true } }) {
+        SCOPED_TRACE(c.left);
+        dm->Sazky.Close();
+        QFile::remove(ProgramFile("OldSazka.db"));
+        QFile::remove(ProgramFile("Sazka.db"));
+        createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 }, { "Adam", 2, "H 30", "N", 2, 3 } });
+        ASSERT_TRUE(QFile::rename(ProgramFile("Sazka.db"), ProgramFile("OldSazka.db")));
+        if (c.newTable)
+            CreateTableFile(ProgramFile("Sazka.db"), St10BetTableLayout());
+        if (c.betOfItsOwn) {
+            TTable t;
+            t.SetTableName(ProgramFile("Sazka.db"));
+            t.Open();
+            t.Append();
+            t.FieldByName("Jmeno").SetAsString("Cyril");
+            t.FieldByName("Cislo").SetAsInteger(1);
+            t.Post();
+        }
+        dm->OpenBetTable();
+        EXPECT_TRUE(dm->HasSanceWinField);
+        ASSERT_TRUE(dm->Sazky.Active());
+        EXPECT_EQ(dm->Sazky.RecordCount(), c.rows);
+        EXPECT_EQ(QFileInfo::exists(ProgramFile("OldSazka.db")), c.oldStays);
+    }
+}
+
 // A bet table of the layout before the booked days were kept gets both work fields when the game
 // opens it: the days its bets count as booked now, and the Šance price of the setting.
 TEST_F(DataMTest, BetTableWithoutWorkFieldsIsUpgradedAtOpen)

@@ -165,6 +165,35 @@ TEST_F(MainWindow, CloseSavesAndTheNextStartRestores)
     EXPECT_FALSE(ST10->Ukldatinevherndatumy1->isChecked());
 }
 
+// A start that a damaged table ends writes nothing: the record of the bet table as the program
+// left it filled stays in the registry byte for byte, whichever table is damaged.
+TEST_F(MainWindow, AStartEndedByADamagedTableLeavesTheRegistryAsItWas)
+{
+    ASSERT_TRUE(Start());
+    Stop();
+    {
+        RegistryKey key;
+        key.OpenKey(GameKeyPath(GameId::St10), true);
+        key.WriteString(FilledBetTableValue, BetTableStamp(ProgramFile("Sazka.db")), 100);
+        key.Flush();
+    }
+    const QByteArray registry = ReadWholeFile(RegistryFile());
+    for (const char* file : { "Data.db", "Sazka.db", "Hraci.db", "Roz.db" }) {
+        SCOPED_TRACE(file);
+        const QString path = ProgramFile(QString::fromLatin1(file));
+        const QByteArray good = ReadWholeFile(path);
+        QByteArray damaged = good;
+        damaged[31] = char(damaged[31] + 3); // more pages than the file holds
+        WriteFileAtomically(path, damaged);
+        Prompts().messages.clear();
+        EXPECT_FALSE(Start());
+        EXPECT_EQ(Prompts().texts().size(), 1) << Prompts().texts().join('|').toStdString();
+        EXPECT_EQ(ReadWholeFile(RegistryFile()).toStdString(), registry.toStdString());
+        EXPECT_EQ(ReadWholeFile(path), damaged);
+        WriteFileAtomically(path, good);
+    }
+}
+
 TEST_F(MainWindow, PeriodCommandOnAnEmptyTable)
 {
     ASSERT_TRUE(Start());

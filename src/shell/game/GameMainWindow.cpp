@@ -5,6 +5,7 @@
 #include "platform/Cursor.h"
 #include "platform/CzechOrder.h"
 #include "platform/Dates.h"
+#include "platform/Errors.h"
 #include "platform/Help.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -175,6 +176,15 @@ void TGameMainWindow::FormResize()
         Calc->close();
 }
 
+namespace
+{
+void tellTableNotOpen(const QString& path, const QString& cause)
+{
+    // The file as it is on disk, as the table layer's cause names it.
+    MessageDlg(TableNotOpenMessage(QFileInfo(path).fileName(), cause), MsgType::Error, mbOK);
+}
+} // namespace
+
 bool TGameMainWindow::OpenStartTables(TGameData& data)
 {
     // A table the opener could not create has been reported by it; one that exists but does not
@@ -186,8 +196,32 @@ bool TGameMainWindow::OpenStartTables(TGameData& data)
             continue;
         const QString path = ProgramFile(t.file);
         if (!error.isEmpty() || TableExists(path))
-            MessageDlg(TableNotOpenMessage(QFileInfo(path).fileName(), error), MsgType::Error, mbOK);
+            tellTableNotOpen(path, error);
         return false;
+    }
+    return true;
+}
+
+bool TGameMainWindow::CheckStartTables(GameId game, TGameData& data)
+{
+    // Before the start writes anything (a restored draw table, the draw cache, a converted bet
+    // table, filled work fields, the emptied report buffer, the registry), every table it will open
+    // that is there must open: a start that a damaged table ends leaves every file as it was.
+    QStringList files { DrawTableLayout(game).file };
+    for (const TGameData::StartTable& t : data.StartTables())
+        files << t.file;
+    for (const QString& file : files) {
+        const QString path = ProgramFile(file);
+        if (!TableExists(path))
+            continue;
+        try {
+            TTable probe;
+            probe.SetTableName(path);
+            probe.Open();
+        } catch (const std::exception& e) {
+            tellTableNotOpen(path, ErrorText(e));
+            return false;
+        }
     }
     return true;
 }
@@ -197,6 +231,8 @@ bool TGameMainWindow::OpenStartDrawTable(GameId game, TGameData& data, TDrawData
     // Our tables carry no password, so no password handler is installed.
     const TableLayout& layout = DrawTableLayout(game);
     const QString path = ProgramFile(layout.file);
+    if (!CheckStartTables(game, data))
+        return false;
     if (!TableExists(path))
         ExtractEmptyDrawTableFor(game);
     if (!TableExists(path)) {
@@ -209,8 +245,7 @@ bool TGameMainWindow::OpenStartDrawTable(GameId game, TGameData& data, TDrawData
     const QString error = data.OpenDrawTable();
     dataTab.SetDataSource(&data.DataD);
     if (!data.Data.Active()) {
-        // The file as it is on disk, as the table layer's cause below names it.
-        MessageDlg(TableNotOpenMessage(QFileInfo(path).fileName(), error), MsgType::Error, mbOK);
+        tellTableNotOpen(path, error);
         return false;
     }
     return true;

@@ -73,9 +73,12 @@ public:
     /// Opens or creates the tables of the start besides the draws in the game's order; false
     /// (told) at the first of them that is not open afterwards, before the next is touched.
     static bool OpenStartTables(TGameData& data);
+    /// False (told) at the first table of the start, draws first, that is there but does not open.
+    static bool CheckStartTables(GameId game, TGameData& data);
     /// The start's draw table: restored from the template pack when missing, opened newest first
-    /// and shown on the Data tab. False (told) when it can be neither found nor restored, or when
-    /// it exists but does not open.
+    /// and shown on the Data tab. False (told) when a table of the start is there but does not open
+    /// (CheckStartTables, before anything is written) or the draw table can be neither found nor
+    /// restored.
     bool OpenStartDrawTable(GameId game, TGameData& data, TDrawDataTab& dataTab);
     /// Ends a start that failed: the settings it loaded are freed without being written back, so
     /// the registry stays as the start found it; the cursor is reset. Returns false.
