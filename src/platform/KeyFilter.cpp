@@ -54,8 +54,8 @@ private:
     std::function<bool(QChar)> allowed_;
 };
 
-// Judges a paste or a drop by its whole text before the edit cuts it to its length: "12a" must
-// not go into a two-character edit as "12".
+// Judges a paste or a drop by its whole text before the edit cuts it to its length: neither "12a"
+// nor "123" may go into a two-character edit as "12".
 class PasteGuard : public QObject
 {
 public:
@@ -74,14 +74,16 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)
-                && refused(QGuiApplication::clipboard()->text());
+                && refused(QGuiApplication::clipboard()->text(), Replaces::Selection);
         case QEvent::MouseButtonRelease:
+            // The middle button drops the selection and inserts at the cursor.
             return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
                 && QGuiApplication::clipboard()->supportsSelection() && !edit_->isReadOnly()
-                && refused(QGuiApplication::clipboard()->text(QClipboard::Selection));
+                && refused(QGuiApplication::clipboard()->text(QClipboard::Selection), Replaces::Nothing);
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            if (!refused(drop->mimeData()->text()))
+            // A drop inserts where it lands and keeps the selection's text.
+            if (!refused(drop->mimeData()->text(), Replaces::Nothing))
                 return false;
             drop->ignore();
             return true;
@@ -97,9 +99,13 @@ protected:
     }
 
 private:
-    bool refused(const QString& text) const
+    enum class Replaces { Selection, Nothing };
+    // A text refused for a character or for not fitting whole beeps.
+    bool refused(const QString& text, Replaces replaces) const
     {
-        if (AllAllowed(text, allowed_))
+        const qsizetype kept
+            = edit_->text().size() - (replaces == Replaces::Selection ? edit_->selectedText().size() : 0);
+        if (AllAllowed(text, allowed_) && kept + text.size() <= edit_->maxLength())
             return false;
         Beep();
         return true;
@@ -114,7 +120,7 @@ private:
                 && !QObject::disconnect(action, &QAction::triggered, edit_, &QLineEdit::paste))
                 continue;
             connect(action, &QAction::triggered, edit_, [this] {
-                if (!refused(QGuiApplication::clipboard()->text()))
+                if (!refused(QGuiApplication::clipboard()->text(), Replaces::Selection))
                     edit_->paste();
             });
         }

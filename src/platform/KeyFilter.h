@@ -18,9 +18,9 @@ bool TypesRefusedText(const QKeyEvent& e, const std::function<bool(QChar)>& allo
 /// Whether e types a printable character other than the digits "0" to "9".
 bool TypesNonDigit(const QKeyEvent& e);
 /// Lets every way of pasting into edit (the paste keys, its context menu, the middle button, a
-/// drop) put in only a text whose every character allowed accepts; any other is refused whole,
-/// with a beep, and the edit keeps its text, even where its length would cut the bad part off. Call it before
-/// installing the edit's event filter: the guard's arrival is an event of the edit.
+/// drop) put in only a text whose every character allowed accepts and that fits whole within the
+/// edit's length; any other is refused whole, with a beep, and the edit keeps its text. Call it
+/// before installing the edit's event filter: the guard's arrival is an event of the edit.
 void RefuseOtherPastes(QLineEdit* edit, const std::function<bool(QChar)>& allowed);
 /// The same for the edits that take the digits "0" to "9" only.
 void PasteDigitsOnly(QLineEdit* edit);

@@ -17,7 +17,9 @@
 #include "st10/F_nSazka.h"
 #include "st10/TicketPrint.h"
 
+#include "support/KeyChecks.h"
 #include "support/LayoutChecks.h"
+#include "support/NewPlayerScript.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -93,6 +95,21 @@ protected:
 
     TBetsTab* tab = nullptr;
 };
+
+TEST_F(BetsTabTest, NewPlayerRefusesADepositPastedLongerThanItsEdit)
+{
+    // Both amounts take seven digits; eight pasted are refused, not cut.
+    QStringList faults;
+    ScriptNewPlayer("Vklad", [&](TFHrac& d) {
+        for (QLineEdit* e : { d.Edit2, d.Edit3 })
+            faults << PasteKeyFaults(e, "7654321", false) << PasteKeyFaults(e, "12345678", true);
+    });
+    tab->Button2Click();
+    EXPECT_EQ(faults, QStringList());
+    ASSERT_EQ(tab->ChosenPlayer(), "Vklad");
+    EXPECT_EQ(player("FondP"), 0);
+    EXPECT_EQ(player("FondF"), 0);
+}
 
 TEST_F(BetsTabTest, NewPlayerRefillsTheListAndAPlayerWithAnApostropheIsDeletedAlone)
 {

@@ -2,6 +2,8 @@
 
 #include "TestSupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTest>
@@ -79,5 +81,31 @@ QStringList NumberEditKeyFaults(QLineEdit* e, RefusedLetter letter)
         const QSignalBlocker quiet(e);
         e->setText(kept);
     }
+    return faults;
+}
+
+QStringList PasteKeyFaults(QLineEdit* e, const QString& clip, bool refused)
+{
+    QStringList faults;
+    QGuiApplication::clipboard()->setText(clip);
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* name;
+    };
+    for (const Key k :
+        { Key { Qt::Key_V, Qt::ControlModifier, "Ctrl+V" }, Key { Qt::Key_Insert, Qt::ShiftModifier, "Shift+Ins" } }) {
+        e->clear();
+        const int beeps = Prompts().beeps();
+        QTest::keyClick(e, k.key, k.mods);
+        const QString expected = refused ? QString() : clip;
+        if (e->text() != expected)
+            faults << QStringLiteral("%1 of %2 left \"%3\"").arg(QString::fromLatin1(k.name), clip, e->text());
+        if (Prompts().beeps() - beeps != (refused ? 1 : 0))
+            faults << QStringLiteral("%1 of %2 beeped %3 times")
+                          .arg(QString::fromLatin1(k.name), clip)
+                          .arg(Prompts().beeps() - beeps);
+    }
+    QGuiApplication::clipboard()->clear();
     return faults;
 }

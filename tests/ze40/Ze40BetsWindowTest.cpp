@@ -17,6 +17,8 @@
 #include "ze40/F_ZVlastni.h"
 #include "ze40/ZClipboard.h"
 
+#include "support/KeyChecks.h"
+#include "support/NewPlayerScript.h"
 #include "support/TestSupport.h"
 
 #include <QCalendarWidget>
@@ -238,4 +240,28 @@ TEST_F(Ze40BetsWindow, TheOwnAnalysisAndTheTicketSearchReachTheClipboardAndTheBe
     DataZ->Sazky.SetFiltered(false);
     EXPECT_EQ(DataZ->Sazky.RecordCount(), 2);
     EXPECT_EQ(field("Jana", "Stav"), 90);
+}
+
+TEST_F(Ze40BetsWindow, PastesThatDoNotFitWholeAreRefusedInTheNewPlayerAndTheOwnAnalysis)
+{
+    // Sázky > Nový hráč: the deposit takes seven digits; eight pasted are refused, not cut.
+    QStringList faults;
+    ScriptNewPlayer("Vklad", [&](TFHrac& d) {
+        faults << PasteKeyFaults(d.Edit2, "1234567", false) << PasteKeyFaults(d.Edit2, "12345678", true);
+    });
+    Ze40->BetsTab->Button2Click();
+    EXPECT_EQ(faults, QStringList());
+    EXPECT_EQ(field("Vklad", "FondP"), 0);
+
+    // Analýza > Vlastní: a number edit takes two digits.
+    Prompts().modalScripts.push_back([&](QWidget* w) {
+        auto* d = qobject_cast<TZVlastni*>(w);
+        EXPECT_NE(d, nullptr);
+        if (d)
+            faults << PasteKeyFaults(d->Edits[0], "12", false) << PasteKeyFaults(d->Edits[0], "123", true);
+        return int(mrCancel);
+    });
+    Ze40->Run1Click();
+    EXPECT_TRUE(Prompts().modalScripts.empty()) << "the own analysis was shown";
+    EXPECT_EQ(faults, QStringList());
 }
