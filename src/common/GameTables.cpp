@@ -4,6 +4,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace
@@ -160,6 +162,7 @@ const TableLayout& St10BetTableLayout()
                 { QStringLiteral("SazkaH"), FieldType::Money }, { BookedDaysField, FieldType::Long },
                 { SancePriceField, FieldType::Long } });
         t.indexes = { { QStringLiteral("Cislo"), QStringLiteral("Jmeno;Cislo"), ixPrimary } };
+        t.olderFieldCount = OldBetFieldCount;
         return t;
     }();
     return l;
@@ -338,6 +341,21 @@ void UseLayoutIndex(TTable& t, const TableLayout& layout)
     t.SetIndexName(name);
 }
 
+bool HasLayoutFields(const TTable& t, const TableLayout& layout)
+{
+    const std::vector<FieldDef>& has = t.Layout();
+    const std::vector<FieldDef>& wanted = layout.fields;
+    if (has.size() > wanted.size())
+        return false;
+    for (size_t i = 0; i < has.size(); ++i)
+        if (has[i].name.compare(wanted[i].name, Qt::CaseInsensitive) != 0)
+            return false;
+    if (layout.olderFieldCount > 0 && has.size() == size_t(layout.olderFieldCount))
+        return true;
+    return std::all_of(wanted.begin() + std::ptrdiff_t(has.size()), wanted.end(),
+        [](const FieldDef& f) { return f.name == BookedDaysField || f.name == SancePriceField; });
+}
+
 QString OpenGameTable(TTable& t, const TableLayout& layout)
 {
     t.Close();
@@ -347,6 +365,10 @@ QString OpenGameTable(TTable& t, const TableLayout& layout)
             t.SetTableName(path);
             t.SetIndexName({});
             t.Open();
+            if (!HasLayoutFields(t, layout)) {
+                t.Close();
+                return NotOurTableText.arg(QFileInfo(path).fileName());
+            }
             UseLayoutIndex(t, layout);
             if (layout.emptyAtOpen)
                 t.EmptyTable();

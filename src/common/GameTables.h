@@ -16,6 +16,7 @@ struct TableLayout {
     std::vector<IndexDef> indexes;
     QString activeIndex; // made active by the opener of an existing table ("DatumOk")
     bool emptyAtOpen = false; // the report buffer starts empty at every game start
+    int olderFieldCount = 0; // an older layout of the first n fields, which the opener converts
 };
 
 // File names of the tables.
@@ -92,10 +93,21 @@ QString MatchingIndexName(const TTable& t, const TableLayout& layout, const QStr
 /// primary index when the layout names none. Throws KvelorError when t has no matching index.
 void UseLayoutIndex(TTable& t, const TableLayout& layout);
 
+/// The message of a table file whose fields are not those of the table it stands for (%1 the
+/// file name).
+inline const QString NotOurTableText = QStringLiteral("Soubor %1 není tabulka tohoto programu");
+
+/// Whether the open table t has the layout's fields, by name and in order. A table of an earlier
+/// layout of ours passes: one that lacks only work fields added at the end since (`Zauctovano`,
+/// `CenaSance`), which its opener adds, and one of the layout's older field count. Field types are
+/// not compared: money fields have widened since the first tables.
+bool HasLayoutFields(const TTable& t, const TableLayout& layout);
+
 /// The common opener: closes t; when the file exists in the program folder, opens it; otherwise
 /// creates it from the layout and opens it, reporting a creation failure with CreationErrorText.
 /// A newly created table opens in its primary order. Returns the table layer's error when an
-/// existing table does not open (t stays closed, nothing is shown), "" otherwise.
+/// existing table does not open, NotOurTableText when its fields are another table's (t stays
+/// closed, nothing is shown), "" otherwise.
 QString OpenGameTable(TTable& t, const TableLayout& layout);
 
 /// Creates "Tisk.db" without opening it; a failure shows the creation error. True on success.

@@ -159,6 +159,10 @@ QString TDataM::OpenBetTable()
         Sazky.Close();
         return ErrorText(e); // an unreadable table is neither converted nor written
     }
+    if (!HasLayoutFields(Sazky, St10BetTableLayout())) {
+        Sazky.Close(); // another table under this name is neither converted nor written
+        return NotOurTableText.arg(QFileInfo(path).fileName());
+    }
     QString error;
     if (Sazky.FindField(QStringLiteral("VyhraSance")))
         HasSanceWinField = true;

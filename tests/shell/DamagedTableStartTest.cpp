@@ -2,9 +2,11 @@
 // it: the start ends with the game's message and the table layer's cause, and writes nothing over
 // the damaged file or the settings.
 #include "common/GameTables.h"
+#include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/Table.h"
+#include "platform/TableConnection.h"
 #include "shell/game/GameMainWindow.h"
 #include "shell/start/GameStart.h"
 #include "shell/start/SInit.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace
@@ -232,6 +235,75 @@ TEST(DamagedTableStart, EndsWithTheGamesMessageAndTheCauseAndWritesNothing)
             }
         }
     }
+}
+
+// Another table under a table's name (another game's draws, bets for players): the start ends
+// with the message for a table that is not ours, and the file stays as it was.
+TEST(DamagedTableStart, ATableOfOtherFieldsUnderTheNameIsRefused)
+{
+    struct Case {
+        GameId game;
+        const TableLayout* named; // the table whose file is replaced
+        const TableLayout* fields; // by a table of these fields
+    };
+    const Case cases[] = {
+        { GameId::Sportka, &DrawTableLayout(GameId::Sportka), &DrawTableLayout(GameId::Ze40) },
+        { GameId::Ze40, &DrawTableLayout(GameId::Ze40), &DrawTableLayout(GameId::Sportka) },
+        { GameId::St10, &DrawTableLayout(GameId::St10), &DrawTableLayout(GameId::Ze40) },
+        { GameId::St10, &St10BetTableLayout(), &SportkaBetTableLayout() },
+        { GameId::Sportka, &SportkaBetTableLayout(), &St10BetTableLayout() },
+        { GameId::Ze40, &Ze40BetTableLayout(), &Ze40PlayerTableLayout() },
+        { GameId::St10, &St10PlayerTableLayout(), &PrizeTableLayout() },
+        { GameId::Sportka, &SportkaPlayerTableLayout(), &SportkaBetTableLayout() },
+        { GameId::Ze40, &Ze40PlayerTableLayout(), &ScratchTableLayout() },
+    };
+    for (const Case& c : cases) {
+        const QString file = c.named->file;
+        SCOPED_TRACE(file.toStdString() + " holding the fields of " + c.fields->file.toStdString());
+        restoreFolder({});
+        CopyShippedFiles();
+        ASSERT_TRUE(startGame(c.game)) << Prompts().texts().join('|').toStdString();
+        stopGame(c.game);
+        const QString path = ProgramFile(file);
+        CreateTableFile(path, *c.fields);
+        const QByteArray other = ReadWholeFile(path);
+        Prompts().messages.clear();
+
+        EXPECT_FALSE(startGame(c.game));
+        stopGame(c.game);
+
+        ASSERT_EQ(Prompts().texts().size(), 1);
+        EXPECT_EQ(Prompts().texts()[0], TableNotOpenForCauseText.arg(file) + '\r' + NotOurTableText.arg(file));
+        EXPECT_EQ(ReadWholeFile(path), other);
+    }
+}
+
+// The start's headline blames damage or another program only when the cause is one of them.
+TEST(DamagedTableStart, TheHeadlineFollowsTheCause)
+{
+    const QString file = QStringLiteral("Data.db");
+    struct Case {
+        const char* cause;
+        QString error;
+        bool damageOrBusy;
+    };
+    const Case cases[] = {
+        { "damage", DamagedTableText(file, DamagedCause), true },
+        { "another program", QStringLiteral("Tabulku Data.db používá jiný program"), true },
+        { "a full disk", QStringLiteral("Soubor Data.db není čitelná tabulka: ") + SystemErrorText(ENOSPC), false },
+        { "a full disk at the check",
+            QStringLiteral("Tabulku Data.db nelze zkontrolovat: ve složce /tmp není místo na její kopii (%1)")
+                .arg(SystemErrorText(ENOSPC)),
+            false },
+        { "a full quota", SystemErrorText(EDQUOT), false },
+        { "no permission", SystemErrorText(EACCES), false },
+        { "a read-only disk", SystemErrorText(EROFS), false },
+        { "another table under the name", NotOurTableText.arg(file), false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TableNotOpenMessage(file, c.error),
+            (c.damageOrBusy ? TableNotOpenText : TableNotOpenForCauseText).arg(file) + '\r' + c.error)
+            << c.cause;
 }
 
 } // namespace
