@@ -173,9 +173,22 @@ QByteArray EncodeCp1250(const QString& text)
 
 QString DecodeTextFile(const QByteArray& bytes)
 {
+    // A byte-order mark names the encoding: Windows' editors save "Unicode" text as UTF-16.
+    struct Mark {
+        const char* bytes;
+        QStringDecoder::Encoding encoding;
+    };
+    for (const Mark m : { Mark { "\xFF\xFE", QStringDecoder::Utf16LE }, Mark { "\xFE\xFF", QStringDecoder::Utf16BE },
+             Mark { "\xEF\xBB\xBF", QStringDecoder::Utf8 } })
+        if (bytes.startsWith(m.bytes)) {
+            QStringDecoder d(m.encoding, QStringDecoder::Flag::Stateless);
+            const QString s = d.decode(QByteArrayView(bytes).sliced(qsizetype(qstrlen(m.bytes))));
+            if (!d.hasError())
+                return s;
+        }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8.decode(bytes);
     if (!utf8.hasError())
-        return s.startsWith(QChar(0xFEFF)) ? s.mid(1) : s;
+        return s;
     return DecodeCp1250(bytes);
 }

@@ -2,6 +2,7 @@
 #include "GameTablesFixture.h"
 #include "platform/Dbf.h"
 #include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
@@ -330,6 +331,36 @@ TEST(DrawImport, DrawsThatDisagreeWithTheStoredOnesAreListedAndTheStoredKept)
     const QString summary = DrawImportSummary(many);
     EXPECT_EQ(summary.count("uloženo 1 2 3 4 5, v souboru 1 2 3 4 6"), 15);
     EXPECT_TRUE(summary.endsWith("\n15.1.2000 (f.csv): uloženo 1 2 3 4 5, v souboru 1 2 3 4 6\n… a další (2)"));
+}
+
+TEST(DrawImport, TextFilesWithAByteOrderMarkAreRead)
+{
+    FakeGame game(GameId::Sportka);
+    // A draw of the operator's history as Windows' editors save "Unicode" text: UTF-16 LE.
+    const QByteArray utf16le = ReadWholeFile(FixturePath("sportka-draw-utf16.csv"));
+    ASSERT_TRUE(utf16le.startsWith("\xFF\xFE"));
+    const QString text
+        = QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16le.constData() + 2), (utf16le.size() - 2) / 2);
+    QByteArray utf16be("\xFE\xFF");
+    for (const QChar c : text)
+        utf16be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    struct Case {
+        const char* encoding;
+        QByteArray bytes;
+    };
+    const Case cases[] = { { "UTF-16 LE", utf16le }, { "UTF-16 BE", utf16be },
+        { "UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8() } };
+    auto table = MakeDrawTable(GameId::Sportka);
+    for (const Case& c : cases) {
+        const QString file = write(TestHome() + "/bom", "tahy.csv", c.bytes);
+        const auto report = ImportDrawFiles(GameId::Sportka, *table, { file });
+        // The first file adds the draw; the others find it stored with the same numbers.
+        EXPECT_EQ(report.added + report.alreadyStored, 1) << c.encoding;
+        EXPECT_TRUE(report.disagreeing.empty()) << c.encoding;
+        EXPECT_TRUE(report.unrecognised.isEmpty()) << c.encoding << ": " << report.unrecognised.join('|').toStdString();
+    }
+    EXPECT_EQ(table->RecordCount(), 1);
+    EXPECT_EQ(rowOf(*table, QDate(2026, 1, 11))["C7"], 48);
 }
 
 TEST(DrawImport, RealSportkaHistory)
