@@ -25,8 +25,16 @@ ClipboardFileContent Refused(const QString& error)
     return c;
 }
 
-ClipboardFileContent BadSize(qint64 size, int recordSize)
+// A file of no whole record, or of none: the program writes the empty clipboard as its marker row.
+bool BadSize(qint64 size, int recordSize)
 {
+    return size == 0 || size % recordSize != 0;
+}
+
+ClipboardFileContent BadSizeRefusal(qint64 size, int recordSize)
+{
+    if (size == 0)
+        return Refused(ClipboardFileDamagedText + QStringLiteral("soubor je prázdný."));
     return Refused(
         ClipboardFileDamagedText + QStringLiteral("velikost %1 B není násobkem %2 B.").arg(size).arg(recordSize));
 }
@@ -157,8 +165,8 @@ ClipboardFileContent ParseClipboardFile(
     const QByteArray& bytes, const ClipboardShape& shape, int maxRows, ClipboardExcess excess)
 {
     const int size = shape.recordSize;
-    if (bytes.size() % size != 0)
-        return BadSize(bytes.size(), size);
+    if (BadSize(bytes.size(), size))
+        return BadSizeRefusal(bytes.size(), size);
     const qsizetype all = bytes.size() / size;
     if (excess == ClipboardExcess::Refuse && all > maxRows)
         return Refused(ClipboardFileTooLongText.arg(maxRows) + QStringLiteral("%1 řádků.").arg(all));
@@ -186,8 +194,8 @@ ClipboardFileContent ReadClipboardFile(
         return Refused(ClipboardFileUnreadableText + QFileInfo(path).fileName());
     const qint64 size = f.size();
     const int recordSize = shape.recordSize;
-    if (size % recordSize != 0)
-        return BadSize(size, recordSize);
+    if (BadSize(size, recordSize))
+        return BadSizeRefusal(size, recordSize);
     if (excess == ClipboardExcess::Refuse && size / recordSize > maxRows)
         return Refused(ClipboardFileTooLongText.arg(maxRows) + QStringLiteral("%1 řádků.").arg(size / recordSize));
     const qint64 wanted = std::min<qint64>(size, qint64(std::max(maxRows, 0)) * recordSize);

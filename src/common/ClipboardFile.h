@@ -85,8 +85,8 @@ struct ClipboardFileContent {
 /// What to do with the records past maxRows: leave them unread, or refuse the file.
 enum class ClipboardExcess { Cut, Refuse };
 
-/// Reads at most maxRows records of a clipboard file. A file that cannot be read, whose size is not
-/// a whole number of records, that holds an unsound record among those read, or (with Refuse) more
+/// Reads at most maxRows records of a clipboard file. A file that cannot be read, that is empty or
+/// whose size is not a whole number of records, that holds an unsound record among those read, or (with Refuse) more
 /// than maxRows records is refused whole. For games of fixed count the empty marker must be the
 /// file's only record.
 ClipboardFileContent ReadClipboardFile(const QString& path, const ClipboardShape& shape, int maxRows = ClipboardMaxRows,

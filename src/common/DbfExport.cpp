@@ -2,11 +2,16 @@
 
 #include "common/GameTables.h"
 #include "common/Games.h"
+#include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 
-#include <functional>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace
 {
@@ -17,27 +22,43 @@ void addNumbered(TTable& t, int from, int to)
         t.AddFieldDef(QStringLiteral("C%1").arg(i), FieldType::Short);
 }
 
-// Replaces the file at fileName by an empty table of the fields defined by define and opens
-// scratch on it; the file is replaced only when the new one is complete.
-bool createExport(TTable& scratch, const QString& fileName, const std::function<void(TTable&)>& define,
-    const std::function<QString(const QString&)>& message)
+// Replaces the file at fileName by an empty table of the fields and opens scratch on it; throws.
+void createTable(TTable& scratch, const QString& fileName, const DbfFields& fields)
+{
+    scratch.Close();
+    if (!fileName.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive))
+        throw KvelorError(QStringLiteral("Soubor dBase musí mít příponu .dbf"));
+    TTable creator;
+    creator.SetTableName(fileName);
+    fields(creator);
+    creator.CreateTable();
+    scratch.SetTableName(fileName);
+    scratch.Open();
+}
+
+// The same, showing message(cause) on a failure; the file is replaced only when the new one is complete.
+bool createExport(TTable& scratch, const QString& fileName, const DbfFields& fields, const DbfFailureText& message)
 {
     try {
-        scratch.Close();
-        if (!fileName.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive))
-            throw KvelorError(QStringLiteral("Soubor dBase musí mít příponu .dbf"));
-        TTable creator;
-        creator.SetTableName(fileName);
-        define(creator);
-        creator.CreateTable();
-        scratch.SetTableName(fileName);
-        scratch.Open();
+        createTable(scratch, fileName, fields);
         return true;
     } catch (const std::exception& e) {
         scratch.Close();
         MessageDlg(message(ErrorText(e)), MsgType::Error, mbOK);
         return false;
     }
+}
+
+// The name an export is written under beside path until it is complete: a dBase name, whatever
+// path ends with, that no file has yet.
+QString partName(const QString& path)
+{
+    const QFileInfo target(path);
+    const QString stem = target.absolutePath() + QStringLiteral("/~") + target.completeBaseName();
+    QString name = stem + QStringLiteral(".dbf");
+    for (int i = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++i)
+        name = stem + QStringLiteral("-%1.dbf").arg(i);
+    return name;
 }
 
 // The open game; Šťastných 10 when none is open.
@@ -49,39 +70,52 @@ GameId exportingGame()
 
 } // namespace
 
+DbfFields DrawDbfFields(GameId game)
+{
+    return [game](TTable& t) {
+        for (const FieldDef& f : DrawTableLayout(game).fields)
+            t.AddFieldDef(f.name, f.type, f.size);
+    };
+}
+
+DbfFields ClipboardDbfFields()
+{
+    return [](TTable& t) {
+        addNumbered(t, 1, 10);
+        t.AddFieldDef(QStringLiteral("Pc"), FieldType::Short);
+        t.AddFieldDef(QStringLiteral("Vyhra"), FieldType::Number);
+    };
+}
+
+DbfFields TierClipboardDbfFields(int numbers)
+{
+    return [numbers](TTable& t) {
+        addNumbered(t, 1, numbers);
+        t.AddFieldDef(QStringLiteral("Suma"), FieldType::Short);
+        t.AddFieldDef(QStringLiteral("Vyhra"), FieldType::Number);
+    };
+}
+
 bool CreateDrawDbf(TTable& scratch, const QString& fileName, GameId game)
 {
-    return createExport(
-        scratch, fileName,
-        [game](TTable& t) {
-            for (const FieldDef& f : DrawTableLayout(game).fields)
-                t.AddFieldDef(f.name, f.type, f.size);
-        },
-        [](const QString& error) { return QStringLiteral(" Chyba při pokusu vytvořit soubor Soubor !!!\r") + error; });
+    return createExport(scratch, fileName, DrawDbfFields(game), DrawDbfCreationFailedText);
 }
 
 bool CreateClipboardDbf(TTable& scratch, const QString& fileName)
 {
-    return createExport(
-        scratch, fileName,
-        [](TTable& t) {
-            addNumbered(t, 1, 10);
-            t.AddFieldDef(QStringLiteral("Pc"), FieldType::Short);
-            t.AddFieldDef(QStringLiteral("Vyhra"), FieldType::Number);
-        },
-        [&](const QString& error) { return DbfExportFailedText(fileName, error); });
+    return createExport(scratch, fileName, ClipboardDbfFields(),
+        [&](const QString& cause) { return DbfExportFailedText(fileName, cause); });
 }
 
 bool CreateTierClipboardDbf(TTable& scratch, const QString& fileName, int numbers)
 {
-    return createExport(
-        scratch, fileName,
-        [numbers](TTable& t) {
-            addNumbered(t, 1, numbers);
-            t.AddFieldDef(QStringLiteral("Suma"), FieldType::Short);
-            t.AddFieldDef(QStringLiteral("Vyhra"), FieldType::Number);
-        },
-        [&](const QString& error) { return DbfExportFailedText(fileName, error); });
+    return createExport(scratch, fileName, TierClipboardDbfFields(numbers),
+        [&](const QString& cause) { return DbfExportFailedText(fileName, cause); });
+}
+
+QString DrawDbfCreationFailedText(const QString& cause)
+{
+    return QStringLiteral(" Chyba při pokusu vytvořit soubor Soubor !!!\r") + cause;
 }
 
 QString DbfExportFailedText(const QString& fileName, const QString& cause)
@@ -101,4 +135,31 @@ bool CreateClipboardDbf(const QString& fileName)
 {
     TTable* scratch = RegisteredDataSets[static_cast<int>(exportingGame())].Pom;
     return scratch && CreateClipboardDbf(*scratch, fileName);
+}
+
+bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& fields, const DbfFiller& fill,
+    const DbfFailureText& createFailed, const DbfFailureText& writeFailed)
+{
+    const QString part = partName(path);
+    if (!createExport(scratch, part, fields, createFailed)) {
+        QFile::remove(part);
+        return false;
+    }
+    try {
+        fill(scratch);
+        scratch.Close();
+        // Replaces a file at path in one step; a folder there is refused.
+        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+            throw InOutError(QStringLiteral("Soubor %1 nelze uložit: %2").arg(path, SystemErrorText(errno)));
+        return true;
+    } catch (const std::exception& e) {
+        try {
+            scratch.Close();
+        } catch (...) {
+        }
+        QFile::remove(part);
+        SetScreenCursor(crDefault);
+        MessageDlg(writeFailed(ErrorText(e)), MsgType::Error, mbOK);
+        return false;
+    }
 }

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinterInfo>
@@ -41,19 +42,81 @@ QString WithDefaultExt(const QString& path, const QString& ext)
     return path + QLatin1Char('.') + ext;
 }
 
+// Shows a name's problem; true when there is one.
+bool RefusedSaveName(const QString& name, const QString& folder = {})
+{
+    const QString problem = SaveNameProblem(name, folder);
+    if (problem.isEmpty())
+        return false;
+    MessageDlg(problem, MsgType::Error, mbOK);
+    return true;
+}
+
+// A save dialog that judges the name as typed, before it reads a quote as a list of names and
+// keeps only a part of it; a refused name is told and the dialog stays open.
+class SaveFileDialog : public QFileDialog
+{
+public:
+    SaveFileDialog(QWidget* parent, const QString& caption, const QString& start, QString defaultExt)
+        : QFileDialog(parent, caption, start)
+        , defaultExt_(std::move(defaultExt))
+    {
+    }
+    void accept() override
+    {
+        // The name edit of Qt's own dialog; a platform dialog keeps its text to itself.
+        const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QString typed = edit && acceptMode() == AcceptSave ? edit->text() : QString();
+        if (typed.startsWith(QLatin1String("~/")))
+            typed.replace(0, 1, QDir::homePath());
+        // A folder's name opens the folder.
+        if (!typed.isEmpty() && !QFileInfo(QDir(directory()).absoluteFilePath(typed)).isDir()
+            && RefusedSaveName(WithDefaultExt(typed, defaultExt_), directory().absolutePath()))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    QString defaultExt_;
+};
+
 QString RunFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode)
 {
     const QString start = r.fileName.isEmpty() ? r.directory : QFileInfo(QDir(r.directory), r.fileName).filePath();
-    QFileDialog d(QApplication::activeWindow(), r.caption, start);
+    SaveFileDialog d(QApplication::activeWindow(), r.caption, start, r.defaultExt);
     d.setAcceptMode(mode);
     d.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
     SetFileDialogFilter(d, r.filter);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().constFirst();
+    for (;;) {
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        const QString chosen = d.selectedFiles().constFirst();
+        // A platform dialog's choice is judged here, and the dialog shown again.
+        if (mode == QFileDialog::AcceptOpen || !RefusedSaveName(WithDefaultExt(chosen, r.defaultExt)))
+            return chosen;
+    }
 }
 } // namespace
+
+QString SaveNameProblem(const QString& name, const QString& folder)
+{
+    const QFileInfo file(QDir(folder.isEmpty() ? QDir::currentPath() : folder), name);
+    QStringList shown;
+    for (const QChar c : RefusedFileNameChars)
+        shown << c;
+    const QString fileName = file.fileName();
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
+        || std::any_of(fileName.begin(), fileName.end(),
+            [](QChar c) { return RefusedFileNameChars.contains(c) || c.category() == QChar::Other_Control; }))
+        return FileNameRefusedText.arg(name, shown.join(QLatin1Char(' ')));
+    const QFileInfo dir(file.absolutePath());
+    if (!dir.isDir())
+        return FolderMissingText.arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
+    if (!dir.isWritable())
+        return FolderReadOnlyText.arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
+    return {};
+}
 
 void SetFileDialogFilter(QFileDialog& dialog, const QString& filter)
 {
@@ -316,7 +379,12 @@ QString ScriptedPrompter::openFileName(const FileDialogRequest&)
 }
 QString ScriptedPrompter::saveFileName(const FileDialogRequest& r)
 {
-    return WithDefaultExt(Take(files), r.defaultExt);
+    // As the dialog does: a refused name is told and the next one taken.
+    for (;;) {
+        const QString chosen = WithDefaultExt(Take(files), r.defaultExt);
+        if (chosen.isEmpty() || !RefusedSaveName(chosen, r.directory))
+            return chosen;
+    }
 }
 QString ScriptedPrompter::directory(const QString&, const QString&)
 {

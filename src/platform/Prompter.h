@@ -97,6 +97,19 @@ int RunModal(QWidget* window);
 /// alone, as the filter text gives it.
 void SetFileDialogFilter(QFileDialog& dialog, const QString& filter);
 
+/// The characters a file name chosen in a save dialog may not hold: those other systems refuse in
+/// a name (files are exchanged), the quote among them, which the dialog reads as a list of names.
+inline const QString RefusedFileNameChars = QStringLiteral("\\/:*?\"<>|");
+inline const QString FileNameRefusedText
+    = QStringLiteral("Název souboru %1 nelze použít: obsahuje některý ze znaků %2 !!!");
+inline const QString FolderMissingText = QStringLiteral("Složka %1 neexistuje, soubor do ní nelze uložit !!!");
+inline const QString FolderReadOnlyText = QStringLiteral("Do složky %1 nelze zapisovat, soubor nelze uložit !!!");
+/// Why a name typed or chosen in a save dialog cannot be written, "" when it can: relative names
+/// count from folder; the name's folder must exist and take files, and the file name must be
+/// non-empty and free of RefusedFileNameChars. Every save dialog refuses such a name with this
+/// message and stays open.
+QString SaveNameProblem(const QString& name, const QString& folder = {});
+
 /// The prompter of the running program: Qt dialogs.
 class QtPrompter : public Prompter
 {

@@ -580,7 +580,7 @@ void TClipboardTab::Naplnitnhodn1Click()
         finish.dismiss();
         return;
     }
-    const std::optional<int> r = askRandomRowCount();
+    const std::optional<int> r = askRandomRowCount(held);
     if (!r)
         return;
     const std::optional<QString> countAnswer = InputQuery(RandomFillTitle, RandomCountPrompt);
@@ -675,29 +675,33 @@ void TClipboardTab::ExportClipboard(int mode)
         WriteFileAtomically(path, ClipboardExportText(ClipboardExportHeader, rows, ClipboardExportLine).toUtf8());
         return;
     }
-    if (!CreateClipboardDbf(path))
+    if (!DataM)
         return;
-    TTable& out = DataM->Pom;
     auto back = qScopeGuard([] {
         try {
             DataM->RestoreScratchTable();
         } catch (...) {
         }
     });
-    for (const ClipboardRecord& r : rows) {
-        // The empty clipboard's row has no numbers and no count: nothing to export.
-        if (!HoldsNumber(r))
-            continue;
-        out.Append();
-        for (int i = 0; i < 10; ++i)
-            if (r.Numbers[size_t(i)])
-                out.FieldByName(QStringLiteral("C%1").arg(i + 1)).SetAsInteger(r.Numbers[size_t(i)]);
-        out.FieldByName(QStringLiteral("Pc")).SetAsInteger(r.Count);
-        if (!r.WinText.isEmpty())
-            out.FieldByName(QStringLiteral("Vyhra")).SetAsFloat(ClipboardWinValue(r.WinText));
-        out.Post();
-    }
-    out.Close();
+    const auto failed = [&](const QString& cause) { return DbfExportFailedText(path, cause); };
+    WriteDbfExport(
+        DataM->Pom, path, ClipboardDbfFields(),
+        [&](TTable& out) {
+            for (const ClipboardRecord& r : rows) {
+                // The empty clipboard's row has no numbers and no count: nothing to export.
+                if (!HoldsNumber(r))
+                    continue;
+                out.Append();
+                for (int i = 0; i < 10; ++i)
+                    if (r.Numbers[size_t(i)])
+                        out.FieldByName(QStringLiteral("C%1").arg(i + 1)).SetAsInteger(r.Numbers[size_t(i)]);
+                out.FieldByName(QStringLiteral("Pc")).SetAsInteger(r.Count);
+                if (!r.WinText.isEmpty())
+                    out.FieldByName(QStringLiteral("Vyhra")).SetAsFloat(ClipboardWinValue(r.WinText));
+                out.Post();
+            }
+        },
+        failed, failed);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -59,7 +59,7 @@ TEST(ClipboardFile, ReadsAtMostTheLimit)
     EXPECT_EQ(c.records.size(), 1000u);
 }
 
-TEST(ClipboardFile, EmptyMarkerAndEmptyFileAreSound)
+TEST(ClipboardFile, EmptyMarkerIsSoundAnEmptyFileDamaged)
 {
     // The empty marker's other bytes have no meaning.
     const QByteArray marker = Bytes({ 0, 99, 200, 0, 0, 0, 0, 0, 0, 0, 77, 30, 0, 0, 0, 0, 0, 0, 0, 0 });
@@ -67,9 +67,14 @@ TEST(ClipboardFile, EmptyMarkerAndEmptyFileAreSound)
     ASSERT_TRUE(c.ok());
     ASSERT_EQ(c.records.size(), 1u);
     EXPECT_TRUE(c.records[0].IsEmptyMarker());
-    c = ParseClipboardFile(QByteArray(), St10ClipboardShape);
-    EXPECT_TRUE(c.ok());
-    EXPECT_TRUE(c.records.empty());
+    // The program writes the empty clipboard as its marker: a file of no bytes was cut.
+    const QString empty = TestHome() + "/prazdny.ch1";
+    WriteFileAtomically(empty, QByteArray());
+    for (const ClipboardFileContent& read :
+        { ParseClipboardFile(QByteArray(), St10ClipboardShape), ReadClipboardFile(empty, St10ClipboardShape) }) {
+        EXPECT_TRUE(read.error.startsWith(ClipboardFileDamagedText)) << read.error.toStdString();
+        EXPECT_TRUE(read.records.empty());
+    }
 }
 
 TEST(ClipboardFile, DamagedFilesAreRefusedWhole)

@@ -1,5 +1,6 @@
 #include "common/DbfExport.h"
 #include "platform/Dbf.h"
+#include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "st10/F_DataM.h"
 #include "support/TestSupport.h"
@@ -110,6 +111,29 @@ TEST_F(DbfExportTest, FailuresShowTheirMessagesAndLeaveTheScratchClosed)
         Prompts().messages[1].text.startsWith(" Chyba při pokusu vytvořit či aktivovat soubor " + missing + " !!!\r"));
     dm.RestoreScratchTable();
     EXPECT_TRUE(dm.Pom.Active());
+}
+
+TEST_F(DbfExportTest, AnExportThatFailsKeepsTheFileItWouldReplace)
+{
+    QDir().mkpath(UserFolder());
+    const QString file = UserFolder() + "/schranka 1.5.2024";
+    WriteFileAtomically(file, "stary obsah");
+    const auto said
+        = [](const char* step) { return [step](const QString& cause) { return QString::fromUtf8(step) + cause; }; };
+    const bool written = WriteDbfExport(
+        dm.Pom, file, ClipboardDbfFields(),
+        [](TTable& t) {
+            t.Append();
+            t.FieldByName("C1").SetAsInteger(1);
+            t.Post();
+            throw KvelorError(QStringLiteral("disk je plný"));
+        },
+        said("vytvoření: "), said("zápis: "));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Prompts().texts(), QStringList { QStringLiteral("zápis: disk je plný") });
+    EXPECT_EQ(ReadWholeFile(file), "stary obsah");
+    EXPECT_EQ(QDir(UserFolder()).entryList(QDir::Files | QDir::Hidden), QStringList { "schranka 1.5.2024" });
+    EXPECT_FALSE(dm.Pom.Active());
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "platform/Prompter.h"
 #include "platform/Dates.h"
+#include "platform/ProgramFolder.h"
 
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -85,4 +89,63 @@ TEST(Prompter, FileDialogFiltersShowTheirDescriptionOnce)
             patterns << name.section(QLatin1Char('('), -1).chopped(1);
         EXPECT_EQ(patterns, c.patterns) << c.filter;
     }
+}
+
+// A name a save dialog gives back must be one the program can write where the user meant it.
+TEST(SaveDialog, NamesInAMissingFolderOrWithARefusedCharacterAreTold)
+{
+    const QString dir = TestHome();
+    WriteFileAtomically(dir + "/soubor", "x");
+    struct Case {
+        QString name;
+        QString problem;
+    };
+    const QString chars = QStringLiteral("\\ / : * ? \" < > |");
+    const Case cases[] = {
+        { dir + "/a.sch", {} },
+        { "a.sch", {} }, // counted from the dialog's folder
+        { dir + "/nodir/a.sch", FolderMissingText.arg(dir + "/nodir") },
+        { dir + "/soubor/a.sch", FolderMissingText.arg(dir + "/soubor") },
+        { dir + "/nodir/a\"b.sch", FileNameRefusedText.arg(dir + "/nodir/a\"b.sch", chars) },
+        { dir + "/a|b.sch", FileNameRefusedText.arg(dir + "/a|b.sch", chars) },
+        { dir + "/a*.sch", FileNameRefusedText.arg(dir + "/a*.sch", chars) },
+        { dir + "/", FileNameRefusedText.arg(dir + "/", chars) },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SaveNameProblem(c.name, dir), c.problem) << c.name.toStdString();
+}
+
+// The dialog itself judges the name as typed: Qt would read a quote as a list of names and keep
+// the part after it, in the dialog's folder.
+TEST(SaveDialog, ARefusedTypedNameIsToldAndTheDialogStaysOpen)
+{
+    const QString dir = TestHome() + "/SCHR";
+    QDir().mkpath(dir);
+    const QStringList typed = { dir + "/nodir/a\"b.sch", dir + "/nodir/ab.sch", "ab" };
+    int next = 0;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        if (next == typed.size()) {
+            d->reject(); // still open after the last name
+            return;
+        }
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(typed[next++]);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    typist.start(20);
+    FileDialogRequest r;
+    r.directory = dir;
+    r.filter = QStringLiteral("schránka Sportka|*.ch3");
+    r.defaultExt = QStringLiteral("sch");
+    QtPrompter dialogs;
+    EXPECT_EQ(dialogs.saveFileName(r), dir + "/ab.sch");
+    EXPECT_EQ(Prompts().texts(),
+        QStringList({ FileNameRefusedText.arg(typed[0], QStringLiteral("\\ / : * ? \" < > |")),
+            FolderMissingText.arg(dir + "/nodir") }));
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

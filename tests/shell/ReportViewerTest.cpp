@@ -1,6 +1,7 @@
 #include "platform/Errors.h"
 #include "platform/Furniture.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
 #include "shell/dialogs/F_Chyba.h"
 #include "shell/start/Inforamce.h"
 #include "shell/start/MbHint.h"
@@ -94,14 +95,16 @@ TEST(ReportViewer, WinOverviewSavesACopyWithItsOwnExtension)
         // Saving onto the report itself is refused and leaves it whole.
         Prompts().files = { TestHome() + "/./SchrvyhraS.txt" };
         v->Button3Click();
-        // A target that cannot be written: no file, no message besides the one above.
+        // A target in a folder that does not exist: the save dialog says so, and no file is written.
         Prompts().files = { TestHome() + "/none/x.txt" };
         v->Button3Click();
         return int(mrCancel);
     });
     ShowTextReport(report, ClipboardWinsTitle);
     EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(report));
-    EXPECT_EQ(Prompts().texts(), QStringList({ "Přehled nelze uložit do souboru, ze kterého se zobrazuje !!!" }));
+    EXPECT_EQ(Prompts().texts(),
+        QStringList({ "Přehled nelze uložit do souboru, ze kterého se zobrazuje !!!",
+            FolderMissingText.arg(TestHome() + "/none") }));
     EXPECT_FALSE(QFile::exists(TestHome() + "/none/x.txt"));
 }
 

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -383,13 +386,98 @@ TEST_F(TierClipboardTabTest, ExportNamesGetTheirExtensionAndAFailedTableSaysWhy)
     ASSERT_EQ(d.rows.size(), 1u);
     EXPECT_EQ(d.rows[0][6].toInt(), 21);
 
-    // A table that cannot be made: the file named, then the cause on its own line.
-    const QString missing = dir + "neni/x.dbf";
-    Prompts().files = { missing };
+    // A table that cannot be put in place (a folder holds the name): the file named, then the
+    // cause on its own line; nothing is left beside it.
+    const QString taken = dir + "slozka.dbf";
+    QDir().mkpath(taken);
+    Prompts().files = { taken };
     tab->ExportClipboard(2);
     const QString said = Prompts().texts().back();
-    EXPECT_TRUE(said.startsWith(" Chyba při pokusu vytvořit či aktivovat soubor " + missing + " !!!\r"))
+    EXPECT_TRUE(said.startsWith(" Chyba při pokusu vytvořit či aktivovat soubor " + taken + " !!!\r"))
         << said.toStdString();
     EXPECT_GT(said.size(), said.indexOf('\r') + 1) << "the cause follows";
-    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_TRUE(QFileInfo(taken).isDir());
+    EXPECT_TRUE(QDir(dir).entryList({ "~*" }, QDir::AllEntries).isEmpty());
+}
+
+// "Uložit schránku" and the exports take no name they cannot write where the user meant it.
+TEST_F(TierClipboardTabTest, SaveAndExportRefuseANameInAMissingFolderOrWithAQuote)
+{
+    add({ 1, 2, 3, 4, 5, 6 });
+    const QString dir = TestHome() + "/";
+    QDir().mkpath(UserFolder()); // where the dialogs open
+    const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString chars = QStringLiteral("\\ / : * ? \" < > |");
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        { "save", [this] { tab->Uloitschrnku1Click(); } },
+        { "text export", [this] { tab->ExportClipboard(1); } },
+        { "dBase export", [this] { tab->ExportClipboard(2); } },
+    };
+    for (const Case& c : cases) {
+        for (const QString& name : { dir + "nodir/a\"b.sch", dir + "nodir/b.sch" }) {
+            Prompts().messages.clear();
+            Prompts().files = { name };
+            c.run();
+            ASSERT_EQ(Prompts().texts().size(), 1) << c.what << " " << name.toStdString();
+            EXPECT_EQ(Prompts().texts()[0],
+                name.contains('"') ? FileNameRefusedText.arg(name, chars) : FolderMissingText.arg(dir + "nodir"))
+                << c.what;
+        }
+    }
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+TEST_F(TierClipboardTabTest, RandomFillTellsTheCountsThatFitWhenItCannotReadTheCount)
+{
+    add({ 1, 2, 3, 4, 5, 6 });
+    for (const char* answer : { "99999999999", "x", "1,5" }) {
+        Prompts().messages.clear();
+        Prompts().inputs = { QString::fromLatin1(answer) };
+        tab->Naplnitnodn1Click();
+        EXPECT_EQ(tab->GridRowCount(), 1) << answer;
+        EXPECT_EQ(Prompts().beeps(), 1) << answer;
+        EXPECT_EQ(Prompts().texts(), QStringList { RandomRowsRangeText.arg(999) }) << answer;
+    }
+}
+
+TEST_F(TierClipboardTabTest, LoadRefusesAnEmptyOrCutFileAndShowsTheRatioOfTheRowsItLoads)
+{
+    add({ 2, 4, 6, 8, 10, 12 });
+    ASSERT_EQ(tab->Label52->text(), QStringLiteral("6:0"));
+    const QByteArray odd = EncodeClipboardFile(SportkaClipboardShape, { MakeSumRecord({ 1, 3, 5, 7, 9, 11 }) });
+    const QString file = TestHome() + "/nahrat.ch3";
+    struct Cut {
+        const char* what;
+        QByteArray bytes;
+    };
+    for (const Cut& c : { Cut { "0 bytes", QByteArray() }, Cut { "1 byte", odd.left(1) },
+             Cut { "a record and a half", odd + odd.left(5) } }) {
+        WriteFileAtomically(file, c.bytes);
+        Prompts().messages.clear();
+        Prompts().files = { file };
+        tab->Nahrtschrnku1Click();
+        ASSERT_EQ(Prompts().texts().size(), 1) << c.what << ": refused before the overwrite question";
+        EXPECT_TRUE(Prompts().texts()[0].startsWith(ClipboardFileDamagedText)) << c.what;
+        ASSERT_EQ(tab->GridRowCount(), 1) << c.what;
+        EXPECT_EQ(Numbers(tab->GridRows()[0]), (std::vector<int> { 2, 4, 6, 8, 10, 12 })) << c.what;
+        EXPECT_EQ(tab->Label52->text(), QStringLiteral("6:0")) << c.what;
+    }
+    // Loaded in place of the rows, the file's rows show their own ratio; the empty clipboard none.
+    struct Load {
+        QByteArray bytes;
+        const char* ratio;
+    };
+    for (const Load& l :
+        { Load { odd, "0:6" }, Load { EncodeClipboardFile(SportkaClipboardShape, { EmptyClipboardMarker() }), "" } }) {
+        WriteFileAtomically(file, l.bytes);
+        Prompts().files = { file };
+        Prompts().answers = { mrYes };
+        tab->Nahrtschrnku1Click();
+        EXPECT_EQ(tab->Label52->text(), QString::fromLatin1(l.ratio));
+    }
+    EXPECT_TRUE(tab->IsEmpty());
 }

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -209,11 +210,15 @@ TEST_F(SportkaWindow, DbfExportThatFailsLeavesNoFileAndTheGridWorking)
     EXPECT_TRUE(DataS->Pom.Active()) << "the scratch table is back on Pom.db";
     EXPECT_TRUE(DataS->Pom.TableName().endsWith("Pom.db"));
 
-    const QString bad = TestHome() + "/neni/tahy.dbf";
+    // A folder holds the name: the table written beside it cannot take its place.
+    const QString bad = TestHome() + "/slozka.dbf";
+    QDir().mkpath(bad);
     Prompts().files.push_back(bad);
     Sportka->DataTab->ExportDrawData(2);
-    EXPECT_FALSE(QFile::exists(bad));
-    EXPECT_TRUE(Prompts().texts().last().startsWith(" Chyba při pokusu vytvořit soubor Soubor !!!"));
+    EXPECT_TRUE(QFileInfo(bad).isDir());
+    EXPECT_TRUE(QDir(TestHome()).entryList({ "~*" }, QDir::AllEntries).isEmpty()) << "nothing left beside it";
+    EXPECT_TRUE(Prompts().texts().last().startsWith("Export dat se nezdařil, soubor nebyl uložen !!!\r"));
+    EXPECT_TRUE(DataS->Pom.TableName().endsWith("Pom.db"));
     EXPECT_TRUE(DataS->Data.Active());
     EXPECT_EQ(DataS->Data.RecordCount(), 1);
 }

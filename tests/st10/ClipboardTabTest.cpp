@@ -6,6 +6,7 @@
 #include "support/KeyChecks.h"
 #include "support/TestSupport.h"
 
+#include "common/GameTables.h"
 #include "platform/Dbf.h"
 #include "platform/ProgramFolder.h"
 #include "shell/start/SInit.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -26,6 +28,8 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -186,19 +190,24 @@ TEST_F(ClipboardTab, RandomFillAnswers)
         const char* count;
         int expectedRows;
         int beeps;
+        bool rangeTold; // a row count that cannot be read is answered with the counts that fit
     } cases[] = {
-        { "3", "", 3, 0 }, // counts at random
-        { "x", "", 0, 1 },
-        { "3", "11", 0, 1 },
-        { "3", "a", 0, 1 },
-        { "0", "5", 0, 0 },
+        { "3", "", 3, 0, false }, // counts at random
+        { "x", "", 0, 1, true },
+        { "99999999999", "", 0, 1, true },
+        { "3", "11", 0, 1, false },
+        { "3", "a", 0, 1, false },
+        { "0", "5", 0, 0, false },
     };
     for (const Case& k : cases) {
         tab->SetGridRows({});
-        const int beeps = Prompts().beeps();
+        Prompts().messages.clear();
         randomFill(k.rows, k.count);
         EXPECT_EQ(tab->rowCount(), k.expectedRows) << k.rows << "/" << k.count;
-        EXPECT_EQ(Prompts().beeps() - beeps, k.beeps) << k.rows << "/" << k.count;
+        EXPECT_EQ(Prompts().beeps(), k.beeps) << k.rows << "/" << k.count;
+        EXPECT_EQ(
+            Prompts().texts(), k.rangeTold ? QStringList { RandomRowsRangeText.arg(tab->Capacity()) } : QStringList())
+            << k.rows << "/" << k.count;
     }
 }
 
@@ -383,6 +392,46 @@ TEST_F(ClipboardTab, Exports)
     EXPECT_EQ(d.rows[0][2].toInt(), 12);
     EXPECT_EQ(d.rows[0][10].toInt(), 3);
     EXPECT_DOUBLE_EQ(d.rows[1][11].toDouble(), 166.66);
+}
+
+// Both dBase exports of the window take any name the dialog gives, as the text exports do.
+TEST_F(ClipboardTab, TheClipboardAndTheDrawsExportToDbaseUnderTheSameNames)
+{
+    change({ Row({ 3, 7, 12 }) });
+    struct Export {
+        const char* what;
+        std::function<void()> run;
+        size_t fields;
+    };
+    const Export exports[] = {
+        { "clipboard", [this] { tab->ExportClipboard(2); }, 12 },
+        { "draws", [] { ST10->DataTab->ExportDrawData(2); }, DrawTableLayout(GameId::St10).fields.size() },
+    };
+    struct Name {
+        const char* chosen;
+        const char* written;
+    };
+    const Name names[] = { { "schranka 1.5.2024", "schranka 1.5.2024" }, { "schranka", "schranka.dbf" },
+        { "schranka.DBF", "schranka.DBF" } };
+    for (const Export& e : exports) {
+        for (const Name& n : names) {
+            QDir(UserFolder()).removeRecursively();
+            QDir().mkpath(UserFolder());
+            Prompts().messages.clear();
+            Prompts().files = { UserFolder() + "/" + n.chosen };
+            e.run();
+            EXPECT_TRUE(Prompts().texts().isEmpty())
+                << e.what << ", " << n.chosen << ": " << Prompts().texts().join('|').toStdString();
+            EXPECT_EQ(QDir(UserFolder()).entryList(QDir::Files | QDir::Hidden), QStringList { n.written })
+                << e.what << ", " << n.chosen;
+            // A dBase reader opens only a ".dbf" name: a copy under one is read.
+            const QString copy = TestHome() + "/precteni.dbf";
+            QFile::remove(copy);
+            ASSERT_TRUE(QFile::copy(UserFolder() + "/" + n.written, copy));
+            EXPECT_EQ(ReadDbf(copy).fields.size(), e.fields) << e.what << ", " << n.chosen;
+            EXPECT_EQ(DataM->Pom.TableName(), ProgramFile(ScratchTableFile)) << e.what;
+        }
+    }
 }
 
 TEST_F(ClipboardTab, StatisticsRowsGoIntoTheClipboard)

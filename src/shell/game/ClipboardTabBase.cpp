@@ -103,14 +103,16 @@ int TClipboardTabBase::heldWithRoom(int beeps) const
     return -1;
 }
 
-std::optional<int> TClipboardTabBase::askRandomRowCount() const
+std::optional<int> TClipboardTabBase::askRandomRowCount(int held) const
 {
     const std::optional<QString> answer = InputQuery(RandomFillTitle, RandomRowsPrompt);
     if (!answer)
         return std::nullopt;
     const std::optional<int> asked = SmallWholeNumber(*answer);
-    if (!asked)
+    if (!asked) {
         Beep();
+        MessageDlg(RandomRowsRangeText.arg(Capacity() - held), MsgType::Error, mbOK);
+    }
     return asked;
 }
 

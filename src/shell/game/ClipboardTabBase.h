@@ -24,6 +24,7 @@ class QWidget;
 // Texts every game's clipboard tab shows alike.
 inline const QString RandomFillTitle = QStringLiteral("Náhodné plňení");
 inline const QString RandomRowsPrompt = QStringLiteral("Zadejte počet požadovaných řádků: ");
+inline const QString RandomRowsRangeText = QStringLiteral("Počet řádků musí být celé číslo od 1 do %1 !!!");
 inline const QString SortingClipboardText = QStringLiteral("Probíhá třídění schránky ...");
 inline const QString ClipboardWinsCaption = QStringLiteral("  Výhry  ");
 inline const QString ClipboardWinsPreparingCaption = QStringLiteral("  Výhry - příprava dat ...  ");
@@ -114,9 +115,9 @@ protected:
     /// The rows held while there is room for one more; -1 when the clipboard is full (beeps times a
     /// beep, then the full message).
     int heldWithRoom(int beeps) const;
-    /// How many random rows the user asks for; nothing when cancelled or (with a beep) when the
-    /// answer is no whole number.
-    std::optional<int> askRandomRowCount() const;
+    /// How many random rows the user asks for, held rows being in the clipboard; nothing when
+    /// cancelled or (with a beep and the range of counts that fit) when the answer is no whole number.
+    std::optional<int> askRandomRowCount(int held) const;
     /// Writes rows into the grid after the first p and cuts it to the capacity.
     void putRows(int p, const ClipboardRows& rows);
     /// Ctrl+Del and "Vyprázdnit schránku": a clipboard that holds rows is emptied, with the store

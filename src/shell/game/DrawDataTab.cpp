@@ -434,43 +434,27 @@ void TDrawDataTab::ExportDrawData(int kind)
     TTable* scratch = RegisteredDataSets[static_cast<int>(game_)].Pom;
     if (!scratch)
         return;
-    // The table is written beside the chosen name and takes its place only when it is complete.
-    const QFileInfo target(path);
-    const QString part
-        = target.absolutePath() + QStringLiteral("/~") + target.completeBaseName() + QStringLiteral(".dbf");
-    if (!CreateDrawDbf(*scratch, part, game_))
-        return;
     status(SavingDbfExport);
-    auto back = [scratch] {
-        try {
-            scratch->Close();
-            scratch->SetTableName(ProgramFile(ScratchTableFile));
-            if (TableExists(scratch->TableName()))
-                scratch->Open();
-        } catch (...) {
-            scratch->Close();
-        }
-    };
-    try {
-        for (draws.First(); !draws.Eof(); draws.Next()) {
-            scratch->Append();
-            for (const FieldDef& f : fields) {
-                const TField& from = draws.FieldByName(f.name);
-                if (!from.IsNull())
-                    scratch->FieldByName(f.name).SetValue(from.Value());
+    WriteDbfExport(
+        *scratch, path, DrawDbfFields(game_),
+        [&](TTable& out) {
+            for (draws.First(); !draws.Eof(); draws.Next()) {
+                out.Append();
+                for (const FieldDef& f : fields) {
+                    const TField& from = draws.FieldByName(f.name);
+                    if (!from.IsNull())
+                        out.FieldByName(f.name).SetValue(from.Value());
+                }
+                out.Post();
             }
-            scratch->Post();
-        }
+        },
+        DrawDbfCreationFailedText, [](const QString& cause) { return ExportFailedText + cause; });
+    try {
         scratch->Close();
-        if (QFile::exists(path) && !QFile::remove(path))
-            throw InOutError(QStringLiteral("Soubor %1 nelze přepsat").arg(path));
-        if (!QFile::rename(part, path))
-            throw InOutError(QStringLiteral("Soubor %1 nelze uložit").arg(path));
-        back();
-    } catch (const std::exception& e) {
-        back();
-        QFile::remove(part);
-        SetScreenCursor(crDefault);
-        MessageDlg(ExportFailedText + ErrorText(e), MsgType::Error, mbOK);
+        scratch->SetTableName(ProgramFile(ScratchTableFile));
+        if (TableExists(scratch->TableName()))
+            scratch->Open();
+    } catch (...) {
+        scratch->Close();
     }
 }

@@ -429,8 +429,11 @@ void TTierClipboardTab::setStatus(const QString& text)
 
 void TTierClipboardTab::UkazPomer()
 {
-    if (IsEmpty())
+    // The empty clipboard has no row to show a ratio of.
+    if (IsEmpty()) {
+        Label52->clear();
         return;
+    }
     const int r = std::max(SelectedRow(), 0);
     int even = 0;
     for (int c = 0; c < Shape.numbers; ++c) {
@@ -746,7 +749,7 @@ void TTierClipboardTab::Naplnitnodn1Click()
     const int held = heldWithRoom(1);
     if (held < 0)
         return;
-    const std::optional<int> asked = askRandomRowCount();
+    const std::optional<int> asked = askRandomRowCount(held);
     // A count below 1 adds nothing.
     if (!asked || *asked < 1)
         return;
@@ -1006,30 +1009,23 @@ void TTierClipboardTab::ExportClipboard(int mode)
             }
         }
     });
-    if (!CreateTierClipboardDbf(*out, path, Shape.numbers))
-        return;
-    try {
-        for (const ClipboardRecord& r : rows) {
-            if (!HoldsNumber(r))
-                continue;
-            out->Append();
-            for (int i = 0; i < Shape.numbers; ++i)
-                out->FieldByName(QStringLiteral("C%1").arg(i + 1)).SetAsInteger(r.Numbers[size_t(i)]);
-            out->FieldByName(QStringLiteral("Suma")).SetAsInteger(r.Suma);
-            if (!r.WinText.isEmpty())
-                out->FieldByName(QStringLiteral("Vyhra")).SetAsFloat(ClipboardWinValue(r.WinText));
-            out->Post();
-        }
-        out->Close();
-    } catch (const std::exception& e) {
-        // No half-written table is left behind.
-        try {
-            out->Close();
-        } catch (...) {
-        }
-        QFile::remove(path);
-        MessageDlg(DbfExportFailedText(path, ErrorText(e)), MsgType::Error, mbOK);
-    }
+    const auto failed = [&](const QString& cause) { return DbfExportFailedText(path, cause); };
+    WriteDbfExport(
+        *out, path, TierClipboardDbfFields(Shape.numbers),
+        [&](TTable& table) {
+            for (const ClipboardRecord& r : rows) {
+                if (!HoldsNumber(r))
+                    continue;
+                table.Append();
+                for (int i = 0; i < Shape.numbers; ++i)
+                    table.FieldByName(QStringLiteral("C%1").arg(i + 1)).SetAsInteger(r.Numbers[size_t(i)]);
+                table.FieldByName(QStringLiteral("Suma")).SetAsInteger(r.Suma);
+                if (!r.WinText.isEmpty())
+                    table.FieldByName(QStringLiteral("Vyhra")).SetAsFloat(ClipboardWinValue(r.WinText));
+                table.Post();
+            }
+        },
+        failed, failed);
 }
 
 void TTierClipboardTab::Tiskschrnky1Click()
