@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -337,7 +338,8 @@ void TBetDialog::CalendarChange()
 {
     if (busy_)
         return;
-    busy_ = true;
+    // An error in the date's lookup must not leave the calendar deaf for the rest of the dialog.
+    const QScopedValueRollback<bool> busy(busy_, true);
     const ChosenBetDate d = chooseBetDate(Calendar->selectedDate());
     if (d.past) {
         CheckBox1->setChecked(true);
@@ -346,7 +348,6 @@ void TBetDialog::CalendarChange()
         CheckBox1->setEnabled(true);
     }
     ShowBetDate(*this, d.date);
-    busy_ = false;
 }
 
 void TBetDialog::SpinButton1UpClick()
