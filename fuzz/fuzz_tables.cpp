@@ -34,6 +34,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+namespace
+{
+// The file's bytes, empty when it is not there.
+QByteArray readIfThere(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
@@ -74,11 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     if (!opened) {
-        FUZZ_CHECK(ReadWholeFile(path) == bytes);
-        if (withSide)
-            FUZZ_CHECK(ReadWholeFile(path + sideSuffix) == side);
-        else
-            FUZZ_CHECK(!QFileInfo::exists(path + QStringLiteral("-journal")));
+        const bool unchanged = readIfThere(path) == bytes
+            && (withSide ? readIfThere(path + sideSuffix) == side
+                         : !QFileInfo::exists(path + QStringLiteral("-journal")));
+        if (!unchanged) {
+            // Only a table the table layer took, and so recovered as SQLite does, may have
+            // changed: it was refused afterwards for fields that are not the layout's.
+            TTable t;
+            t.SetTableName(path);
+            t.Open();
+            FUZZ_CHECK(!HasLayoutFields(t, layout));
+        }
     }
     ClearFuzzMessages();
     return 0;
