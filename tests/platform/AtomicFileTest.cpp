@@ -17,7 +17,7 @@
 namespace
 {
 
-QByteArray contents(const QString& path)
+QByteArray writtenBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -79,7 +79,7 @@ TEST(AtomicFile, AWriteOnAFullDiskKeepsTheOldFileAndNamesTheCause)
         SCOPED_TRACE(w.name);
         const QString path = folder.filePath(QString::fromLatin1(w.file));
         w.write(path, 12);
-        const QByteArray before = contents(path);
+        const QByteArray before = writtenBytes(path);
         ASSERT_FALSE(before.isEmpty());
         {
             DiskFiller full(folder.path());
@@ -92,7 +92,7 @@ TEST(AtomicFile, AWriteOnAFullDiskKeepsTheOldFileAndNamesTheCause)
                     EXPECT_TRUE(e.text().contains(QStringLiteral("disk je plný"))) << e.text().toStdString();
                     EXPECT_TRUE(e.text().contains(QString::fromLatin1(w.file))) << e.text().toStdString();
                 }
-                EXPECT_EQ(contents(path), before);
+                EXPECT_EQ(writtenBytes(path), before);
                 EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden),
                     QStringList({ QString::fromLatin1(w.file), DiskFiller::FileName }))
                     << "no temporary file left";
@@ -100,7 +100,7 @@ TEST(AtomicFile, AWriteOnAFullDiskKeepsTheOldFileAndNamesTheCause)
         }
         // With room again the same writer puts its file in place.
         w.write(path, 1280);
-        EXPECT_GT(contents(path).size(), 1280 * 9 / 10);
+        EXPECT_GT(writtenBytes(path).size(), 1280 * 9 / 10);
         QFile::remove(path);
     }
     qputenv("KVELOR_REGISTRY", registry);
