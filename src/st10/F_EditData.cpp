@@ -174,6 +174,7 @@ TEditData::TEditData(QWidget* parent)
     // Enter on a focused button presses it; the form has no default button.
     SetEnterButton(this);
     connect(Button2, &QPushButton::clicked, this, &TEditData::Button2Click);
+    SaveOncePerDoubleClick(Button2);
     connect(Button1, &QPushButton::clicked, this, &TEditData::Button1Click);
 
     setFixedSize(sizeHint());

@@ -3,6 +3,7 @@
 #include "common/DrawEntryRules.h"
 #include "shell/start/SInit.h"
 #include "sportka/F_SEData.h"
+#include "support/DoubleClick.h"
 #include "support/TestSupport.h"
 
 #include <QCalendarWidget>
@@ -203,6 +204,23 @@ TEST_F(SportkaEntryForm, SavingAppendsSortedWithSumsAndExtendsThePeriod)
     f->close();
     EXPECT_EQ(Settings->D2S, "31.12.1997");
     EXPECT_EQ(Settings->ZmenaS, 1);
+}
+
+TEST_F(SportkaEntryForm, ADoubleClickOnSaveStoresTheDayOnceAndLeavesTheNextDayAlone)
+{
+    ASSERT_TRUE(Start());
+    StoreDays({ { QDate(1997, 12, 28), { 1, 2, 3, 4, 5, 6, 7 }, std::nullopt, std::nullopt, std::nullopt, 52 } });
+    auto f = open(1);
+    type(*f, { "30", "5", "12", "41", "2", "19", "7", "49", "1", "2", "3", "4", "5", "6" });
+    const int beeps = Prompts().beeps();
+    DoubleClickAsAUser(f->Button2);
+    EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
+    EXPECT_EQ(Prompts().beeps(), beeps);
+    DataS->Data.SetFiltered(false);
+    EXPECT_EQ(DataS->Data.RecordCount(), 2);
+    EXPECT_TRUE(DataS->Data.Locate("Datum", QDate(1997, 12, 31)));
+    EXPECT_EQ(f->CurrentDate, QDate(1998, 1, 2)) << "the next draw day waits, empty";
+    EXPECT_TRUE(f->Edits[0]->text().isEmpty());
 }
 
 TEST_F(SportkaEntryForm, CorrectModeRewritesOnlyAStoredDay)

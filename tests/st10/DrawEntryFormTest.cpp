@@ -1,5 +1,6 @@
 #include "St10Fixture.h"
 
+#include "support/DoubleClick.h"
 #include "support/KeyChecks.h"
 #include "support/TestSupport.h"
 
@@ -284,6 +285,23 @@ TEST_F(DrawEntryForm, NumberEditsPassKeysWithoutTextAndEnterOnSavePresses)
         QTest::keyClick(f->Button2, Qt::Key_Return);
     });
     EXPECT_EQ(RowCount(), before + 1) << "Enter on the focused save button stores the draw";
+}
+
+TEST_F(DrawEntryForm, ADoubleClickOnSaveStoresTheDayOnceAndLeavesTheNextDayAlone)
+{
+    ASSERT_TRUE(Start());
+    StoreDraws(DailyDraws(QDate(2000, 1, 3), 2));
+    const int before = RowCount();
+    const int beeps = Prompts().beeps();
+    RunForm(ST10->Doplovndat1, [](TEditData* f) {
+        Type(f, Scrambled());
+        DoubleClickAsAUser(f->Button2);
+        EXPECT_EQ(f->ShownDate, QDate(2000, 1, 6)) << "the next day waits, empty";
+        EXPECT_TRUE(f->Edits[0]->text().isEmpty());
+    });
+    EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
+    EXPECT_EQ(Prompts().beeps(), beeps);
+    EXPECT_EQ(RowCount(), before + 1);
 }
 
 TEST_F(DrawEntryForm, MonthArrowsReshowTheDate)

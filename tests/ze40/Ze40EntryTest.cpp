@@ -2,6 +2,7 @@
 
 #include "common/DrawEntryRules.h"
 #include "shell/start/SInit.h"
+#include "support/DoubleClick.h"
 #include "support/TestSupport.h"
 #include "ze40/F_Edit40.h"
 
@@ -148,6 +149,23 @@ TEST_F(Ze40EntryForm, AppendStoresSortedRefusesAStoredDateAndExtendsThePeriod)
     f->close();
     EXPECT_EQ(Settings->D2Z, "12.01.2020") << "the period reaches the newest stored draw";
     EXPECT_EQ(Settings->ZmenaZ, 1);
+}
+
+TEST_F(Ze40EntryForm, ADoubleClickOnSaveStoresTheDayOnceAndLeavesTheNextDayAlone)
+{
+    ASSERT_TRUE(Start());
+    Store({ Ze40DrawOf(QDate(2020, 1, 5), { 1, 2, 3, 4, 5 }, std::nullopt, 1) });
+    auto f = open(1);
+    type(*f, { "17", "3", "40", "22", "9" });
+    const int beeps = Prompts().beeps();
+    DoubleClickAsAUser(f->Button2);
+    EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join('|').toStdString();
+    EXPECT_EQ(Prompts().beeps(), beeps);
+    DataZ->Data.SetFiltered(false);
+    EXPECT_EQ(DataZ->Data.RecordCount(), 2);
+    EXPECT_TRUE(DataZ->Data.Locate("Datum", QDate(2020, 1, 12)));
+    EXPECT_EQ(f->CurrentDate, QDate(2020, 1, 19)) << "the next Sunday waits, empty";
+    EXPECT_TRUE(f->Edits[0]->text().isEmpty());
 }
 
 TEST_F(Ze40EntryForm, EscapeEndsTheFormAsItsCloseDoes)

@@ -27,6 +27,23 @@ namespace
 const QString NotSavedText = QStringLiteral("Tažená čísla ze dne %1 nelze uložit: %2 !!!");
 const QString SavedText = QStringLiteral("Tažená čísla ze dne %1 jsou uložena.");
 
+class DoubleClickAsOne : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        // Qt sends a double click's second press as this event alone, and the button takes it for
+        // a press; a press sent before it has armed the button, which lets go here too.
+        if (auto* b = qobject_cast<QAbstractButton*>(watched))
+            b->setDown(false);
+        return true;
+    }
+};
 } // namespace
 
 QString DrawEntryTitle(GameId game, int mode)
@@ -62,6 +79,11 @@ void StoreDrawDay(TTable& draws, const QDate& day, bool stored, const std::vecto
         draws.FieldByName(name).SetValue(value);
     draws.Post();
     tx.Commit();
+}
+
+void SaveOncePerDoubleClick(QAbstractButton* save)
+{
+    save->installEventFilter(new DoubleClickAsOne(save));
 }
 
 bool NumberEditKey(const QKeyEvent& key, const std::function<void()>& enter)
@@ -197,6 +219,7 @@ TDrawEntryForm::TDrawEntryForm(DrawEntryShape shape, QWidget* parent)
     }
     connect(Button1, &QPushButton::clicked, this, &TDrawEntryForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TDrawEntryForm::Button2Click);
+    SaveOncePerDoubleClick(Button2);
     FormCreate();
 }
 

@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+class QAbstractButton;
 class QCalendarWidget;
 class QKeyEvent;
 class QLabel;
@@ -55,6 +56,9 @@ void FocusAfterNumberEdit(std::span<QLineEdit* const> edits, QLineEdit* from, QP
 /// stored) rewritten, with Datum and fields (the draw table's fields besides Datum).
 void StoreDrawDay(
     TTable& draws, const QDate& day, bool stored, const std::vector<std::pair<QString, QVariant>>& fields);
+/// Makes a double click on save one click: its second click would land on the next day that the
+/// first click's save moved the form to, and refuse its empty edits.
+void SaveOncePerDoubleClick(QAbstractButton* save);
 /// The keys of a number edit: Enter runs enter, a typed character other than a digit beeps; keys
 /// that type nothing (Tab, arrows, Esc) pass. True when the key is used up.
 bool NumberEditKey(const QKeyEvent& key, const std::function<void()>& enter);
