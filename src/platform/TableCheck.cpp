@@ -223,11 +223,11 @@ void checkHeader(const QString& file, const QString& name)
 class CheckDb
 {
 public:
-    CheckDb(const QString& file, const QString& workFolder, const QString& name)
+    CheckDb(const QString& file, const QString& workFolder, const QString& tablesFolder, const QString& name)
         : name_(name)
         , work_(workFolder)
     {
-        sqlite3_vfs* vfs = SandboxVfs(workFolder);
+        sqlite3_vfs* vfs = SandboxVfs(workFolder, tablesFolder);
         if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs->zName) != SQLITE_OK)
             failed();
         InstallTableFunctions(db);
@@ -270,9 +270,9 @@ private:
 
 // Reads a file whole as it is attached: SQLite's own check of every page and index, then every
 // stored value as its field reads it.
-void checkContent(const QString& file, const QString& workFolder, const QString& name)
+void checkContent(const QString& file, const QString& workFolder, const QString& tablesFolder, const QString& name)
 {
-    CheckDb d(file, workFolder, name);
+    CheckDb d(file, workFolder, tablesFolder, name);
     {
         OwnedStmt s(d.db, QStringLiteral("PRAGMA f.integrity_check(1)"));
         if (!s.s || sqlite3_step(s.s) != SQLITE_ROW)
@@ -338,7 +338,7 @@ void checkSideFile(const QString& side, const QString& name)
 // A file with a live journal or a write-ahead log beside it is checked as SQLite leaves it once it
 // has played them back: on a copy of the files in the work folder, so that a file refused stays as
 // it was, journal and all. The copy's journal names the same super-journal, which is only read.
-void checkThroughCopy(const QString& file, const QString& name)
+void checkThroughCopy(const QString& file, const QString& tablesFolder, const QString& name)
 {
     const QString tableFolder = QFileInfo(file).absolutePath();
     WorkFolder work(tableFolder, name);
@@ -350,7 +350,7 @@ void checkThroughCopy(const QString& file, const QString& name)
     {
         // The first read plays a journal back (one SQLite finds finished is dropped) or reads the log;
         // the change to a rollback journal, as the open makes it, merges the log into the copy.
-        CheckDb d(copy, work.path, name);
+        CheckDb d(copy, work.path, tablesFolder, name);
         if (!d.exec("PRAGMA f.schema_version"))
             d.failed();
         if (walHeader(copy) || EntryExists(copy + WalSuffix)) {
@@ -362,7 +362,7 @@ void checkThroughCopy(const QString& file, const QString& name)
     for (const QString& side : { JournalSuffix, WalSuffix, QStringLiteral("-shm") })
         QFile::remove(copy + side);
     checkHeader(copy, name);
-    checkContent(copy, work.path, name);
+    checkContent(copy, work.path, tablesFolder, name);
 }
 
 // --- what passed ---
@@ -477,7 +477,7 @@ void saveFolder(const QString& folder)
 
 } // namespace
 
-void CheckTableFile(const QString& file, const QString& name)
+void CheckTableFile(const QString& file, const QString& name, const QString& tablesFolder)
 {
     const QString folder = QFileInfo(file).absolutePath();
     loadFolder(folder);
@@ -487,10 +487,10 @@ void CheckTableFile(const QString& file, const QString& name)
     for (const QString& side : { JournalSuffix, WalSuffix })
         checkSideFile(file + side, name);
     if (LiveJournal(file + JournalSuffix) || EntryExists(file + WalSuffix) || walHeader(file)) {
-        checkThroughCopy(file, name);
+        checkThroughCopy(file, tablesFolder, name);
     } else {
         checkHeader(file, name);
-        checkContent(file, QDir(folder).filePath(WorkFolderName), name);
+        checkContent(file, QDir(folder).filePath(WorkFolderName), tablesFolder, name);
     }
 }
 

@@ -4,7 +4,9 @@
 
 /// Refuses a table file that the program's open would not take whole, before anything writes to it
 /// or to the files beside it. Throws KvelorError with the message; name names the table in it.
-void CheckTableFile(const QString& file, const QString& name);
+/// tablesFolder is the folder the program names the table in, where the super-journals of its
+/// commits stand (LocateSuperJournal).
+void CheckTableFile(const QString& file, const QString& name, const QString& tablesFolder);
 
 /// Remembers a file that passed its check and that this program has just closed, so that it is not
 /// read whole again while only this program changes it, in this run or a later one.

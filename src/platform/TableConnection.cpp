@@ -423,12 +423,16 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     if (!EntryExists(file))
         throw KvelorError(QStringLiteral("Tabulka %1 nebyla nalezena").arg(name));
     const QString key = Key(file);
+    // The folder the program names the table in holds the anchor and so the super-journals of its
+    // commits, also for a table that is a link into another folder: a folder moved after a crash
+    // takes them along, and the linked file's journal finds its partners' there.
+    const QString tables = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
     refuseUnwritable(key, name);
     if (const QString other = openTableOfTheSameFile(key); !other.isEmpty())
         throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: je to tentýž soubor jako otevřená tabulka %2 "
                                          "(pevný odkaz)")
                               .arg(name, other));
-    CheckTableFile(key, name);
+    CheckTableFile(key, name, tables);
     // A journal SQLite would not play back (empty, or zeroed by a commit in exclusive mode, which
     // SQLite leaves on disk) is dead; gone, it no longer sends the next start's check to a copy of
     // the file. Only before the file is attached and while no other program has it open: from the
@@ -439,7 +443,7 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     static quint64 serial = 0;
     std::shared_ptr<TableConnection> c(new TableConnection);
     c->path_ = key;
-    c->host_ = hostFor(groupOf(path), QFileInfo(key).absolutePath());
+    c->host_ = hostFor(groupOf(path), tables);
     c->db_ = c->host_->db;
     const QString schema = QStringLiteral("f%1").arg(++serial);
     {

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -19,9 +20,14 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
+
+// An anchor's name: the prefix, its number, the suffix.
+const QString AnchorPrefix = QStringLiteral(".Kvelor");
+const QString AnchorSuffix = QStringLiteral(".tx");
 
 // The magic that ends a journal's super-journal record and opens its header.
 constexpr unsigned char JournalMagic[8] = { 0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7 };
@@ -38,6 +44,7 @@ struct Wrapper {
     sqlite3_vfs* base;
     std::string name;
     std::string sandbox; // the check's folder with a trailing '/', or empty for the table connections
+    std::string tablesFolder; // the check's: the folder its table is named in, with a trailing '/'
     std::string journalFolder; // the folder of the journal opened last, with a trailing '/'
 };
 
@@ -92,23 +99,64 @@ bool superJournalName(const char* path)
     return true;
 }
 
+// The folders of the anchors the table connections of this program opened, with a trailing '/'.
+std::vector<std::string>& anchorFolders()
+{
+    static std::vector<std::string> folders;
+    return folders;
+}
+
 // A journal names its super-journal by its full path, which a folder moved or restored elsewhere
-// after a crash no longer has; the program's super-journals stand in the tables' folder, so the
-// one of that name beside the journal is the one meant. A journal of the check's copy stands in
-// its work folder, inside the tables' folder.
+// after a crash no longer has. The program's super-journals stand beside its anchors, in the folder
+// the program names its tables in: the one of that name is the one meant, beside the journal or,
+// for a table that is a link into another folder, in the folder of the tables.
+std::string locatedSuperJournal(const std::string& name, const std::vector<std::string>& folders)
+{
+    if (!superJournalName(name.c_str()) || fileExists(name.c_str()))
+        return name;
+    const std::string file = name.substr(folderOf(name).size());
+    for (const std::string& folder : folders)
+        if (!folder.empty() && fileExists((folder + file).c_str()))
+            return folder + file;
+    return name;
+}
+
+// The super-journal a journal just opened names, for the wrapper. A journal of the check's copy
+// stands in its work folder, inside the folder of the file it copies.
 std::string superJournalPath(const Wrapper* w, const char* name)
 {
     if (!superJournalName(name) || fileExists(name))
         return name;
-    std::string folder;
+    std::vector<std::string> folders;
     {
         std::lock_guard lock(vfsMutex());
-        folder = w->journalFolder;
+        std::string beside = w->journalFolder;
+        if (!w->sandbox.empty() && beside == w->sandbox)
+            beside = folderOf(beside.substr(0, beside.size() - 1));
+        folders.push_back(beside);
+        if (w->sandbox.empty())
+            folders.insert(folders.end(), anchorFolders().begin(), anchorFolders().end());
+        else
+            folders.push_back(w->tablesFolder);
     }
-    if (!w->sandbox.empty() && folder == w->sandbox)
-        folder = folderOf(folder.substr(0, folder.size() - 1));
-    const std::string beside = folder + std::string(name).substr(folderOf(name).size());
-    return !folder.empty() && fileExists(beside.c_str()) ? beside : std::string(name);
+    return locatedSuperJournal(name, folders);
+}
+
+// Notes the folder of an anchor SQLite opens as a connection's main database.
+void noteAnchor(const char* name, int flags)
+{
+    if (!name || !(flags & SQLITE_OPEN_MAIN_DB))
+        return;
+    const std::string folder = folderOf(name);
+    const QString file = QFile::decodeName(name + folder.size());
+    bool numbered = false;
+    file.mid(AnchorPrefix.size(), file.size() - AnchorPrefix.size() - AnchorSuffix.size()).toUInt(&numbered);
+    if (!numbered || !file.startsWith(AnchorPrefix) || !file.endsWith(AnchorSuffix))
+        return;
+    std::lock_guard lock(vfsMutex());
+    auto& folders = anchorFolders();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
 }
 
 // Notes the folder of a journal SQLite opens: the super-journal it names is looked up next.
@@ -129,6 +177,7 @@ int tableOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flags,
 {
     Wrapper* w = wrapperOf(v);
     noteJournal(w, name, flags);
+    noteAnchor(name, flags);
     if (name && (flags & SQLITE_OPEN_SUPER_JOURNAL)) {
         const std::string path = (flags & SQLITE_OPEN_CREATE) ? std::string(name) : superJournalPath(w, name);
         std::lock_guard lock(vfsMutex());
@@ -227,7 +276,7 @@ QByteArray canonicalFolder(const QString& folder)
 
 QString AnchorFileName(int n)
 {
-    return QStringLiteral(".Kvelor%1.tx").arg(n);
+    return AnchorPrefix + QString::number(n) + AnchorSuffix;
 }
 
 bool EntryExists(const QString& path)
@@ -287,21 +336,22 @@ sqlite3_vfs* TableVfs()
     return &wrapperFor(false)->vfs;
 }
 
-sqlite3_vfs* SandboxVfs(const QString& folder)
+sqlite3_vfs* SandboxVfs(const QString& folder, const QString& tablesFolder)
 {
     const QByteArray canon = canonicalFolder(folder);
+    const QByteArray tables = tablesFolder.isEmpty() ? QByteArray() : canonicalFolder(tablesFolder);
     std::lock_guard lock(vfsMutex());
     Wrapper* w = wrapperFor(true);
     w->sandbox = canon.toStdString();
+    w->tablesFolder = tables.toStdString();
     return &w->vfs;
 }
 
-QString SuperJournalBeside(const QString& super, const QString& journal)
+QString LocateSuperJournal(const QString& super, const QString& journal, const QString& tablesFolder)
 {
-    if (EntryExists(super))
-        return super;
-    const QString beside = QDir(QFileInfo(journal).absolutePath()).filePath(QFileInfo(super).fileName());
-    return EntryExists(beside) ? beside : super;
+    const std::vector<std::string> folders { canonicalFolder(QFileInfo(journal).absolutePath()).toStdString(),
+        canonicalFolder(tablesFolder).toStdString() };
+    return QFile::decodeName(locatedSuperJournal(QFile::encodeName(super).toStdString(), folders).c_str());
 }
 
 FolderLock::FolderLock(const QString& folder)
@@ -369,7 +419,7 @@ void RemoveOrphanSuperJournals(const QString& folder)
     for (const QString& journal : journals) {
         const QString super = SuperJournalOf(journal);
         if (!super.isEmpty())
-            named.insert(QFileInfo(SuperJournalBeside(super, journal)).canonicalFilePath());
+            named.insert(QFileInfo(LocateSuperJournal(super, journal, folder)).canonicalFilePath());
     }
     for (const QString& super : supers)
         if (!named.contains(super))

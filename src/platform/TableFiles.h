@@ -24,19 +24,23 @@ bool LiveJournal(const QString& journal);
 QString SuperJournalOf(const QString& journal);
 
 /// The super-journal a journal names: its full path, or where that is gone (the folder was moved or
-/// restored elsewhere) the file of its name beside the journal when there is one.
-QString SuperJournalBeside(const QString& super, const QString& journal);
+/// restored elsewhere) the file of its name beside the journal or in tablesFolder, the folder the
+/// program names its tables in, where the anchors and so the super-journals stand (a table that is
+/// a link into another folder has its journal beside the file the link names).
+QString LocateSuperJournal(const QString& super, const QString& journal, const QString& tablesFolder);
 
 /// The VFS of the table connections: the default VFS, except that a super-journal SQLite only read
 /// to play a journal back is never deleted by it, and that a super-journal named by a path that is
-/// gone is looked for beside the journal (SuperJournalBeside). SQLite deletes one that lists no journal still
-/// naming it; a damaged one lists none, and deleting it would turn the other files' hot journals
-/// into finished ones that are dropped unplayed. RemoveOrphanSuperJournals removes it later.
+/// gone is looked for beside the journal and in the folders of the anchors this program opened
+/// (LocateSuperJournal). SQLite deletes one that lists no journal still naming it; a damaged one
+/// lists none, and deleting it would turn the other files' hot journals into finished ones that are
+/// dropped unplayed. RemoveOrphanSuperJournals removes it later.
 sqlite3_vfs* TableVfs();
 
 /// The VFS of the check: every file outside folder is opened for reading only and is never
-/// deleted; files inside folder are written as usual. Valid until the next call.
-sqlite3_vfs* SandboxVfs(const QString& folder);
+/// deleted; files inside folder are written as usual. A super-journal named by a path that is gone
+/// is looked for as LocateSuperJournal does, with tablesFolder. Valid until the next call.
+sqlite3_vfs* SandboxVfs(const QString& folder, const QString& tablesFolder);
 
 /// The lock every program takes on a folder of tables (on the folder itself, so a folder that cannot
 /// be written needs no file): shared while it commits over several files (the open's lock taken on

@@ -404,11 +404,25 @@ QStringList superJournals()
     return found;
 }
 
+// Moves a table of the folder into another folder under another name, a link of its name in its
+// place.
+void linkInto(const QString& table, const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString target = QDir(folder).filePath(QStringLiteral("c-") + table);
+    ASSERT_TRUE(QFile::rename(commitTestFile(table), target));
+    QFile::remove(commitTestFile(table + QStringLiteral("-journal")));
+    ASSERT_TRUE(QFile::link(target, commitTestFile(table)));
+}
+
 // Fresh files, then a booking killed before its k-th sync; false when the booking ended first.
-bool crashAt(int k)
+// Given a table and a folder, that table is a link into the folder.
+bool crashAt(int k, const QString& linked = {}, const QString& elsewhere = {})
 {
     restoreFolder({});
     createFiles(false);
+    if (!linked.isEmpty())
+        linkInto(linked, elsewhere);
     return WIFSIGNALED(bookKilledAt(k));
 }
 
@@ -759,26 +773,33 @@ TEST(TableCommit, ASecondProgramDuringAMultiFileCommitLeavesItsSuperJournalAndAn
 }
 
 // A folder moved elsewhere after a crash at any sync of a booking: both files agree, whichever is
-// opened first.
+// opened first, also where one of them is a link into a folder that stays (its journal beside the
+// file the link names, the super-journal in the folder moved).
 TEST(TableCommit, AFolderMovedAfterACrashComesBackWhole)
 {
     const QString from = QDir(TestHome()).filePath(QStringLiteral("puvodni"));
     const QString to = QDir(TestHome()).filePath(QStringLiteral("jinde/presunuta"));
-    for (int k = 1;; ++k) {
-        SCOPED_TRACE(testing::Message() << "crash before sync " << k);
-        QDir(from).removeRecursively();
-        QDir(to).removeRecursively();
-        bool killed = false;
-        {
-            const InFolder in(from);
-            killed = crashAt(k);
+    const QString elsewhere = QDir(TestHome()).filePath(QStringLiteral("jiná složka"));
+    for (const QString& linked : { QString(), betsFile, fundFile }) {
+        SCOPED_TRACE(
+            linked.isEmpty() ? std::string("files") : (linked + QStringLiteral(" a link elsewhere")).toStdString());
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE(testing::Message() << "crash before sync " << k);
+            QDir(from).removeRecursively();
+            QDir(to).removeRecursively();
+            QDir(elsewhere).removeRecursively();
+            bool killed = false;
+            {
+                const InFolder in(from);
+                killed = crashAt(k, linked, elsewhere);
+            }
+            QDir().mkpath(QFileInfo(to).absolutePath());
+            ASSERT_TRUE(QDir().rename(from, to));
+            const InFolder in(to);
+            expectAgreeing(openBoth(k % 2), 1);
+            if (!killed)
+                break;
+            ASSERT_LT(k, 100);
         }
-        QDir().mkpath(QFileInfo(to).absolutePath());
-        ASSERT_TRUE(QDir().rename(from, to));
-        const InFolder in(to);
-        expectAgreeing(openBoth(k % 2), 1);
-        if (!killed)
-            break;
-        ASSERT_LT(k, 100);
     }
 }
