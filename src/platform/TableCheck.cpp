@@ -7,7 +7,10 @@
 // connections do, attached to a connection with their settings (text encoding, functions, locking),
 // through a VFS that opens every file outside the work folder for reading only and deletes none:
 // in place when nothing beside the file would be played back, otherwise on a copy of the file and
-// of its journal or log, on which SQLite's recovery runs as it would on the file. Its verdicts: the
+// of its journal or log, on which SQLite's recovery runs as it would on the file. It holds the
+// file's shared lock as SQLite takes it while it reads, so that no SQLite of another program writes
+// the file or ends a commit between the copy of the file and that of its journal; a file whose
+// stamps still change while it is copied is copied again. Its verdicts: the
 // file may be opened; it is refused as damaged (the damaged-table message with its cause); as used
 // by another program; or as not checkable, with the cause and the folder that caused it. A file
 // that passed and that only this program has changed since (its size, inode and change time and
@@ -31,10 +34,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace
@@ -129,43 +137,157 @@ int writeAll(int fd, const char* data, size_t size)
     return 0;
 }
 
-// Copies a file into the work folder; each failure is said in Czech with the file or folder at fault.
+[[noreturn]] void cannotRead(const QString& name, const QString& file, int code)
+{
+    throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: soubor %2 nelze přečíst (%3)")
+                          .arg(name, native(file), SystemErrorText(code)));
+}
+
+// Reads up to n bytes at offset into buffer: the count read, 0 at the end, or -1 with errno set.
+using Reader = std::function<ssize_t(char* buffer, size_t n, qint64 offset)>;
+
+// Copies what read gives (the file from) into the work folder; each failure is said in Czech with
+// the file or folder at fault.
+void copyFrom(const Reader& read, const QString& from, const QString& to, const QString& name, const QString& folder)
+{
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0)
+        cannotCheck(name, folder, errno);
+    std::vector<char> buffer(1 << 20);
+    for (qint64 offset = 0;;) {
+        const ssize_t n = read(buffer.data(), buffer.size(), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(out);
+            cannotRead(name, from, e);
+        }
+        if (n == 0)
+            break;
+        if (const int e = writeAll(out, buffer.data(), size_t(n))) {
+            ::close(out);
+            cannotCheck(name, folder, e);
+        }
+        offset += n;
+    }
+    if (::close(out) != 0)
+        cannotCheck(name, folder, errno);
+}
+
+// Copies a file beside the table into the work folder.
 void copyInto(const QString& from, const QString& to, const QString& name, const QString& folder)
 {
     const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: soubor %2 nelze přečíst (%3)")
-                              .arg(name, native(from), SystemErrorText(errno)));
-    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) {
-        const int e = errno;
-        ::close(in);
-        cannotCheck(name, folder, e);
-    }
-    auto fail = [&](int e, bool reading) {
-        ::close(in);
-        ::close(out);
-        if (reading)
-            throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: soubor %2 nelze přečíst (%3)")
-                                  .arg(name, native(from), SystemErrorText(e)));
-        cannotCheck(name, folder, e);
-    };
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(errno, true);
-        if (n == 0)
-            break;
-        if (const int e = writeAll(out, buffer.data(), size_t(n)))
-            fail(e, false);
-    }
-    ::close(in);
-    if (::close(out) != 0)
-        cannotCheck(name, folder, errno);
+        cannotRead(name, from, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer { in };
+    copyFrom(
+        [in](char* buffer, size_t n, qint64 offset) { return ::pread(in, buffer, n, offset); }, from, to, name, folder);
 }
+
+// The table file read through SQLite's VFS under the shared lock SQLite takes to read it: while it
+// is held no SQLite of another program writes the file, plays its journal back or ends a commit
+// (which empties or removes the journal). A writer that holds the file refuses the lock. Every read
+// of the file goes through it while it lives: closing another descriptor of the file would drop
+// the lock. Where the file system has no locks, the file is read without one.
+class HeldTable
+{
+public:
+    HeldTable(const QString& file, const QString& name)
+        : file_(file)
+        , name_(name)
+    {
+        // The VFS does not say why a file cannot be opened: a plain open, closed before the lock is
+        // taken, tells the cause.
+        if (QFile probe(file); !probe.open(QIODevice::ReadOnly))
+            throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(name, FileErrorText(probe)));
+        const QByteArray path = QFile::encodeName(file);
+        vfs_ = sqlite3_vfs_find(nullptr);
+        filename_ = sqlite3_create_filename(path.constData(), (path + JournalSuffix.toUtf8()).constData(),
+            (path + WalSuffix.toUtf8()).constData(), 0, nullptr);
+        f_ = static_cast<sqlite3_file*>(sqlite3_malloc(vfs_->szOsFile));
+        if (!filename_ || !f_) {
+            release();
+            cannotRead(name, file, ENOMEM);
+        }
+        std::memset(f_, 0, size_t(vfs_->szOsFile));
+        int out = 0;
+        if (vfs_->xOpen(vfs_, filename_, f_, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, &out) != SQLITE_OK) {
+            release();
+            cannotRead(name, file, EACCES);
+        }
+        const int rc = f_->pMethods->xLock(f_, SQLITE_LOCK_SHARED);
+        if ((rc & 0xff) == SQLITE_BUSY) {
+            release();
+            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
+        }
+        locked_ = rc == SQLITE_OK;
+    }
+    ~HeldTable() { release(); }
+    HeldTable(const HeldTable&) = delete;
+    HeldTable& operator=(const HeldTable&) = delete;
+
+    Reader reader() const
+    {
+        return [this](char* buffer, size_t n, qint64 offset) -> ssize_t {
+            const qint64 left = size() - offset;
+            const int want = int(std::min<qint64>(qint64(n), std::max<qint64>(left, 0)));
+            if (want == 0)
+                return 0;
+            if (f_->pMethods->xRead(f_, buffer, want, offset) != SQLITE_OK) {
+                int e = 0;
+                f_->pMethods->xFileControl(f_, SQLITE_FCNTL_LAST_ERRNO, &e);
+                errno = e ? e : EIO;
+                return -1;
+            }
+            return want;
+        };
+    }
+
+    qint64 size() const
+    {
+        sqlite3_int64 n = 0;
+        if (f_->pMethods->xFileSize(f_, &n) != SQLITE_OK)
+            cannotRead(name_, file_, EIO);
+        return n;
+    }
+
+    // The first bytes of the file, fewer when it is shorter.
+    QByteArray head(int n) const
+    {
+        QByteArray bytes(n, '\0');
+        const ssize_t got = reader()(bytes.data(), size_t(n), 0);
+        if (got < 0)
+            cannotRead(name_, file_, errno);
+        bytes.truncate(got);
+        return bytes;
+    }
+
+private:
+    void release()
+    {
+        if (f_ && f_->pMethods) {
+            if (locked_)
+                f_->pMethods->xUnlock(f_, SQLITE_LOCK_NONE);
+            f_->pMethods->xClose(f_);
+        }
+        sqlite3_free(f_);
+        f_ = nullptr;
+        sqlite3_free_filename(filename_);
+        filename_ = nullptr;
+    }
+
+    QString file_;
+    QString name_;
+    sqlite3_vfs* vfs_ = nullptr;
+    sqlite3_filename filename_ = nullptr;
+    sqlite3_file* f_ = nullptr;
+    bool locked_ = false;
+};
 
 // --- the checks ---
 
@@ -177,11 +299,22 @@ quint32 bigEndian(const QByteArray& b, int at, int size)
     return v;
 }
 
-bool walHeader(const QString& file)
+// A header of a file in WAL mode.
+bool walHeader(const QByteArray& h)
+{
+    return h.size() >= 20 && (h[18] == 2 || h[19] == 2);
+}
+
+constexpr int HeaderSize = 100;
+
+// The header of a file the check reads with no lock (its copy), and its size.
+QByteArray headOfCopy(const QString& file, const QString& name, qint64& size)
 {
     QFile f(file);
-    const QByteArray h = f.open(QIODevice::ReadOnly) ? f.read(20) : QByteArray();
-    return h.size() == 20 && (h[18] == 2 || h[19] == 2);
+    if (!f.open(QIODevice::ReadOnly))
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(name, FileErrorText(f)));
+    size = f.size();
+    return f.read(HeaderSize);
 }
 
 QString pages(qint64 n)
@@ -192,15 +325,11 @@ QString pages(qint64 n)
 
 // SQLite takes a header that disagrees with the file's size for its own to mend and rewrites it
 // at the first lock for writing: such a file is refused before SQLite opens it.
-void checkHeader(const QString& file, const QString& name)
+void checkHeader(const QByteArray& h, qint64 size, const QString& name)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(name, FileErrorText(f)));
-    const QByteArray h = f.read(100);
     if (!h.startsWith(QByteArray("SQLite format 3", 16)))
         damaged(name, QStringLiteral("soubor nezačíná hlavičkou tabulky"));
-    if (h.size() < 100)
+    if (h.size() < HeaderSize)
         damaged(name, QStringLiteral("hlavička souboru je neúplná"));
     const quint32 raw = bigEndian(h, 16, 2);
     const qint64 pageSize = raw == 1 ? 65536 : raw;
@@ -209,7 +338,6 @@ void checkHeader(const QString& file, const QString& name)
     const int writeVersion = static_cast<quint8>(h[18]), readVersion = static_cast<quint8>(h[19]);
     if (writeVersion < 1 || writeVersion > 2 || readVersion < 1 || readVersion > 2)
         damaged(name, QStringLiteral("hlavička udává neznámou verzi formátu %1/%2").arg(writeVersion).arg(readVersion));
-    const qint64 size = f.size();
     const qint64 count = bigEndian(h, 28, 4);
     if (size % pageSize != 0 || bigEndian(h, 24, 4) != bigEndian(h, 92, 4) || count * pageSize != size)
         damaged(name,
@@ -335,37 +463,7 @@ void checkSideFile(const QString& side, const QString& name)
             QStringLiteral("Tabulku %1 nelze otevřít: %2 není obyčejný soubor").arg(name, QFileInfo(side).fileName()));
 }
 
-// A file with a live journal or a write-ahead log beside it is checked as SQLite leaves it once it
-// has played them back: on a copy of the files in the work folder, so that a file refused stays as
-// it was, journal and all. The copy's journal names the same super-journal, which is only read.
-void checkThroughCopy(const QString& file, const QString& tablesFolder, const QString& name)
-{
-    const QString tableFolder = QFileInfo(file).absolutePath();
-    WorkFolder work(tableFolder, name);
-    const QString copy = QDir(work.path).filePath(CopyName);
-    copyInto(file, copy, name, work.path);
-    for (const QString& side : { JournalSuffix, WalSuffix })
-        if (EntryExists(file + side))
-            copyInto(file + side, copy + side, name, work.path);
-    {
-        // The first read plays a journal back (one SQLite finds finished is dropped) or reads the log;
-        // the change to a rollback journal, as the open makes it, merges the log into the copy.
-        CheckDb d(copy, work.path, tablesFolder, name);
-        if (!d.exec("PRAGMA f.schema_version"))
-            d.failed();
-        if (walHeader(copy) || EntryExists(copy + WalSuffix)) {
-            OwnedStmt s(d.db, QStringLiteral("PRAGMA f.journal_mode=DELETE"));
-            if (!s.s || sqlite3_step(s.s) != SQLITE_ROW)
-                d.failed();
-        }
-    }
-    for (const QString& side : { JournalSuffix, WalSuffix, QStringLiteral("-shm") })
-        QFile::remove(copy + side);
-    checkHeader(copy, name);
-    checkContent(copy, work.path, tablesFolder, name);
-}
-
-// --- what passed ---
+// --- the stamps of a file and the files beside it, which only the file system sets ---
 
 struct FileStamp {
     bool present = false;
@@ -391,6 +489,55 @@ TableStamp tableStamp(const QString& file)
 {
     return { stampOf(file), stampOf(file + JournalSuffix), stampOf(file + WalSuffix) };
 }
+
+// A file with a live journal or a write-ahead log beside it is checked as SQLite leaves it once it
+// has played them back: on a copy of the files in the work folder, so that a file refused stays as
+// it was, journal and all. The copy's journal names the same super-journal, which is only read.
+// The file's lock keeps SQLite's writers out while the files are copied; one that changed them all
+// the same (another program merging a write-ahead log into the file) shows in their stamps, and
+// the files are copied again.
+void checkThroughCopy(const HeldTable& table, const QString& file, const QString& tablesFolder, const QString& name)
+{
+    const QString tableFolder = QFileInfo(file).absolutePath();
+    WorkFolder work(tableFolder, name);
+    const QString copy = QDir(work.path).filePath(CopyName);
+    constexpr int attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        const TableStamp before = tableStamp(file);
+        copyFrom(table.reader(), file, copy, name, work.path);
+        if (BetweenCheckCopies)
+            BetweenCheckCopies();
+        for (const QString& side : { JournalSuffix, WalSuffix })
+            if (EntryExists(file + side))
+                copyInto(file + side, copy + side, name, work.path);
+        if (tableStamp(file) == before)
+            break;
+        work.empty();
+        if (attempt == attempts)
+            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
+    }
+    qint64 size = 0;
+    {
+        // The first read plays a journal back (one SQLite finds finished is dropped) or reads the log;
+        // the change to a rollback journal, as the open makes it, merges the log into the copy.
+        CheckDb d(copy, work.path, tablesFolder, name);
+        if (!d.exec("PRAGMA f.schema_version"))
+            d.failed();
+        if (walHeader(headOfCopy(copy, name, size)) || EntryExists(copy + WalSuffix)) {
+            OwnedStmt s(d.db, QStringLiteral("PRAGMA f.journal_mode=DELETE"));
+            if (!s.s || sqlite3_step(s.s) != SQLITE_ROW)
+                d.failed();
+        }
+    }
+    for (const QString& side : { JournalSuffix, WalSuffix, QStringLiteral("-shm") })
+        QFile::remove(copy + side);
+    const QByteArray head = headOfCopy(copy, name, size);
+    checkHeader(head, size, name);
+    checkContent(copy, work.path, tablesFolder, name);
+}
+
+// --- what passed ---
 
 QString stampText(const TableStamp& t)
 {
@@ -486,10 +633,12 @@ void CheckTableFile(const QString& file, const QString& name, const QString& tab
         return;
     for (const QString& side : { JournalSuffix, WalSuffix })
         checkSideFile(file + side, name);
-    if (LiveJournal(file + JournalSuffix) || EntryExists(file + WalSuffix) || walHeader(file)) {
-        checkThroughCopy(file, tablesFolder, name);
+    const HeldTable table(file, name);
+    const QByteArray head = table.head(HeaderSize);
+    if (LiveJournal(file + JournalSuffix) || EntryExists(file + WalSuffix) || walHeader(head)) {
+        checkThroughCopy(table, file, tablesFolder, name);
     } else {
-        checkHeader(file, name);
+        checkHeader(head, table.size(), name);
         checkContent(file, QDir(folder).filePath(WorkFolderName), tablesFolder, name);
     }
 }
