@@ -356,17 +356,23 @@ public:
         , work_(workFolder)
     {
         sqlite3_vfs* vfs = SandboxVfs(workFolder, tablesFolder);
-        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs->zName) != SQLITE_OK)
-            failed();
-        InstallTableFunctions(db);
-        if (!exec("PRAGMA temp_store=MEMORY") || !exec("PRAGMA locking_mode=EXCLUSIVE"))
-            failed();
-        OwnedStmt s(db, QStringLiteral("ATTACH DATABASE ? AS f"));
-        const QByteArray path = file.toUtf8();
-        if (s.s)
-            sqlite3_bind_text(s.s, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
-        if (!s.s || sqlite3_step(s.s) != SQLITE_DONE)
-            failed();
+        // The destructor does not run for a constructor that throws: the connection is closed here.
+        try {
+            if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs->zName) != SQLITE_OK)
+                failed();
+            InstallTableFunctions(db);
+            if (!exec("PRAGMA temp_store=MEMORY") || !exec("PRAGMA locking_mode=EXCLUSIVE"))
+                failed();
+            OwnedStmt s(db, QStringLiteral("ATTACH DATABASE ? AS f"));
+            const QByteArray path = file.toUtf8();
+            if (s.s)
+                sqlite3_bind_text(s.s, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
+            if (!s.s || sqlite3_step(s.s) != SQLITE_DONE)
+                failed();
+        } catch (...) {
+            sqlite3_close(db);
+            throw;
+        }
     }
     ~CheckDb() { sqlite3_close(db); }
     CheckDb(const CheckDb&) = delete;
