@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TableConnection.h"
+#include "platform/TableFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -376,12 +377,18 @@ void TTable::CreateTable()
             }
     }
     sqlite3_close(db);
-    if (error.isEmpty()) {
-        // A journal or log of the file being replaced would be played back into the new one.
-        QFile::remove(path + QStringLiteral("-journal"));
-        QFile::remove(path + QStringLiteral("-wal"));
-        if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0)
+    try {
+        // A file another program holds keeps its name: its next commit would land in a removed file.
+        if (error.isEmpty() && !ChangeTablesAlone({ path }, [&] {
+                // A journal or log of the file being replaced would be played back into the new one.
+                QFile::remove(path + JournalSuffix);
+                QFile::remove(path + WalSuffix);
+                return std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) == 0;
+            }))
             error = QStringLiteral("soubor nelze zapsat");
+    } catch (const KvelorError&) {
+        QFile::remove(tmp);
+        throw;
     }
     if (!error.isEmpty()) {
         QFile::remove(tmp);

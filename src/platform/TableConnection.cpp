@@ -24,6 +24,7 @@
 #include <ctime>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -411,7 +412,129 @@ QString openTableOfTheSameFile(const QString& file)
     }
     return {};
 }
+
+// The folder of a path, one name however it is reached.
+QString tableFolderOf(const QString& path)
+{
+    return TableConnection::Key(QFileInfo(path).absolutePath());
+}
+
+// The folders whose locks guard a table's name: the folder of the name and that of the file it
+// names (a link's target), where the file's journal stands.
+QStringList guardFolders(const QString& path)
+{
+    QStringList folders { tableFolderOf(path) };
+    try {
+        folders << tableFolderOf(TableFilePath(path));
+    } catch (const KvelorError&) {
+        // a broken link, or not a regular file: only its own name is at stake
+    }
+    return folders;
+}
+
+QString unlockableFolderText(const QString& folder, int error)
+{
+    return QStringLiteral("Nelze otevřít tabulky ve složce %1: složku nelze zamknout (%2)")
+        .arg(QDir::toNativeSeparators(folder), SystemErrorText(error));
+}
+
+// A commit's super-journal stands in the folder unnamed by any journal for a while, so its commit
+// runs only under the folder's lock: a folder that cannot be locked (its user may write but not
+// list it) is refused before anything is played back or written in it.
+void refuseUnlockable(const QStringList& folders)
+{
+    for (const QString& folder : folders)
+        if (const FolderLock lock(folder); lock.error() != 0)
+            throw KvelorError(unlockableFolderText(folder, lock.error()));
+}
+
+// The identity of the file at a path, or {0, 0} when there is none.
+std::pair<dev_t, ino_t> fileIdentity(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return { 0, 0 };
+    return { st.st_dev, st.st_ino };
+}
+
+// The locks of folders, held exclusive while it lives: no other program attaches a table file of
+// them, commits over them or cleans them up meanwhile.
+class ExclusiveFolders
+{
+public:
+    // Takes every lock, waiting up to patience for the opens and commits of other programs to end.
+    // False when another program keeps one, or it cannot be taken at all (error() says why).
+    bool take(QStringList folders, std::chrono::milliseconds patience)
+    {
+        folders.sort();
+        folders.removeDuplicates(); // two descriptors of one folder would exclude each other
+        const auto until = std::chrono::steady_clock::now() + patience;
+        for (const QString& folder : folders) {
+            auto lock = std::make_unique<FolderLock>(folder);
+            if (lock->error() != 0) {
+                folder_ = folder;
+                error_ = lock->error();
+                return false;
+            }
+            while (!lock->tryLockExclusive()) {
+                if (std::chrono::steady_clock::now() >= until)
+                    return false;
+                ::usleep(5000);
+            }
+            held_.push_back(std::move(lock));
+        }
+        return true;
+    }
+    int error() const { return error_; }
+    const QString& folder() const { return folder_; }
+
+private:
+    std::vector<std::unique_ptr<FolderLock>> held_; // closed, and so released, with it
+    QString folder_;
+    int error_ = 0;
+};
+
+// True when another program holds the table file a name leads to. A file this program has open
+// under another name (a hard link) is not probed: closing the probe would drop this program's locks.
+bool heldElsewhere(const QString& path)
+{
+    try {
+        const QString file = TableFilePath(path);
+        return EntryExists(file) && openTableOfTheSameFile(file).isEmpty() && lockedElsewhere(file);
+    } catch (const KvelorError&) {
+        return false;
+    }
+}
+
+// Another program's open or commit in the folder ends within moments; a table it holds stays held.
+constexpr std::chrono::milliseconds ChangePatience { 3000 };
+
+QString heldElsewhereText(const QString& path)
+{
+    return QStringLiteral("Tabulku %1 používá jiný program").arg(QFileInfo(path).fileName());
+}
 } // namespace
+
+bool ChangeTablesAlone(const QStringList& paths, const std::function<bool()>& change)
+{
+    QStringList folders;
+    for (const QString& path : paths)
+        folders << guardFolders(path);
+    ExclusiveFolders alone;
+    if (!alone.take(folders, ChangePatience)) {
+        if (alone.error() != 0)
+            throw KvelorError(QStringLiteral("Tabulku %1 nelze změnit: složku %2 nelze zamknout (%3)")
+                                  .arg(QFileInfo(paths.value(0)).fileName(), QDir::toNativeSeparators(alone.folder()),
+                                      SystemErrorText(alone.error())));
+        throw KvelorError(heldElsewhereText(paths.value(0)));
+    }
+    for (const QString& path : paths)
+        if (heldElsewhere(path))
+            throw KvelorError(heldElsewhereText(path));
+    if (TablePauseHook)
+        TablePauseHook(TablePause::BeforeTableFileChange);
+    return change();
+}
 
 std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
 {
@@ -428,27 +551,61 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     // takes them along, and the linked file's journal finds its partners' there.
     const QString tables = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
     refuseUnwritable(key, name);
+    const QStringList guards = guardFolders(path);
+    refuseUnlockable(guards);
     if (const QString other = openTableOfTheSameFile(key); !other.isEmpty())
         throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: je to tentýž soubor jako otevřená tabulka %2 "
                                          "(pevný odkaz)")
                               .arg(name, other));
+    const auto checked = fileIdentity(key);
     CheckTableFile(key, name, tables);
     // A journal SQLite would not play back (empty, or zeroed by a commit in exclusive mode, which
     // SQLite leaves on disk) is dead; gone, it no longer sends the next start's check to a copy of
-    // the file. Only before the file is attached and while no other program has it open: from the
-    // lock on, SQLite may hold it open (a journal played back stays open for every later commit).
-    if (const QString journal = key + JournalSuffix;
-        EntryExists(journal) && !LiveJournal(journal) && !lockedElsewhere(key))
-        ::unlink(QFile::encodeName(journal).constData());
+    // the file. Only before the file is attached and while no other program has it open or can open
+    // it: from the lock on, SQLite may hold it open (a journal played back stays open for every
+    // later commit), and every open attaches its file under the folder's lock taken shared. Where
+    // another program has that lock, the journal stays.
+    if (const QString journal = key + JournalSuffix; EntryExists(journal) && !LiveJournal(journal)) {
+        ExclusiveFolders alone;
+        if (alone.take({ tableFolderOf(key) }, std::chrono::milliseconds(0)) && !lockedElsewhere(key)
+            && !LiveJournal(journal)) {
+            if (TablePauseHook)
+                TablePauseHook(TablePause::BeforeDeadJournalRemoval);
+            ::unlink(QFile::encodeName(journal).constData());
+        }
+    }
     static quint64 serial = 0;
     std::shared_ptr<TableConnection> c(new TableConnection);
     c->path_ = key;
     c->host_ = hostFor(groupOf(path), tables);
-    c->db_ = c->host_->db;
     const QString schema = QStringLiteral("f%1").arg(++serial);
+    bool locked = false;
     {
+        // From the attach, which opens the file, to SQLite's lock on it: a program that removes,
+        // renames or replaces the file, or removes its dead journal, tests first that no other
+        // program holds it and does so under these folders' locks taken exclusive.
+        // The lock of the anchor's folder covers a commit over the anchor and every attached file,
+        // for which SQLite writes a super-journal.
+        const FolderLock::Shared anchorFolder(*c->host_->folderLock);
+        std::vector<std::unique_ptr<FolderLock>> guardLocks;
+        std::vector<std::unique_ptr<FolderLock::Shared>> guarded;
+        for (const QString& folder : guards) {
+            guardLocks.push_back(std::make_unique<FolderLock>(folder));
+            guarded.push_back(std::make_unique<FolderLock::Shared>(*guardLocks.back()));
+            if (!guarded.back()->held())
+                throw KvelorError(unlockableFolderText(folder, guardLocks.back()->error()));
+        }
+        if (!anchorFolder.held())
+            throw KvelorError(
+                unlockableFolderText(QFileInfo(c->host_->anchor).absolutePath(), c->host_->folderLock->error()));
+        // The name may have been taken from the file checked above, by another program meanwhile.
+        if (fileIdentity(key) != checked || TableFilePath(path) != file) {
+            if (!EntryExists(file))
+                throw KvelorError(QStringLiteral("Tabulka %1 nebyla nalezena").arg(name));
+            throw KvelorError(heldElsewhereText(path));
+        }
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(c->db_, "ATTACH DATABASE ? AS ?", -1, &s, nullptr);
+        sqlite3_prepare_v2(c->host_->db, "ATTACH DATABASE ? AS ?", -1, &s, nullptr);
         const QByteArray utf8 = key.toUtf8();
         const QByteArray as = schema.toUtf8();
         sqlite3_bind_text(s, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
@@ -456,23 +613,18 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         const int rc = sqlite3_step(s);
         sqlite3_finalize(s);
         if (rc != SQLITE_DONE) {
-            c->db_ = nullptr;
             const QString err = SqliteErrorText(c->host_->db);
             throw KvelorError(QStringLiteral("Nelze otevřít tabulku %1: %2").arg(name, err));
         }
-    }
-    // From here the destructor detaches the file again when the open fails.
-    c->schema_ = QuoteIdent(schema);
-    c->tableRef_ = c->schema_ + QLatin1Char('.') + QuoteIdent(QString::fromLatin1(InnerTableName));
-    ++c->host_->attached;
-    c->host_->files.push_back(c);
-    // Take the lock now, so a second program is refused at open and not at its first write. A journal
-    // left by a crash is played back here (or dropped when its multi-file commit had completed), as
-    // the check above played it back on its copy.
-    bool locked = false;
-    {
-        // A commit over the anchor and every attached file: SQLite writes a super-journal for it.
-        const FolderLock::Shared folder(*c->host_->folderLock);
+        // From here the destructor detaches the file again when the open fails.
+        c->db_ = c->host_->db;
+        c->schema_ = QuoteIdent(schema);
+        c->tableRef_ = c->schema_ + QLatin1Char('.') + QuoteIdent(QString::fromLatin1(InnerTableName));
+        ++c->host_->attached;
+        c->host_->files.push_back(c);
+        // Take the lock now, so a second program is refused at open and not at its first write. A
+        // journal left by a crash is played back here (or dropped when its multi-file commit had
+        // completed), as the check above played it back on its copy.
         locked = execOk(c->db_, "BEGIN EXCLUSIVE") && execOk(c->db_, "COMMIT");
     }
     if (!locked) {
@@ -579,6 +731,9 @@ QString SqliteErrorText(sqlite3* db)
 {
     if (!db)
         return SystemErrorText(ENOMEM);
+    // SQLite refuses to write a file that no longer has its name (renamed or removed under it).
+    if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("soubor tabulky byl přesunut nebo smazán jiným programem");
     const int code = sqlite3_errcode(db) & 0xff;
     const QString own = QString::fromUtf8(sqlite3_errmsg(db));
     QString cause;
@@ -1116,13 +1271,20 @@ std::exception_ptr finish(bool commit)
             // Held while a super-journal of this commit may stand with no journal naming it yet: another
             // program's clean-up passes the folder by meanwhile.
             bool committed = false;
+            QString cause;
             {
                 const FolderLock::Shared folder(*host->folderLock);
-                committed = sqlite3_exec(host->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+                if (!folder.held())
+                    cause = QStringLiteral("složku %1 nelze zamknout (%2)")
+                                .arg(QDir::toNativeSeparators(QFileInfo(host->anchor).absolutePath()),
+                                    SystemErrorText(host->folderLock->error()));
+                else if (sqlite3_exec(host->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+                    committed = true;
+                else
+                    cause = SqliteErrorText(host->db);
             }
             if (!committed) {
-                err = std::make_exception_ptr(
-                    InOutError(QStringLiteral("Změny nelze uložit: ") + SqliteErrorText(host->db)));
+                err = std::make_exception_ptr(InOutError(QStringLiteral("Změny nelze uložit: ") + cause));
                 commit = false;
             }
         }
@@ -1239,11 +1401,13 @@ bool DeleteTable(const QString& path)
     const QString p = resolved(path);
     if (TableInUse(p))
         return false;
-    // A journal or log left beside the file would be played back into a new file of this name.
-    for (const QString& side : sideFiles(p))
-        ::unlink(QFile::encodeName(side).constData());
-    ::unlink(QFile::encodeName(p).constData()); // a link itself, never the file it names
-    return !EntryExists(p);
+    return ChangeTablesAlone({ p }, [&] {
+        // A journal or log left beside the file would be played back into a new file of this name.
+        for (const QString& side : sideFiles(p))
+            ::unlink(QFile::encodeName(side).constData());
+        ::unlink(QFile::encodeName(p).constData()); // a link itself, never the file it names
+        return !EntryExists(p);
+    });
 }
 
 namespace
@@ -1261,36 +1425,38 @@ bool moveTable(const QString& from, const QString& to, bool replace)
     if (f == t || !EntryExists(f) || TableInUse(f) || TableInUse(t) || (!replace && EntryExists(t)))
         return false;
     SettleTable(f); // a journal a crash left goes back into its own file before the file moves
-    const QStringList sides = sideFiles(f);
-    // Over a file that stays in place until the last step, a journal that could not be played back
-    // would be played into that file: it is not moved there.
-    if (replace && std::any_of(sides.begin(), sides.end(), [](const QString& side) {
-            return side.endsWith(WalSuffix) ? EntryExists(side) : LiveJournal(side);
-        }))
-        return false;
-    // A journal or log under the new name without its file belongs to nothing, and one of a file
-    // being replaced belongs to that file: SQLite would play either into the file arriving there.
-    for (const QString& suffix : { JournalSuffix, WalSuffix }) {
-        const QByteArray side = QFile::encodeName(t + suffix);
-        if (::unlink(side.constData()) != 0 && errno != ENOENT)
+    return ChangeTablesAlone({ f, t }, [&] {
+        const QStringList sides = sideFiles(f);
+        // Over a file that stays in place until the last step, a journal that could not be played
+        // back would be played into that file: it is not moved there.
+        if (replace && std::any_of(sides.begin(), sides.end(), [](const QString& side) {
+                return side.endsWith(WalSuffix) ? EntryExists(side) : LiveJournal(side);
+            }))
             return false;
-    }
-    // A journal left by a crash belongs to its table file and must travel with it.
-    QStringList moved;
-    bool ok = true;
-    for (const QString& side : sides) {
-        if (!EntryExists(side))
-            continue;
-        ok = moveFile(side, t + side.mid(f.size()));
-        if (!ok)
-            break;
-        moved << side;
-    }
-    if (ok && moveFile(f, t))
-        return true;
-    for (const QString& side : moved)
-        moveFile(t + side.mid(f.size()), side);
-    return false;
+        // A journal or log under the new name without its file belongs to nothing, and one of a file
+        // being replaced belongs to that file: SQLite would play either into the file arriving there.
+        for (const QString& suffix : { JournalSuffix, WalSuffix }) {
+            const QByteArray side = QFile::encodeName(t + suffix);
+            if (::unlink(side.constData()) != 0 && errno != ENOENT)
+                return false;
+        }
+        // A journal left by a crash belongs to its table file and must travel with it.
+        QStringList moved;
+        bool ok = true;
+        for (const QString& side : sides) {
+            if (!EntryExists(side))
+                continue;
+            ok = moveFile(side, t + side.mid(f.size()));
+            if (!ok)
+                break;
+            moved << side;
+        }
+        if (ok && moveFile(f, t))
+            return true;
+        for (const QString& side : moved)
+            moveFile(t + side.mid(f.size()), side);
+        return false;
+    });
 }
 } // namespace
 

@@ -5,7 +5,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -33,6 +36,12 @@ QString SqliteErrorText(sqlite3* db);
 /// file operations all meet one file. A path naming nothing comes back as it is. Throws KvelorError
 /// for a broken link or anything that is not a regular file (a folder, a pipe, a device).
 QString TableFilePath(const QString& path);
+
+/// Runs change (a removal, rename or replacement of table files) while no other program holds a
+/// table file the paths lead to, nor can open one, commit over it or remove its journal, and
+/// returns its result. Throws KvelorError ("Tabulku X používá jiný program") when another program
+/// holds one, or when the folders' locks cannot be taken.
+bool ChangeTablesAlone(const QStringList& paths, const std::function<bool()>& change);
 
 class TableHost;
 

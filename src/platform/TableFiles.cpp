@@ -356,6 +356,7 @@ QString LocateSuperJournal(const QString& super, const QString& journal, const Q
 
 FolderLock::FolderLock(const QString& folder)
     : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    , error_(fd_ < 0 ? errno : 0)
 {
 }
 
@@ -365,10 +366,19 @@ FolderLock::~FolderLock()
         ::close(fd_);
 }
 
-void FolderLock::lockShared()
+bool FolderLock::lockShared()
 {
-    if (fd_ >= 0)
-        while (::flock(fd_, LOCK_SH) != 0 && errno == EINTR) { }
+    // A folder that cannot be listed gives no descriptor to lock (one opened for its path alone,
+    // O_PATH, is refused by flock).
+    if (fd_ < 0)
+        return false;
+    while (::flock(fd_, LOCK_SH) != 0) {
+        if (errno != EINTR) {
+            error_ = errno;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FolderLock::tryLockExclusive()

@@ -45,8 +45,11 @@ sqlite3_vfs* SandboxVfs(const QString& folder, const QString& tablesFolder);
 /// The lock every program takes on a folder of tables (on the folder itself, so a folder that cannot
 /// be written needs no file): shared while it commits over several files (the open's lock taken on
 /// every file of a connection is such a commit too), as its super-journal stands in the folder
-/// before any journal names it; exclusive to remove orphaned super-journals.
-/// Where the folder cannot be opened, nothing is locked.
+/// before any journal names it, and while an open attaches a file of the folder and takes its lock
+/// on it; exclusive to remove orphaned super-journals or a dead journal, and to remove, rename or
+/// replace a table file after finding that no other program holds it.
+/// Where the folder cannot be opened for reading (a folder its user may write but not list), no
+/// lock can be taken: lockShared fails and nothing that needs the lock runs.
 class FolderLock
 {
 public:
@@ -54,32 +57,47 @@ public:
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    /// Waits for the lock shared.
-    void lockShared();
+    /// Waits for the lock shared; false when it cannot be taken (error() says why).
+    bool lockShared();
     /// Takes the lock exclusive unless another holds it; false when it did not.
     bool tryLockExclusive();
     void unlock();
+    /// The errno of the last failure to open or lock the folder, 0 when none.
+    int error() const { return error_; }
 
-    /// Holds a folder's lock shared while it lives.
+    /// Holds a folder's lock shared while it lives, when it could be taken.
     class Shared
     {
     public:
         explicit Shared(FolderLock& lock)
             : lock_(lock)
+            , held_(lock_.lockShared())
         {
-            lock_.lockShared();
         }
-        ~Shared() { lock_.unlock(); }
+        ~Shared()
+        {
+            if (held_)
+                lock_.unlock();
+        }
         Shared(const Shared&) = delete;
         Shared& operator=(const Shared&) = delete;
+        bool held() const { return held_; }
 
     private:
         FolderLock& lock_;
+        bool held_;
     };
 
 private:
     int fd_ = -1;
+    int error_ = 0;
 };
+
+/// The points where the table layer lets a test pause a program: between finding that no other
+/// program holds a table file and removing its dead journal, or removing, renaming or replacing it.
+enum class TablePause { BeforeDeadJournalRemoval, BeforeTableFileChange };
+/// Called at those points when set (tests only).
+inline void (*TablePauseHook)(TablePause) = nullptr;
 
 /// Removes the super-journals of the anchors in folder that no journal names any more: left by a
 /// process killed while it wrote one, or kept by TableVfs after the last journal was played back.

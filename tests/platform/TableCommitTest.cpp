@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
+#include "platform/TableFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace
@@ -49,9 +52,12 @@ struct ShimFile {
     sqlite3_file base;
     sqlite3_file* real;
     bool super;
+    bool table;
 };
 sqlite3_vfs* realVfs = nullptr;
 int syncsBeforeKill = 0;
+// Kills the process before the first sync of a table file instead (its pages written).
+bool killAtTableSync = false;
 
 // A pause at the sync of a super-journal: the process says so on one pipe, waits for a word on
 // the other, and is then killed before its k-th sync from there on.
@@ -91,7 +97,7 @@ int shimSync(sqlite3_file* f, int flags)
         pauseAtSuper.say = -1;
         syncsBeforeKill = pauseAtSuper.killAt;
     }
-    if (--syncsBeforeKill == 0)
+    if (--syncsBeforeKill == 0 || (killAtTableSync && reinterpret_cast<ShimFile*>(f)->table))
         raise(SIGKILL);
     return real(f)->pMethods->xSync(real(f), flags);
 }
@@ -132,6 +138,7 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
     auto* s = reinterpret_cast<ShimFile*>(f);
     s->real = reinterpret_cast<sqlite3_file*>(s + 1);
     s->super = (flags & SQLITE_OPEN_SUPER_JOURNAL) != 0;
+    s->table = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     std::memset(s->real, 0, static_cast<size_t>(realVfs->szOsFile));
     const int rc = realVfs->xOpen(realVfs, name, s->real, flags, out);
     s->base.pMethods = s->real->pMethods ? &shimMethods : nullptr;
@@ -802,4 +809,382 @@ TEST(TableCommit, AFolderMovedAfterACrashComesBackWhole)
             ASSERT_LT(k, 100);
         }
     }
+}
+
+// --- tables shared with another program ---
+
+namespace
+{
+
+// A child process and two pipes: it says words to the parent on one and waits for the parent's on
+// the other.
+class Peer
+{
+public:
+    // Runs body in a child, which ends with body's result (3 for an exception).
+    explicit Peer(const std::function<int(Peer&)>& body)
+    {
+        int up[2], down[2];
+        if (::pipe(up) != 0 || ::pipe(down) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            ::close(up[0]);
+            ::close(down[1]);
+            say_ = up[1];
+            wait_ = down[0];
+            int code = 3;
+            try {
+                code = body(*this);
+            } catch (...) {
+            }
+            _exit(code);
+        }
+        ::close(up[1]);
+        ::close(down[0]);
+        heard_ = up[0];
+        tell_ = down[1];
+    }
+    ~Peer()
+    {
+        if (pid_ > 0)
+            finish();
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    // In the child.
+    void say() const
+    {
+        const char c = 0;
+        (void)!::write(say_, &c, 1);
+    }
+    void await() const
+    {
+        char c = 0;
+        (void)!::read(wait_, &c, 1);
+    }
+    int sayEnd() const { return say_; }
+
+    // In the parent: true when the child said a word, false when it ended first.
+    bool heard() const
+    {
+        char c = 0;
+        return ::read(heard_, &c, 1) == 1;
+    }
+    // Everything the child says until it ends.
+    QByteArray heardToTheEnd() const
+    {
+        QByteArray said;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(heard_, buffer, sizeof buffer)) > 0;)
+            said.append(buffer, n);
+        return said;
+    }
+    void tell() const
+    {
+        const char c = 0;
+        (void)!::write(tell_, &c, 1);
+    }
+    // Waits until the child says a word or ends (true) or waits for a lock on a file (false).
+    bool speaksOrWaitsForALock() const
+    {
+        for (int i = 0; i < 3000; ++i) {
+            pollfd p { heard_, POLLIN, 0 };
+            if (::poll(&p, 1, 10) > 0)
+                return true;
+            if (waitsForALock())
+                return false;
+        }
+        ADD_FAILURE() << "the child neither spoke nor waited for a lock";
+        return true;
+    }
+    // The child's wait status once it ended.
+    int finish()
+    {
+        ::close(heard_);
+        ::close(tell_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+
+private:
+    // The kernel lists a process that waits for a lock as "n: -> FLOCK ADVISORY READ pid ...".
+    bool waitsForALock() const
+    {
+        QFile locks(QStringLiteral("/proc/locks"));
+        if (!locks.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : locks.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            if (parts.size() > 5 && parts[1] == "->" && parts[5].toInt() == pid_)
+                return true;
+        }
+        return false;
+    }
+
+    pid_t pid_ = -1;
+    int say_ = -1, wait_ = -1, heard_ = -1, tell_ = -1;
+};
+
+// A child's pause at a point of the table layer: it says so and waits for a word.
+const Peer* pausingPeer = nullptr;
+TablePause pausePoint = TablePause::BeforeDeadJournalRemoval;
+
+void pauseInTheTableLayer(TablePause point)
+{
+    if (pausingPeer && point == pausePoint) {
+        pausingPeer->say();
+        pausingPeer->await();
+        pausingPeer = nullptr;
+    }
+}
+
+void pauseAt(const Peer& self, TablePause point)
+{
+    pausingPeer = &self;
+    pausePoint = point;
+    TablePauseHook = pauseInTheTableLayer;
+}
+
+bool exitedWith(int status, int code)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+// Both files opened, bets first, and held; one booking, a word to the parent, a wait for its word
+// and a second booking, killed if asked once the first file's pages are written. A refused open is
+// tried again a while: the program that removed a dead journal opens the table itself next.
+int bookTwiceHolding(Peer& self, bool killed)
+{
+    installKillAtSync(-1);
+    TTable bets;
+    bets.SetTableName(commitTestFile(betsFile));
+    TTable fund;
+    fund.SetTableName(commitTestFile(fundFile));
+    for (int attempt = 0;; ++attempt) {
+        try {
+            bets.Open();
+            fund.Open();
+            break;
+        } catch (const KvelorError&) {
+            bets.Close();
+            if (attempt == 500)
+                return 4;
+            ::usleep(10000);
+        }
+    }
+    book();
+    self.say();
+    self.await();
+    killAtTableSync = killed;
+    book();
+    return 0;
+}
+
+} // namespace
+
+// A program finds a dead journal beside a table and waits between finding that no other program
+// holds the file and removing the journal; a second program opens the table meanwhile, books, and
+// is killed in its next booking once the first file's pages are written: both files agree.
+TEST(TableCommit, ADeadJournalIsRemovedOnlyWhileNoOtherProgramCanOpenItsTable)
+{
+    restoreFolder({});
+    createFiles(false);
+    WriteFileAtomically(commitTestFile(betsFile + JournalSuffix), QByteArray(512, '\0'));
+    Peer remover([](Peer& self) {
+        pauseAt(self, TablePause::BeforeDeadJournalRemoval);
+        try {
+            TTable bets;
+            bets.SetTableName(commitTestFile(betsFile));
+            bets.Open();
+        } catch (const KvelorError&) {
+            // the second program holds the table
+        }
+        return 0;
+    });
+    ASSERT_TRUE(remover.heard()) << "no pause before the removal";
+    Peer booker([](Peer& self) { return bookTwiceHolding(self, true); });
+    const bool bookedFirst = booker.speaksOrWaitsForALock();
+    remover.tell();
+    EXPECT_TRUE(exitedWith(remover.finish(), 0));
+    if (!bookedFirst) {
+        ASSERT_TRUE(booker.heard()) << "no first booking";
+    }
+    booker.tell();
+    const int status = booker.finish();
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    expectAgreeing(openBoth(true), 2);
+}
+
+// A program renames a table and waits between finding that no other program holds it and the
+// rename; a second program opens the table meanwhile and books twice: what it says it committed
+// stands under the name it opened, or its open is refused.
+TEST(TableCommit, ATableIsRenamedOnlyWhileNoOtherProgramCanOpenIt)
+{
+    restoreFolder({});
+    createFiles(false);
+    const QString renamed = commitTestFile(QStringLiteral("Stare.db"));
+    Peer renamer([&](Peer& self) {
+        pauseAt(self, TablePause::BeforeTableFileChange);
+        return RenameTable(commitTestFile(betsFile), renamed) ? 0 : 1;
+    });
+    ASSERT_TRUE(renamer.heard()) << "no pause before the rename";
+    Peer booker([](Peer& self) {
+        try {
+            TTable bets;
+            bets.SetTableName(commitTestFile(betsFile));
+            bets.Open();
+            book();
+            self.say();
+            self.await();
+            book();
+        } catch (const KvelorError&) {
+            return 2;
+        }
+        return 0;
+    });
+    const bool bookedFirst = booker.speaksOrWaitsForALock();
+    renamer.tell();
+    const int renameStatus = renamer.finish();
+    if (bookedFirst) {
+        booker.tell();
+    }
+    const int bookStatus = booker.finish();
+    if (exitedWith(bookStatus, 0)) {
+        EXPECT_EQ(betCount(), 2 * newBets) << "the bookings went elsewhere";
+        EXPECT_EQ(fundState(), initialFund - 20 * newBets);
+    } else {
+        EXPECT_TRUE(exitedWith(bookStatus, 2)) << "exit " << WEXITSTATUS(bookStatus);
+        EXPECT_TRUE(exitedWith(renameStatus, 0));
+        EXPECT_FALSE(TableExists(commitTestFile(betsFile)));
+        EXPECT_EQ(fundState(), initialFund);
+    }
+}
+
+// While a second program holds a table, the table is neither renamed, put in another's place,
+// replaced, deleted nor created anew: each is refused in Czech with every file left as it was, and
+// the second program's next booking lands in the table of its name.
+TEST(TableCommit, ATableAnotherProgramHoldsIsNeitherMovedNorDeletedNorCreatedAnew)
+{
+    restoreFolder({});
+    createFiles(false);
+    const QString bets = commitTestFile(betsFile);
+    const QString other = commitTestFile(QStringLiteral("Jina.db"));
+    {
+        TTable t;
+        t.SetTableName(other);
+        t.AddFieldDef("X", FieldType::Long);
+        t.CreateTable();
+    }
+    Peer holder([](Peer& self) { return bookTwiceHolding(self, false); });
+    ASSERT_TRUE(holder.heard()) << "no first booking";
+    const auto before = folderFiles();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        { "renamed", [&] { RenameTable(bets, commitTestFile(QStringLiteral("Stare.db"))); } },
+        { "put in another's place", [&] { ReplaceTable(bets, other); } },
+        { "replaced by another", [&] { ReplaceTable(other, bets); } },
+        { "deleted", [&] { DeleteTable(bets); } },
+        { "created anew",
+            [&] {
+                TTable t;
+                t.SetTableName(bets);
+                t.AddFieldDef("X", FieldType::Long);
+                t.CreateTable();
+            } },
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        try {
+            change();
+            ADD_FAILURE() << "not refused";
+        } catch (const KvelorError& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("používá jiný program"))) << e.what();
+        }
+        EXPECT_TRUE(folderFiles() == before) << "files changed";
+    }
+    holder.tell();
+    EXPECT_TRUE(exitedWith(holder.finish(), 0));
+    EXPECT_EQ(betCount(), 2 * newBets);
+    EXPECT_EQ(fundState(), initialFund - 20 * newBets);
+}
+
+// A table file moved away or deleted under an open table by a program that does not ask first: the
+// next write is refused and says why in Czech.
+TEST(TableCommit, AWriteToATableFileMovedAwayUnderItSaysSo)
+{
+    for (const bool deleted : { false, true }) {
+        SCOPED_TRACE(deleted ? "deleted" : "moved");
+        restoreFolder({});
+        createFiles(false);
+        TTable bets;
+        bets.SetTableName(commitTestFile(betsFile));
+        bets.Open();
+        const QByteArray path = QFile::encodeName(commitTestFile(betsFile));
+        if (deleted) {
+            ASSERT_EQ(::unlink(path.constData()), 0);
+        } else {
+            ASSERT_EQ(::rename(path.constData(), QFile::encodeName(commitTestFile(QStringLiteral("Stare.db")))), 0);
+        }
+        try {
+            bets.Append();
+            bets.FieldByName("Cislo").SetAsInteger(1);
+            bets.Post();
+            ADD_FAILURE() << "written";
+        } catch (const KvelorError& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("přesunut nebo smazán jiným programem"))) << e.what();
+            EXPECT_FALSE(e.text().contains(QStringLiteral("readonly"))) << e.what();
+        }
+        bets.Cancel();
+    }
+}
+
+// A folder its user may write but not list (mode 0733 of another user's, or 0333 of its own): no
+// lock can be taken on it, so its tables are refused with that cause and nothing in it changes,
+// after a crash in the middle of a booking too. Run as another user where the test runs as root.
+TEST(TableCommit, TablesInAFolderThatCannotBeLockedAreRefusedWithTheCause)
+{
+    char folder[] = "/tmp/kvelor-nolock-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const bool root = geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    const mode_t writeOnly = root ? 0733 : 0333;
+    commitFolder = QString::fromLocal8Bit(folder);
+    for (const bool crashed : { false, true }) {
+        SCOPED_TRACE(crashed ? "after a crash" : "after a booking");
+        ASSERT_EQ(chmod(folder, 0755), 0);
+        if (crashed) {
+            ASSERT_TRUE(crashAt(3));
+        } else {
+            crashAt(1000);
+        }
+        const QDir dir(commitFolder);
+        for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden)) {
+            ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(e)).constData(), 0666), 0);
+        }
+        const auto before = folderFiles();
+        ASSERT_EQ(chmod(folder, writeOnly), 0);
+        Peer opener([&](Peer& self) {
+            if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))
+                return 4;
+            QByteArray said = "opened";
+            try {
+                betCount();
+            } catch (const KvelorError& e) {
+                said = e.text().toUtf8();
+            }
+            (void)!::write(self.sayEnd(), said.constData(), size_t(said.size()));
+            return 0;
+        });
+        const QString said = QString::fromUtf8(opener.heardToTheEnd());
+        ASSERT_EQ(chmod(folder, 0755), 0);
+        EXPECT_TRUE(exitedWith(opener.finish(), 0));
+        EXPECT_TRUE(said.contains(QStringLiteral("složku nelze zamknout"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(commitFolder))) << said.toStdString();
+        EXPECT_TRUE(folderFiles() == before) << "files changed";
+    }
+    commitFolder.clear();
+    QDir(QString::fromLocal8Bit(folder)).removeRecursively();
 }
