@@ -6,6 +6,7 @@
 #include "shell/start/ProgramFileList.h"
 #include "support/DiskSpaceLookups.h"
 #include "support/FakeGame.h"
+#include "support/FullDisk.h"
 #include "support/LayoutChecks.h"
 #include "support/TestSupport.h"
 
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 
 namespace
 {
@@ -304,25 +304,21 @@ TEST_F(FileManager, FreeSpaceFromTheFileSystemOrNotKnownAtAll)
 TEST_F(FileManager, AFullDiskStopsTheCopy)
 {
     RestoreDiskSpaceLookups restore;
-    QTemporaryDir mountPoint;
-    if (mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0, "size=12k") != 0)
-        GTEST_SKIP() << "no permission to mount a small file system";
-    struct Unmount {
-        QString path;
-        ~Unmount() { umount2(QFile::encodeName(path).constData(), MNT_DETACH); }
-    } unmount { mountPoint.path() };
+    const SmallFileSystem disk;
+    if (!disk.refused().isEmpty())
+        GTEST_SKIP() << disk.refused().toStdString();
     writeFile(ProgramFile("Data.db"), 100000);
     TSpravce s;
     for (const char* n : { "Data.db", "Sazka.db" })
         s.RxCheckListBox1->item(rowOf(s, n))->setCheckState(Qt::Checked);
-    s.DirectoryListBox1->SetDirectory(mountPoint.path());
+    s.DirectoryListBox1->SetDirectory(disk.folder());
     ActiveDiskSpaceLookups().mountList = NoDiskSpaceAnswer;
     ActiveDiskSpaceLookups().fileSystem = NoDiskSpaceAnswer;
     Prompts().answers = { mrOk };
     s.CopySelectedFiles();
     EXPECT_EQ(Prompts().texts().back(), "Málo místa na disku - nelze pokračovat v kopírování !!! ");
     // Nothing half-written is left, and the copy did not go on to the next file.
-    EXPECT_TRUE(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(FileManager, NewFolderFromTheFolderList)
