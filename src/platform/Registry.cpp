@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <filesystem>
+#include <sys/stat.h>
 
 namespace
 {
@@ -18,36 +18,46 @@ QStringList KeyParts(const QString& key)
     return key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
 
-// What the file was like when it was last read or written.
+// What the file was like when it was last read or written: which file, its size and time. A
+// writer that replaces the file (as ours does) gives it another identity.
 struct FileStamp {
     bool exists = false;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time {};
-    bool operator==(const FileStamp&) const = default;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec time {};
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size
+            && time.tv_sec == o.time.tv_sec && time.tv_nsec == o.time.tv_nsec;
+    }
 };
 
 FileStamp StampOf(const QString& file)
 {
-    const std::filesystem::path path(QFile::encodeName(file).toStdString());
-    std::error_code error;
-    FileStamp s;
-    s.time = std::filesystem::last_write_time(path, error);
-    if (!error)
-        s.size = std::filesystem::file_size(path, error);
-    if (error)
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
         return {};
-    s.exists = true;
-    return s;
+    return { true, st.st_dev, st.st_ino, st.st_size, st.st_mtim };
 }
 
-// The registry in memory, kept in step with its file: changes are written when a key is closed
-// or flushed, and a file mended by hand is read again while no change of ours waits.
+// The registry in memory, kept in step with its file: changes are written when the last open key
+// is closed or flushed, and a file mended by hand is read again while no change of ours waits.
 class Store
 {
 public:
-    static Store& Get()
+    /// The store as it was last read or written; no look at the file.
+    static Store& Held()
     {
         static Store store;
+        return store;
+    }
+
+    /// The store, read again first when the registry file was switched or, while no change of
+    /// ours waits, changed by another program: one look at the file.
+    static Store& Checked()
+    {
+        Store& store = Held();
         const QString file = RegistryFile();
         if (file != store.file_) {
             // Tests switch files; what could not be written to the old one is given up.
@@ -58,6 +68,15 @@ public:
         }
         return store;
     }
+
+    /// Changes whenever nodes may have gone (a reload, a removed key): a node found before is
+    /// valid while this stays.
+    quint64 generation() const { return generation_; }
+    bool dirty() const { return dirty_; }
+
+    void keyOpened() { ++openKeys_; }
+    /// True when no key is open any more.
+    bool keyClosed() { return --openKeys_ == 0; }
 
     RegistryNode* find(const QString& key)
     {
@@ -91,6 +110,7 @@ public:
         if (!node)
             return false;
         std::erase_if(parent->keys, [node](const auto& k) { return k.get() == node; });
+        ++generation_;
         dirty_ = true;
         return true;
     }
@@ -129,6 +149,7 @@ private:
     void load()
     {
         root_ = RegistryNode {};
+        ++generation_;
         dirty_ = false;
         unreadable_ = false;
         stamp_ = StampOf(file_);
@@ -146,7 +167,17 @@ private:
     bool dirty_ = false;
     bool unreadable_ = false;
     FileStamp stamp_;
+    quint64 generation_ = 0;
+    int openKeys_ = 0;
 };
+
+// The first change after a save starts from the file as it is now, as an opening does.
+Store& StoreToChange()
+{
+    if (!Store::Held().dirty())
+        Store::Checked();
+    return Store::Held();
+}
 
 RegistryError DamagedValue(const RegistryValue& v)
 {
@@ -171,55 +202,83 @@ RegistryKey::~RegistryKey()
 
 bool RegistryKey::OpenKey(const QString& key, bool canCreate)
 {
-    CloseKey();
-    Store& s = Store::Get();
-    if (!s.find(key)) {
-        if (!canCreate || KeyParts(key).isEmpty())
+    Store& s = Store::Checked();
+    RegistryNode* node = s.find(key);
+    if (!node) {
+        if (!canCreate || KeyParts(key).isEmpty()) {
+            CloseKey();
             return false;
-        s.create(key);
+        }
+        node = &s.create(key);
     }
+    // Moving an open key elsewhere is no closing: nothing is written yet.
+    if (path_.isEmpty())
+        s.keyOpened();
     path_ = key;
+    node_ = node;
+    generation_ = s.generation();
     return true;
 }
 
 bool RegistryKey::KeyExists(const QString& key) const
 {
-    return Store::Get().find(key) != nullptr;
+    return Store::Checked().find(key) != nullptr;
 }
 
 bool RegistryKey::DeleteKey(const QString& key)
 {
-    return Store::Get().remove(key);
+    return Store::Checked().remove(key);
 }
 
 void RegistryKey::CloseKey()
 {
-    if (!path_.isEmpty())
-        Store::Get().saveQuietly();
+    if (path_.isEmpty())
+        return;
     path_.clear();
+    node_ = nullptr;
+    // Changes are written when the last open key closes, so the keys of one operation are
+    // written together, once.
+    if (Store::Held().keyClosed() && Store::Held().dirty())
+        Store::Checked().saveQuietly();
+}
+
+RegistryNode* RegistryKey::node() const
+{
+    if (path_.isEmpty())
+        return nullptr;
+    const Store& s = Store::Held();
+    if (s.generation() != generation_) {
+        node_ = Store::Held().find(path_);
+        generation_ = s.generation();
+    }
+    return node_;
 }
 
 const RegistryValue* RegistryKey::read(const QString& name) const
 {
-    if (path_.isEmpty())
-        return nullptr;
-    const RegistryNode* node = Store::Get().find(path_);
-    return node ? node->findValue(name) : nullptr;
+    const RegistryNode* n = node();
+    return n ? n->findValue(name) : nullptr;
 }
 
 void RegistryKey::write(const QString& name, RegistryValue value)
 {
     if (path_.isEmpty())
         throw RegistryError(QStringLiteral("Klíč registru není otevřen"));
-    Store& s = Store::Get();
-    RegistryNode& node = s.create(path_);
-    if (RegistryValue* old = node.findValue(name)) {
+    // The same value again changes nothing, so the file keeps the text it was written as.
+    if (const RegistryValue* old = read(name); old && old->kind == value.kind && old->text == value.text
+        && old->bytes == value.bytes && old->negative == value.negative)
+        return;
+    Store& s = StoreToChange();
+    RegistryNode* n = node();
+    if (!n)
+        n = node_ = &s.create(path_);
+    if (RegistryValue* old = n->findValue(name)) {
         // An existing value keeps the spelling it was created with, as the registry does.
         value.name = old->name;
         *old = std::move(value);
     } else {
         value.name = name;
-        node.values.push_back(std::move(value));
+        n->values.push_back(std::move(value));
     }
     s.changed();
 }
@@ -233,12 +292,12 @@ bool RegistryKey::DeleteValue(const QString& name)
 {
     if (path_.isEmpty())
         return false;
-    Store& s = Store::Get();
-    RegistryNode* node = s.find(path_);
-    const RegistryValue* v = node ? node->findValue(name) : nullptr;
+    Store& s = StoreToChange();
+    RegistryNode* n = node();
+    const RegistryValue* v = n ? n->findValue(name) : nullptr;
     if (!v)
         return false;
-    std::erase_if(node->values, [v](const RegistryValue& x) { return &x == v; });
+    std::erase_if(n->values, [v](const RegistryValue& x) { return &x == v; });
     s.changed();
     return true;
 }
@@ -246,9 +305,8 @@ bool RegistryKey::DeleteValue(const QString& name)
 QStringList RegistryKey::GetValueNames() const
 {
     QStringList names;
-    const RegistryNode* node = path_.isEmpty() ? nullptr : Store::Get().find(path_);
-    if (node)
-        for (const RegistryValue& v : node->values)
+    if (const RegistryNode* n = node())
+        for (const RegistryValue& v : n->values)
             names << v.name;
     return names;
 }
@@ -256,9 +314,8 @@ QStringList RegistryKey::GetValueNames() const
 QStringList RegistryKey::GetKeyNames() const
 {
     QStringList names;
-    const RegistryNode* node = path_.isEmpty() ? nullptr : Store::Get().find(path_);
-    if (node)
-        for (const auto& k : node->keys)
+    if (const RegistryNode* n = node())
+        for (const auto& k : n->keys)
             names << k->name;
     return names;
 }
@@ -360,5 +417,6 @@ void RegistryKey::WriteString(const QString& name, const QString& text, int size
 
 void RegistryKey::Flush()
 {
-    Store::Get().save();
+    if (Store::Held().dirty())
+        Store::Checked().save();
 }

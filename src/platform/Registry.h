@@ -2,7 +2,9 @@
 // Stand-in for the HKEY_LOCAL_MACHINE registry: keys and sized binary and text values,
 // persisted in one INI file ($KVELOR_REGISTRY, else Kvelor/registry.ini in the config folder)
 // that a person can read and mend (RegistryIni.h). Key and value names compare without regard
-// to letter case and keep the spelling they were created with.
+// to letter case and keep the spelling they were created with. The file is looked at when a key
+// is opened (and before the first change after a save), so a change another program made is seen
+// from the next opening; changes are written when the last open key is closed, or flushed.
 #include "platform/Errors.h"
 #include "platform/RegistryIni.h"
 
@@ -69,7 +71,11 @@ public:
 private:
     void write(const QString& name, RegistryValue value);
     const RegistryValue* read(const QString& name) const;
+    /// The open key's node, found again only when the registry was read again since.
+    RegistryNode* node() const;
     QString path_;
+    mutable RegistryNode* node_ = nullptr;
+    mutable quint64 generation_ = 0;
 };
 
 /// The file the registry is kept in.

@@ -1,6 +1,8 @@
 #include "platform/RegistryIni.h"
 
-#include <QRegularExpression>
+#include <QList>
+
+#include <algorithm>
 
 namespace
 {
@@ -11,7 +13,8 @@ const QLatin1String BinaryPrefix("hex:");
 
 bool SameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Letter case folds one unit to one unit, so names of other lengths never match.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 int HexValue(QChar c)
@@ -26,11 +29,30 @@ int HexValue(QChar c)
     return -1;
 }
 
+// The digits 0-9 at the start of s.
+qsizetype DecimalDigits(QStringView s)
+{
+    qsizetype n = 0;
+    while (n < s.size() && s[n] >= QLatin1Char('0') && s[n] <= QLatin1Char('9'))
+        ++n;
+    return n;
+}
+
+// The length of the prefix "b<digits>:" or "hex:" (in any letter case) that s starts with; 0 when none.
+qsizetype TypedPrefix(QStringView s)
+{
+    if (s.startsWith(BinaryPrefix, Qt::CaseInsensitive))
+        return BinaryPrefix.size();
+    if (s.isEmpty() || (s[0] != QLatin1Char('b') && s[0] != QLatin1Char('B')))
+        return 0;
+    const qsizetype digits = DecimalDigits(s.mid(1));
+    return digits > 0 && 1 + digits < s.size() && s[1 + digits] == QLatin1Char(':') ? 2 + digits : 0;
+}
+
 // A text that would read back as a number or hex value ("b2:25", "hex:0a") must be quoted.
 bool LooksTyped(const QString& text)
 {
-    static const QRegularExpression prefix(QStringLiteral("^(b\\d+|hex):"), QRegularExpression::CaseInsensitiveOption);
-    return prefix.match(text).hasMatch();
+    return TypedPrefix(text) > 0;
 }
 
 // Names keep every character INI can hold; the others become Qt's "%XX" key escapes.
@@ -217,37 +239,36 @@ QString UnescapedText(QStringView v, bool* quoted)
 // "b<size>:<decimal>" or "hex:<digits>"; Damaged when the prefix is there but the rest is not.
 RegistryValue TypedValue(const QString& text)
 {
-    static const QRegularExpression integer(
-        QStringLiteral("^b(\\d+):([-+]?\\d+)$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression binary(
-        QStringLiteral("^hex:((?:[0-9a-f]{2})*)$"), QRegularExpression::CaseInsensitiveOption);
     RegistryValue v;
     v.kind = RegistryValue::Kind::Damaged;
     v.text = text;
-    if (const auto m = binary.match(text); m.hasMatch()) {
+    const qsizetype prefix = TypedPrefix(text);
+    const QStringView rest = QStringView(text).mid(prefix);
+    if (text.startsWith(BinaryPrefix, Qt::CaseInsensitive)) {
+        if (rest.size() % 2 != 0 || !std::all_of(rest.begin(), rest.end(), [](QChar c) { return HexValue(c) >= 0; }))
+            return v;
         v.kind = RegistryValue::Kind::Binary;
-        v.bytes = QByteArray::fromHex(m.captured(1).toLatin1());
+        v.bytes = QByteArray::fromHex(rest.toLatin1());
         v.text.clear();
         return v;
     }
-    const auto m = integer.match(text);
-    if (!m.hasMatch())
+    const qsizetype sign = !rest.isEmpty() && (rest[0] == QLatin1Char('-') || rest[0] == QLatin1Char('+')) ? 1 : 0;
+    if (prefix == 0 || rest.size() == sign || DecimalDigits(rest.mid(sign)) != rest.size() - sign)
         return v;
     bool ok = false;
-    const int size = m.captured(1).toInt(&ok);
+    const int size = QStringView(text).mid(1, prefix - 2).toInt(&ok);
     if (!ok || size < 1 || size > 8)
         return v;
     const int bits = 8 * size;
-    const QString digits = m.captured(2);
     quint64 bitsValue = 0;
-    if (digits.startsWith(QLatin1Char('-'))) {
-        const qint64 s = digits.toLongLong(&ok);
+    if (rest.startsWith(QLatin1Char('-'))) {
+        const qint64 s = rest.toLongLong(&ok);
         if (!ok || (bits < 64 && s < -(qint64(1) << (bits - 1))))
             return v;
         bitsValue = quint64(s);
         v.negative = s < 0;
     } else {
-        bitsValue = digits.toULongLong(&ok);
+        bitsValue = rest.toULongLong(&ok);
         if (!ok || (bits < 64 && bitsValue >> bits != 0))
             return v;
     }
@@ -289,7 +310,8 @@ QString ValueText(const RegistryValue& v)
 void AppendValues(QString& out, const RegistryNode& node)
 {
     for (const RegistryValue& v : node.values)
-        out += EscapedName(v.name, false) + QLatin1Char('=') + ValueText(v) + QLatin1Char('\n');
+        out += EscapedName(v.name, false) + QLatin1Char('=') + (v.written.isNull() ? ValueText(v) : v.written)
+            + QLatin1Char('\n');
 }
 
 void AppendKey(QString& out, const RegistryNode& node, const QString& parentPath)
@@ -366,6 +388,7 @@ RegistryNode ParseRegistryIni(const QString& text)
         value.text = UnescapedText(line.mid(eq + 1), &quoted);
         if (!quoted && LooksTyped(value.text))
             value = TypedValue(value.text);
+        value.written = line.mid(eq + 1).trimmed().toString();
         value.name = UnescapedName(line.left(eq).trimmed());
         // A name given twice keeps its first spelling and its last value.
         if (RegistryValue* old = current->findValue(value.name)) {

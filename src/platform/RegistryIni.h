@@ -9,7 +9,8 @@
 // A section is a key path with "/" between the key names. Texts stand as they are, with Qt's
 // escapes and quotes where INI cannot hold a character; a text that would read as a number is
 // quoted. Whole numbers keep their stored size in bytes ("b2:"), other binary values are hex.
-// Names escape what INI cannot hold as "%XX" or "%UXXXX".
+// Names escape what INI cannot hold as "%XX" or "%UXXXX". A value read from the file is written
+// back in the words it stood in (a hand-written "b8:0102" keeps its zero) until it is changed.
 #include <QByteArray>
 #include <QString>
 
@@ -28,6 +29,7 @@ struct RegistryValue {
     QString text; // Text, and the written form of a Damaged value
     QByteArray bytes; // Integer and Binary, least significant byte first
     bool negative = false; // an Integer written from a negative number is shown with its sign
+    QString written; // the text the file held for a value read from it; written back as it was
 };
 
 struct RegistryNode {

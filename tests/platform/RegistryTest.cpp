@@ -287,6 +287,72 @@ TEST(RegistryFile, AFileMendedByHandIsReadAndItsDamageKept)
     EXPECT_TRUE(text.startsWith("[software/torvy, s.r.o./KVELOR/st10]\n"));
 }
 
+// A value nobody changed keeps the words it stood in, however the program would write it; a
+// value written again with what it holds is no change. A value changed takes the program's form.
+TEST(RegistryFile, AValueNobodyChangedKeepsItsText)
+{
+    struct Case {
+        const char* line; // as the file holds it
+        const char* after; // after a flush; nullptr when the line stays
+    };
+    const Case cases[] = {
+        { "Graf1=b8:0102030405060708", nullptr },
+        { "Dni=b2:0025", nullptr },
+        { "Co1=b4:+7", nullptr },
+        { "Blob=HEX:0A0B", nullptr },
+        { "Top1=b1:300", nullptr },
+        { "D1=32.13.1990", nullptr },
+        { "Kdo = Jan ; upraveno", "Kdo=Jan ; upraveno" },
+        { "Znak=b1:007", "Znak=b1:8" },
+    };
+    QString file = QStringLiteral("[Software/Torvy, s.r.o./Kvelor/St10]\n");
+    for (const Case& c : cases)
+        file += QString::fromLatin1(c.line) + QLatin1Char('\n');
+    WriteFileText(file);
+    {
+        RegistryKey k;
+        ASSERT_TRUE(k.OpenKey(GameKey, false));
+        k.WriteInteger(QStringLiteral("Dni"), 25, 2);
+        k.WriteBinaryData(QStringLiteral("Blob"), "\x0a\x0b", 2);
+        k.WriteString(QStringLiteral("Kdo"), QStringLiteral("Jan"), 20);
+        k.WriteInteger(QStringLiteral("Znak"), 8, 1);
+        k.WriteInteger(QStringLiteral("Page"), 2, 1);
+        k.Flush();
+    }
+    const QStringList lines = FileText().split(QLatin1Char('\n'));
+    for (const Case& c : cases)
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.after ? c.after : c.line))) << c.line << "\n"
+                                                                                      << FileText().toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Page=b1:2")));
+}
+
+// Another program's change of the file is seen from the next opening of a key; a change of ours
+// waiting to be written is not lost to it.
+TEST(RegistryFile, AnotherProgramsChangeIsSeenAtTheNextOpening)
+{
+    {
+        RegistryKey k;
+        ASSERT_TRUE(k.CreateKey(GameKey));
+        k.WriteInteger(QStringLiteral("Dni"), 5, 2);
+    }
+    WriteFileText(QStringLiteral("[Software/Torvy, s.r.o./Kvelor/St10]\nDni=b2:6\n"));
+    RegistryKey k;
+    ASSERT_TRUE(k.OpenKey(GameKey, false));
+    EXPECT_EQ(*k.ReadUnsigned(QStringLiteral("Dni"), 2), 6u);
+    k.WriteInteger(QStringLiteral("Page"), 1, 1);
+    WriteFileText(QStringLiteral("[Software/Torvy, s.r.o./Kvelor/St10]\nDni=b2:77\n"));
+    RegistryKey other;
+    ASSERT_TRUE(other.OpenKey(GameKey, false));
+    EXPECT_EQ(*other.ReadUnsigned(QStringLiteral("Dni"), 2), 6u) << "our change waits, so ours stands";
+    other.CloseKey();
+    k.CloseKey();
+    EXPECT_TRUE(FileText().contains(QStringLiteral("\nPage=b1:1\n"))) << "written when the last key closed";
+    WriteFileText(QStringLiteral("[Software/Torvy, s.r.o./Kvelor/St10]\nDni=b2:888\n"));
+    EXPECT_TRUE(k.KeyExists(GameKey));
+    ASSERT_TRUE(k.OpenKey(GameKey, false));
+    EXPECT_EQ(*k.ReadUnsigned(QStringLiteral("Dni"), 2), 888u);
+}
+
 TEST(RegistryFile, AnUnreadableFileIsNotReplaced)
 {
     // A folder in place of the file: it exists but cannot be read as a file.

@@ -1,14 +1,20 @@
 #include "shell/start/SInit.h"
 
+#include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
+#include "shell/game/PeriodFilter.h"
 #include "support/FakeGame.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -285,7 +291,7 @@ TEST(SInit, StoredSizesAndTextLimits)
     s->Co1 = -1; // 16-bit field in 4 bytes
     s->Adresar = QString(120, QLatin1Char('a'));
     s->Posledni = QString(40, QLatin1Char('p'));
-    s->Od[3] = QStringLiteral("01.01.2001xyz");
+    s->Od[3] = QStringLiteral("01.01.2001  xyz");
     w.CurrentPlayer = QStringLiteral("Jan Nepomuk Křtitel Novák Ústí"); // 30 characters, a whole name
     s.reset();
 
@@ -310,7 +316,8 @@ TEST(SInit, StoredSizesAndTextLimits)
     EXPECT_EQ(r->Co1, -1);
     EXPECT_EQ(r->Adresar, QString(95, QLatin1Char('a')));
     EXPECT_EQ(r->Posledni, QString(30, QLatin1Char('p')));
-    EXPECT_EQ(r->Od[3], "01.01.2001xy");
+    EXPECT_EQ(Raw(key, "Od3"), "01.01.2001  ");
+    EXPECT_EQ(r->Od[3], "01.01.2001");
     EXPECT_EQ(r->KdoS, "Jan Nepomuk Křtitel Novák Ústí");
 }
 
@@ -469,6 +476,80 @@ TEST(SInit, HandMendedFileWithWrongSizeOrTypeWarns)
     EXPECT_EQ(s->Panel, 1);
 }
 
+// Values mended by hand that the settings cannot take: dates that are no dates and numbers of
+// another size. The start names each in its one warning and uses the default; a close that did
+// not change them leaves each line as the user wrote it, the other values written as usual.
+TEST(SInit, UnreadableValuesAreNamedAndKeptAsWritten)
+{
+    struct Case {
+        const char* line;
+        const char* name;
+        std::function<bool(const TSInit&)> defaultUsed;
+    };
+    const Case cases[] = {
+        { "D1=32.13.1990", "D1", [](const TSInit& s) { return s.D1 == "02.01.1995"; } },
+        { "D2=31.02.2020", "D2", [](const TSInit& s) { return s.D2 == "31.12.1996"; } },
+        { "Od3=zítra", "Od3", [](const TSInit& s) { return s.Od[3].isEmpty(); } },
+        { "Do3=1.1.90", "Do3", [](const TSInit& s) { return s.Do[3].isEmpty(); } },
+        { "Graf1=b8:0102030405060708", "Graf1", [](const TSInit& s) { return s.Graf1 == clBlue; } },
+        { "Sance=b2:07", "Sance", [](const TSInit& s) { return s.Sance == 10; } },
+    };
+    QString file = QStringLiteral("[Software/Torvy, s.r.o./Kvelor]\nFirst1=b1:1\n\n"
+                                  "[Software/Torvy, s.r.o./Kvelor/St10]\nKdo=Jan\n");
+    for (const Case& c : cases)
+        file += QString::fromUtf8(c.line) + QLatin1Char('\n');
+    QFile f(RegistryFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(file.toUtf8());
+    f.close();
+    {
+        FakeGameWindow w(GameId::St10);
+        w.CurrentPlayer = QStringLiteral("Eva");
+        auto s = Load();
+        ASSERT_EQ(Prompts().messages.size(), 1u);
+        const QString text = Prompts().messages[0].text;
+        for (const Case& c : cases) {
+            EXPECT_TRUE(text.contains("„" + QString::fromLatin1(c.name) + "“")) << c.line << "\n" << text.toStdString();
+            EXPECT_TRUE(c.defaultUsed(*s)) << c.line;
+        }
+        EXPECT_EQ(s->Kdo, "Jan");
+        EXPECT_TRUE(PeriodStatusText(*s, GameId::St10).startsWith("02.01.1995-31.12.1996"))
+            << PeriodStatusText(*s, GameId::St10).toStdString();
+    }
+    const QStringList lines = QString::fromUtf8(ReadWholeFile(RegistryFile())).split(QLatin1Char('\n'));
+    for (const Case& c : cases)
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line))) << c.line;
+    EXPECT_TRUE(lines.contains("Kdo=Eva"));
+}
+
+// A date written by hand in the short form reads as the date, in the form the program writes.
+TEST(SInit, HandWrittenShortDatesRead)
+{
+    Write(ProgramKey, "First1", 1, 1);
+    WriteText(GameKeyPath(GameId::St10), "D1", "1.3.2015");
+    WriteText(GameKeyPath(GameId::St10), "Od2", " 5. 1. 2016");
+    FakeGameWindow w(GameId::St10);
+    auto s = Load();
+    EXPECT_TRUE(Prompts().texts().isEmpty()) << Prompts().texts().join("|").toStdString();
+    EXPECT_EQ(s->D1, "01.03.2015");
+    EXPECT_EQ(s->Od[2], "05.01.2016");
+}
+
+// A start and a close that change nothing leave the settings file alone.
+TEST(SInit, ACloseThatChangesNothingDoesNotWriteTheFile)
+{
+    FakeGameWindow w(GameId::Sportka);
+    w.CurrentPlayer = QStringLiteral("Eva");
+    Load();
+    struct stat before {}, after {};
+    ASSERT_EQ(stat(QFile::encodeName(RegistryFile()).constData(), &before), 0);
+    Load();
+    ASSERT_EQ(stat(QFile::encodeName(RegistryFile()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_TRUE(Prompts().texts().isEmpty());
+}
+
 // The values of a key as stored: a number's bytes, or a text.
 struct StoredValue {
     QString name;
@@ -509,6 +590,13 @@ void Restore(const QString& key, const std::vector<StoredValue>& values)
     k.Flush();
 }
 
+// The texts that hold a date: the period and the statistics' stamps.
+bool IsDate(const QString& name)
+{
+    static const QRegularExpression date(QStringLiteral("^(D[12]|Od\\d+|Do\\d+)$"));
+    return date.match(name).hasMatch();
+}
+
 // Gives every value of a key but the markers a number or text unlike its default and neighbours.
 std::vector<StoredValue> Vary(const QString& key)
 {
@@ -518,7 +606,9 @@ std::vector<StoredValue> Vary(const QString& key)
         ++i;
         if (v.name.startsWith(QLatin1String("First")) || v.name == StartValueName)
             continue;
-        if (v.text)
+        if (IsDate(v.name))
+            v.bytes = QStringLiteral("%1.01.2001").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toUtf8();
+        else if (v.text)
             v.bytes = QStringLiteral("%1 %2").arg(v.name.left(3)).arg(i).toUtf8();
         else
             v.bytes[0] = char(i % 250 + 1);
@@ -572,8 +662,9 @@ TEST_P(SInitBadValue, EveryOtherValueSurvivesAStartAndAClose)
                     const bool isBad = k == key && v.name == bad.name;
                     EXPECT_EQ(Raw(k, v.name).value_or("missing").size(), isBad ? badSize : v.bytes.size())
                         << what.toStdString() << ", " << v.name.toStdString();
-                    if (!isBad)
+                    if (!isBad) {
                         EXPECT_EQ(Raw(k, v.name), v.bytes) << what.toStdString() << ", " << v.name.toStdString();
+                    }
                 }
             Restore(key, *values);
         }

@@ -2,6 +2,7 @@
 
 #include "common/GameTables.h"
 #include "common/Games.h"
+#include "platform/Dates.h"
 #include "platform/Prompter.h"
 #include "platform/Registry.h"
 
@@ -34,18 +35,30 @@ bool WindowOpen(GameId g)
     return OpenGameWindows[static_cast<int>(g)] != nullptr;
 }
 
-// One registry value of the settings: its name, stored size and the field it fills.
+// One registry value of the settings: its name, stored size and the field it fills; a date is a
+// text that must read as one ("dd.mm.yyyy") or be empty.
 struct Value {
     QString name;
     int size;
     std::variant<uint8_t*, int16_t*, int32_t*, TColor*, QString*> field;
+    bool date = false;
 };
 
 void ReadValue(const RegistryKey& key, const Value& v)
 {
     if (auto* text = std::get_if<QString*>(&v.field)) {
-        if (auto s = key.ReadString(v.name))
-            **text = s->left(std::min(v.size, TextBufferChars));
+        auto s = key.ReadString(v.name);
+        if (!s)
+            return;
+        QString t = s->left(std::min(v.size, TextBufferChars));
+        if (v.date && !t.isEmpty()) {
+            const std::optional<QDate> date = ParseDate(t);
+            if (!date)
+                throw RegistryError(QStringLiteral("Hodnota „%1“ v registru není datum: %2").arg(v.name, t));
+            // The periods go into filters and the status bar in the one form the program writes.
+            t = FormatDate(*date);
+        }
+        **text = t;
         return;
     }
     const auto raw = key.ReadBinary(v.name);
@@ -112,9 +125,10 @@ void CopyField(const Value& from, const Value& to)
         to.field);
 }
 
+// Keys and names come from the one list of values, so they need no folding of letter case.
 QString UnreadId(const QString& keyPath, const QString& name)
 {
-    return keyPath.toLower() + QLatin1Char('\\') + name.toLower();
+    return keyPath + QLatin1Char('\\') + name;
 }
 
 // Every value of a game key in the order they are written; loading reads the same list.
@@ -123,6 +137,7 @@ std::vector<Value> GameValues(TSInit& s, GameId g)
     const bool st10 = g == GameId::St10, sportka = g == GameId::Sportka;
     auto pick = [&](auto& a, auto& b, auto& c) { return st10 ? &a : sportka ? &b : &c; };
     auto text = [](const char* n, QString* f, int size) { return Value { QString::fromLatin1(n), size, f }; };
+    auto date = [](const QString& n, QString* f) { return Value { n, 12, f, true }; };
 
     std::vector<Value> v = {
         text("Adresar", &s.Adresar, 100),
@@ -136,8 +151,8 @@ std::vector<Value> GameValues(TSInit& s, GameId g)
         text("Fil", pick(s.Fil, s.FilS, s.FilZ), 20),
         text("Posledni", &s.Posledni, 30),
         { QStringLiteral("Page"), 1, pick(s.Page, s.PageS, s.PageZ) },
-        text("D1", pick(s.D1, s.D1S, s.D1Z), 12),
-        text("D2", pick(s.D2, s.D2S, s.D2Z), 12),
+        date(QStringLiteral("D1"), pick(s.D1, s.D1S, s.D1Z)),
+        date(QStringLiteral("D2"), pick(s.D2, s.D2S, s.D2Z)),
         { QStringLiteral("Zmena"), 1, pick(s.Zmena, s.ZmenaS, s.ZmenaZ) },
         { QStringLiteral("Dni"), 2, pick(s.Dni, s.DniS, s.DniZ) },
         { QStringLiteral("Top1"), 1, pick(s.Top1, s.Top1S, s.Top1Z) },
@@ -159,8 +174,8 @@ std::vector<Value> GameValues(TSInit& s, GameId g)
     v.push_back({ QStringLiteral("Znak"), 1, &s.Znak });
     v.push_back({ QStringLiteral("UkazPrehled"), 1, &s.UkazPrehled });
     for (int i = 1; i <= 20; ++i) {
-        v.push_back({ QStringLiteral("Od%1").arg(i), 12, &s.Od[size_t(i)] });
-        v.push_back({ QStringLiteral("Do%1").arg(i), 12, &s.Do[size_t(i)] });
+        v.push_back(date(QStringLiteral("Od%1").arg(i), &s.Od[size_t(i)]));
+        v.push_back(date(QStringLiteral("Do%1").arg(i), &s.Do[size_t(i)]));
     }
     uint8_t* checks = st10 ? s.GlobalChecks.data() : sportka ? s.GlobalChecksS.data() : s.GlobalChecksZ.data();
     for (int i = 1; i <= GlobalCheckCount(g); ++i)
@@ -389,14 +404,18 @@ TSInit::~TSInit()
         program.CreateKey(ProgramKey);
         // A value the load could not read is written only when the program has changed it.
         auto write = [this](RegistryKey& key, const Value& v) {
+            if (unread_.isEmpty()) {
+                WriteValue(key, v);
+                return;
+            }
             const auto unread = unread_.constFind(UnreadId(key.CurrentPath(), v.name));
             if (unread == unread_.cend() || *unread != Snapshot(v))
                 WriteValue(key, v);
         };
         for (const Value& v : ProgramValues(*this))
             write(program, v);
-        program.Flush();
 
+        std::optional<GameId> last;
         for (GameId g : AllGames) {
             GameWindow* w = OpenGameWindows[static_cast<int>(g)];
             if (!w)
@@ -410,13 +429,13 @@ TSInit::~TSInit()
             key.OpenKey(GameKeyPath(g), true);
             for (const Value& v : GameValues(*this, g))
                 write(key, v);
-            key.Flush();
-
-            program.OpenKey(ProgramKey, true);
             program.WriteInteger(FirstRunMarker(g), 1, 1);
-            program.WriteInteger(StartValueName, int(g), 1);
-            program.Flush();
+            last = g;
         }
+        if (last)
+            program.WriteInteger(StartValueName, int(*last), 1);
+        // One write of the file: a game's values and its marker land together or not at all.
+        program.Flush();
     } catch (const std::exception& e) {
         MessageDlg(WriteWarning + ErrorText(e), MsgType::Warning, mbOK);
     }
