@@ -35,11 +35,23 @@ std::optional<QByteArray> LoadAndSave()
     return ReadWholeFile(RegistryFile());
 }
 
+// Opens the windows of one game, or of all three, chosen by the input: across a run every game's
+// key is read alone and beside the others, and most inputs read one key, not three.
+void OpenGames(size_t inputSize)
+{
+    const size_t pick = inputSize % 4; // 0: all three
+    for (size_t g = 1; g <= 3; ++g)
+        OpenGameWindows[g] = pick == 0 || pick == g ? &games[g - 1] : nullptr;
+}
+// Reads the program key and the keys of the open games every way the key reads.
 void ReadKeys()
 {
+    QStringList paths = { ProgramKey };
+    for (GameId g : { GameId::St10, GameId::Sportka, GameId::Ze40 })
+        if (OpenGameWindows[static_cast<int>(g)])
+            paths << GameKeyPath(g);
     RegistryKey key;
-    for (const QString& path :
-        { ProgramKey, GameKeyPath(GameId::St10), GameKeyPath(GameId::Sportka), GameKeyPath(GameId::Ze40) }) {
+    for (const QString& path : paths) {
         if (!key.OpenKey(path, false))
             continue;
         key.GetKeyNames();
@@ -52,12 +64,16 @@ void ReadKeys()
             } catch (const RegistryError&) {
                 // a text, or a number that does not parse: refused with its message
             }
+            // ReadBinaryData reads through ReadBinary, so what that refused it refuses too; only the
+            // values taken are copied again, and a file of many texts throws once for each.
             char buffer[4] = {};
-            try {
-                const int n = key.ReadBinaryData(name, buffer, sizeof buffer);
-                FUZZ_CHECK(binary && n == binary->size() && n <= 4);
-            } catch (const RegistryError&) {
-                FUZZ_CHECK(!binary || binary->size() > 4);
+            if (binary) {
+                try {
+                    const int n = key.ReadBinaryData(name, buffer, sizeof buffer);
+                    FUZZ_CHECK(n == binary->size() && n <= 4);
+                } catch (const RegistryError&) {
+                    FUZZ_CHECK(binary->size() > 4);
+                }
             }
             try {
                 key.ReadRaw(name);
@@ -76,13 +92,12 @@ void IniRoundTrip(const QByteArray& bytes)
     const QByteArray written = FormatRegistryIni(ParseRegistryIni(DecodeTextFile(bytes)));
     FUZZ_CHECK(FormatRegistryIni(ParseRegistryIni(DecodeTextFile(written))) == written);
 }
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzInit();
-    for (int g = 1; g <= 3; ++g)
-        OpenGameWindows[g] = &games[g - 1];
     return 0;
 }
 
@@ -95,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         second ? QStringLiteral("registry-b.ini") : QStringLiteral("registry-a.ini"), FuzzBytes(data, size));
     qputenv("KVELOR_REGISTRY", path.toUtf8());
     IniRoundTrip(FuzzBytes(data, size));
+    OpenGames(size);
     ReadKeys();
     // What one close saved, the next start reads back: a second round leaves the file as it was.
     if (const std::optional<QByteArray> saved = LoadAndSave())

@@ -257,7 +257,19 @@ RegistryNode* RegistryKey::node() const
 const RegistryValue* RegistryKey::read(const QString& name) const
 {
     const RegistryNode* n = node();
-    return n ? n->findValue(name) : nullptr;
+    if (!n)
+        return nullptr;
+    // Values are mostly read again, or read in the order they are stored: the place of the last
+    // one found, and the next, are tried before the whole key.
+    for (size_t i = hint_; i < n->values.size() && i <= hint_ + 1; ++i)
+        if (SameRegistryName(n->values[i].name, name)) {
+            hint_ = i;
+            return &n->values[i];
+        }
+    const RegistryValue* v = n->findValue(name);
+    if (v)
+        hint_ = size_t(v - n->values.data());
+    return v;
 }
 
 void RegistryKey::write(const QString& name, RegistryValue value)

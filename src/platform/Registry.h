@@ -76,6 +76,7 @@ private:
     QString path_;
     mutable RegistryNode* node_ = nullptr;
     mutable quint64 generation_ = 0;
+    mutable size_t hint_ = 0; // where the last value read stood in the key
 };
 
 /// The file the registry is kept in.

@@ -1,5 +1,6 @@
 #include "platform/RegistryIni.h"
 
+#include <QHash>
 #include <QList>
 
 #include <algorithm>
@@ -11,11 +12,6 @@ const QLatin1Char KeySeparator('/');
 const QLatin1String IntegerPrefix("b");
 const QLatin1String BinaryPrefix("hex:");
 
-bool SameName(const QString& a, const QString& b)
-{
-    // Letter case folds one unit to one unit, so names of other lengths never match.
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 int HexValue(QChar c)
 {
@@ -58,6 +54,14 @@ bool LooksTyped(const QString& text)
 // Names keep every character INI can hold; the others become Qt's "%XX" key escapes.
 QString EscapedName(const QString& name, bool keyPart)
 {
+    const auto plain = [keyPart](QChar c) {
+        const char16_t ch = c.unicode();
+        return ch >= 0x20 && ch != 0x7F && ch != '%' && ch != '=' && ch != ';' && ch != '#' && ch != '['
+            && ch != ']' && ch != '"' && ch != '\\' && (!keyPart || ch != '/');
+    };
+    if (!name.startsWith(QLatin1Char(' ')) && !name.endsWith(QLatin1Char(' '))
+        && std::all_of(name.begin(), name.end(), plain))
+        return name;
     QString out;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t ch = name.at(i).unicode();
@@ -309,9 +313,12 @@ QString ValueText(const RegistryValue& v)
 
 void AppendValues(QString& out, const RegistryNode& node)
 {
-    for (const RegistryValue& v : node.values)
-        out += EscapedName(v.name, false) + QLatin1Char('=') + (v.written.isNull() ? ValueText(v) : v.written)
-            + QLatin1Char('\n');
+    for (const RegistryValue& v : node.values) {
+        out += EscapedName(v.name, false);
+        out += QLatin1Char('=');
+        out += v.written.isNull() ? ValueText(v) : v.written;
+        out += QLatin1Char('\n');
+    }
 }
 
 void AppendKey(QString& out, const RegistryNode& node, const QString& parentPath)
@@ -328,12 +335,42 @@ void AppendKey(QString& out, const RegistryNode& node, const QString& parentPath
         AppendKey(out, *k, path);
 }
 
+
+// A hash that names the same in any letter case share (ASCII folded here, the rest by Qt).
+size_t FoldedNameHash(const QString& name)
+{
+    size_t h = size_t(name.size());
+    for (const QChar c : name) {
+        char16_t ch = c.unicode();
+        ch = ch < 0x80 ? (ch >= 'A' && ch <= 'Z' ? char16_t(ch | 0x20) : ch) : c.toCaseFolded().unicode();
+        h = h * 31 + ch;
+    }
+    return h;
+}
 } // namespace
+
+bool SameRegistryName(const QString& a, const QString& b)
+{
+    // Letter case folds one unit to one unit, so names of other lengths never match.
+    if (a.size() != b.size())
+        return false;
+    // Names are mostly ASCII: told apart here without the full folding.
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            return QStringView(a).mid(i).compare(QStringView(b).mid(i), Qt::CaseInsensitive) == 0;
+        if ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z')
+            return false;
+    }
+    return true;
+}
 
 RegistryValue* RegistryNode::findValue(const QString& valueName)
 {
     for (RegistryValue& v : values)
-        if (SameName(v.name, valueName))
+        if (SameRegistryName(v.name, valueName))
             return &v;
     return nullptr;
 }
@@ -346,7 +383,7 @@ const RegistryValue* RegistryNode::findValue(const QString& valueName) const
 RegistryNode* RegistryNode::findKey(const QString& keyName) const
 {
     for (const auto& k : keys)
-        if (SameName(k->name, keyName))
+        if (SameRegistryName(k->name, keyName))
             return k.get();
     return nullptr;
 }
@@ -364,6 +401,9 @@ RegistryNode ParseRegistryIni(const QString& text)
 {
     RegistryNode root;
     RegistryNode* current = &root;
+    // The values of each key by their folded hash, so a name given twice is found without a
+    // look at every value.
+    QHash<const RegistryNode*, QMultiHash<size_t, qsizetype>> seen;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
@@ -388,13 +428,22 @@ RegistryNode ParseRegistryIni(const QString& text)
         value.text = UnescapedText(line.mid(eq + 1), &quoted);
         if (!quoted && LooksTyped(value.text))
             value = TypedValue(value.text);
-        value.written = line.mid(eq + 1).trimmed().toString();
+        const QStringView written = line.mid(eq + 1).trimmed();
+        // A plain text is its own written form; sharing it saves a copy.
+        value.written = value.kind == RegistryValue::Kind::Text && value.text == written ? value.text : written.toString();
         value.name = UnescapedName(line.left(eq).trimmed());
         // A name given twice keeps its first spelling and its last value.
-        if (RegistryValue* old = current->findValue(value.name)) {
+        QMultiHash<size_t, qsizetype>& places = seen[current];
+        const size_t hash = FoldedNameHash(value.name);
+        RegistryValue* old = nullptr;
+        for (auto it = places.constFind(hash); it != places.cend() && it.key() == hash && !old; ++it)
+            if (SameRegistryName(current->values[size_t(*it)].name, value.name))
+                old = &current->values[size_t(*it)];
+        if (old) {
             value.name = old->name;
             *old = std::move(value);
         } else {
+            places.insert(hash, qsizetype(current->values.size()));
             current->values.push_back(std::move(value));
         }
     }
@@ -404,6 +453,7 @@ RegistryNode ParseRegistryIni(const QString& text)
 QByteArray FormatRegistryIni(const RegistryNode& root)
 {
     QString out;
+    out.reserve(4096);
     AppendValues(out, root);
     for (const auto& k : root.keys)
         AppendKey(out, *k, QString());

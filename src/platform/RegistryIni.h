@@ -45,6 +45,9 @@ struct RegistryNode {
     RegistryNode& key(const QString& keyName);
 };
 
+/// True when two key or value names are the same in any letter case.
+bool SameRegistryName(const QString& a, const QString& b);
+
 /// Reads the text of a registry file into root's subkeys (values before any section belong to
 /// root). Comments and lines that are neither a section nor a value are skipped.
 RegistryNode ParseRegistryIni(const QString& text);

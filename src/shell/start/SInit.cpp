@@ -6,6 +6,9 @@
 #include "platform/Prompter.h"
 #include "platform/Registry.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -131,6 +134,16 @@ QString UnreadId(const QString& keyPath, const QString& name)
     return keyPath + QLatin1Char('\\') + name;
 }
 
+// "Od1".."Od20", "Do1".., "Pomer1".., "1".."20": made once, as every start and close lists them.
+const QString& NumberedName(const char* prefix, int i)
+{
+    static std::map<std::pair<std::string, int>, QString> names;
+    auto [it, added] = names.try_emplace({ prefix, i });
+    if (added)
+        it->second = QString::fromLatin1(prefix) + QString::number(i);
+    return it->second;
+}
+
 // Every value of a game key in the order they are written; loading reads the same list.
 std::vector<Value> GameValues(TSInit& s, GameId g)
 {
@@ -139,7 +152,9 @@ std::vector<Value> GameValues(TSInit& s, GameId g)
     auto text = [](const char* n, QString* f, int size) { return Value { QString::fromLatin1(n), size, f }; };
     auto date = [](const QString& n, QString* f) { return Value { n, 12, f, true }; };
 
-    std::vector<Value> v = {
+    std::vector<Value> v;
+    v.reserve(160);
+    v = {
         text("Adresar", &s.Adresar, 100),
         text("StrD", &s.StrD, 100),
         text("StrN", &s.StrN, 100),
@@ -174,12 +189,12 @@ std::vector<Value> GameValues(TSInit& s, GameId g)
     v.push_back({ QStringLiteral("Znak"), 1, &s.Znak });
     v.push_back({ QStringLiteral("UkazPrehled"), 1, &s.UkazPrehled });
     for (int i = 1; i <= 20; ++i) {
-        v.push_back(date(QStringLiteral("Od%1").arg(i), &s.Od[size_t(i)]));
-        v.push_back(date(QStringLiteral("Do%1").arg(i), &s.Do[size_t(i)]));
+        v.push_back(date(NumberedName("Od", i), &s.Od[size_t(i)]));
+        v.push_back(date(NumberedName("Do", i), &s.Do[size_t(i)]));
     }
     uint8_t* checks = st10 ? s.GlobalChecks.data() : sportka ? s.GlobalChecksS.data() : s.GlobalChecksZ.data();
     for (int i = 1; i <= GlobalCheckCount(g); ++i)
-        v.push_back({ QString::number(i), 1, &checks[i] });
+        v.push_back({ NumberedName("", i), 1, &checks[i] });
     v.push_back({ QStringLiteral("Panel"), 4, &s.Panel });
     for (auto [n, f] : { std::pair { "Co1", &s.Co1 }, { "C12", &s.C12 }, { "C14", &s.C14 }, { "C18", &s.C18 },
              { "C17", &s.C17 }, { "C13", &s.C13 } })
@@ -197,7 +212,7 @@ std::vector<Value> GameValues(TSInit& s, GameId g)
         v.push_back({ QStringLiteral("Max"), 4, &s.Max });
         v.push_back({ QStringLiteral("Min"), 4, &s.Min });
         for (int i = 1; i <= PomerCount(g); ++i)
-            v.push_back({ QStringLiteral("Pomer%1").arg(i), 2, &s.Pomer[size_t(i)] });
+            v.push_back({ NumberedName("Pomer", i), 2, &s.Pomer[size_t(i)] });
     }
     return v;
 }
@@ -327,30 +342,34 @@ void LoadSettings(TSInit* s)
     s->loaded_ = true;
 
     // Every value counts as unread until its read succeeds (or finds it missing), so a load that
-    // fails part-way leaves nothing to be written back over what it did not read.
+    // fails part-way leaves nothing to be written back over what it did not read. The values are
+    // read in the order of their lists; how far each list got is kept, the rest marked at the end.
     s->unread_.clear();
-    auto markUnread = [s](const QString& path, const std::vector<Value>& values) {
-        for (const Value& v : values)
-            s->unread_.insert(UnreadId(path, v.name), Snapshot(v));
+    struct List {
+        QString path;
+        std::vector<Value> values;
+        size_t reached = 0;
     };
-    markUnread(ProgramKey, ProgramValues(*s));
+    std::vector<List> lists;
+    lists.push_back({ ProgramKey, ProgramValues(*s) });
     for (GameId g : AllGames)
         if (WindowOpen(g))
-            markUnread(GameKeyPath(g), GameValues(*s, g));
+            lists.push_back({ GameKeyPath(g), GameValues(*s, g) });
+    auto listOf = [&](GameId g) -> List& {
+        return *std::find_if(lists.begin(), lists.end(), [&](const List& l) { return l.path == GameKeyPath(g); });
+    };
 
     QStringList problems;
     // A value that cannot be read keeps the field's default and is named in the warning.
-    auto read = [&](const RegistryKey& key, const Value& v, const Value* fallback) {
-        const QString id = UnreadId(key.CurrentPath(), v.name);
+    auto read = [&](const RegistryKey& key, const Value& v, const Value* fallback, bool kept) {
         try {
             ReadValue(key, v);
-            s->unread_.remove(id);
         } catch (const std::exception& e) {
             problems << ErrorText(e);
             if (fallback)
                 CopyField(*fallback, v);
-            if (s->unread_.contains(id))
-                s->unread_.insert(id, Snapshot(v));
+            if (kept)
+                s->unread_.insert(UnreadId(key.CurrentPath(), v.name), Snapshot(v));
         }
     };
 
@@ -358,15 +377,14 @@ void LoadSettings(TSInit* s)
         CreateGameKeys();
         RegistryKey program;
         program.CreateKey(ProgramKey);
-        read(program, { VyhraValue, 4, &s->Vyhra }, nullptr);
-        for (const Value& v : ProgramValues(*s))
-            read(program, v, nullptr);
+        read(program, { VyhraValue, 4, &s->Vyhra }, nullptr, false);
+        for (List& l = lists.front(); l.reached < l.values.size(); ++l.reached)
+            read(program, l.values[l.reached], nullptr, true);
 
         for (GameId g : AllGames)
             if (WindowOpen(g) && !program.ValueExists(FirstRunMarker(g))) {
                 FirstRunDefaults(*s, g);
-                for (const Value& v : GameValues(*s, g))
-                    s->unread_.remove(UnreadId(GameKeyPath(g), v.name));
+                listOf(g).reached = listOf(g).values.size();
             }
 
         for (GameId g : AllGames) {
@@ -376,16 +394,19 @@ void LoadSettings(TSInit* s)
             StartDefaults(defaults);
             FirstRunDefaults(defaults, g);
             const std::vector<Value> fallbacks = GameValues(defaults, g);
-            const std::vector<Value> values = GameValues(*s, g);
+            List& l = listOf(g);
             RegistryKey key;
-            key.OpenKey(GameKeyPath(g), true);
-            for (size_t i = 0; i < values.size(); ++i)
-                read(key, values[i], &fallbacks[i]);
+            key.OpenKey(l.path, true);
+            for (; l.reached < l.values.size(); ++l.reached)
+                read(key, l.values[l.reached], &fallbacks[l.reached], true);
         }
     } catch (const std::exception& e) {
         // The game starts with what was read; what was not is kept in the registry.
         problems << ErrorText(e);
     }
+    for (const List& l : lists)
+        for (size_t i = l.reached; i < l.values.size(); ++i)
+            s->unread_.insert(UnreadId(l.path, l.values[i].name), Snapshot(l.values[i]));
     if (!problems.isEmpty())
         MessageDlg(ReadWarning + problems.join(QLatin1Char('\r')) + QLatin1Char('\r') + DefaultsUsedText,
             MsgType::Warning, mbOK);
