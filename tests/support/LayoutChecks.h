@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -43,6 +44,22 @@ inline ::testing::AssertionResult TextFits(const QWidget* w)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" needs " << w->sizeHint().width()
                                          << " px, has " << w->width();
+}
+
+/// A list's current text fits the field that shows it.
+inline ::testing::AssertionResult CurrentTextFits(const QComboBox* c)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    opt.currentText = c->currentText();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const int need = c->fontMetrics().horizontalAdvance(c->currentText());
+    if (field.width() >= need)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << c->currentText().toStdString() << "\" needs " << need << " px, has "
+                                         << field.width();
 }
 
 /// A column lies inside the grid's view without scrolling.

@@ -18,6 +18,7 @@
 #include "ze40/ZClipboard.h"
 
 #include "support/KeyChecks.h"
+#include "support/LayoutChecks.h"
 #include "support/NewPlayerScript.h"
 #include "support/TestSupport.h"
 
@@ -264,4 +265,24 @@ TEST_F(Ze40BetsWindow, PastesThatDoNotFitWholeAreRefusedInTheNewPlayerAndTheOwnA
     Ze40->Run1Click();
     EXPECT_TRUE(Prompts().modalScripts.empty()) << "the own analysis was shown";
     EXPECT_EQ(faults, QStringList());
+}
+
+TEST_F(Ze40BetsWindow, ANewPlayerOfThirtyLettersShowsWholeInThePlayerListAtOnce)
+{
+    Ze40->PageControl1->setCurrentIndex(1);
+    LayOut(Ze40);
+    QComboBox* list = Ze40->BetsTab->ComboBox5;
+    // Names of the longest length: of wide letters, of Czech ones, in capitals.
+    const QString names[] = { QStringLiteral("Wilhelmina Wolfgang Warrenberg"),
+        QStringLiteral("Maxmilián Wolfgang Obrštajnský"), QStringLiteral("MAXMILIÁN WOLFGANG OBRŠTAJNSKÝ") };
+    for (const QString& name : names) {
+        ASSERT_EQ(name.size(), PlayerNameLength);
+        ScriptNewPlayer(name, [](TFHrac&) {});
+        Ze40->BetsTab->Button2Click();
+        // The list's new width reaches the tab through its nested layouts, one event pass each.
+        for (int pass = 0; pass < 3; ++pass)
+            QApplication::processEvents();
+        ASSERT_EQ(list->currentText(), name);
+        EXPECT_TRUE(CurrentTextFits(list));
+    }
 }

@@ -127,6 +127,11 @@ void TBetsTab::build(QWidget* page)
     GroupBox1 = new QGroupBox(QStringLiteral("  Hráč  "), page);
     ComboBox5 = new QComboBox(GroupBox1);
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+    // A player added while the game is open widens the list at once (Qt's default sizes it at its
+    // first show only), and the funds beside it give way first; a window too narrow for the
+    // longest name squeezes the list down to its minimum.
+    ComboBox5->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    GroupBox1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     ComboBox5->setMinimumWidth(170);
     Button2 = new QPushButton(QStringLiteral("Nový &hráč"), GroupBox1);
     Button3 = new QPushButton(QStringLiteral("Vym&azat hráče"), GroupBox1);
