@@ -427,18 +427,18 @@ DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& fil
             else
                 parsed = ParseDrawText(g, DecodeTextFile(ReadWholeFile(path)), name);
         } catch (const KvelorError& e) {
-            report.unrecognised << QStringLiteral("%1: %2").arg(name, e.text());
+            report.unrecognised.push_back({ name, e.text() });
             continue;
         } catch (const std::bad_alloc&) {
             // One file that cannot be read never ends the import of the others.
-            report.unrecognised << QStringLiteral("%1: soubor je příliš velký").arg(name);
+            report.unrecognised.push_back({ name, QStringLiteral("soubor je příliš velký") });
             continue;
         } catch (const std::exception&) {
-            report.unrecognised << QStringLiteral("%1: soubor nelze přečíst").arg(name);
+            report.unrecognised.push_back({ name, QStringLiteral("soubor nelze přečíst") });
             continue;
         }
         if (!parsed) {
-            report.unrecognised << name;
+            report.unrecognised.push_back({ name, NoDrawsCause });
             continue;
         }
         report.refused << parsed->refused;
@@ -529,14 +529,30 @@ QStringList DisagreementLines(const DrawImportReport& r)
     return lines;
 }
 
+QStringList UnrecognisedNames(const DrawImportReport& r)
+{
+    QStringList names;
+    for (const UnrecognisedFile& f : r.unrecognised)
+        names << f.fileName;
+    return names;
+}
+
+QStringList UnrecognisedLines(const DrawImportReport& r)
+{
+    QStringList lines;
+    for (const UnrecognisedFile& f : r.unrecognised)
+        lines << QStringLiteral("%1: %2").arg(f.fileName, f.cause);
+    return lines;
+}
+
 QString DrawImportSummary(const DrawImportReport& r)
 {
     QString s = QStringLiteral("Import dat skončil.\nPřidáno tahů: %1\nJiž uloženo: %2\nOdmítnuto řádků: %3")
                     .arg(r.added)
                     .arg(r.alreadyStored)
                     .arg(r.refused.size());
-    if (!r.unrecognised.isEmpty())
-        s += QStringLiteral("\nNerozpoznané soubory: %1").arg(r.unrecognised.join(QStringLiteral(", ")));
+    if (!r.unrecognised.empty())
+        s += QStringLiteral("\nNerozpoznané soubory: %1").arg(UnrecognisedNames(r).join(QStringLiteral(", ")));
     if (!r.disagreeing.empty()) {
         // A long list would not fit the box; the dialog's list holds all of them.
         constexpr int shown = 15;

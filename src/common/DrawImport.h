@@ -42,13 +42,22 @@ struct DrawDisagreement {
     QString inFile;
 };
 
+/// A file of an import that gave no draws at all, and why.
+struct UnrecognisedFile {
+    QString fileName;
+    QString cause;
+};
+
 struct DrawImportReport {
     int added = 0;
     int alreadyStored = 0; // with the same numbers
     std::vector<DrawDisagreement> disagreeing;
     QStringList refused;
-    QStringList unrecognised; // files that hold none of the accepted formats
+    std::vector<UnrecognisedFile> unrecognised; // files unreadable or in none of the accepted formats
 };
+
+/// The cause of a file that reads but holds none of the accepted formats.
+inline const QString NoDrawsCause = QStringLiteral("soubor neobsahuje tažená čísla této hry");
 
 /// Checks a draw and puts it into table order. numbers are in the file's order: Šťastných 10 its
 /// 20 numbers; Sportka draw I's six and its additional number, then draw II's seven (all 0 when
@@ -87,6 +96,11 @@ QString DrawNumbersText(GameId g, const std::function<QVariant(const QString&)>&
 
 /// One line per disagreeing draw: "d.m.yyyy (file): uloženo …, v souboru …".
 QStringList DisagreementLines(const DrawImportReport& r);
+/// The names of the unrecognised files, in the order read.
+QStringList UnrecognisedNames(const DrawImportReport& r);
+/// One line per unrecognised file: "file: cause".
+QStringList UnrecognisedLines(const DrawImportReport& r);
 
-/// The summary shown at the end of an import.
+/// The summary shown at the end of an import; it names the unrecognised files, their causes stand
+/// in UnrecognisedLines.
 QString DrawImportSummary(const DrawImportReport& r);

@@ -174,7 +174,7 @@ TEST(DrawImport, EachAcceptedFormatWithADuplicateAndABadLine)
     EXPECT_EQ(report.refused,
         QStringList({ "export.txt, řádek 4: nesouhlasí součet", "historie.csv, řádek 4: číslo 47 se opakuje",
             "historie.csv, řádek 5: chybné datum" }));
-    EXPECT_EQ(report.unrecognised, QStringList({ "poznamky.txt" }));
+    EXPECT_EQ(UnrecognisedLines(report), QStringList({ "poznamky.txt: " + NoDrawsCause }));
     EXPECT_EQ(table->RecordCount(), 5);
     auto r = rowOf(*table, QDate(1996, 6, 2));
     EXPECT_EQ(r["C1"], 5);
@@ -213,7 +213,7 @@ TEST(DrawImport, OtherGamesFormats)
     const auto report = ImportDrawFiles(GameId::Ze40, *table, DrawFilesIn(dir));
     EXPECT_EQ(report.added, 3);
     EXPECT_EQ(report.refused, QStringList({ "o.csv, řádek 4: rok nesouhlasí s datem" }));
-    EXPECT_EQ(report.unrecognised, QStringList({ "s.csv" }));
+    EXPECT_EQ(UnrecognisedLines(report), QStringList({ "s.csv: " + NoDrawsCause }));
     EXPECT_EQ(rowOf(*table, QDate(1998, 12, 27))["Suma"], 100);
     EXPECT_EQ(rowOf(*table, QDate(1999, 1, 3))["Tyden"], 1);
 
@@ -264,9 +264,9 @@ TEST(DrawImport, FutureDrawsAndUnreadableFilesAreRefusedTheRestImported)
     const auto report = ImportDrawFiles(GameId::Ze40, *table, DrawFilesIn(dir));
     EXPECT_EQ(report.added, 1);
     EXPECT_EQ(report.refused, QStringList({ "o.csv, řádek 3: tah ze dne 2.3.2099 ještě nemohl proběhnout" }));
-    ASSERT_EQ(report.unrecognised.size(), 2);
-    for (const QString& u : report.unrecognised)
-        EXPECT_TRUE(u.contains(QStringLiteral("je poškozen: hlavička udává"))) << u.toStdString();
+    EXPECT_EQ(UnrecognisedNames(report), QStringList({ "a.dbf", "b.dbf" }));
+    for (const UnrecognisedFile& u : report.unrecognised)
+        EXPECT_TRUE(u.cause.contains(QStringLiteral("je poškozen: hlavička udává"))) << u.cause.toStdString();
     EXPECT_EQ(rowOf(*table, QDate(1999, 1, 3))["Suma"], 15);
 }
 
@@ -357,7 +357,8 @@ TEST(DrawImport, TextFilesWithAByteOrderMarkAreRead)
         // The first file adds the draw; the others find it stored with the same numbers.
         EXPECT_EQ(report.added + report.alreadyStored, 1) << c.encoding;
         EXPECT_TRUE(report.disagreeing.empty()) << c.encoding;
-        EXPECT_TRUE(report.unrecognised.isEmpty()) << c.encoding << ": " << report.unrecognised.join('|').toStdString();
+        EXPECT_TRUE(report.unrecognised.empty())
+            << c.encoding << ": " << UnrecognisedLines(report).join('|').toStdString();
     }
     EXPECT_EQ(table->RecordCount(), 1);
     EXPECT_EQ(rowOf(*table, QDate(2026, 1, 11))["C7"], 48);

@@ -1,5 +1,6 @@
 #include "GameTablesFixture.h"
 #include "common/DrawImport.h"
+#include "platform/Dbf.h"
 #include "platform/Report.h"
 #include "shell/bets/BetDialogParts.h"
 #include "shell/bets/F_Hrac.h"
@@ -408,6 +409,35 @@ TEST(ImportDialog, SourceChoiceAndImport)
     d.RadioButtonClick(1);
     EXPECT_EQ(d.Label1->text(), "Vyberte označení mechaniky a stiskněte tlačítko");
     EXPECT_FALSE(d.DirectoryEdit1->isEnabled());
+}
+
+// The summary names the files that gave no draws; the dialog's list says once why each did not.
+TEST(ImportDialog, FilesThatGaveNoDrawsAreNamedInTheSummaryWithEachCauseOnceInTheList)
+{
+    Ze40Game z({ QDate(1999, 1, 3) });
+    const QString dir = UseImportSource("datum;rok;tyden;den;1;2;3;4;5;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n");
+    WriteFileAtomically(dir + "/poznamky.txt", "koupit los\n");
+    // A dBase file whose header claims more records than it holds.
+    DbfData d;
+    d.fields = { { "Datum", 'D', 8, 0 } };
+    d.rows = { { QDate(1999, 1, 17) } };
+    WriteDbf(dir + "/rnd.dbf", d);
+    QByteArray bytes = ReadWholeFile(dir + "/rnd.dbf");
+    bytes[4] = '\x7f';
+    WriteFileAtomically(dir + "/rnd.dbf", bytes);
+    TImport dialog;
+    const auto report = dialog.Button2Click();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->added, 1);
+
+    const QStringList summary = Prompts().texts().back().split('\n');
+    EXPECT_EQ(summary.filter("Nerozpoznané soubory"), QStringList { "Nerozpoznané soubory: poznamky.txt, rnd.dbf" });
+    QStringList listed;
+    for (int i = 0; i < dialog.ListBox1->count(); ++i)
+        listed << dialog.ListBox1->item(i)->text();
+    EXPECT_EQ(listed,
+        QStringList({ "poznamky.txt: soubor neobsahuje tažená čísla této hry",
+            "rnd.dbf: Soubor rnd.dbf je poškozen: hlavička udává 127 záznamů, soubor jich obsahuje nejvýše 1" }));
 }
 
 // The summary box of an import, centred over the dialog as message boxes are, leaves the

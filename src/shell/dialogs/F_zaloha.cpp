@@ -216,8 +216,7 @@ std::optional<DrawImportReport> TImport::Button2Click()
     for (const QString& line : DisagreementLines(report))
         ListBox1->addItem(QStringLiteral("Nesouhlasí s uloženými: %1").arg(line));
     ListBox1->addItems(report.refused);
-    for (const QString& f : report.unrecognised)
-        ListBox1->addItem(QStringLiteral("%1: soubor neobsahuje tažená čísla této hry").arg(f));
+    ListBox1->addItems(UnrecognisedLines(report));
     ListBox1->setVisible(ListBox1->count() > 0);
     MessageDlg(DrawImportSummary(report), MsgType::Information, mbOK);
     return report;
