@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -141,7 +142,12 @@ bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& field
     const DbfFailureText& createFailed, const DbfFailureText& writeFailed)
 {
     const QString part = partName(path);
-    if (!createExport(scratch, part, fields, createFailed)) {
+    // The table layer names the file it writes; the user knows only the name they chose.
+    const auto usersName = [&](QString cause) {
+        return cause.replace(QDir::toNativeSeparators(part), QDir::toNativeSeparators(path))
+            .replace(QFileInfo(part).fileName(), QFileInfo(path).fileName());
+    };
+    if (!createExport(scratch, part, fields, [&](const QString& cause) { return createFailed(usersName(cause)); })) {
         QFile::remove(part);
         return false;
     }
@@ -159,7 +165,7 @@ bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& field
         }
         QFile::remove(part);
         SetScreenCursor(crDefault);
-        MessageDlg(writeFailed(ErrorText(e)), MsgType::Error, mbOK);
+        MessageDlg(writeFailed(usersName(ErrorText(e))), MsgType::Error, mbOK);
         return false;
     }
 }

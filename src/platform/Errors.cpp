@@ -2,9 +2,11 @@
 
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 
 #include <cerrno>
+#include <utility>
 
 namespace
 {
@@ -39,6 +41,12 @@ QString SystemErrorText(const QString& systemText)
     for (const CommonCause& c : CommonCauses)
         if (systemText.contains(qt_error_string(c.code), Qt::CaseInsensitive))
             return QString::fromUtf8(c.text);
+    // Qt says a folder at a file's name in words of its own (translated), not the system's.
+    for (const auto& [context, text] : { std::pair { "QIODevice", "file to open is a directory" },
+             std::pair { "QSaveFile", "Filename refers to a directory" } })
+        if (systemText.contains(QCoreApplication::translate(context, text), Qt::CaseInsensitive)
+            || systemText.contains(QLatin1String(text), Qt::CaseInsensitive))
+            return SystemErrorText(EISDIR);
     return systemText;
 }
 

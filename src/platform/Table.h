@@ -382,6 +382,12 @@ private:
 /// a line break and the cause: SQLite reports the file damaged or unreadable, or a stored value
 /// does not fit its field.
 QString DamagedTableText(const QString& fileName, const QString& cause);
+/// The message of a table file another program holds (%1 the file name).
+inline const QString TableBusyText = QStringLiteral("Tabulku %1 používá jiný program");
+/// True when an error of the table layer about fileName blames the file itself (damaged, not a
+/// table) or another program holding it; false for every other cause (the disk, the rights,
+/// something other than a file at the table's name).
+bool TableErrorBlamesFileOrOtherProgram(const QString& fileName, const QString& error);
 
 // --- file operations on tables (the table file with its journal) ---
 // A table named by a symbolic link is the regular file the link names: it is checked, locked and

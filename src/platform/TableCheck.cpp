@@ -385,7 +385,7 @@ public:
     {
         const int code = sqlite3_errcode(db) & 0xff;
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name_));
+            throw KvelorError(TableBusyText.arg(name_));
         const int system = sqlite3_system_errno(db);
         if (code == SQLITE_FULL)
             cannotCheck(name_, work_, ENOSPC);

@@ -346,6 +346,12 @@ std::shared_ptr<TableConnection> TableConnection::Find(const QString& path)
     return it->second.lock();
 }
 
+namespace
+{
+// The open's message for a table that does not open, before its cause (%1 the file name).
+const QString CannotOpenTableText = QStringLiteral("Tabulku %1 nelze otevřít");
+} // namespace
+
 QString TableFilePath(const QString& path)
 {
     const QFileInfo fi(path);
@@ -362,7 +368,8 @@ QString TableFilePath(const QString& path)
             throw KvelorError(QStringLiteral("Tabulka %1 je odkaz na soubor, který neexistuje").arg(name));
     }
     if (!S_ISREG(st.st_mode))
-        throw KvelorError(QStringLiteral("Tabulka %1 není obyčejný soubor").arg(name));
+        throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ")
+            + (S_ISDIR(st.st_mode) ? SystemErrorText(EISDIR) : QStringLiteral("není obyčejný soubor")));
     return file;
 }
 
@@ -614,7 +621,7 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         sqlite3_finalize(s);
         if (rc != SQLITE_DONE) {
             const QString err = SqliteErrorText(c->host_->db);
-            throw KvelorError(QStringLiteral("Nelze otevřít tabulku %1: %2").arg(name, err));
+            throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ") + err);
         }
         // From here the destructor detaches the file again when the open fails.
         c->db_ = c->host_->db;
@@ -633,15 +640,15 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         const QString cause = SqliteErrorText(c->db_);
         execOk(c->db_, "ROLLBACK");
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
-        throw KvelorError(QStringLiteral("Soubor %1 není čitelná tabulka: %2").arg(name, cause));
+            throw KvelorError(TableBusyText.arg(name));
+        throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ") + cause);
     }
     // A multi-file commit is atomic only with a rollback journal.
     {
         sqlite3_stmt* s = c->prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(c->schema_));
         StmtReset r(s);
         if (sqlite3_step(s) != SQLITE_ROW)
-            c->fail(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
+            c->fail(CannotOpenTableText.arg(name));
     }
     sqlite3_stmt* s = c->prepare(
         QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='table' AND name=?").arg(c->schema_));
@@ -649,7 +656,7 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         StmtReset r(s);
         BindValue(s, 1, QString::fromLatin1(InnerTableName));
         if (sqlite3_step(s) != SQLITE_ROW)
-            c->fail(QStringLiteral("Soubor %1 není čitelná tabulka").arg(name));
+            c->fail(CannotOpenTableText.arg(name));
         if (sqlite3_column_int(s, 0) != 1)
             throw KvelorError(QStringLiteral("Soubor %1 není tabulka tohoto programu").arg(name));
     }
@@ -736,6 +743,8 @@ QString SqliteErrorText(sqlite3* db)
         return QStringLiteral("soubor tabulky byl přesunut nebo smazán jiným programem");
     const int code = sqlite3_errcode(db) & 0xff;
     const QString own = QString::fromUtf8(sqlite3_errmsg(db));
+    // SQLite's own English text is for whoever mends a damaged file or reports an unknown fault; a
+    // cause the user can act on (the disk, the rights, another program, a value) stands alone.
     QString cause;
     switch (code) {
     case SQLITE_FULL:
@@ -748,31 +757,26 @@ QString SqliteErrorText(sqlite3* db)
     case SQLITE_PERM:
         if (const int e = sqlite3_system_errno(db); e != 0 && e != ENOENT)
             return SystemErrorText(e);
-        cause = code == SQLITE_READONLY ? QStringLiteral("do souboru nelze zapisovat")
-            : code == SQLITE_CANTOPEN   ? QStringLiteral("soubor nelze otevřít")
-                                        : QStringLiteral("soubor nelze přečíst ani zapsat");
-        break;
+        return code == SQLITE_READONLY ? QStringLiteral("do souboru nelze zapisovat")
+            : code == SQLITE_CANTOPEN  ? QStringLiteral("soubor nelze otevřít")
+                                       : QStringLiteral("soubor nelze přečíst ani zapsat");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return BusyCause;
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("hodnota odporuje podmínce uložené v souboru");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("hodnota je příliš velká");
+    case SQLITE_MISMATCH:
+        return QStringLiteral("hodnota nemá typ, který soubor žádá");
     case SQLITE_CORRUPT:
         cause = DamagedCause;
         break;
     case SQLITE_NOTADB:
-        cause = QStringLiteral("soubor není tabulka");
+        cause = NotATableCause;
         break;
     case SQLITE_FORMAT:
         cause = UnknownFormatCause;
-        break;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        cause = QStringLiteral("soubor používá jiný program");
-        break;
-    case SQLITE_CONSTRAINT:
-        cause = QStringLiteral("hodnota odporuje podmínce uložené v souboru");
-        break;
-    case SQLITE_TOOBIG:
-        cause = QStringLiteral("hodnota je příliš velká");
-        break;
-    case SQLITE_MISMATCH:
-        cause = QStringLiteral("hodnota nemá typ, který soubor žádá");
         break;
     default:
         if (own.contains(QLatin1String("unsupported file format")) || own.contains(QLatin1String("text encoding")))
@@ -967,6 +971,13 @@ QString storedText(sqlite3_stmt* s, int col)
 QString DamagedTableText(const QString& fileName, const QString& cause)
 {
     return QStringLiteral("Soubor %1 nelze přečíst, je poškozen !!!\r").arg(fileName) + cause;
+}
+
+bool TableErrorBlamesFileOrOtherProgram(const QString& fileName, const QString& error)
+{
+    // The check's and the reader's message, the busy table's, or SQLite's causes in any other message.
+    return error.contains(DamagedTableText(fileName, {})) || error.contains(TableBusyText.arg(fileName))
+        || error.contains(DamagedCause) || error.contains(NotATableCause) || error.contains(BusyCause);
 }
 
 QVariant ColumnValue(sqlite3_stmt* s, int col, const FieldDef& f)

@@ -23,12 +23,15 @@ inline constexpr const char* TextCollation = "kv_cs";
 
 /// Causes said more than once: by SQLite's code, and by its text where the code is a generic one.
 inline const QString DamagedCause = QStringLiteral("obsah souboru je porušen");
+inline const QString NotATableCause = QStringLiteral("soubor není tabulka");
+inline const QString BusyCause = QStringLiteral("soubor používá jiný program");
 inline const QString UnknownFormatCause = QStringLiteral("soubor má formát, který tento program nezná");
 
 /// Registers the functions and the collation the table statements use on a connection.
 void InstallTableFunctions(sqlite3* db);
 /// The cause of db's last failure for a message, in Czech (a file-system cause as SystemErrorText
-/// gives it), SQLite's own text after it in parentheses.
+/// gives it). Only where the file is damaged or the failure has no cause of its own does SQLite's
+/// own text follow in parentheses.
 QString SqliteErrorText(sqlite3* db);
 
 /// The file that holds the table a path names: letter case resolved in its folder and a symbolic

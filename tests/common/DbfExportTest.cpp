@@ -3,10 +3,14 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "st10/F_DataM.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <iostream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,51 @@ TEST_F(DbfExportTest, AnExportThatFailsKeepsTheFileItWouldReplace)
     EXPECT_EQ(ReadWholeFile(file), "stary obsah");
     EXPECT_EQ(QDir(UserFolder()).entryList(QDir::Files | QDir::Hidden), QStringList { "schranka 1.5.2024" });
     EXPECT_FALSE(dm.Pom.Active());
+}
+
+// A failed export names the file the user chose, not the name it is written under until whole.
+TEST_F(DbfExportTest, AFailedExportNamesTheUsersFile)
+{
+    SmallFileSystem disk;
+    struct Case {
+        const char* what;
+        QString folder;
+        double win;
+        bool fillTheDisk;
+        QString cause; // %1 the user's file
+    };
+    const Case cases[] = {
+        { "a win wider than its field", UserFolder(), 1e20, false, QStringLiteral("Soubor schranka.dbf nelze zapsat") },
+        { "a full disk", disk.folder(), 1, true, QStringLiteral("Nelze zapsat soubor %1: disk je plný") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fillTheDisk && !disk.refused().isEmpty()) {
+            std::cout << "skipped " << c.what << ": " << disk.refused().toStdString() << std::endl;
+            continue;
+        }
+        ASSERT_TRUE(QDir().mkpath(c.folder));
+        const QString file = c.folder + "/schranka.dbf";
+        const auto failed = [&](const QString& cause) { return DbfExportFailedText(file, cause); };
+        std::optional<DiskFiller> full;
+        Prompts().messages.clear();
+        EXPECT_FALSE(WriteDbfExport(
+            dm.Pom, file, ClipboardDbfFields(),
+            [&](TTable& t) {
+                t.Append();
+                t.FieldByName("C1").SetAsInteger(1);
+                t.FieldByName("Vyhra").SetAsFloat(c.win);
+                t.Post();
+                if (c.fillTheDisk)
+                    full.emplace(c.folder);
+            },
+            failed, failed));
+        EXPECT_EQ(Prompts().texts(),
+            QStringList { failed(c.cause.contains("%1") ? c.cause.arg(QDir::toNativeSeparators(file)) : c.cause) });
+        full.reset();
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_TRUE(QDir(c.folder).entryList({ "*~*" }, QDir::Files | QDir::Hidden).isEmpty()) << "nothing left";
+    }
 }
 
 } // namespace

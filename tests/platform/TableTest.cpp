@@ -927,7 +927,8 @@ TEST_F(TableTest, LinksAreFollowedOnceAndWhatIsNotARegularFileIsRefused)
         const char* says;
     };
     for (const Case& c : { Case { "Zlomeny.db", "odkaz na soubor, který neexistuje" },
-             Case { "Slozka.db", "není obyčejný soubor" }, Case { "Roura.db", "není obyčejný soubor" } }) {
+             Case { "Slozka.db", "nelze otevřít: na místě souboru je složka" },
+             Case { "Roura.db", "nelze otevřít: není obyčejný soubor" } }) {
         SCOPED_TRACE(c.file);
         const QString path = homeFile(QString::fromLatin1(c.file));
         EXPECT_TRUE(TableExists(path));

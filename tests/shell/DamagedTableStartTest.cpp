@@ -278,6 +278,44 @@ TEST(DamagedTableStart, ATableOfOtherFieldsUnderTheNameIsRefused)
     }
 }
 
+// A folder or a link to a device at a table's name is neither damage nor another program: the
+// start's headline says only that the file does not open, and nothing at the name is touched.
+TEST(DamagedTableStart, SomethingOtherThanAFileAtTheNameIsNotCalledDamaged)
+{
+    const QString file = DrawTableLayout(GameId::St10).file;
+    const QString path = ProgramFile(file);
+    struct Case {
+        const char* what;
+        bool (*put)(const QString& path);
+        QString cause;
+    };
+    const Case cases[] = {
+        { "a folder", [](const QString& p) { return QDir().mkdir(p); }, SystemErrorText(EISDIR) },
+        { "a link to a device", [](const QString& p) { return QFile::link("/dev/null", p); },
+            QStringLiteral("není obyčejný soubor") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restoreFolder({});
+        CopyShippedFiles();
+        ASSERT_TRUE(startGame(GameId::St10)) << Prompts().texts().join('|').toStdString();
+        stopGame(GameId::St10);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(c.put(path));
+        Prompts().messages.clear();
+
+        EXPECT_FALSE(startGame(GameId::St10));
+        stopGame(GameId::St10);
+
+        EXPECT_EQ(Prompts().texts(),
+            QStringList { TableNotOpenForCauseText.arg(file)
+                + QStringLiteral("\rTabulku %1 nelze otevřít: %2").arg(file, c.cause) });
+        EXPECT_TRUE(QFileInfo(path).isDir() || QFileInfo(path).isSymLink());
+        QFile::remove(path);
+        QDir().rmdir(path);
+    }
+}
+
 // The start's headline blames damage or another program only when the cause is one of them.
 TEST(DamagedTableStart, TheHeadlineFollowsTheCause)
 {
@@ -290,7 +328,10 @@ TEST(DamagedTableStart, TheHeadlineFollowsTheCause)
     const Case cases[] = {
         { "damage", DamagedTableText(file, DamagedCause), true },
         { "another program", QStringLiteral("Tabulku Data.db používá jiný program"), true },
-        { "a full disk", QStringLiteral("Soubor Data.db není čitelná tabulka: ") + SystemErrorText(ENOSPC), false },
+        { "a full disk", QStringLiteral("Tabulku Data.db nelze otevřít: ") + SystemErrorText(ENOSPC), false },
+        { "damage found at the open", QStringLiteral("Tabulku Data.db nelze otevřít: ") + DamagedCause, true },
+        { "a folder at the name", QStringLiteral("Tabulku Data.db nelze otevřít: ") + SystemErrorText(EISDIR), false },
+        { "a device at the name", QStringLiteral("Tabulku Data.db nelze otevřít: není obyčejný soubor"), false },
         { "a full disk at the check",
             QStringLiteral("Tabulku Data.db nelze zkontrolovat: ve složce /tmp není místo na její kopii (%1)")
                 .arg(SystemErrorText(ENOSPC)),

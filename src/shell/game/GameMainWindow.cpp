@@ -38,10 +38,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cerrno>
-#include <iterator>
-
 TGameMainWindow::TGameMainWindow(GameId game, QWidget* dataTab, std::vector<int> statusWidths, QWidget* parent)
     : QMainWindow(parent)
 {
@@ -343,13 +339,9 @@ void TGameMainWindow::AboutCommand()
 
 QString TableNotOpenMessage(const QString& file, const QString& error)
 {
-    // The table layer names a failure of the disk or of the rights in the system's words; such a
-    // table is not damaged, nor is another program's table under our name.
-    const int notDamage[] = { ENOSPC, EDQUOT, EACCES, EPERM, EROFS, ENOMEM };
-    const bool otherCause = error.contains(NotOurTableText.arg(file))
-        || std::any_of(std::begin(notDamage), std::end(notDamage),
-            [&](int code) { return error.contains(SystemErrorText(code)); });
-    const QString text = (otherCause ? TableNotOpenForCauseText : TableNotOpenText).arg(file);
+    // The game's own headline blames damage or another program: only where the cause is one of them.
+    const bool blamed = error.isEmpty() || TableErrorBlamesFileOrOtherProgram(file, error);
+    const QString text = (blamed ? TableNotOpenText : TableNotOpenForCauseText).arg(file);
     return error.isEmpty() ? text : text + QLatin1Char('\r') + error;
 }
 

@@ -134,10 +134,11 @@ inline const QString CheckingWinsText = QStringLiteral("Kontrola výher ...");
 inline const QString TableNotOpenText
     = QStringLiteral("Soubor %1 nelze otevřít, je poškozen nebo jej používá jiný program !!!");
 /// The same when the cause is neither damage nor another program (a full disk, no permission,
-/// another table under the name).
+/// another table or a folder under the name).
 inline const QString TableNotOpenForCauseText = QStringLiteral("Soubor %1 nelze otevřít !!!");
 /// The start's message for the file and, on the next line, the table layer's error with its cause:
-/// TableNotOpenForCauseText when the error names such a cause, TableNotOpenText otherwise.
+/// TableNotOpenText when the error blames damage or another program (or names no cause),
+/// TableNotOpenForCauseText otherwise.
 QString TableNotOpenMessage(const QString& file, const QString& error);
 
 /// The name of the property of a menu action that holds its help context.
