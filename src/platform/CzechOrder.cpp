@@ -5,18 +5,33 @@
 
 #include <algorithm>
 
-int CompareCzech(const QString& a, const QString& b)
+namespace
+{
+// UTF-16 compared unit by unit misplaces the characters above U+FFFF (surrogates, D800-DFFF) before
+// U+E000-FFFF; moved past them, the units compare in code point order, which is UTF-8's byte order.
+int codePointOrder(QStringView a, QStringView b)
+{
+    const auto fixed = [](char16_t u) { return u >= 0xe000 ? u - 0x800 : u >= 0xd800 ? u + 0x2000 : int(u); };
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (a[i] != b[i])
+            return fixed(a[i].unicode()) < fixed(b[i].unicode()) ? -1 : 1;
+    return a.size() < b.size() ? -1 : (b.size() < a.size() ? 1 : 0);
+}
+} // namespace
+
+int CompareCzech(const QString& a, const QString& b, Qt::CaseSensitivity cs)
 {
     // Made once per thread: a collator is costly to build and not safe to share between threads.
-    thread_local const QCollator collator = [] {
+    const auto make = [](Qt::CaseSensitivity s) {
         QCollator c { QLocale(QLocale::Czech, QLocale::CzechRepublic) };
-        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setCaseSensitivity(s);
         return c;
-    }();
-    const int c = collator.compare(a, b);
-    if (c != 0)
-        return c;
-    return a < b ? -1 : (b < a ? 1 : 0);
+    };
+    thread_local const QCollator insensitive = make(Qt::CaseInsensitive);
+    thread_local const QCollator sensitive = make(Qt::CaseSensitive);
+    const int c = (cs == Qt::CaseSensitive ? sensitive : insensitive).compare(a, b);
+    return c != 0 ? c : codePointOrder(a, b);
 }
 
 void SortCzech(QStringList& names)

@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TableConnection.h"
 #include "platform/TableFiles.h"
+#include "platform/TextKeyOrder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -365,8 +366,9 @@ void TTable::CreateTable()
         error = SqliteErrorText(db);
     } else {
         InstallTableFunctions(db);
+        // The file records the order its text keys are built in (TextKeyOrder.h).
         QStringList sql { QStringLiteral("PRAGMA page_size=4096"), QStringLiteral("BEGIN"),
-            createTableSql(fieldDefs_) };
+            QStringLiteral("PRAGMA user_version=%1").arg(TextKeyOrderFingerprint()), createTableSql(fieldDefs_) };
         for (const IndexDef& ix : indexDefs_)
             sql << createIndexSql(ix, fieldDefs_);
         sql << QStringLiteral("COMMIT");

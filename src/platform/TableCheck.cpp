@@ -21,6 +21,7 @@
 #include "platform/Errors.h"
 #include "platform/TableConnection.h"
 #include "platform/TableFiles.h"
+#include "platform/TextKeyOrder.h"
 
 #include <QDir>
 #include <QFile>
@@ -535,6 +536,9 @@ void checkThroughCopy(const HeldTable& table, const QString& file, const QString
             if (!s.s || sqlite3_step(s.s) != SQLITE_ROW)
                 d.failed();
         }
+        // Indexes of text keys built under another order are rebuilt first, as the open rebuilds them.
+        if (!d.exec("BEGIN") || !KeepTextKeyOrder(d.db, QStringLiteral("f")) || !d.exec("COMMIT"))
+            d.failed();
     }
     for (const QString& side : { JournalSuffix, WalSuffix, QStringLiteral("-shm") })
         QFile::remove(copy + side);
@@ -641,7 +645,10 @@ void CheckTableFile(const QString& file, const QString& name, const QString& tab
         checkSideFile(file + side, name);
     const HeldTable table(file, name);
     const QByteArray head = table.head(HeaderSize);
-    if (LiveJournal(file + JournalSuffix) || EntryExists(file + WalSuffix) || walHeader(head)) {
+    // A file whose text keys were ordered otherwise is checked as the open leaves it: on a copy whose
+    // indexes are rebuilt in this system's order.
+    if (LiveJournal(file + JournalSuffix) || EntryExists(file + WalSuffix) || walHeader(head)
+        || !TextKeyOrderRecorded(head)) {
         checkThroughCopy(table, file, tablesFolder, name);
     } else {
         checkHeader(head, table.size(), name);

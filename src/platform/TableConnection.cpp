@@ -5,8 +5,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TableCheck.h"
 #include "platform/TableFiles.h"
+#include "platform/TextKeyOrder.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,25 +49,6 @@ void foldFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     const QByteArray folded = QString::fromUtf8(reinterpret_cast<const char*>(t)).toCaseFolded().toUtf8();
     sqlite3_result_text(ctx, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
-}
-
-// Czech order of text keys ("č" after "c", "ch" after "h"), as the original tables' language
-// driver sorted them. Texts that only the binary order tells apart keep it, so no two different
-// texts compare equal.
-int czechCompare(void*, int na, const void* a, int nb, const void* b)
-{
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    const auto* ca = static_cast<const char*>(a);
-    const auto* cb = static_cast<const char*>(b);
-    const int r = collator.compare(QString::fromUtf8(ca, na), QString::fromUtf8(cb, nb));
-    if (r != 0)
-        return r;
-    const int common = std::memcmp(ca, cb, static_cast<size_t>(std::min(na, nb)));
-    return common != 0 ? common : na - nb;
 }
 
 } // namespace
@@ -319,7 +300,7 @@ void InstallTableFunctions(sqlite3* db)
 {
     sqlite3_create_function(
         db, "kv_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr);
-    sqlite3_create_collation(db, TextCollation, SQLITE_UTF8, nullptr, czechCompare);
+    InstallTextKeyCollation(db);
 }
 
 void TableConnection::ReloadUsers(const std::vector<std::shared_ptr<TableConnection>>& conns)
@@ -632,7 +613,9 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         // Take the lock now, so a second program is refused at open and not at its first write. A
         // journal left by a crash is played back here (or dropped when its multi-file commit had
         // completed), as the check above played it back on its copy.
-        locked = execOk(c->db_, "BEGIN EXCLUSIVE") && execOk(c->db_, "COMMIT");
+        // An index of text keys built under another order is rebuilt in the same write, so the
+        // order recorded never goes without the index built in it.
+        locked = execOk(c->db_, "BEGIN EXCLUSIVE") && KeepTextKeyOrder(c->db_, schema) && execOk(c->db_, "COMMIT");
     }
     if (!locked) {
         // The cause is the failed step's, not the clean-up's.
