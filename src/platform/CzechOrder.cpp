@@ -28,9 +28,14 @@ int CompareCzech(const QString& a, const QString& b, Qt::CaseSensitivity cs)
         c.setCaseSensitivity(s);
         return c;
     };
-    thread_local const QCollator insensitive = make(Qt::CaseInsensitive);
-    thread_local const QCollator sensitive = make(Qt::CaseSensitive);
-    const int c = (cs == Qt::CaseSensitive ? sensitive : insensitive).compare(a, b);
+    int c;
+    if (cs == Qt::CaseSensitive) {
+        thread_local const QCollator sensitive = make(Qt::CaseSensitive);
+        c = sensitive.compare(a, b);
+    } else {
+        thread_local const QCollator insensitive = make(Qt::CaseInsensitive);
+        c = insensitive.compare(a, b);
+    }
     return c != 0 ? c : codePointOrder(a, b);
 }
 
