@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,15 +18,87 @@ namespace
 {
 const QString WriteErrorFormat = QStringLiteral("Nelze zapsat soubor %1: %2");
 
-// A hidden name beside the target that keeps its suffix: ".name.<random>.suffix".
-QString temporaryName(const QFileInfo& target)
+constexpr int TemporaryDigits = 16;
+
+// The folder part of an absolute path as the system reads it (not cleaned: ".." after a linked
+// folder means what the system makes of it).
+QString folderOf(const QString& path)
 {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// A hidden name beside the target that keeps its suffix: ".name.<random>.suffix".
+QString temporaryName(const QString& path)
+{
+    const QFileInfo target(path);
     QString name = QStringLiteral(".%1.%2")
                        .arg(target.completeBaseName())
-                       .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+                       .arg(QRandomGenerator::global()->generate64(), TemporaryDigits, 16, QLatin1Char('0'));
     if (!target.suffix().isEmpty())
         name += QLatin1Char('.') + target.suffix();
-    return target.dir().filePath(name);
+    return folderOf(path) + QLatin1Char('/') + name;
+}
+
+// Every temporary name temporaryName gives for target, and no other name.
+QRegularExpression temporaryNames(const QString& path)
+{
+    const QFileInfo target(path);
+    QString pattern = QStringLiteral("\\.") + QRegularExpression::escape(target.completeBaseName())
+        + QStringLiteral("\\.[0-9a-f]{%1}").arg(TemporaryDigits);
+    if (!target.suffix().isEmpty())
+        pattern += QStringLiteral("\\.") + QRegularExpression::escape(target.suffix());
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+// The file at the end of the chain of links that starts at path: every link is read in turn (a
+// relative one against its own folder), so that the links stay and the real file is replaced. A
+// link that points nowhere yet names the file to create. Throws FileWriteError on a loop.
+QString finalTarget(const QString& path)
+{
+    constexpr int MostLinks = 40; // the system's own limit on a path's links
+    QString at = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    for (int links = 0;; ++links) {
+        const QByteArray name = QFile::encodeName(at);
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return at;
+        if (links == MostLinks)
+            throw FileWriteError(path, ELOOP);
+        QByteArray target(std::max<qsizetype>(st.st_size, 255) + 1, '\0');
+        const ssize_t n = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (n < 0 || n >= target.size())
+            throw FileWriteError(path, n < 0 ? errno : ENAMETOOLONG);
+        target.truncate(n);
+        const QString next = QFile::decodeName(target);
+        at = next.startsWith(QLatin1Char('/')) ? next : folderOf(at) + QLatin1Char('/') + next;
+    }
+}
+
+// Removes what killed writes of target left: regular files under its temporary names that no
+// live writer holds (a writer locks its temporary file until it is renamed in or removed).
+void removeLeftTemporaries(const QString& target)
+{
+    const QByteArray folder = QFile::encodeName(folderOf(target));
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const QRegularExpression ours = temporaryNames(target);
+    while (const dirent* e = ::readdir(dir)) {
+        struct stat named, held;
+        if (!ours.match(QFile::decodeName(e->d_name)).hasMatch()
+            || ::fstatat(::dirfd(dir), e->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+            continue; // anything but a regular file is not opened at all
+        const int fd = ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Still the file looked at, and no writer holds it.
+        if (::fstat(fd, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(dir), e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 // Makes the rename itself last through a power cut. Only best effort: the new file is in place
@@ -47,15 +122,21 @@ FileWriteError::FileWriteError(const QString& path, int code)
 AtomicFile::AtomicFile(const QString& path)
     : path_(path)
 {
-    const QFileInfo given(path);
-    // A link stays: the file it points to is the one replaced.
-    target_ = given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
-    const QFileInfo target(target_);
+    // Links stay: the file at the end of their chain is the one replaced.
+    target_ = finalTarget(path);
+    removeLeftTemporaries(target_);
     struct stat old;
     const bool replaces = ::stat(QFile::encodeName(target_).constData(), &old) == 0;
     for (;;) {
-        tmp_ = QFile::encodeName(temporaryName(target));
+        tmp_ = QFile::encodeName(temporaryName(target_));
         fd_ = ::open(tmp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // The lock tells other writers of this file that the temporary file is no leftover. One
+        // taken already is theirs: they found the new file in the moment before it was locked and
+        // remove it.
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd_);
+            continue;
+        }
         if (fd_ >= 0)
             break;
         if (errno != EEXIST) {
@@ -77,12 +158,13 @@ AtomicFile::~AtomicFile()
 
 void AtomicFile::discard()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
     if (!tmp_.isEmpty())
         ::unlink(tmp_.constData());
     tmp_.clear();
+    for (int* fd : { &fd_, &lock_ })
+        if (*fd >= 0)
+            ::close(*fd);
+    fd_ = lock_ = -1;
     if (isOpen())
         QIODevice::close();
 }
@@ -135,6 +217,8 @@ void AtomicFile::commit()
     // only then, a network folder): only a sync and a close tell.
     if (::fsync(fd_) != 0 && errno != EINVAL)
         fail(errno);
+    // The lock lives on in a copy of the descriptor until the file has its name.
+    lock_ = ::dup(fd_);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR)
@@ -142,6 +226,9 @@ void AtomicFile::commit()
     if (::rename(tmp_.constData(), QFile::encodeName(target_).constData()) != 0)
         fail(errno);
     tmp_.clear();
+    if (lock_ >= 0)
+        ::close(lock_);
+    lock_ = -1;
     QIODevice::close();
-    syncFolder(QFileInfo(target_).absolutePath());
+    syncFolder(folderOf(target_));
 }

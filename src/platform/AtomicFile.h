@@ -19,7 +19,9 @@ private:
 
 /// A file written under a temporary name in the folder of path and put in place of path only by
 /// commit(), once every byte has reached the disk. Until then, and after any failure, a file at
-/// path stays as it was. Failures throw FileWriteError naming the file and the cause in Czech (a
+/// path stays as it was. A path that is a link (or a chain of links) keeps its links: the file at
+/// their end takes the new content. Temporary files that killed writes of that file left are
+/// removed. Failures throw FileWriteError naming the file and the cause in Czech (a
 /// full disk is "disk je plný"); the temporary file is removed then, and when the object is
 /// destroyed without a commit. As a QIODevice (write-only, seekable) it takes writers such as QPdfWriter:
 /// their failed writes are kept and thrown by commit().
@@ -51,9 +53,10 @@ private:
     [[noreturn]] void fail(int code);
     void discard();
     QString path_; // as given, for messages
-    QString target_; // the file replaced: path_ or the file its link points to
+    QString target_; // the file replaced: path_ or the file at the end of its chain of links
     QByteArray tmp_; // the temporary file, encoded for the system calls
     int fd_ = -1;
+    int lock_ = -1; // keeps the temporary file locked from its close to its rename
     int failure_ = 0;
     qint64 end_ = 0;
 };

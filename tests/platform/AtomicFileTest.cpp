@@ -10,8 +10,11 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 
 namespace
@@ -104,6 +107,128 @@ TEST(AtomicFile, AWriteOnAFullDiskKeepsTheOldFileAndNamesTheCause)
         QFile::remove(path);
     }
     qputenv("KVELOR_REGISTRY", registry);
+}
+
+// Every hidden file in folder and its subfolders: temporary files left behind.
+QStringList hiddenFiles(const QString& folder)
+{
+    QStringList found;
+    const QDir dir(folder);
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (f.isDir() && !f.isSymLink())
+            found += hiddenFiles(f.filePath());
+        else if (f.fileName().startsWith(QLatin1Char('.')))
+            found += f.filePath();
+    }
+    return found;
+}
+
+// A settings file reached through links, as dotfile managers lay them out: the name the program
+// uses links to a file of a managed folder, which may itself link to the copy kept elsewhere.
+// Every link stays as it was and the file at the end of the chain takes the new content.
+TEST(AtomicFile, AWriteThroughLinksKeepsEveryLinkAndReplacesTheRealFile)
+{
+    struct Link {
+        const char* name;
+        const char* target; // as the link holds it: relative to the link's folder or absolute
+    };
+    struct Layout {
+        const char* what;
+        std::vector<Link> links; // the first is the name written to
+        const char* real;
+        bool realThere = true;
+    };
+    const QString root = TestHome() + QStringLiteral("/odkazy");
+    const QByteArray rootBytes = QFile::encodeName(root);
+    const Layout layouts[] = {
+        { "one link", { { "cfg/f", "../dot/f" } }, "dot/f" },
+        { "two links, relative", { { "cfg/f", "../dot/f" }, { "dot/f", "../store/f.real" } }, "store/f.real" },
+        { "two links, absolute", { { "cfg/f", "@/dot/f" }, { "dot/f", "@/store/f.real" } }, "store/f.real" },
+        { "three links through a linked folder",
+            { { "cfg/f", "../dot/f" }, { "dot/f", "via/f" }, { "dot/via", "../store" }, { "store/f", "f.real" } },
+            "store/f.real" },
+        { "a link to a file not there yet", { { "cfg/f", "../dot/f" }, { "dot/f", "../store/new" } }, "store/new", false },
+    };
+    const QByteArray registry = qgetenv("KVELOR_REGISTRY");
+    for (const Writer& w : Writers) {
+        for (const Layout& l : layouts) {
+            // The settings store reads its file first and refuses to replace one it cannot read.
+            if (!l.realThere && std::string(w.name) == "registry")
+                continue;
+            SCOPED_TRACE(std::string(w.name) + ", " + l.what);
+            QDir(root).removeRecursively();
+            for (const char* folder : { "cfg", "dot", "store" })
+                ASSERT_TRUE(QDir().mkpath(root + QLatin1Char('/') + QLatin1String(folder)));
+            const QString real = root + QLatin1Char('/') + QLatin1String(l.real);
+            if (l.realThere)
+                w.write(real, 12); // a file the writer reads back, where it does
+            for (const Link& link : l.links) {
+                const QByteArray target = QByteArray(link.target).replace("@", rootBytes);
+                ASSERT_EQ(::symlink(target.constData(), (rootBytes + '/' + link.name).constData()), 0) << link.name;
+            }
+            const QString path = root + QLatin1Char('/') + QLatin1String(l.links.front().name);
+            try {
+                w.write(path, 1280);
+            } catch (const KvelorError& e) {
+                ADD_FAILURE() << e.text().toStdString();
+            }
+            EXPECT_GT(writtenBytes(real).size(), 1000);
+            for (const Link& link : l.links) {
+                const QFileInfo f(root + QLatin1Char('/') + QLatin1String(link.name));
+                EXPECT_TRUE(f.isSymLink()) << link.name;
+                char held[PATH_MAX] = {};
+                EXPECT_GT(::readlink(QFile::encodeName(f.filePath()).constData(), held, sizeof held - 1), 0);
+                EXPECT_EQ(QByteArray(held), QByteArray(link.target).replace("@", rootBytes)) << link.name;
+            }
+            EXPECT_EQ(hiddenFiles(root), QStringList());
+        }
+    }
+    qputenv("KVELOR_REGISTRY", registry);
+}
+
+// A write killed before its rename leaves its temporary file; the next write of that file removes
+// it, and only it: other names, things that are no regular file and a live writer's file stay.
+TEST(AtomicFile, TheNextWriteRemovesTheTemporaryFileAKilledWriteLeft)
+{
+    const QDir home(TestHome());
+    const QString path = home.filePath(QStringLiteral("nastaveni.ini"));
+    WriteFileAtomically(path, "old");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        AtomicFile f(path);
+        f.writeAll("half");
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList left = home.entryList({ QStringLiteral(".nastaveni.*.ini") }, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+
+    const QString hex(16, QLatin1Char('a'));
+    const QStringList others = { QStringLiteral(".jine.%1.ini").arg(hex), QStringLiteral(".nastaveni.%1.txt").arg(hex),
+        QStringLiteral(".nastaveni.%1.ini").arg(hex.left(15)), QStringLiteral(".nastaveni.%1.ini.bak").arg(hex) };
+    for (const QString& name : others)
+        WriteFileAtomically(home.filePath(name), "user's");
+    const QString folder = home.filePath(QStringLiteral(".nastaveni.%1.ini").arg(QString(16, QLatin1Char('b'))));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/uvnitr")));
+    const QString link = home.filePath(QStringLiteral(".nastaveni.%1.ini").arg(QString(16, QLatin1Char('c'))));
+    ASSERT_TRUE(QFile::link(home.filePath(others[0]), link));
+    {
+        AtomicFile live(path); // another write of the same file, still going on
+        live.writeAll("second");
+        WriteFileAtomically(path, "new");
+        EXPECT_EQ(writtenBytes(path), "new");
+        live.commit();
+    }
+    EXPECT_EQ(writtenBytes(path), "second");
+    EXPECT_FALSE(home.exists(left[0]));
+    for (const QString& name : others)
+        EXPECT_EQ(writtenBytes(home.filePath(name)), "user's") << name.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/uvnitr")).isDir());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 } // namespace
