@@ -28,6 +28,8 @@ inline const QString Ze40BetTableFile = QStringLiteral("ZSazka.db");
 inline const QString Ze40PlayerTableFile = QStringLiteral("ZHraci.db");
 inline const QString Ze40SystemTableFile = QStringLiteral("ZRoz.db");
 inline const QString OldBetTableFile = QStringLiteral("OldSazka.db");
+/// The Šťastných 10 bet table a conversion builds; named BetTableFile only once whole.
+inline const QString NewBetTableFile = QStringLiteral("NewSazka.db");
 inline const QString PlayerTableFile = QStringLiteral("Hraci.db");
 inline const QString PrizeTableFile = QStringLiteral("Tabulka.db");
 inline const QString SystemTableFile = QStringLiteral("Roz.db");

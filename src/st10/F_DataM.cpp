@@ -21,6 +21,9 @@
 namespace
 {
 
+const QString ConversionLeftText
+    = QStringLiteral("sázky nedokončeného převodu zůstaly v souboru OldSazka.db a nelze je vrátit pod jméno Sazka.db");
+
 // The whole price of an old bet: its stake per draw day and repetition (the Šance price s included
 // when Sance is bought) times repetitions and draw days. Throws when the stake is not a number.
 qint64 oldBetCost(const QString& stake, const QString& sance, int repeat, int days, int s)
@@ -34,11 +37,10 @@ qint64 oldBetCost(const QString& stake, const QString& sance, int repeat, int da
     return ((price - s) * repeat + s) * days;
 }
 
-// Whether the table at path opens, whether it has the field VyhraSance and how many rows it holds.
+// Whether the table at path opens as a bet table, and whether it has the field VyhraSance.
 struct BetFileState {
-    bool opens = false;
+    bool bets = false;
     bool sanceWinField = false;
-    int rows = 0;
 };
 BetFileState betFileState(const QString& path)
 {
@@ -47,31 +49,31 @@ BetFileState betFileState(const QString& path)
         TTable t;
         t.SetTableName(path);
         t.Open();
+        state.bets = HasLayoutFields(t, St10BetTableLayout());
         state.sanceWinField = t.FindField(QStringLiteral("VyhraSance")) != nullptr;
-        state.rows = t.RecordCount();
-        state.opens = true;
     } catch (const std::exception&) {
     }
     return state;
 }
 
-// A conversion killed before it ended leaves the bets in "OldSazka.db" and either no "Sazka.db" or
-// a new, empty one: the bets go back under their name, to be converted again. Anything else beside
-// an "OldSazka.db" is left as it is.
-void recoverKilledConversion(const QString& betPath, const QString& oldPath)
+// The conversion builds the new table under another name and gives it the bet table's name only
+// once whole, so a "Sazka.db" of the new layout means the conversion ended: an "OldSazka.db"
+// beside it is the old table it did not get to remove, and goes. Without a "Sazka.db" the
+// conversion was killed before that: what it built goes, and the bets go back under their name,
+// to be converted again. An "OldSazka.db" beside a table of the old layout is left as it is.
+// Returns "" or, when the bets cannot go back, why (no new table may then take their name).
+QString recoverKilledConversion(const QString& betPath, const QString& oldPath, const QString& newPath)
 {
+    if (TableExists(newPath))
+        DeleteTable(newPath); // one that stays is refused by the next conversion's creation
     if (!TableExists(oldPath))
-        return;
-    if (!TableExists(betPath)) {
-        RenameTable(oldPath, betPath);
-        return;
-    }
-    const BetFileState bets = betFileState(betPath);
-    if (!bets.opens || !bets.sanceWinField || bets.rows != 0)
-        return;
+        return {};
+    if (!TableExists(betPath))
+        return RenameTable(oldPath, betPath) ? QString() : ConversionLeftText;
     const BetFileState old = betFileState(oldPath);
-    if (old.opens && !old.sanceWinField && old.rows > 0)
-        ReplaceTable(oldPath, betPath);
+    if (betFileState(betPath).sanceWinField && old.bets && !old.sanceWinField)
+        DeleteTable(oldPath);
+    return {};
 }
 
 } // namespace
@@ -145,7 +147,9 @@ QString TDataM::OpenBetTable()
     Sazky.Close();
     const QString path = ProgramFile(BetTableFile);
     HasSanceWinField = false;
-    recoverKilledConversion(path, ProgramFile(OldBetTableFile));
+    if (const QString left = recoverKilledConversion(path, ProgramFile(OldBetTableFile), ProgramFile(NewBetTableFile));
+        !left.isEmpty())
+        return left;
     if (!TableExists(path)) {
         // A new table has the field from the start.
         HasSanceWinField = CreateBetTable();
@@ -196,12 +200,12 @@ void TDataM::CompleteWorkFields()
     }
 }
 
-bool TDataM::CreateBetTable()
+bool TDataM::CreateBetTable(const QString& file)
 {
     const TableLayout& layout = St10BetTableLayout();
     try {
         Sazky.Close();
-        const QString path = ProgramFile(BetTableFile);
+        const QString path = ProgramFile(file);
         CreateTableFile(path, layout);
         Sazky.SetTableName(path);
         Sazky.Open();
@@ -213,11 +217,11 @@ bool TDataM::CreateBetTable()
     }
 }
 
-// The old table is renamed to "OldSazka.db", a new one is created and filled from it in one
-// transaction; only a fully converted and committed table lets the old file go. Any failure puts
-// the old file back; when even that fails the old file is kept and the user is told, so the bets
-// are never lost. A stale "OldSazka.db" (perhaps the only copy of an earlier conversion's bets)
-// stops the conversion and is left alone.
+// The old table is renamed to "OldSazka.db"; a new one is created as "NewSazka.db", filled from it
+// in one transaction and, once committed, renamed to "Sazka.db"; only then does the old file go.
+// Any failure puts the old file back; when even that fails the old file is kept and the user is
+// told, so the bets are never lost. A stale "OldSazka.db" (perhaps the only copy of an earlier
+// conversion's bets) stops the conversion and is left alone.
 QString TDataM::UpgradeBetTable()
 {
     SetScreenCursor(crHourGlass);
@@ -226,9 +230,10 @@ QString TDataM::UpgradeBetTable()
     HasSanceWinField = false;
     const QString betPath = ProgramFile(BetTableFile);
     const QString oldPath = ProgramFile(OldBetTableFile);
+    const QString newPath = ProgramFile(NewBetTableFile);
     bool converted = false;
     if (!TableExists(oldPath) && RenameTable(betPath, oldPath)) {
-        bool failed = !CreateBetTable();
+        bool failed = !CreateBetTable(NewBetTableFile);
         if (!failed) {
             try {
                 Pom.Close();
@@ -277,12 +282,13 @@ QString TDataM::UpgradeBetTable()
         }
         Sazky.Close();
         RestoreScratchTable();
-        if (failed || !TableExists(betPath)) {
-            if (!ReplaceTable(oldPath, betPath))
-                MessageDlg(UpgradeRestoreFailedText, MsgType::Error, mbOK);
-        } else {
+        if (!failed && RenameTable(newPath, betPath)) {
             converted = true;
             HasSanceWinField = true;
+        } else {
+            DeleteTable(newPath);
+            if (!RenameTable(oldPath, betPath))
+                MessageDlg(UpgradeRestoreFailedText, MsgType::Error, mbOK);
         }
     }
     if (converted)

@@ -59,8 +59,9 @@ public:
     /// The base's tables with the prize table, in the order of the Šťastných 10 start.
     std::vector<StartTable> StartTables() override;
 
-    /// Creates "Sazka.db" and opens it as Sazky; a failure shows its message. True on success.
-    bool CreateBetTable();
+    /// Creates the bet table file ("Sazka.db" unless named) and opens it as Sazky; a failure shows
+    /// its message. True on success.
+    bool CreateBetTable(const QString& file = BetTableFile);
     /// Converts a bet table of the older layout in place (see the .cpp for the safety rules).
     /// Returns the table layer's error when the bet table does not open afterwards, "" otherwise.
     QString UpgradeBetTable();

@@ -305,8 +305,8 @@ StatOutcome ComputeQuadruples(Progress& progress, bool withNeverDrawn)
     for (int pass = 0; pass < passes; ++pass) {
         progress.processMessages();
         if (progress.stopRequested() && MessageDlg(InterruptQuestion, MsgType::Confirmation, mbYesNo) == mrYes) {
-            QFile::remove(ProgramFile(QuadrupleStatsFile));
-            QFile::remove(ProgramFile(QuadrupleClassesFile));
+            RemoveOwnFile(ProgramFile(QuadrupleStatsFile));
+            RemoveOwnFile(ProgramFile(QuadrupleClassesFile));
             return StatOutcome::Interrupted;
         }
         progress.setActivity(QuadruplesText);
@@ -351,7 +351,7 @@ StatOutcome ComputeAreaOccurrence(int size, Progress& progress)
         if (old)
             zoneSlots = *old;
         else
-            QFile::remove(path); // unreadable or of another layout: written anew below
+            RemoveOwnFile(path); // unreadable or of another layout: written anew below
     }
     MergeZoneRecords(zoneSlots, zones);
     WriteFileAtomically(path, EncodeZoneSlots(zoneSlots));

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -275,8 +276,9 @@ void TGlobal::CheckBox4MouseDown()
     const qint64 kb = static_cast<qint64>(static_cast<double>(info.size()) * 0.001);
     const QString text = QStringLiteral("Data čtveřic zabírají %1 Kb. Opravdu je smazat?").arg(kb);
     if (MessageDlg(text, MsgType::Warning, mbNo | mbOK) == mrOk) {
-        QFile::remove(path);
-        QFile::remove(ProgramFile(QuadrupleClassesFile));
+        if (const QString cause = RemoveOwnFile(path); !cause.isEmpty())
+            MessageDlg(FileNotRemovedText.arg(QDir::toNativeSeparators(path), cause), MsgType::Error, mbOK);
+        RemoveOwnFile(ProgramFile(QuadrupleClassesFile));
     }
 }
 

@@ -385,7 +385,7 @@ bool TST10::InitGame()
     SetScreenCursor(crHourGlass);
     DataTab->Marks = { 0, 0, 0 };
     DataState = 5;
-    QFile::remove(ProgramFile(LegacyIniFile));
+    RemoveOwnFile(ProgramFile(LegacyIniFile)); // anything else there is no file of ours
 
     CentreOnLauncher();
 

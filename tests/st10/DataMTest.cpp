@@ -268,11 +268,11 @@ TEST_F(DataMTest, FailedConversionPutsTheOldTableBack)
 TEST_F(DataMTest, ConversionWhoseRestoreFailsKeepsTheOldFileAndTellsTheUser)
 {
     createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 } }, FieldType::Long);
-    // Something else holds the new table open, so it cannot be removed when the conversion fails.
+    // Something else holds the old table open, so it cannot be put back when the conversion fails.
     TTable holder;
     QObject::connect(&dm->DSazky, &TDataSource::DataChange, [&] {
         if (!holder.Active() && dm->Sazky.Active() && dm->Sazky.FindField("VyhraSance")) {
-            holder.SetTableName(ProgramFile("Sazka.db"));
+            holder.SetTableName(ProgramFile("OldSazka.db"));
             holder.Open();
         }
     });
@@ -288,44 +288,93 @@ TEST_F(DataMTest, ConversionWhoseRestoreFailsKeepsTheOldFileAndTellsTheUser)
     EXPECT_EQ(old.RecordCount(), 1);
 }
 
-// A conversion killed before it ended leaves the bets in "OldSazka.db" beside no "Sazka.db" or a
-// new, empty one: the next opening converts them again. A converted table with bets of its own
-// keeps them, and the old file stays beside it.
+// The conversion builds the new table as "NewSazka.db" and names it "Sazka.db" once whole. Killed
+// before that, it leaves the bets in "OldSazka.db" beside no "Sazka.db": the next opening converts
+// them again, whatever it had built. Killed after that, it leaves "OldSazka.db" beside the
+// converted table, which keeps what it holds by then (bets of its own, or none when the user
+// deleted them): the old file goes.
 TEST_F(DataMTest, BetsLeftByAKilledConversionAreConvertedAtTheNextOpening)
 {
     struct Case {
         const char* left;
-        bool newTable;
+        const char* converted; // the file of the new layout the conversion left, if any
         bool betOfItsOwn;
         int rows;
-        bool oldStays;
     };
-    for (const Case& c : { Case { "killed after the rename", false, false, 2, false },
-             Case { "killed while converting", true, false, 2, false },
-             Case { "converted, with a bet of its own", true, true, 1, true } }) {
+    for (const Case& c : { Case { "killed after the rename", nullptr, false, 2 },
+             Case { "killed while converting", "NewSazka.db", false, 2 },
+             Case { "killed before the converted table took its name", "NewSazka.db", true, 2 },
+             Case { "converted, with a bet of its own", "Sazka.db", true, 1 },
+             Case { "converted, every bet deleted since", "Sazka.db", false, 0 } }) {
         SCOPED_TRACE(c.left);
         dm->Sazky.Close();
-        QFile::remove(ProgramFile("OldSazka.db"));
-        QFile::remove(ProgramFile("Sazka.db"));
+        for (const char* name : { "OldSazka.db", "NewSazka.db", "Sazka.db" })
+            QFile::remove(ProgramFile(name));
         createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 }, { "Adam", 2, "H 30", "N", 2, 3 } });
         ASSERT_TRUE(QFile::rename(ProgramFile("Sazka.db"), ProgramFile("OldSazka.db")));
-        if (c.newTable)
-            CreateTableFile(ProgramFile("Sazka.db"), St10BetTableLayout());
+        if (c.converted)
+            CreateTableFile(ProgramFile(c.converted), St10BetTableLayout());
         if (c.betOfItsOwn) {
             TTable t;
-            t.SetTableName(ProgramFile("Sazka.db"));
+            t.SetTableName(ProgramFile(c.converted));
             t.Open();
             t.Append();
             t.FieldByName("Jmeno").SetAsString("Cyril");
             t.FieldByName("Cislo").SetAsInteger(1);
             t.Post();
         }
-        dm->OpenBetTable();
+        EXPECT_EQ(dm->OpenBetTable(), "");
         EXPECT_TRUE(dm->HasSanceWinField);
         ASSERT_TRUE(dm->Sazky.Active());
         EXPECT_EQ(dm->Sazky.RecordCount(), c.rows);
-        EXPECT_EQ(QFileInfo::exists(ProgramFile("OldSazka.db")), c.oldStays);
+        EXPECT_FALSE(QFileInfo::exists(ProgramFile("OldSazka.db")));
+        EXPECT_FALSE(QFileInfo::exists(ProgramFile("NewSazka.db")));
     }
+}
+
+// A conversion killed after the converted table took its name and before the old file went; the
+// user then deletes every bet. They stay deleted at the next start.
+TEST_F(DataMTest, BetsDeletedAfterAKilledConversionStayDeleted)
+{
+    createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 }, { "Adam", 2, "H 30", "N", 2, 3 } });
+    const QByteArray old = ReadWholeFile(ProgramFile("Sazka.db"));
+    EXPECT_EQ(dm->OpenBetTable(), "");
+    dm->Sazky.Close();
+    WriteFileAtomically(ProgramFile("OldSazka.db"), old); // what the kill left
+
+    EXPECT_EQ(dm->OpenBetTable(), "");
+    ASSERT_EQ(dm->Sazky.RecordCount(), 2);
+    while (!dm->Sazky.IsEmpty()) {
+        dm->Sazky.First();
+        dm->Sazky.Delete();
+    }
+    dm = std::make_unique<TDataM>();
+    DataM = dm.get();
+    EXPECT_EQ(dm->OpenBetTable(), "");
+    ASSERT_TRUE(dm->Sazky.Active());
+    EXPECT_EQ(dm->Sazky.RecordCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(ProgramFile("OldSazka.db")));
+}
+
+// Bets of a killed conversion that cannot go back under their name (something holds the old
+// file) end the opening with the cause: no new, empty bet table takes the name meanwhile, which
+// would make the old file a leftover.
+TEST_F(DataMTest, BetsOfAKilledConversionThatCannotGoBackStopTheOpening)
+{
+    createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 } });
+    ASSERT_TRUE(QFile::rename(ProgramFile("Sazka.db"), ProgramFile("OldSazka.db")));
+    {
+        TTable holder;
+        holder.SetTableName(ProgramFile("OldSazka.db"));
+        holder.Open();
+        EXPECT_FALSE(dm->OpenBetTable().isEmpty());
+        EXPECT_FALSE(dm->Sazky.Active());
+        EXPECT_FALSE(QFileInfo::exists(ProgramFile("Sazka.db")));
+    }
+    EXPECT_EQ(dm->OpenBetTable(), "");
+    ASSERT_TRUE(dm->Sazky.Active());
+    EXPECT_EQ(dm->Sazky.RecordCount(), 1);
+    EXPECT_TRUE(dm->HasSanceWinField);
 }
 
 // A bet table of the layout before the booked days were kept gets both work fields when the game
