@@ -4,6 +4,7 @@
 #include "common/Games.h"
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Table.h"
 
@@ -148,7 +149,7 @@ bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& field
             .replace(QFileInfo(part).fileName(), QFileInfo(path).fileName());
     };
     if (!createExport(scratch, part, fields, [&](const QString& cause) { return createFailed(usersName(cause)); })) {
-        QFile::remove(part);
+        RemoveOwnFile(part);
         return false;
     }
     try {
@@ -163,7 +164,7 @@ bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& field
             scratch.Close();
         } catch (...) {
         }
-        QFile::remove(part);
+        RemoveOwnFile(part);
         SetScreenCursor(crDefault);
         MessageDlg(writeFailed(usersName(ErrorText(e))), MsgType::Error, mbOK);
         return false;

@@ -7,7 +7,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -72,7 +71,7 @@ bool DeleteMismatchedDrawCache(const QString& path, int recordSize, int expected
         return false;
     if (info.size() / recordSize == expectedCount)
         return false;
-    return QFile::remove(path);
+    return RemoveOwnFile(path).isEmpty(); // a link stays: the rebuild writes through it
 }
 
 DrawList ReadDrawTable(TTable& data, GameId game)

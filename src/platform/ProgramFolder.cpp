@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 QString ProgramFolder()
 {
     QString dir = qEnvironmentVariable("KVELOR_HOME");
@@ -83,6 +87,25 @@ void WriteFileAtomically(const QString& path, const QByteArray& data)
     AtomicFile f(path);
     f.writeAll(data);
     f.commit();
+}
+
+QString RemoveOwnFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT ? QString() : SystemErrorText(errno);
+    if (S_ISDIR(st.st_mode))
+        return SystemErrorText(EISDIR);
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("na místě souboru je symbolický odkaz");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return QStringLiteral("na místě souboru je zařízení");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("na místě souboru je zvláštní soubor");
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        return SystemErrorText(errno);
+    return {};
 }
 
 QByteArray ReadWholeFile(const QString& path)

@@ -53,8 +53,6 @@
 namespace
 {
 const QString LegacyIniFile = QStringLiteral("Kvelor.ini");
-const QString CacheUnreadableText
-    = QStringLiteral("Soubor DataS.dat nelze přečíst ani odstranit, je poškozen nebo jej používá jiný program !!!");
 constexpr int MainHelpContext = 200;
 // Wider than the original 639: our type is wider, and the clipboard tab's two columns of groups beside
 // its grid need the room.
@@ -134,7 +132,7 @@ bool TSportka::InitGame()
     };
     DataTab->Marks = { 0, 0, 0 };
     DataState = 5;
-    QFile::remove(ProgramFile(LegacyIniFile));
+    RemoveOwnFile(ProgramFile(LegacyIniFile)); // anything else there is no file of ours
 
     CentreOnLauncher();
 
@@ -145,8 +143,8 @@ bool TSportka::InitGame()
     LoadSettings(Settings);
     Ukldatinevherndatumy1->setChecked(Settings->UkazPrehled != 0);
     // A cache that cannot be read is removed and rebuilt later; one that cannot even be removed ends the start.
-    if (!CheckGameDrawCacheAtStart(GameId::Sportka))
-        return fail(CacheUnreadableText);
+    if (const QString left = CheckGameDrawCacheAtStart(GameId::Sportka); !left.isEmpty())
+        return fail(left);
     ApplyMarkColours();
     SelectedPlayer = Settings->KdoS;
     BetDateFilter = Settings->FilS;

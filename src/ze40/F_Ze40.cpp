@@ -2,6 +2,7 @@
 
 #include "platform/Cursor.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
 #include "platform/Table.h"
 #include "shell/dialogs/WindowRun.h"
 #include "shell/game/DrawCacheBuild.h"
@@ -10,7 +11,6 @@
 #include "ze40/F_DataZ.h"
 #include "ze40/F_Edit40.h"
 
-#include <QFile>
 #include <QMenuBar>
 #include <QTabWidget>
 
@@ -79,15 +79,17 @@ bool TZe40::InitGame()
     SetScreenCursor(crHourGlass);
     DataTab->Marks = { 0, 0, 0 };
     DataState = 5;
-    QFile::remove(ProgramFile(LegacyIniFileZ));
+    RemoveOwnFile(ProgramFile(LegacyIniFileZ)); // anything else there is no file of ours
     CentreOnLauncher();
     if (!OpenStartDrawTable(GameId::Ze40, *DataZ, *DataTab))
         return EndFailedStart();
 
     Settings = new TSInit;
     LoadSettings(Settings);
-    // A cache that cannot be read is removed and marked stale: the next reader rebuilds it.
-    CheckGameDrawCacheAtStart(GameId::Ze40);
+    // A cache that cannot be read is removed and marked stale: the next reader rebuilds it. What
+    // cannot be removed is told, and the start goes on.
+    if (const QString left = CheckGameDrawCacheAtStart(GameId::Ze40); !left.isEmpty())
+        MessageDlg(left, MsgType::Warning, mbOK);
     ApplyMarkColours();
     SelectedPlayer = Settings->KdoZ;
     BetDateFilter = Settings->FilZ;

@@ -3,10 +3,14 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 namespace
 {
@@ -44,6 +48,49 @@ TEST(ProgramFolder, RelativeFolderVariablesKeepPointingWhereTheProgramStarted)
         EXPECT_EQ(ProgramFolder(), folder);
         EXPECT_EQ(RegistryFile(), c.wantRegistry);
         EXPECT_FALSE(QDir(folder).exists(QFileInfo(folder).fileName())) << "no folder nested in the program folder";
+    }
+}
+
+// Only a regular file goes; whatever else stands at the name stays, with what it is in Czech. A
+// link is neither followed nor removed, so the file it names stays too.
+TEST(ProgramFolder, RemoveOwnFileRemovesOnlyARegularFile)
+{
+    const QDir home(TestHome());
+    const QString target = home.filePath(QStringLiteral("cil.txt"));
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+        const char* cause; // "" when the name is gone afterwards
+    };
+    const Case cases[] = {
+        { "nothing", [](const QString&) {}, "" },
+        { "a regular file", [](const QString& p) { WriteFileAtomically(p, "x"); }, "" },
+        { "a folder with a file in it",
+            [](const QString& p) {
+                QDir().mkpath(p);
+                WriteFileAtomically(p + QStringLiteral("/uvnitr.txt"), "x");
+            },
+            "na místě souboru je složka" },
+        { "a link to a file", [&](const QString& p) { QFile::link(target, p); }, "na místě souboru je symbolický odkaz" },
+        { "a link to nothing", [&](const QString& p) { QFile::link(target + QStringLiteral(".neni"), p); },
+            "na místě souboru je symbolický odkaz" },
+        { "a pipe", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); },
+            "na místě souboru je zvláštní soubor" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileAtomically(target, "cíl");
+        const QString path = home.filePath(QStringLiteral("Data.dat"));
+        c.make(path);
+        const bool there = QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+        EXPECT_EQ(RemoveOwnFile(path), QString::fromUtf8(c.cause));
+        const bool stays = QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+        EXPECT_EQ(stays, there && *c.cause);
+        EXPECT_EQ(ReadWholeFile(target), "cíl");
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            EXPECT_TRUE(QDir(path).removeRecursively());
+        else
+            QFile::remove(path);
     }
 }
 

@@ -3,9 +3,10 @@
 #include "platform/Cp1250.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
 #include "shell/start/FileCopy.h"
 
-#include <QFile>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -124,7 +125,9 @@ void TChyba::Button2Click()
         != mrOk)
         return;
     const GameId g = OpenGame() == GameId::None ? GameId::St10 : OpenGame();
-    QFile::remove(ProgramFile(QString::fromUtf8(Game(g).dataCheckLog)));
+    const QString log = ProgramFile(QString::fromUtf8(Game(g).dataCheckLog));
+    if (const QString cause = RemoveOwnFile(log); !cause.isEmpty())
+        MessageDlg(FileNotRemovedText.arg(QDir::toNativeSeparators(log), cause), MsgType::Error, mbOK);
     reject();
 }
 

@@ -8,8 +8,6 @@
 #include "shell/game/PeriodFilter.h"
 #include "shell/start/SInit.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -18,6 +16,7 @@
 namespace
 {
 const QString PreparingText = QStringLiteral("příprava dat ...");
+const QString CacheLeftText = QStringLiteral("Soubor %1 nelze přečíst ani odstranit: %2 !!!");
 // Indexed by GameId, as the game tables are.
 std::array<int, std::size(OpenGameWindows)> rebuildsBegun {};
 } // namespace
@@ -117,17 +116,19 @@ void CheckGameDrawCache(GameId game)
             GameDrawCachePath(game), CacheLayout(game).recordSize, PeriodDrawCount(*Settings, game));
 }
 
-bool CheckGameDrawCacheAtStart(GameId game)
+QString CheckGameDrawCacheAtStart(GameId game)
 {
     const QFileInfo cache(GameDrawCachePath(game));
     if (cache.exists() && !(cache.isFile() && cache.isReadable())) {
         if (Settings)
             DrawCacheStale(*Settings, game) = 1;
-        if (!QFile::remove(cache.filePath()) && !QDir(cache.filePath()).removeRecursively())
-            return false;
+        // Only a file of ours goes: whatever else stands at the name is the user's.
+        const QString cause = RemoveOwnFile(cache.filePath());
+        if (!cause.isEmpty())
+            return CacheLeftText.arg(cache.fileName(), cause);
     }
     CheckGameDrawCache(game);
-    return true;
+    return {};
 }
 
 void StorePeriodSumFigures(GameId game, const DrawList& draws)

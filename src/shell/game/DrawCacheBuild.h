@@ -30,10 +30,11 @@ bool DrawTableHoldsDraws(const TTable& data);
 /// Deletes the game's cache when its size in whole records differs from the stored draw count.
 void CheckGameDrawCache(GameId game);
 
-/// The start's check of the game's cache: one that cannot be read (no readable file) is removed
-/// and marked stale; otherwise one of another size than the stored draw count is deleted. False
-/// when an unreadable cache cannot even be removed.
-bool CheckGameDrawCacheAtStart(GameId game);
+/// The start's check of the game's cache: one that cannot be read (no readable file) is marked
+/// stale and removed when it is a regular file; otherwise one of another size than the stored draw
+/// count is deleted. Returns "" or, when something that cannot be read stays at the cache's name (a
+/// folder, a link to one, a device, a file that cannot be removed), the message naming the cause.
+QString CheckGameDrawCacheAtStart(GameId game);
 
 /// Stores the period's sum figures and even:odd splits of draws in the settings (PrumS, Max, Min,
 /// Pomer; Sportka and 5 ze 40 share these values).

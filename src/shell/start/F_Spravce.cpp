@@ -365,7 +365,7 @@ void TSpravce::DeleteSelectedFiles()
         if (!e || RxCheckListBox1->item(i)->checkState() != Qt::Checked || !e->deletable || isProgramItself(*e))
             continue;
         const QString path = ProgramFile(e->name);
-        if (QFileInfo(path).isFile() && QFile::remove(path))
+        if (QFileInfo(path).isFile() && RemoveOwnFile(path).isEmpty())
             ++deleted;
     }
     MessageDlg(DeleteReportText(deleted, ticked), MsgType::Information, mbOK);

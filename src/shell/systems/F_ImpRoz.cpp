@@ -106,8 +106,8 @@ TImpRoz::~TImpRoz()
 void TImpRoz::done(int r)
 {
     // The work table of older versions is removed, and the program folder is current again.
-    QFile::remove(ProgramFile(QStringLiteral("ExpRoz.db")));
-    QFile::remove(ProgramFile(QStringLiteral("ExpRoz.mb")));
+    RemoveOwnFile(ProgramFile(QStringLiteral("ExpRoz.db")));
+    RemoveOwnFile(ProgramFile(QStringLiteral("ExpRoz.mb")));
     QDir::setCurrent(ProgramFolder());
     GameDialog::done(r);
 }
@@ -166,7 +166,8 @@ void TImpRoz::DeleteChosenFile()
             MsgType::Confirmation, mbYesNo)
         != mrYes)
         return;
-    QFile::remove(file);
+    if (const QString cause = RemoveOwnFile(file); !cause.isEmpty())
+        MessageDlg(FileNotRemovedText.arg(QDir::toNativeSeparators(file), cause), MsgType::Error, mbOK);
     FileListBox1->Update();
     FileListBox1Change();
 }
