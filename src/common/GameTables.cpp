@@ -16,7 +16,8 @@ namespace
 // shares (saved number sets, print buffers, the scratch table) are written on their own.
 const bool tableGroupsSet = [] {
     const std::pair<GameId, std::vector<QString>> groups[] = {
-        { GameId::St10, { BetTableFile, PlayerTableFile, PrizeTableFile, SystemTableFile, OldBetTableFile, NewBetTableFile } },
+        { GameId::St10,
+            { BetTableFile, PlayerTableFile, PrizeTableFile, SystemTableFile, OldBetTableFile, NewBetTableFile } },
         { GameId::Sportka, { SportkaBetTableFile, SportkaPlayerTableFile, SportkaSystemTableFile } },
         { GameId::Ze40, { Ze40BetTableFile, Ze40PlayerTableFile, Ze40SystemTableFile } },
     };

@@ -147,7 +147,8 @@ TEST(AtomicFile, AWriteThroughLinksKeepsEveryLinkAndReplacesTheRealFile)
         { "three links through a linked folder",
             { { "cfg/f", "../dot/f" }, { "dot/f", "via/f" }, { "dot/via", "../store" }, { "store/f", "f.real" } },
             "store/f.real" },
-        { "a link to a file not there yet", { { "cfg/f", "../dot/f" }, { "dot/f", "../store/new" } }, "store/new", false },
+        { "a link to a file not there yet", { { "cfg/f", "../dot/f" }, { "dot/f", "../store/new" } }, "store/new",
+            false },
     };
     const QByteArray registry = qgetenv("KVELOR_REGISTRY");
     for (const Writer& w : Writers) {

@@ -71,7 +71,8 @@ TEST(ProgramFolder, RemoveOwnFileRemovesOnlyARegularFile)
                 WriteFileAtomically(p + QStringLiteral("/uvnitr.txt"), "x");
             },
             "na místě souboru je složka" },
-        { "a link to a file", [&](const QString& p) { QFile::link(target, p); }, "na místě souboru je symbolický odkaz" },
+        { "a link to a file", [&](const QString& p) { QFile::link(target, p); },
+            "na místě souboru je symbolický odkaz" },
         { "a link to nothing", [&](const QString& p) { QFile::link(target + QStringLiteral(".neni"), p); },
             "na místě souboru je symbolický odkaz" },
         { "a pipe", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); },

@@ -35,13 +35,15 @@ bool folderKept(const QString& path)
 const Taken Things[] = {
     { "a folder with a file in it", "na místě souboru je složka",
         [](const QString& path) {
-            return QDir().mkpath(path) && (WriteFileAtomically(path + QStringLiteral("/poznamky.txt"), Kept.toUtf8()), true);
+            return QDir().mkpath(path)
+                && (WriteFileAtomically(path + QStringLiteral("/poznamky.txt"), Kept.toUtf8()), true);
         },
         folderKept },
     { "a link to a folder", "na místě souboru je symbolický odkaz",
         [](const QString& path) {
             const QString folder = TestHome() + QStringLiteral("/moje");
-            return QDir().mkpath(folder) && (WriteFileAtomically(folder + QStringLiteral("/poznamky.txt"), Kept.toUtf8()), true)
+            return QDir().mkpath(folder)
+                && (WriteFileAtomically(folder + QStringLiteral("/poznamky.txt"), Kept.toUtf8()), true)
                 && QFile::link(folder, path);
         },
         [](const QString& path) { return QFileInfo(path).isSymLink() && folderKept(path); } },
