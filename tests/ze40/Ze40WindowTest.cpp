@@ -88,15 +88,17 @@ TEST_F(Ze40Window, ATableThatDoesNotOpenEndsTheStartWithAMessage)
     }
 }
 
-TEST_F(Ze40Window, AnUnreadableDrawCacheIsRemovedAndMarkedStale)
+// A folder where the cache file belongs cannot be read as one: the cache is marked stale, and the
+// folder, the user's, stays and is named.
+TEST_F(Ze40Window, AnUnreadableDrawCacheIsMarkedStaleAndAFolderThereKept)
 {
     CopyShippedFiles();
-    // A folder where the cache file belongs cannot be read as one.
     ASSERT_TRUE(QDir().mkpath(ProgramFile(DrawDataFileZ) + "/inner"));
     ASSERT_TRUE(Start());
-    EXPECT_FALSE(QFileInfo::exists(ProgramFile(DrawDataFileZ)));
+    EXPECT_TRUE(QFileInfo(ProgramFile(DrawDataFileZ) + "/inner").isDir());
     EXPECT_EQ(Settings->ZmenaZ, 1);
-    EXPECT_TRUE(Prompts().texts().isEmpty());
+    ASSERT_EQ(Prompts().texts().size(), 1);
+    EXPECT_TRUE(Prompts().texts()[0].contains(QStringLiteral("na místě souboru je složka")));
 }
 
 TEST_F(Ze40Window, TheStartKeepsOrDeletesACacheBySize)
