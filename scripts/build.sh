@@ -6,7 +6,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ "${1:-}" = "--test" ]; then
   shift
   dir="$root/build-test"
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DKVELOR_SANITIZE=ON -DKVELOR_BENCH=OFF)
+  # Line tables are all a sanitizer's report needs; full debug information makes the compile a
+  # fifth slower and the links of the test programs much slower.
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DKVELOR_SANITIZE=ON -DKVELOR_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1
+    -DCMAKE_C_FLAGS_DEBUG=-g1)
 else
   dir="$root/build"
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVELOR_SANITIZE=OFF)
