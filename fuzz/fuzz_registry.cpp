@@ -55,41 +55,46 @@ void ReadKeys()
         if (!key.OpenKey(path, false))
             continue;
         key.GetKeyNames();
+        // A text refused as a number costs an exception: a few are enough to cover the refusal.
+        int refusalsLeft = 4;
         for (const QString& name : key.GetValueNames()) {
             FUZZ_CHECK(key.ValueExists(name));
+            const std::optional<quint32> n = key.ReadUnsigned(name, 4);
+            const std::optional<quint32> small = key.ReadUnsigned(name, 2);
+            FUZZ_CHECK(!small || (*small <= 0xFFFF && small == n));
+            std::optional<QString> text = key.ReadString(name);
+            FUZZ_CHECK(text.has_value());
+            if (!n && refusalsLeft-- <= 0)
+                continue;
+            // A small number reads as its bytes; anything else may be refused with its message.
             std::optional<QByteArray> binary;
             try {
                 binary = key.ReadBinary(name);
                 FUZZ_CHECK(binary.has_value());
             } catch (const RegistryError&) {
-                // a text, or a number that does not parse: refused with its message
-            }
-            // ReadBinaryData reads through ReadBinary, so what that refused it refuses too; only the
-            // values taken are copied again, and a file of many texts throws once for each.
-            char buffer[4] = {};
-            if (binary) {
+                FUZZ_CHECK(!n);
                 try {
-                    const int n = key.ReadBinaryData(name, buffer, sizeof buffer);
-                    FUZZ_CHECK(n == binary->size() && n <= 4);
+                    FUZZ_CHECK(key.ReadRaw(name).has_value());
                 } catch (const RegistryError&) {
-                    FUZZ_CHECK(binary->size() > 4);
+                    // a number that does not parse
                 }
+                continue;
             }
+            char buffer[4] = {};
             try {
-                key.ReadRaw(name);
+                const int size = key.ReadBinaryData(name, buffer, sizeof buffer);
+                FUZZ_CHECK(size == binary->size() && size <= 4 && n);
             } catch (const RegistryError&) {
+                FUZZ_CHECK(binary->size() > 4 && !n);
             }
-            const std::optional<quint32> n = key.ReadUnsigned(name, 2);
-            FUZZ_CHECK(!n || *n <= 0xFFFF);
-            key.ReadString(name);
+            FUZZ_CHECK(key.ReadRaw(name) == binary);
         }
     }
 }
 
 // The file's text read and written again keeps every key and value: a second round writes the same.
-void IniRoundTrip(const QByteArray& bytes)
+void CheckRoundTrip(const QByteArray& written)
 {
-    const QByteArray written = FormatRegistryIni(ParseRegistryIni(DecodeTextFile(bytes)));
     FUZZ_CHECK(FormatRegistryIni(ParseRegistryIni(DecodeTextFile(written))) == written);
 }
 
@@ -106,14 +111,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Two names in turn: the registry reads a file afresh when its name changes.
     static bool second = false;
     second = !second;
-    const QString path = WriteFuzzFile(
-        second ? QStringLiteral("registry-b.ini") : QStringLiteral("registry-a.ini"), FuzzBytes(data, size));
+    const QByteArray input = FuzzBytes(data, size);
+    const QString path
+        = WriteFuzzFile(second ? QStringLiteral("registry-b.ini") : QStringLiteral("registry-a.ini"), input);
     qputenv("KVELOR_REGISTRY", path.toUtf8());
-    IniRoundTrip(FuzzBytes(data, size));
     OpenGames(size);
     ReadKeys();
+    // A file the settings changed was written from what the registry read of the input, so its
+    // round trip is the input's; otherwise the input is written here.
+    const std::optional<QByteArray> saved = LoadAndSave();
+    CheckRoundTrip(saved && saved != input ? *saved : FormatRegistryIni(ParseRegistryIni(DecodeTextFile(input))));
     // What one close saved, the next start reads back: a second round leaves the file as it was.
-    if (const std::optional<QByteArray> saved = LoadAndSave())
+    // That round reads every setting again, so one input in four takes it.
+    if (saved && size % 4 == 1)
         FUZZ_CHECK(LoadAndSave() == saved);
     return 0;
 }

@@ -277,14 +277,17 @@ void RegistryKey::write(const QString& name, RegistryValue value)
     if (path_.isEmpty())
         throw RegistryError(QStringLiteral("Klíč registru není otevřen"));
     // The same value again changes nothing, so the file keeps the text it was written as.
-    if (const RegistryValue* old = read(name); old && old->kind == value.kind && old->text == value.text
-        && old->bytes == value.bytes && old->negative == value.negative)
+    const RegistryValue* found = read(name);
+    if (found && found->kind == value.kind && found->text == value.text && found->bytes == value.bytes
+        && found->negative == value.negative)
         return;
+    const quint64 generation = Store::Held().generation();
     Store& s = StoreToChange();
     RegistryNode* n = node();
     if (!n)
         n = node_ = &s.create(path_);
-    if (RegistryValue* old = n->findValue(name)) {
+    // What was found stands unless the file was read again.
+    if (RegistryValue* old = s.generation() == generation ? const_cast<RegistryValue*>(found) : n->findValue(name)) {
         // An existing value keeps the spelling it was created with, as the registry does.
         value.name = old->name;
         *old = std::move(value);
@@ -309,7 +312,7 @@ bool RegistryKey::DeleteValue(const QString& name)
     const RegistryValue* v = n ? n->findValue(name) : nullptr;
     if (!v)
         return false;
-    std::erase_if(n->values, [v](const RegistryValue& x) { return &x == v; });
+    n->removeValue(v);
     s.changed();
     return true;
 }

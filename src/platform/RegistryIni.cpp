@@ -78,7 +78,10 @@ QString EscapedName(const QString& name, bool keyPart)
 
 QString UnescapedName(QStringView s)
 {
+    if (!s.contains(QLatin1Char('%')))
+        return s.toString();
     QString out;
+    out.reserve(s.size());
     auto hexAt = [&](qsizetype from, int digits) {
         int v = 0;
         for (int k = 0; k < digits; ++k) {
@@ -113,13 +116,18 @@ QString UnescapedName(QStringView s)
 // and double quotes around a text with ";" or "=" or spaces at an end.
 QString EscapedText(const QString& text, bool mayQuote)
 {
-    QString out;
     bool needsQuotes = false;
-    bool escapeNextIfHex = false;
+    bool plain = true;
     for (const QChar c : text) {
         const char16_t ch = c.unicode();
-        if (ch == ';' || ch == '=')
-            needsQuotes = true;
+        needsQuotes = needsQuotes || ch == ';' || ch == '=';
+        plain = plain && ch >= 0x20 && ch != '"' && ch != '\\';
+    }
+    // Most texts need no escape and share the text they are.
+    QString out = plain ? text : QString();
+    bool escapeNextIfHex = false;
+    for (const QChar c : plain ? QString() : text) {
+        const char16_t ch = c.unicode();
         if (escapeNextIfHex && HexValue(c) >= 0) {
             out += QStringLiteral("\\x") + QString::number(ch, 16);
             continue;
@@ -284,31 +292,59 @@ RegistryValue TypedValue(const QString& text)
     return v;
 }
 
-QString IntegerText(const RegistryValue& v)
+// Numbers are written straight into the file's text: a file holds hundreds.
+void AppendDecimal(QString& out, quint64 u, bool minus)
+{
+    char digits[21];
+    char* p = digits + sizeof digits;
+    do
+        *--p = char('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (minus)
+        *--p = '-';
+    out += QLatin1StringView(p, digits + sizeof digits - p);
+}
+
+void AppendIntegerText(QString& out, const RegistryValue& v)
 {
     quint64 u = 0;
     const int bits = int(v.bytes.size()) * 8;
     for (int i = 0; i < v.bytes.size(); ++i)
         u |= quint64(quint8(v.bytes[i])) << (8 * i);
-    QString number = QString::number(u);
-    if (v.negative && bits > 0 && (u >> (bits - 1)) & 1)
-        number = QString::number(bits == 64 ? qint64(u) : qint64(u) - (qint64(1) << bits));
-    return IntegerPrefix + QString::number(v.bytes.size()) + QLatin1Char(':') + number;
+    out += IntegerPrefix;
+    AppendDecimal(out, quint64(v.bytes.size()), false);
+    out += QLatin1Char(':');
+    if (v.negative && bits > 0 && (u >> (bits - 1)) & 1) {
+        // The two's complement of the stored bits, as a magnitude.
+        const quint64 magnitude = bits == 64 ? quint64(0) - u : (quint64(1) << bits) - u;
+        AppendDecimal(out, magnitude, true);
+    } else {
+        AppendDecimal(out, u, false);
+    }
 }
 
-QString ValueText(const RegistryValue& v)
+void AppendValueText(QString& out, const RegistryValue& v)
 {
     switch (v.kind) {
     case RegistryValue::Kind::Integer:
-        return IntegerText(v);
-    case RegistryValue::Kind::Binary:
-        return BinaryPrefix + QString::fromLatin1(v.bytes.toHex());
+        AppendIntegerText(out, v);
+        return;
+    case RegistryValue::Kind::Binary: {
+        static const char hex[] = "0123456789abcdef";
+        out += BinaryPrefix;
+        for (const char b : v.bytes) {
+            out += QLatin1Char(hex[quint8(b) >> 4]);
+            out += QLatin1Char(hex[quint8(b) & 0xF]);
+        }
+        return;
+    }
     case RegistryValue::Kind::Damaged:
-        return EscapedText(v.text, false);
+        out += EscapedText(v.text, false);
+        return;
     case RegistryValue::Kind::Text:
         break;
     }
-    return EscapedText(v.text, true);
+    out += EscapedText(v.text, true);
 }
 
 void AppendValues(QString& out, const RegistryNode& node)
@@ -316,7 +352,10 @@ void AppendValues(QString& out, const RegistryNode& node)
     for (const RegistryValue& v : node.values) {
         out += EscapedName(v.name, false);
         out += QLatin1Char('=');
-        out += v.written.isNull() ? ValueText(v) : v.written;
+        if (v.written.isNull())
+            AppendValueText(out, v);
+        else
+            out += v.written;
         out += QLatin1Char('\n');
     }
 }
@@ -369,10 +408,38 @@ bool SameRegistryName(const QString& a, const QString& b)
 
 RegistryValue* RegistryNode::findValue(const QString& valueName)
 {
-    for (RegistryValue& v : values)
-        if (SameRegistryName(v.name, valueName))
-            return &v;
+    if (values.empty())
+        return nullptr;
+    const auto insert = [this](quint32 hash, size_t place) {
+        const size_t mask = index_.size() - 1;
+        size_t i = hash & mask;
+        while (index_[i].place != 0)
+            i = (i + 1) & mask;
+        index_[i] = { hash, quint32(place + 1) };
+    };
+    if (values.size() * 2 > index_.size()) {
+        // Kept at most half full; grown by rebuilding.
+        size_t capacity = 16;
+        while (capacity < values.size() * 4)
+            capacity *= 2;
+        index_.assign(capacity, Slot {});
+        indexed_ = 0;
+    }
+    for (; indexed_ < values.size(); ++indexed_)
+        insert(quint32(FoldedNameHash(values[indexed_].name)), indexed_);
+    const quint32 hash = quint32(FoldedNameHash(valueName));
+    const size_t mask = index_.size() - 1;
+    for (size_t i = hash & mask; index_[i].place != 0; i = (i + 1) & mask)
+        if (index_[i].hash == hash && SameRegistryName(values[index_[i].place - 1].name, valueName))
+            return &values[index_[i].place - 1];
     return nullptr;
+}
+
+void RegistryNode::removeValue(const RegistryValue* value)
+{
+    std::erase_if(values, [value](const RegistryValue& v) { return &v == value; });
+    index_.clear(); // the places after it moved
+    indexed_ = 0;
 }
 
 const RegistryValue* RegistryNode::findValue(const QString& valueName) const
@@ -401,9 +468,6 @@ RegistryNode ParseRegistryIni(const QString& text)
 {
     RegistryNode root;
     RegistryNode* current = &root;
-    // The values of each key by their folded hash, so a name given twice is found without a
-    // look at every value.
-    QHash<const RegistryNode*, QMultiHash<size_t, qsizetype>> seen;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
@@ -433,17 +497,11 @@ RegistryNode ParseRegistryIni(const QString& text)
         value.written = value.kind == RegistryValue::Kind::Text && value.text == written ? value.text : written.toString();
         value.name = UnescapedName(line.left(eq).trimmed());
         // A name given twice keeps its first spelling and its last value.
-        QMultiHash<size_t, qsizetype>& places = seen[current];
-        const size_t hash = FoldedNameHash(value.name);
-        RegistryValue* old = nullptr;
-        for (auto it = places.constFind(hash); it != places.cend() && it.key() == hash && !old; ++it)
-            if (SameRegistryName(current->values[size_t(*it)].name, value.name))
-                old = &current->values[size_t(*it)];
+        RegistryValue* old = current->findValue(value.name);
         if (old) {
             value.name = old->name;
             *old = std::move(value);
         } else {
-            places.insert(hash, qsizetype(current->values.size()));
             current->values.push_back(std::move(value));
         }
     }

@@ -12,6 +12,7 @@
 // Names escape what INI cannot hold as "%XX" or "%UXXXX". A value read from the file is written
 // back in the words it stood in (a hand-written "b8:0102" keeps its zero) until it is changed.
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 
 #include <memory>
@@ -40,9 +41,22 @@ struct RegistryNode {
     /// The value or subkey of that name in any letter case; nullptr when there is none.
     RegistryValue* findValue(const QString& valueName);
     const RegistryValue* findValue(const QString& valueName) const;
+    /// Removes a value of this key; values are otherwise only appended to or changed in place.
+    void removeValue(const RegistryValue* value);
     RegistryNode* findKey(const QString& keyName) const;
     /// The subkey of that name, created with this spelling when missing.
     RegistryNode& key(const QString& keyName);
+
+private:
+    // The places of the values by the hash of their folded name (open addressing, one block), so
+    // a key of hundreds of values finds a name, or learns it is new, without a look at each;
+    // values appended since the last search are added at the next.
+    struct Slot {
+        quint32 hash = 0;
+        quint32 place = 0; // of the value, plus one; 0 when the slot is free
+    };
+    mutable std::vector<Slot> index_;
+    mutable size_t indexed_ = 0;
 };
 
 /// True when two key or value names are the same in any letter case.

@@ -49,6 +49,33 @@ TEST(Registry, ValueNamesKeepSpellingAndOrderAndKeysList)
     EXPECT_EQ(k.GetKeyNames(), QStringList({ QStringLiteral("Nastaveni") }));
 }
 
+// A key of many values, as a game's settings are, finds each in any letter case after values
+// were taken out of its middle and added again.
+TEST(Registry, AKeyOfManyValuesFindsEachAfterDeletions)
+{
+    RegistryKey k;
+    ASSERT_TRUE(k.CreateKey(QStringLiteral("Software\\Maker\\Program\\Many")));
+    const auto name = [](int i) { return QStringLiteral("Hodnota Č%1").arg(i); };
+    for (int i = 0; i < 100; ++i)
+        k.WriteInteger(name(i), i, 1);
+    for (int i = 0; i < 100; i += 7)
+        ASSERT_TRUE(k.DeleteValue(name(i).toUpper()));
+    k.WriteInteger(name(7), 107, 1);
+    for (int i = 0; i < 100; ++i) {
+        const std::optional<quint32> v = k.ReadUnsigned(name(i).toLower(), 1);
+        if (i == 7)
+            EXPECT_EQ(v, 107u);
+        else if (i % 7 == 0)
+            EXPECT_FALSE(v.has_value()) << i;
+        else
+            EXPECT_EQ(v, quint32(i)) << i;
+    }
+    const QStringList names = k.GetValueNames();
+    EXPECT_EQ(names.size(), 100 - 15 + 1);
+    EXPECT_EQ(names.back(), name(7)) << "a value written again after its deletion comes last";
+    ASSERT_TRUE(k.DeleteKey(QStringLiteral("Software\\Maker\\Program\\Many")));
+}
+
 namespace
 {
 
