@@ -307,33 +307,39 @@ public:
     TStatusBar* GameStatusBar() override { return nullptr; }
 };
 
-// The registry file as a game's close leaves it, with every game's key.
+// The registry file as a game's close leaves it, one file a game: the program's key and that
+// game's. Small seeds keep the inputs short; the target opens the other games' keys itself.
 void RegistrySeeds()
 {
-    SeedGame games[3];
-    for (int g = 1; g <= 3; ++g)
-        OpenGameWindows[g] = &games[g - 1];
-    {
-        TSInit s;
-        LoadSettings(&s);
-        s.D1 = QStringLiteral("01.01.2025");
-        s.D2 = QStringLiteral("11.01.2026");
-        s.Dni = 376;
-        s.Schranka = 5000;
-        s.Posledni = QStringLiteral("Standardní nastavení");
-        s.Od[3] = s.D1;
-        s.Do[3] = s.D2;
-        s.Pomer[2] = 7;
-        s.Panel = 2;
-    }
-    // A second close writes the markers of a game started before.
-    {
-        TSInit s;
-        LoadSettings(&s);
+    const QByteArray shared = qgetenv("KVELOR_REGISTRY");
+    SeedGame game;
+    for (int g = 1; g <= 3; ++g) {
+        qputenv("KVELOR_REGISTRY", shared + "-" + QByteArray::number(g));
+        for (int o = 1; o <= 3; ++o)
+            OpenGameWindows[o] = o == g ? &game : nullptr;
+        {
+            TSInit s;
+            LoadSettings(&s);
+            s.D1 = QStringLiteral("01.01.2025");
+            s.D2 = QStringLiteral("11.01.2026");
+            s.Dni = 376;
+            s.Schranka = 5000;
+            s.Posledni = QStringLiteral("Standardní nastavení");
+            s.Od[3] = s.D1;
+            s.Do[3] = s.D2;
+            s.Pomer[2] = 7;
+            s.Panel = 2;
+        }
+        // A second close writes the markers of a game started before.
+        {
+            TSInit s;
+            LoadSettings(&s);
+        }
+        SeedFile(QStringLiteral("registry"), QStringLiteral("registry-%1.ini").arg(g), RegistryFile());
     }
     for (int g = 1; g <= 3; ++g)
         OpenGameWindows[g] = nullptr;
-    SeedFile(QStringLiteral("registry"), QStringLiteral("registry.ini"), RegistryFile());
+    qputenv("KVELOR_REGISTRY", shared);
 }
 
 // The statistics of a history through the engine, as the Statistika tab reads them back.

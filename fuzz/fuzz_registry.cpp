@@ -117,13 +117,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qputenv("KVELOR_REGISTRY", path.toUtf8());
     OpenGames(size);
     ReadKeys();
-    // A file the settings changed was written from what the registry read of the input, so its
-    // round trip is the input's; otherwise the input is written here.
-    const std::optional<QByteArray> saved = LoadAndSave();
+    // The settings read and write hundreds of values whatever the input: half of the inputs take
+    // them (chosen by a bit of the size the game choice above does not use), and a quarter of those a
+    // second round. A file they changed was written from what the registry read of the input, so
+    // its round trip is the input's; otherwise the input is written here.
+    std::optional<QByteArray> saved;
+    if ((size >> 2) % 2 == 0)
+        saved = LoadAndSave();
     CheckRoundTrip(saved && saved != input ? *saved : FormatRegistryIni(ParseRegistryIni(DecodeTextFile(input))));
     // What one close saved, the next start reads back: a second round leaves the file as it was.
-    // That round reads every setting again, so one input in four takes it.
-    if (saved && size % 4 == 1)
+    if (saved && (size >> 3) % 4 == 0)
         FUZZ_CHECK(LoadAndSave() == saved);
     return 0;
 }
