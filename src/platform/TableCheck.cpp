@@ -224,7 +224,7 @@ public:
         const int rc = f_->pMethods->xLock(f_, SQLITE_LOCK_SHARED);
         if ((rc & 0xff) == SQLITE_BUSY) {
             release();
-            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
+            throw KvelorError(TableBusyText.arg(name));
         }
         locked_ = rc == SQLITE_OK;
     }
@@ -466,8 +466,9 @@ void checkSideFile(const QString& side, const QString& name)
         throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2 je odkaz na soubor, který neexistuje")
                               .arg(name, QFileInfo(side).fileName()));
     if (!S_ISREG(st.st_mode))
-        throw KvelorError(
-            QStringLiteral("Tabulku %1 nelze otevřít: %2 není obyčejný soubor").arg(name, QFileInfo(side).fileName()));
+        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2 – %3")
+                              .arg(name, QFileInfo(side).fileName(),
+                                  S_ISDIR(st.st_mode) ? SystemErrorText(EISDIR) : QStringLiteral("není obyčejný soubor")));
 }
 
 // --- the stamps of a file and the files beside it, which only the file system sets ---
@@ -521,7 +522,7 @@ void checkThroughCopy(const HeldTable& table, const QString& file, const QString
             break;
         work.empty();
         if (attempt == attempts)
-            throw KvelorError(QStringLiteral("Tabulku %1 používá jiný program").arg(name));
+            throw KvelorError(TableBusyText.arg(name));
         std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
     }
     qint64 size = 0;

@@ -499,7 +499,7 @@ constexpr std::chrono::milliseconds ChangePatience { 3000 };
 
 QString heldElsewhereText(const QString& path)
 {
-    return QStringLiteral("Tabulku %1 používá jiný program").arg(QFileInfo(path).fileName());
+    return TableBusyText.arg(QFileInfo(path).fileName());
 }
 } // namespace
 

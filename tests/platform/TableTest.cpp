@@ -1199,7 +1199,7 @@ TEST_F(TableTest, MessagesCountPagesInCzechAndNameASecondNameOfAnOpenFile)
     draws.Close();
     QFile::remove(homeFile("Data.db-journal")); // the zeroed one a commit leaves
     ASSERT_TRUE(QDir().mkpath(homeFile("Data.db-journal")));
-    expectOpenSays(draws, "Data.db-journal není obyčejný soubor");
+    expectOpenSays(draws, "Data.db-journal – na místě souboru je složka");
     ASSERT_TRUE(QDir().rmdir(homeFile("Data.db-journal")));
     draws.Open();
     ASSERT_EQ(
