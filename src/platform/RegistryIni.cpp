@@ -11,6 +11,7 @@ namespace
 const QLatin1Char KeySeparator('/');
 const QLatin1String IntegerPrefix("b");
 const QLatin1String BinaryPrefix("hex:");
+const char16_t ByteOrderMark = 0xFEFF;
 
 
 int HexValue(QChar c)
@@ -57,7 +58,7 @@ QString EscapedName(const QString& name, bool keyPart)
     const auto plain = [keyPart](QChar c) {
         const char16_t ch = c.unicode();
         return ch >= 0x20 && ch != 0x7F && ch != '%' && ch != '=' && ch != ';' && ch != '#' && ch != '['
-            && ch != ']' && ch != '"' && ch != '\\' && (!keyPart || ch != '/');
+            && ch != ']' && ch != '"' && ch != '\\' && ch != ByteOrderMark && (!keyPart || ch != '/');
     };
     if (!name.startsWith(QLatin1Char(' ')) && !name.endsWith(QLatin1Char(' '))
         && std::all_of(name.begin(), name.end(), plain))
@@ -68,7 +69,10 @@ QString EscapedName(const QString& name, bool keyPart)
         const bool edgeSpace = ch == ' ' && (i == 0 || i == name.size() - 1);
         const bool special = ch < 0x20 || ch == 0x7F || ch == '%' || ch == '=' || ch == ';' || ch == '#' || ch == '['
             || ch == ']' || ch == '"' || ch == '\\' || (keyPart && ch == '/');
-        if (edgeSpace || special)
+        // A mark of the text's encoding at the start of the file would be taken for that mark.
+        if (ch == ByteOrderMark)
+            out += QStringLiteral("%UFEFF");
+        else if (edgeSpace || special)
             out += QLatin1Char('%') + QString::number(ch, 16).toUpper().rightJustified(2, QLatin1Char('0'));
         else
             out += QChar(ch);

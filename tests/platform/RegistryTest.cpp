@@ -1,5 +1,7 @@
 #include "platform/Registry.h"
 
+#include "platform/Cp1250.h"
+
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -258,6 +260,21 @@ TEST(RegistryFile, TextsWithCharactersIniCannotHoldComeBackWhole)
     EXPECT_EQ(k.GetValueNames(), QStringList(std::begin(names), std::end(names)));
     ASSERT_TRUE(k.OpenKey(GameKey, false));
     EXPECT_EQ(k.GetKeyNames(), QStringList({ "[Sekce] a=b;c%d/e" }));
+}
+
+// A name that starts with the mark of UTF-8 stands first in the file when it is a value outside
+// any section (a file mended by hand holds such); read back, the mark must stay the name's.
+TEST(RegistryFile, ANameStartingWithTheEncodingMarkKeepsIt)
+{
+    for (const QString& name : { QStringLiteral("\uFEFF"), QStringLiteral("\uFEFFJméno") }) {
+        RegistryNode root;
+        root.values.push_back({ .name = name, .text = QStringLiteral("x") });
+        const QByteArray file = FormatRegistryIni(root);
+        const RegistryNode back = ParseRegistryIni(DecodeTextFile(file));
+        ASSERT_EQ(back.values.size(), 1u) << file.toStdString();
+        EXPECT_EQ(back.values[0].name, name) << file.toStdString();
+        EXPECT_EQ(FormatRegistryIni(back), file);
+    }
 }
 
 TEST(RegistryFile, AFileMendedByHandIsReadAndItsDamageKept)
