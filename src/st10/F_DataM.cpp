@@ -60,16 +60,19 @@ BetFileState betFileState(const QString& path)
 // once whole, so a "Sazka.db" of the new layout means the conversion ended: an "OldSazka.db"
 // beside it is the old table it did not get to remove, and goes. Without a "Sazka.db" the
 // conversion was killed before that: what it built goes, and the bets go back under their name,
-// to be converted again. An "OldSazka.db" beside a table of the old layout is left as it is.
+// to be converted again. An "OldSazka.db" beside a table of the old layout is left as it is, and
+// so is a "NewSazka.db" anywhere else: the conversion leaves one only beside its "OldSazka.db"
+// with no "Sazka.db", so any other is the user's.
 // Returns "" or, when the bets cannot go back, why (no new table may then take their name).
 QString recoverKilledConversion(const QString& betPath, const QString& oldPath, const QString& newPath)
 {
-    if (TableExists(newPath))
-        DeleteTable(newPath); // one that stays is refused by the next conversion's creation
     if (!TableExists(oldPath))
         return {};
-    if (!TableExists(betPath))
+    if (!TableExists(betPath)) {
+        if (TableExists(newPath))
+            DeleteTable(newPath);
         return RenameTable(oldPath, betPath) ? QString() : ConversionLeftText;
+    }
     const BetFileState old = betFileState(oldPath);
     if (betFileState(betPath).sanceWinField && old.bets && !old.sanceWinField)
         DeleteTable(oldPath);
@@ -221,7 +224,8 @@ bool TDataM::CreateBetTable(const QString& file)
 // in one transaction and, once committed, renamed to "Sazka.db"; only then does the old file go.
 // Any failure puts the old file back; when even that fails the old file is kept and the user is
 // told, so the bets are never lost. A stale "OldSazka.db" (perhaps the only copy of an earlier
-// conversion's bets) stops the conversion and is left alone.
+// conversion's bets) or a file of the user's named "NewSazka.db" stops the conversion and is left
+// alone.
 QString TDataM::UpgradeBetTable()
 {
     SetScreenCursor(crHourGlass);
@@ -232,7 +236,7 @@ QString TDataM::UpgradeBetTable()
     const QString oldPath = ProgramFile(OldBetTableFile);
     const QString newPath = ProgramFile(NewBetTableFile);
     bool converted = false;
-    if (!TableExists(oldPath) && RenameTable(betPath, oldPath)) {
+    if (!TableExists(oldPath) && !TableExists(newPath) && RenameTable(betPath, oldPath)) {
         bool failed = !CreateBetTable(NewBetTableFile);
         if (!failed) {
             try {

@@ -356,6 +356,60 @@ TEST_F(DataMTest, BetsDeletedAfterAKilledConversionStayDeleted)
     EXPECT_FALSE(QFileInfo::exists(ProgramFile("OldSazka.db")));
 }
 
+// The conversion leaves "NewSazka.db" only beside its "OldSazka.db" with no "Sazka.db"; a file of
+// that name anywhere else is the user's and stays as it is, also when the bet table waits to be
+// converted.
+TEST_F(DataMTest, AUsersNewSazkaFileOutsideAKilledConversionIsLeftAlone)
+{
+    struct Case {
+        const char* beside;
+        bool oldLayoutBets; // a "Sazka.db" of the old layout, else one of ours (none when !betTable)
+        bool betTable;
+        const char* oldFile; // the layout of an "OldSazka.db" beside them, if any
+        bool oldFileStays;
+    };
+    for (const Case& c : { Case { "a bet table of ours", false, true, nullptr, false },
+             Case { "a bet table waiting to be converted", true, true, nullptr, false },
+             Case { "no bet table", false, false, nullptr, false },
+             Case { "a bet table and a stale old file", true, true, "players", true },
+             Case { "a converted table and the old one it did not remove", false, true, "old bets", false } }) {
+        SCOPED_TRACE(c.beside);
+        dm->Sazky.Close();
+        for (const char* name : { "OldSazka.db", "NewSazka.db", "Sazka.db" })
+            QFile::remove(ProgramFile(name));
+        if (c.oldFile) {
+            if (QByteArray(c.oldFile) == "players") {
+                CreateTableFile(ProgramFile("OldSazka.db"), St10PlayerTableLayout());
+            } else {
+                createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 } });
+                ASSERT_TRUE(QFile::rename(ProgramFile("Sazka.db"), ProgramFile("OldSazka.db")));
+            }
+        }
+        if (c.oldLayoutBets)
+            createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 } });
+        else if (c.betTable)
+            CreateTableFile(ProgramFile("Sazka.db"), St10BetTableLayout());
+        CreateTableFile(ProgramFile("NewSazka.db"), St10BetTableLayout());
+        {
+            TTable t;
+            t.SetTableName(ProgramFile("NewSazka.db"));
+            t.Open();
+            t.Append();
+            t.FieldByName("Jmeno").SetAsString("Cyril");
+            t.FieldByName("Cislo").SetAsInteger(1);
+            t.Post();
+        }
+        const QByteArray users = ReadWholeFile(ProgramFile("NewSazka.db"));
+
+        EXPECT_EQ(dm->OpenBetTable(), "");
+        ASSERT_TRUE(dm->Sazky.Active());
+        EXPECT_EQ(dm->Sazky.RecordCount(), c.oldLayoutBets ? 1 : 0);
+        ASSERT_TRUE(QFileInfo::exists(ProgramFile("NewSazka.db")));
+        EXPECT_EQ(ReadWholeFile(ProgramFile("NewSazka.db")), users);
+        EXPECT_EQ(QFileInfo::exists(ProgramFile("OldSazka.db")), c.oldFileStays);
+    }
+}
+
 // Bets of a killed conversion that cannot go back under their name (something holds the old
 // file) end the opening with the cause: no new, empty bet table takes the name meanwhile, which
 // would make the old file a leftover.
