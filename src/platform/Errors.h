@@ -27,13 +27,22 @@ public:
     using KvelorError::KvelorError;
 };
 
-/// The cause of a failed file operation, for a message: the common causes (file or folder missing,
-/// no permission, disk full, disk read-only) in Czech, any other in the system's own words.
+/// The cause of a failed file operation, for a message, in Czech: every cause a file, folder or lock
+/// operation returns by its own words, any other as "chyba systému (…)" with the system's words.
 QString FileErrorText(const QFileDevice& f);
 /// The same for an errno value.
 QString SystemErrorText(int code);
 /// The same for a system error text (strerror's words, as Qt and SQLite pass them on).
 QString SystemErrorText(const QString& systemText);
+
+/// How a name is used: read and written through its links, or taken as it stands (a removal).
+enum class AtName { ThroughLinks, AsItStands };
+
+/// What stands at path instead of a regular file, in Czech ("na místě souboru je složka", "… je
+/// odkaz na složku"); "" when a regular file stands there or nothing does. Through links, a link to
+/// a regular file is that file; as it stands, every link is named. The one wording of these causes
+/// for every file the program reads, writes or removes.
+QString NotAFileCause(const QString& path, AtName use = AtName::ThroughLinks);
 
 /// The text of any exception, as the error message box shows it.
 QString ErrorText(const std::exception& e);

@@ -91,28 +91,21 @@ void WriteFileAtomically(const QString& path, const QByteArray& data)
 
 QString RemoveOwnFile(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT ? QString() : SystemErrorText(errno);
-    if (S_ISDIR(st.st_mode))
-        return SystemErrorText(EISDIR);
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("na místě souboru je symbolický odkaz");
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return QStringLiteral("na místě souboru je zařízení");
-    if (!S_ISREG(st.st_mode))
-        return QStringLiteral("na místě souboru je zvláštní soubor");
-    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+    if (const QString cause = NotAFileCause(path, AtName::AsItStands); !cause.isEmpty())
+        return cause;
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
         return SystemErrorText(errno);
     return {};
 }
 
 QByteArray ReadWholeFile(const QString& path)
 {
+    // A pipe or a device is not opened at all: its open may wait for a writer that never comes.
+    QString cause = NotAFileCause(path);
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw InOutError(
-            QStringLiteral("Nelze otevřít soubor %1: %2").arg(QDir::toNativeSeparators(path), FileErrorText(f)));
+    if (cause.isEmpty() && !f.open(QIODevice::ReadOnly))
+        cause = FileErrorText(f);
+    if (!cause.isEmpty())
+        throw InOutError(QStringLiteral("Nelze otevřít soubor %1: %2").arg(QDir::toNativeSeparators(path), cause));
     return f.readAll();
 }

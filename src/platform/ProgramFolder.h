@@ -32,7 +32,7 @@ void WriteFileAtomically(const QString& path, const QByteArray& data);
 
 /// Removes path only when it is a regular file; a folder, a link (neither followed nor removed), a
 /// device or any other kind stays. Returns "" when nothing is there afterwards, otherwise why it
-/// stays, in Czech: what stands there instead, or the system's cause.
+/// stays, in Czech: what stands there instead (NotAFileCause as it stands), or the system's cause.
 QString RemoveOwnFile(const QString& path);
 /// The message of a file RemoveOwnFile left: %1 the file, %2 the cause.
 inline const QString FileNotRemovedText = QStringLiteral("Soubor %1 nelze odstranit: %2");

@@ -458,17 +458,9 @@ void checkContent(const QString& file, const QString& workFolder, const QString&
 // A journal or log beside the file must be a file SQLite can take.
 void checkSideFile(const QString& side, const QString& name)
 {
-    struct stat st;
-    const QByteArray p = QFile::encodeName(side);
-    if (::lstat(p.constData(), &st) != 0)
-        return;
-    if (S_ISLNK(st.st_mode) && ::stat(p.constData(), &st) != 0)
-        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2 je odkaz na soubor, který neexistuje")
-                              .arg(name, QFileInfo(side).fileName()));
-    if (!S_ISREG(st.st_mode))
-        throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: %2 – %3")
-                              .arg(name, QFileInfo(side).fileName(),
-                                  S_ISDIR(st.st_mode) ? SystemErrorText(EISDIR) : QStringLiteral("není obyčejný soubor")));
+    if (const QString cause = NotAFileCause(side); !cause.isEmpty())
+        throw KvelorError(
+            QStringLiteral("Tabulku %1 nelze otevřít: %2 – %3").arg(name, QFileInfo(side).fileName(), cause));
 }
 
 // --- the stamps of a file and the files beside it, which only the file system sets ---

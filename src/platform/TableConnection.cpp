@@ -161,9 +161,8 @@ int claimAnchor(const QString& anchor, bool& taken)
 sqlite3* openAnchor(const QString& anchor, int claim, QString& error, bool& folderReadOnly)
 {
     const QByteArray native = QFile::encodeName(anchor);
-    struct stat st;
-    if (::lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        error = QStringLiteral("%1 není obyčejný soubor").arg(QFileInfo(anchor).fileName());
+    if (const QString cause = NotAFileCause(anchor, AtName::AsItStands); !cause.isEmpty()) {
+        error = QStringLiteral("%1 – %2").arg(QFileInfo(anchor).fileName(), cause);
         return nullptr;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -343,14 +342,10 @@ QString TableFilePath(const QString& path)
         return p;
     const QString name = QFileInfo(p).fileName();
     QString file = p;
-    if (S_ISLNK(st.st_mode)) {
+    if (const QString cause = NotAFileCause(p); !cause.isEmpty())
+        throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ") + cause);
+    if (S_ISLNK(st.st_mode))
         file = QFileInfo(p).canonicalFilePath();
-        if (file.isEmpty() || ::stat(native.constData(), &st) != 0)
-            throw KvelorError(QStringLiteral("Tabulka %1 je odkaz na soubor, který neexistuje").arg(name));
-    }
-    if (!S_ISREG(st.st_mode))
-        throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ")
-            + (S_ISDIR(st.st_mode) ? SystemErrorText(EISDIR) : QStringLiteral("není obyčejný soubor")));
     return file;
 }
 

@@ -6,9 +6,11 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <iostream>
@@ -123,4 +125,86 @@ TEST(CzechCauses, EachCauseIsSaidInCzechAndInOneWording)
         ASSERT_TRUE(QDir().mkpath(folder));
         EXPECT_EQ(c.text(folder), c.expected.contains("%1") ? c.expected.arg(folder) : c.expected) << c.what;
     }
+}
+
+// Every cause a file, folder or lock operation returns reads in Czech; the system's English words
+// appear only in parentheses after a Czech text, and the text form of a cause (as Qt and SQLite pass
+// it on) reads as its code does.
+TEST(CzechCauses, EverySystemCauseIsSaidInCzech)
+{
+    for (const int code : { ENOENT, ENOTDIR, EACCES, EPERM, ENOSPC, EDQUOT, EROFS, EISDIR, EIO, EFBIG, ELOOP, ENOLCK,
+             ENAMETOOLONG, EMFILE, ENFILE, EXDEV, EBUSY, ETXTBSY, EEXIST, ENOTEMPTY, EINVAL, EAGAIN, EINTR, ENOMEM,
+             ENXIO, ENODEV, EBADF, ESTALE, EOVERFLOW, EMLINK, EOPNOTSUPP, ENOSYS, ESPIPE, EDEADLK, ETIMEDOUT }) {
+        const QString english = qt_error_string(code);
+        SCOPED_TRACE(english.toStdString());
+        const QString czech = SystemErrorText(code);
+        EXPECT_FALSE(czech.contains(english, Qt::CaseInsensitive)) << czech.toStdString();
+        EXPECT_FALSE(czech.startsWith(QLatin1String("chyba systému"))) << czech.toStdString();
+        EXPECT_EQ(SystemErrorText(english), czech);
+        EXPECT_EQ(SystemErrorText(QStringLiteral("Nelze zapsat: ") + english), czech);
+    }
+    // "Too many open files in system" holds EMFILE's words but is ENFILE.
+    EXPECT_NE(SystemErrorText(EMFILE), SystemErrorText(ENFILE));
+    // A cause nobody foresaw: said as an error of the system, its words as the detail.
+    EXPECT_EQ(SystemErrorText(EPROTO), QStringLiteral("chyba systému (%1)").arg(qt_error_string(EPROTO)));
+    EXPECT_EQ(SystemErrorText(QStringLiteral("Unknown error")), QStringLiteral("chyba systému (Unknown error)"));
+    // A cause already said in Czech stays as it is.
+    EXPECT_EQ(SystemErrorText(SystemErrorText(ELOOP)), SystemErrorText(ELOOP));
+}
+
+// Whatever stands at a name instead of a file is named in the same words by the table layer, the
+// reader of files and the removal of the program's own files.
+TEST(CzechCauses, WhatStandsAtANameIsSaidInOneWordingWhereverItIsMet)
+{
+    const QString folder = TestHome() + QStringLiteral("/veci");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/slozka")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/roura")).constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& path)> put;
+        const char* words;
+    };
+    const Case cases[] = {
+        { "a folder", [](const QString& p) { return QDir().mkdir(p); }, "na místě souboru je složka" },
+        { "a pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+            "na místě souboru je zvláštní soubor" },
+        { "a link to a folder", [&](const QString& p) { return QFile::link(folder + QStringLiteral("/slozka"), p); },
+            "na místě souboru je odkaz na složku" },
+        { "a link to a pipe", [&](const QString& p) { return QFile::link(folder + QStringLiteral("/roura"), p); },
+            "na místě souboru je odkaz na zvláštní soubor" },
+        { "a link to a device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/null"), p); },
+            "na místě souboru je odkaz na zařízení" },
+        { "a link to nothing", [&](const QString& p) { return QFile::link(folder + QStringLiteral("/nic"), p); },
+            "na místě souboru je odkaz na soubor, který neexistuje" },
+        { "a link loop",
+            [&](const QString& p) {
+                return QFile::link(p + QStringLiteral(".2"), p) && QFile::link(p, p + QStringLiteral(".2"));
+            },
+            "na místě souboru je odkaz, který nelze sledovat: symbolické odkazy tvoří smyčku" },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString words = QString::fromUtf8(c.words);
+        const QString table = folder + QStringLiteral("/T%1.db").arg(++n);
+        const QString file = folder + QStringLiteral("/S%1.txt").arg(n);
+        ASSERT_TRUE(c.put(table) && c.put(file));
+        EXPECT_EQ(tableOpenError(table), QStringLiteral("Tabulku T%1.db nelze otevřít: %2").arg(n).arg(words));
+        try {
+            ReadWholeFile(file);
+            ADD_FAILURE() << "read";
+        } catch (const KvelorError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Nelze otevřít soubor %1: %2").arg(file, words));
+        }
+        EXPECT_EQ(RemoveOwnFile(file), words);
+        EXPECT_EQ(NotAFileCause(file, AtName::AsItStands), words);
+    }
+    // A link to a file is that file wherever it is read; only a removal names it.
+    const QString real = folder + QStringLiteral("/soubor.txt");
+    WriteFileAtomically(real, "obsah");
+    ASSERT_TRUE(QFile::link(real, folder + QStringLiteral("/odkaz.txt")));
+    EXPECT_EQ(ReadWholeFile(folder + QStringLiteral("/odkaz.txt")), QByteArray("obsah"));
+    EXPECT_EQ(
+        RemoveOwnFile(folder + QStringLiteral("/odkaz.txt")), QStringLiteral("na místě souboru je odkaz na soubor"));
+    EXPECT_TRUE(QFileInfo::exists(real));
 }

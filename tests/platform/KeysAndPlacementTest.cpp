@@ -160,12 +160,12 @@ TEST(WindowPlacement, StepAsideKeepsTheModalRun)
     EXPECT_TRUE(shownAfter);
 }
 
-TEST(FileErrors, CommonCausesInCzechOthersAsTheSystemSays)
+TEST(FileErrors, CausesInCzech)
 {
     EXPECT_EQ(SystemErrorText(ENOENT), QStringLiteral("soubor nebo složka neexistuje"));
     EXPECT_EQ(SystemErrorText(ENOSPC), QStringLiteral("disk je plný"));
     EXPECT_EQ(SystemErrorText(EACCES), QStringLiteral("chybí oprávnění k přístupu"));
-    EXPECT_EQ(SystemErrorText(EBUSY), qt_error_string(EBUSY));
+    EXPECT_EQ(SystemErrorText(EBUSY), QStringLiteral("soubor nebo zařízení se právě používá"));
 
     QFile missing(TestHome() + QStringLiteral("/neni/soubor.dat"));
     EXPECT_FALSE(missing.open(QIODevice::ReadOnly));

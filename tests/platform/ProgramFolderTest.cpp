@@ -72,9 +72,9 @@ TEST(ProgramFolder, RemoveOwnFileRemovesOnlyARegularFile)
             },
             "na místě souboru je složka" },
         { "a link to a file", [&](const QString& p) { QFile::link(target, p); },
-            "na místě souboru je symbolický odkaz" },
+            "na místě souboru je odkaz na soubor" },
         { "a link to nothing", [&](const QString& p) { QFile::link(target + QStringLiteral(".neni"), p); },
-            "na místě souboru je symbolický odkaz" },
+            "na místě souboru je odkaz na soubor, který neexistuje" },
         { "a pipe", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); },
             "na místě souboru je zvláštní soubor" },
     };

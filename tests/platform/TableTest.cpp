@@ -928,7 +928,7 @@ TEST_F(TableTest, LinksAreFollowedOnceAndWhatIsNotARegularFileIsRefused)
     };
     for (const Case& c : { Case { "Zlomeny.db", "odkaz na soubor, který neexistuje" },
              Case { "Slozka.db", "nelze otevřít: na místě souboru je složka" },
-             Case { "Roura.db", "nelze otevřít: není obyčejný soubor" } }) {
+             Case { "Roura.db", "nelze otevřít: na místě souboru je zvláštní soubor" } }) {
         SCOPED_TRACE(c.file);
         const QString path = homeFile(QString::fromLatin1(c.file));
         EXPECT_TRUE(TableExists(path));

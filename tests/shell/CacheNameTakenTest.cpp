@@ -39,7 +39,7 @@ const Taken Things[] = {
                 && (WriteFileAtomically(path + QStringLiteral("/poznamky.txt"), Kept.toUtf8()), true);
         },
         folderKept },
-    { "a link to a folder", "na místě souboru je symbolický odkaz",
+    { "a link to a folder", "na místě souboru je odkaz na složku",
         [](const QString& path) {
             const QString folder = TestHome() + QStringLiteral("/moje");
             return QDir().mkpath(folder)

@@ -292,7 +292,7 @@ TEST(DamagedTableStart, SomethingOtherThanAFileAtTheNameIsNotCalledDamaged)
     const Case cases[] = {
         { "a folder", [](const QString& p) { return QDir().mkdir(p); }, SystemErrorText(EISDIR) },
         { "a link to a device", [](const QString& p) { return QFile::link("/dev/null", p); },
-            QStringLiteral("není obyčejný soubor") },
+            QStringLiteral("na místě souboru je odkaz na zařízení") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -331,7 +331,7 @@ TEST(DamagedTableStart, TheHeadlineFollowsTheCause)
         { "a full disk", QStringLiteral("Tabulku Data.db nelze otevřít: ") + SystemErrorText(ENOSPC), false },
         { "damage found at the open", QStringLiteral("Tabulku Data.db nelze otevřít: ") + DamagedCause, true },
         { "a folder at the name", QStringLiteral("Tabulku Data.db nelze otevřít: ") + SystemErrorText(EISDIR), false },
-        { "a device at the name", QStringLiteral("Tabulku Data.db nelze otevřít: není obyčejný soubor"), false },
+        { "a device at the name", QStringLiteral("Tabulku Data.db nelze otevřít: na místě souboru je zařízení"), false },
         { "a full disk at the check",
             QStringLiteral("Tabulku Data.db nelze zkontrolovat: ve složce /tmp není místo na její kopii (%1)")
                 .arg(SystemErrorText(ENOSPC)),
