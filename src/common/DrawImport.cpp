@@ -225,6 +225,17 @@ std::optional<ParsedDraws> parseOperatorCsv(GameId g, const QStringList& lines, 
     }
     return out;
 }
+// A reader's error names the file ("Soubor a.dbf je poškozen: …", "Nelze otevřít soubor /x/a.txt:
+// …"), which the list line names already: the cause leaves it out ("soubor je poškozen: …").
+QString causeOf(const KvelorError& e, const QString& path)
+{
+    QString cause = e.text();
+    for (const QString& named : { QDir::toNativeSeparators(path), QFileInfo(path).fileName() })
+        cause.replace(QStringLiteral("soubor ") + named, QStringLiteral("soubor"), Qt::CaseInsensitive);
+    if (!cause.isEmpty())
+        cause[0] = cause[0].toLower();
+    return cause;
+}
 } // namespace
 
 std::optional<DrawRow> MakeDrawRow(
@@ -427,7 +438,7 @@ DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& fil
             else
                 parsed = ParseDrawText(g, DecodeTextFile(ReadWholeFile(path)), name);
         } catch (const KvelorError& e) {
-            report.unrecognised.push_back({ name, e.text() });
+            report.unrecognised.push_back({ name, causeOf(e, path) });
             continue;
         } catch (const std::bad_alloc&) {
             // One file that cannot be read never ends the import of the others.

@@ -42,7 +42,8 @@ struct DrawDisagreement {
     QString inFile;
 };
 
-/// A file of an import that gave no draws at all, and why.
+/// A file of an import that gave no draws at all, and why (the cause leaves out the file's name,
+/// which the list line gives).
 struct UnrecognisedFile {
     QString fileName;
     QString cause;

@@ -112,8 +112,13 @@ bool isWholeInt(const QVariant& v)
 DbfData ReadDbf(const QString& path)
 {
     DbfCloser f { DBFOpen(QFile::encodeName(path).constData(), "rb") };
-    if (!f.h)
-        throw InOutError(QStringLiteral("Soubor %1 nelze otevřít").arg(fileName(path)));
+    if (!f.h) {
+        // shapelib says no more than that it failed: a file that opens is no dBase table.
+        QFile file(path);
+        throw InOutError(file.open(QIODevice::ReadOnly)
+                ? QStringLiteral("Soubor %1 není tabulka dBase nebo je poškozen").arg(fileName(path))
+                : QStringLiteral("Soubor %1 nelze otevřít: %2").arg(fileName(path), FileErrorText(file)));
+    }
     DbfData d;
     const int nf = DBFGetFieldCount(f.h);
     for (int i = 0; i < nf; ++i) {

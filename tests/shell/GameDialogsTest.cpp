@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
@@ -411,33 +412,50 @@ TEST(ImportDialog, SourceChoiceAndImport)
     EXPECT_FALSE(d.DirectoryEdit1->isEnabled());
 }
 
-// The summary names the files that gave no draws; the dialog's list says once why each did not.
+// The summary names the files that gave no draws; the dialog's list says once why each did not,
+// naming each file once.
 TEST(ImportDialog, FilesThatGaveNoDrawsAreNamedInTheSummaryWithEachCauseOnceInTheList)
 {
     Ze40Game z({ QDate(1999, 1, 3) });
     const QString dir = UseImportSource("datum;rok;tyden;den;1;2;3;4;5;\r\n10. 1. 1999;1999;2;7;9;8;7;6;5;\r\n");
-    WriteFileAtomically(dir + "/poznamky.txt", "koupit los\n");
     // A dBase file whose header claims more records than it holds.
     DbfData d;
     d.fields = { { "Datum", 'D', 8, 0 } };
     d.rows = { { QDate(1999, 1, 17) } };
-    WriteDbf(dir + "/rnd.dbf", d);
-    QByteArray bytes = ReadWholeFile(dir + "/rnd.dbf");
-    bytes[4] = '\x7f';
-    WriteFileAtomically(dir + "/rnd.dbf", bytes);
+    WriteDbf(dir + "/hlavicka.dbf", d);
+    QByteArray claimsMore = ReadWholeFile(dir + "/hlavicka.dbf");
+    claimsMore[4] = '\x7f';
+    QByteArray random(300, '\0');
+    QRandomGenerator bytes(7);
+    for (char& b : random)
+        b = char(bytes.bounded(256));
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        QString line;
+    };
+    const Case cases[] = {
+        { "poznamky.txt", "koupit los\n", "poznamky.txt: soubor neobsahuje tažená čísla této hry" },
+        { "hlavicka.dbf", claimsMore,
+            "hlavicka.dbf: soubor je poškozen: hlavička udává 127 záznamů, soubor jich obsahuje nejvýše 1" },
+        { "rnd.dbf", random, "rnd.dbf: soubor není tabulka dBase nebo je poškozen" },
+    };
+    for (const Case& c : cases)
+        WriteFileAtomically(dir + "/" + c.file, c.bytes);
     TImport dialog;
     const auto report = dialog.Button2Click();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->added, 1);
 
     const QStringList summary = Prompts().texts().back().split('\n');
-    EXPECT_EQ(summary.filter("Nerozpoznané soubory"), QStringList { "Nerozpoznané soubory: poznamky.txt, rnd.dbf" });
+    EXPECT_EQ(summary.filter("Nerozpoznané soubory"),
+        QStringList { "Nerozpoznané soubory: hlavicka.dbf, poznamky.txt, rnd.dbf" });
     QStringList listed;
     for (int i = 0; i < dialog.ListBox1->count(); ++i)
         listed << dialog.ListBox1->item(i)->text();
-    EXPECT_EQ(listed,
-        QStringList({ "poznamky.txt: soubor neobsahuje tažená čísla této hry",
-            "rnd.dbf: Soubor rnd.dbf je poškozen: hlavička udává 127 záznamů, soubor jich obsahuje nejvýše 1" }));
+    for (const Case& c : cases)
+        EXPECT_EQ(listed.filter(QString(c.file) + ":"), QStringList { c.line }) << c.file;
+    EXPECT_EQ(listed.size(), qsizetype(std::size(cases)));
 }
 
 // The summary box of an import, centred over the dialog as message boxes are, leaves the
