@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,9 +52,30 @@ QRegularExpression temporaryNames(const QString& path)
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
+// A file reached through links, named in its folder's canonical path: no "..", "." or linked
+// folder left that a later cleaning of the name could misread. Throws FileWriteError, for path,
+// when the folder does not exist; other failures are left to the write, which names them.
+QString inCanonicalFolder(const QString& path, const QString& at)
+{
+    const QString folder = folderOf(at);
+    char* real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    if (!real) {
+        if (errno == ENOENT)
+            throw FileWriteError(
+                path, ENOENT, LinkIntoMissingFolderText.arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+        return at;
+    }
+    QString canonical = QFile::decodeName(real);
+    ::free(real);
+    if (!canonical.endsWith(QLatin1Char('/')))
+        canonical += QLatin1Char('/');
+    return canonical + at.mid(at.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 // The file at the end of the chain of links that starts at path: every link is read in turn (a
 // relative one against its own folder), so that the links stay and the real file is replaced. A
-// link that points nowhere yet names the file to create. Throws FileWriteError on a loop.
+// link that points nowhere yet names the file to create. Throws FileWriteError on a loop and on
+// links that lead into a folder that is not there.
 QString finalTarget(const QString& path)
 {
     constexpr int MostLinks = 40; // the system's own limit on a path's links
@@ -62,7 +84,7 @@ QString finalTarget(const QString& path)
         const QByteArray name = QFile::encodeName(at);
         struct stat st;
         if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return at;
+            return links == 0 ? at : inCanonicalFolder(path, at);
         if (links == MostLinks)
             throw FileWriteError(path, ELOOP);
         QByteArray target(std::max<qsizetype>(st.st_size, 255) + 1, '\0');
@@ -114,9 +136,20 @@ void syncFolder(const QString& folder)
 } // namespace
 
 FileWriteError::FileWriteError(const QString& path, int code)
-    : InOutError(WriteErrorFormat.arg(QDir::toNativeSeparators(path), SystemErrorText(code)))
-    , code_(code)
+    : FileWriteError(path, code, SystemErrorText(code))
 {
+}
+
+FileWriteError::FileWriteError(const QString& path, int code, const QString& cause)
+    : InOutError(WriteErrorFormat.arg(QDir::toNativeSeparators(path), cause))
+    , code_(code)
+    , cause_(cause)
+{
+}
+
+QString LinkedFile(const QString& path)
+{
+    return finalTarget(path);
 }
 
 AtomicFile::AtomicFile(const QString& path)

@@ -11,11 +11,25 @@ class FileWriteError : public InOutError
 {
 public:
     FileWriteError(const QString& path, int code);
+    /// The same with a cause of its own words in place of the system's text for code.
+    FileWriteError(const QString& path, int code, const QString& cause);
     int code() const { return code_; }
+    /// Why the file could not be written, in Czech, for a message of the caller's own.
+    const QString& cause() const { return cause_; }
 
 private:
     int code_;
+    QString cause_;
 };
+
+/// The cause of a write through a link whose file would lie in a folder that does not exist: %1 the
+/// folder.
+inline const QString LinkIntoMissingFolderText = QStringLiteral("odkaz vede do složky %1, která neexistuje");
+
+/// The file a write at path goes into: path itself (made absolute), or the file at the end of the
+/// chain of links that starts there, which may not exist yet. Throws FileWriteError when the links
+/// form a loop or lead into a folder that does not exist.
+QString LinkedFile(const QString& path);
 
 /// A file written under a temporary name in the folder of path and put in place of path only by
 /// commit(), once every byte has reached the disk. Until then, and after any failure, a file at

@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
 #include "platform/ProgramFolder.h"
 
@@ -8,10 +9,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace
 {
+
+const QString UnreadableText = QStringLiteral("Soubor registru %1 nelze přečíst");
+const QString NotSavedText = QStringLiteral("Soubor registru %1 nelze uložit: %2"); // %2 the cause
 
 QStringList KeyParts(const QString& key)
 {
@@ -124,13 +129,13 @@ public:
             return;
         // A file that exists but cannot be read is not replaced by what little we hold.
         if (unreadable_)
-            throw RegistryError(
-                QStringLiteral("Soubor registru %1 nelze přečíst").arg(QDir::toNativeSeparators(file_)));
+            throw RegistryError(UnreadableText.arg(QDir::toNativeSeparators(file_)));
         QDir().mkpath(QFileInfo(file_).absolutePath());
         try {
+            // A link stays; the file it names takes the settings, and is made when missing.
             WriteFileAtomically(file_, FormatRegistryIni(root_));
-        } catch (const InOutError& e) {
-            throw RegistryError(e.text());
+        } catch (const FileWriteError& e) {
+            throw RegistryError(NotSavedText.arg(QDir::toNativeSeparators(file_), e.cause()));
         }
         dirty_ = false;
         stamp_ = StampOf(file_);
@@ -146,6 +151,14 @@ public:
     }
 
 private:
+    // A link that names a file still to be made, or links in a loop: no settings to read, and
+    // none to lose by writing (which names the cause of a link that leads nowhere it can).
+    static bool nothingAt(const QString& file)
+    {
+        struct stat st;
+        return ::stat(QFile::encodeName(file).constData(), &st) != 0 && (errno == ENOENT || errno == ELOOP);
+    }
+
     void load()
     {
         root_ = RegistryNode {};
@@ -154,7 +167,7 @@ private:
         unreadable_ = false;
         stamp_ = StampOf(file_);
         QFile f(file_);
-        if (!f.exists())
+        if (!f.exists() || nothingAt(file_))
             return;
         if (f.open(QIODevice::ReadOnly))
             root_ = ParseRegistryIni(DecodeTextFile(f.readAll()));

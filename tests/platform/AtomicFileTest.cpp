@@ -153,9 +153,6 @@ TEST(AtomicFile, AWriteThroughLinksKeepsEveryLinkAndReplacesTheRealFile)
     const QByteArray registry = qgetenv("KVELOR_REGISTRY");
     for (const Writer& w : Writers) {
         for (const Layout& l : layouts) {
-            // The settings store reads its file first and refuses to replace one it cannot read.
-            if (!l.realThere && std::string(w.name) == "registry")
-                continue;
             SCOPED_TRACE(std::string(w.name) + ", " + l.what);
             QDir(root).removeRecursively();
             for (const char* folder : { "cfg", "dot", "store" })

@@ -1,7 +1,10 @@
 #include "platform/Registry.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
+#include "platform/ProgramFolder.h"
 
+#include "support/Links.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <limits>
 
 TEST(Registry, ValuesKeepTheirSizesAndCaseInsensitiveNames)
@@ -366,7 +370,7 @@ TEST(RegistryFile, AValueNobodyChangedKeepsItsText)
     const QStringList lines = FileText().split(QLatin1Char('\n'));
     for (const Case& c : cases)
         EXPECT_TRUE(lines.contains(QString::fromLatin1(c.after ? c.after : c.line))) << c.line << "\n"
-                                                                                      << FileText().toStdString();
+                                                                                     << FileText().toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Page=b1:2")));
 }
 
@@ -406,4 +410,64 @@ TEST(RegistryFile, AnUnreadableFileIsNotReplaced)
     k.WriteInteger(QStringLiteral("Dni"), 5, 2);
     EXPECT_THROW(k.Flush(), RegistryError);
     EXPECT_TRUE(QFileInfo(RegistryFile()).isDir());
+}
+
+// The settings file behind a link, as dotfile managers lay it out. A link naming a file still to
+// be made is empty settings, and the save makes that file and keeps every link; a link that leads
+// where no file can be made is named in Czech, and nothing is made.
+TEST(RegistryFile, ASettingsFileBehindALinkIsMadeThereOrTheLinkNamed)
+{
+    struct Case {
+        const char* what;
+        LinkList links; // the first is the registry file
+        const char* made; // the file the settings go into, relative to the root
+        QString cause; // of a refused save instead; %1 stands for the root
+    };
+    const Case cases[] = {
+        { "a link to a file not there yet", { { "cfg/registry.ini", "../dot/registry.ini" } }, "dot/registry.ini", {} },
+        { "a chain of links to a file not there yet",
+            { { "cfg/registry.ini", "../dot/registry.ini" }, { "dot/registry.ini", "../store/nastaveni.ini" } },
+            "store/nastaveni.ini", {} },
+        { "links in a loop", { { "cfg/registry.ini", "kopie.ini" }, { "cfg/kopie.ini", "registry.ini" } }, nullptr,
+            SystemErrorText(ELOOP) },
+        { "a link into a folder not there",
+            { { "cfg/registry.ini", "../dot/registry.ini" }, { "dot/registry.ini", "../chybi/registry.ini" } }, nullptr,
+            LinkIntoMissingFolderText.arg(QStringLiteral("%1/chybi")) },
+    };
+    const QByteArray registry = qgetenv("KVELOR_REGISTRY");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString root = TestHome() + QStringLiteral("/odkazy%1").arg(++n);
+        MakeLinks(root, { "cfg", "dot", "store" }, c.links);
+        const QString file = root + QLatin1Char('/') + QLatin1String(c.links.front().first);
+        qputenv("KVELOR_REGISTRY", QFile::encodeName(file));
+        {
+            RegistryKey k;
+            EXPECT_FALSE(k.OpenKey(GameKey, false)) << "empty settings";
+            ASSERT_TRUE(k.CreateKey(GameKey));
+            k.WriteInteger(QStringLiteral("Dni"), 5, 2);
+            if (c.made) {
+                EXPECT_NO_THROW(k.Flush());
+            } else {
+                try {
+                    k.Flush();
+                    ADD_FAILURE() << "saved";
+                } catch (const RegistryError& e) {
+                    EXPECT_EQ(e.text(),
+                        QStringLiteral("Soubor registru %1 nelze uložit: %2")
+                            .arg(QDir::toNativeSeparators(file),
+                                QString(c.cause).replace(QStringLiteral("%1"), QDir::toNativeSeparators(root))));
+                }
+            }
+        }
+        if (c.made) {
+            const QString made = root + QLatin1Char('/') + QLatin1String(c.made);
+            EXPECT_TRUE(QFileInfo(made).isFile() && !QFileInfo(made).isSymLink());
+            EXPECT_TRUE(QString::fromUtf8(ReadWholeFile(made)).contains(QStringLiteral("\nDni=b2:5\n")));
+        }
+        ExpectLinksKept(root, c.links);
+        EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/chybi"))) << "no folder made for a link";
+    }
+    qputenv("KVELOR_REGISTRY", registry);
 }

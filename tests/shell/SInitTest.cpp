@@ -1,16 +1,21 @@
 #include "shell/start/SInit.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "shell/game/PeriodFilter.h"
 #include "support/FakeGame.h"
+#include "support/Links.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -690,6 +695,53 @@ TEST(SInit, FailedSaveWarnsAndFreesTheObject)
     ASSERT_EQ(Prompts().messages.size(), 1u);
     EXPECT_TRUE(Prompts().messages[0].text.startsWith("Nastala chyba při zapisování inicializačních údajů\r"));
     EXPECT_EQ(Prompts().messages[0].type, MsgType::Warning);
+}
+
+// Settings kept behind a link: one naming a file still to be made starts empty and the close
+// writes that file, the links kept; one leading where no file can be made is named on the close.
+TEST(SInit, SettingsBehindALinkAreSavedThereOrTheLinkNamed)
+{
+    struct Case {
+        const char* what;
+        LinkList links; // the first is the registry file
+        const char* made; // relative to the root
+        QString cause; // of a refused save instead; %1 stands for the root
+    };
+    const Case cases[] = {
+        { "a link to a file not there yet", { { "cfg/registry.ini", "../dot/registry.ini" } }, "dot/registry.ini", {} },
+        { "links in a loop", { { "cfg/registry.ini", "registry2.ini" }, { "cfg/registry2.ini", "registry.ini" } },
+            nullptr, SystemErrorText(ELOOP) },
+        { "a link into a folder not there", { { "cfg/registry.ini", "../chybi/registry.ini" } }, nullptr,
+            LinkIntoMissingFolderText.arg("%1/chybi") },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prompts().messages.clear();
+        const QString root = TestHome() + QStringLiteral("/odkazy%1").arg(++n);
+        MakeLinks(root, { "cfg", "dot" }, c.links);
+        const QString file = root + "/" + c.links.front().first;
+        qputenv("KVELOR_REGISTRY", QFile::encodeName(file));
+        FakeGameWindow w(GameId::St10);
+        auto s = Load();
+        EXPECT_TRUE(Prompts().texts().isEmpty()) << "empty settings, nothing unreadable";
+        w.CurrentPlayer = QStringLiteral("Karel");
+        s.reset();
+        ExpectLinksKept(root, c.links);
+        if (c.made) {
+            EXPECT_TRUE(Prompts().texts().isEmpty());
+            EXPECT_TRUE(QFileInfo(root + "/" + c.made).isFile());
+            EXPECT_FALSE(QFileInfo(root + "/" + c.made).isSymLink());
+            EXPECT_EQ(Load()->Kdo, "Karel");
+        } else {
+            EXPECT_EQ(Prompts().texts(),
+                QStringList { "Nastala chyba při zapisování inicializačních údajů\r"
+                    + QStringLiteral("Soubor registru %1 nelze uložit: %2")
+                          .arg(QDir::toNativeSeparators(file),
+                              QString(c.cause).replace("%1", QDir::toNativeSeparators(root))) });
+            EXPECT_FALSE(QFileInfo::exists(root + "/chybi"));
+        }
+    }
 }
 
 TEST(SInit, AnObjectNeverLoadedWritesNothing)
