@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace
 {
 QString line(const QString& name, const QString& description, QChar game, QChar deletable)
@@ -201,6 +200,40 @@ TEST_F(FileManager, DeletesOnlyDeletableFiles)
     EXPECT_TRUE(QFile::exists(ProgramFile("Hraci.db")));
     EXPECT_EQ(Prompts().texts().back(), "Byly smazány 2 soubory z 3.");
     EXPECT_TRUE(ticked(s).isEmpty());
+}
+
+// What stands at a deletable name but is no file of the program's own (a folder, a link, whatever
+// it names) stays, and the report names each with its cause.
+TEST_F(FileManager, NamesEveryFileItKeptWithItsCause)
+{
+    writeList({ line("Data.db", "Tabulka tažených čísel", '1', '1'), line("Slozka.db", "Složka", '1', '1'),
+        line("Odkaz.db", "Odkaz na soubor", '1', '1'), line("OdkazS.db", "Odkaz na složku", '1', '1'),
+        line("Zlomeny.db", "Odkaz na nic", '1', '1') });
+    const QString home = TestHome();
+    ASSERT_TRUE(QDir(home).mkpath("Slozka.db"));
+    writeFile(home + "/Slozka.db/uvnitr.txt", 10);
+    writeFile(home + "/jinde.txt", 20);
+    ASSERT_TRUE(QDir(home).mkpath("jinde"));
+    ASSERT_TRUE(QFile::link(home + "/jinde.txt", home + "/Odkaz.db"));
+    ASSERT_TRUE(QFile::link(home + "/jinde", home + "/OdkazS.db"));
+    ASSERT_TRUE(QFile::link(home + "/nikde.txt", home + "/Zlomeny.db"));
+    const QStringList keptNames { "Slozka.db", "Odkaz.db", "OdkazS.db", "Zlomeny.db" };
+
+    TSpravce s;
+    for (int i = 0; i < s.RxCheckListBox1->count(); ++i)
+        s.RxCheckListBox1->item(i)->setCheckState(Qt::Checked);
+    Prompts().answers = { mrOk };
+    s.DeleteSelectedFiles();
+
+    EXPECT_FALSE(QFile::exists(ProgramFile("Data.db")));
+    EXPECT_TRUE(QFile::exists(home + "/Slozka.db/uvnitr.txt"));
+    EXPECT_EQ(QFileInfo(home + "/jinde.txt").size(), 20);
+    for (const QString& name : keptNames.mid(1))
+        EXPECT_TRUE(QFileInfo(home + "/" + name).isSymLink()) << name.toStdString();
+    QStringList expected { "Byl smazán 1 soubor z 5." };
+    for (const QString& name : keptNames)
+        expected << FileNotRemovedText.arg(name, RemoveOwnFile(ProgramFile(name)));
+    EXPECT_EQ(Prompts().texts().back(), expected.join('\n'));
 }
 
 TEST_F(FileManager, CopiesIntoAnotherFolderOnly)

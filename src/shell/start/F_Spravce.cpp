@@ -360,15 +360,26 @@ void TSpravce::DeleteSelectedFiles()
     if (MessageDlg(DeleteConfirmationText(ticked), MsgType::Confirmation, mbNo | mbOK) != mrOk)
         return;
     int deleted = 0;
+    QStringList kept;
     for (int i = 0; i < RxCheckListBox1->count(); ++i) {
         const ProgramFileEntry* e = EntryOfItem(i);
         if (!e || RxCheckListBox1->item(i)->checkState() != Qt::Checked || !e->deletable || isProgramItself(*e))
             continue;
         const QString path = ProgramFile(e->name);
-        if (QFileInfo(path).isFile() && RemoveOwnFile(path).isEmpty())
+        const QFileInfo fi(path);
+        if (!fi.exists() && !fi.isSymLink())
+            continue; // nothing to delete
+        // A folder or a link at the name stays (a link's target too), and the user learns why.
+        if (const QString cause = RemoveOwnFile(path); cause.isEmpty())
             ++deleted;
+        else
+            kept << FileNotRemovedText.arg(e->name, cause);
     }
-    MessageDlg(DeleteReportText(deleted, ticked), MsgType::Information, mbOK);
+    if (kept.isEmpty())
+        MessageDlg(DeleteReportText(deleted, ticked), MsgType::Information, mbOK);
+    else
+        MessageDlg(DeleteReportText(deleted, ticked) + QLatin1Char('\n') + kept.join(QLatin1Char('\n')),
+            MsgType::Warning, mbOK);
     LoadProgramFileList();
     ShowSelectionSummary();
     RxCheckListBox1Click();
