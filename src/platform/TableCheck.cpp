@@ -30,6 +30,7 @@
 
 #include <sqlite3.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -85,6 +86,26 @@ QString native(const QString& path)
 
 // --- the work folder ---
 
+// Removes the regular files of the folder open as fd by their names in it, so that whatever stands
+// at the folder's name meanwhile (a link to another folder) is never followed.
+void emptyFolder(int fd)
+{
+    const int listing = ::dup(fd); // the listing takes it over; it shares fd's place in the folder
+    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    ::rewinddir(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        struct stat st;
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(fd, e->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // The work folder, locked and empty while the object lives; emptied and removed when it ends.
 class WorkFolder
 {
@@ -114,11 +135,7 @@ public:
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 
-    void empty() const
-    {
-        for (const QString& entry : QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            ::unlink(QFile::encodeName(QDir(path).filePath(entry)).constData());
-    }
+    void empty() const { emptyFolder(fd); }
 
     QString path;
     int fd = -1;
@@ -689,8 +706,7 @@ void RemoveCheckLeftovers(const QString& folder)
     if (fd < 0)
         return;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) { // a check under way elsewhere keeps its files
-        for (const QString& entry : QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            ::unlink(QFile::encodeName(QDir(path).filePath(entry)).constData());
+        emptyFolder(fd);
         ::rmdir(p.constData());
     }
     ::close(fd);

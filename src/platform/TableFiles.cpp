@@ -1,5 +1,7 @@
 #include "platform/TableFiles.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -266,6 +268,40 @@ Wrapper* wrapperFor(bool sandbox)
     return slot.get();
 }
 
+// The file at a path: the entry of that name itself, or with followLinks the file its links lead to.
+struct FileIdentity {
+    bool exists = false;
+    bool regular = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const QString& path, bool followLinks)
+{
+    struct stat st;
+    const QByteArray name = QFile::encodeName(path);
+    if ((followLinks ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
+        return {};
+    return { true, S_ISREG(st.st_mode), st.st_dev, st.st_ino };
+}
+
+// Opens path for reading only when it leads to a regular file: the open of a named pipe would wait
+// for a writer.
+bool openRegularFile(QFile& f, const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 QByteArray canonicalFolder(const QString& folder)
 {
     const QString canon = QFileInfo(folder).canonicalFilePath();
@@ -287,8 +323,8 @@ bool EntryExists(const QString& path)
 
 bool LiveJournal(const QString& journal)
 {
-    QFile f(journal);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openRegularFile(f, journal))
         return EntryExists(journal) && !QFileInfo(journal).isDir(); // unreadable: SQLite would try it
     char first = 0;
     return f.read(&first, 1) == 1 && first != 0;
@@ -297,8 +333,8 @@ bool LiveJournal(const QString& journal)
 QString SuperJournalOf(const QString& journal)
 {
     // The record at the journal's end: the name, its length, the sum of its bytes, the magic.
-    QFile f(journal);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openRegularFile(f, journal))
         return {};
     const qint64 size = f.size();
     if (size < 16 || !f.seek(size - 16))
@@ -399,39 +435,45 @@ void RemoveOrphanSuperJournals(const QString& folder)
     if (!lock.tryLockExclusive())
         return;
     const QDir dir(folder);
-    QStringList supers;
+    // Only regular files of the folder are candidates, taken by the name as it stands: a link of
+    // such a name, whoever made it, leads to a file that is not this folder's to remove.
+    std::map<QString, FileIdentity> supers;
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (entry.startsWith(QLatin1String(".Kvelor")) && entry.contains(QLatin1String(".tx-mj"))
+        if (entry.startsWith(AnchorPrefix) && entry.contains(AnchorSuffix + QLatin1String("-mj"))
             && superJournalName(QFile::encodeName(entry).constData()))
-            supers << QFileInfo(dir.filePath(entry)).canonicalFilePath();
-    if (supers.isEmpty())
+            if (const FileIdentity id = identityOf(dir.filePath(entry), false); id.regular)
+                supers.emplace(dir.filePath(entry), id);
+    if (supers.empty())
         return;
     // Every journal that could name one of them: those in the folder, beside the files its links
     // name, and those the super-journals themselves list.
     QStringList journals;
     for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (fi.fileName().endsWith(JournalSuffix))
+            journals << fi.absoluteFilePath();
         if (fi.isSymLink()) {
             const QString target = fi.canonicalFilePath();
             if (!target.isEmpty())
                 journals << target + JournalSuffix;
-        } else if (fi.fileName().endsWith(JournalSuffix)) {
-            journals << fi.absoluteFilePath();
         }
     }
-    for (const QString& super : supers) {
-        QFile f(super);
-        if (f.open(QIODevice::ReadOnly))
+    for (const auto& [super, id] : supers) {
+        QFile f;
+        if (openRegularFile(f, super))
             for (const QByteArray& child : f.readAll().split('\0'))
                 if (!child.isEmpty())
                     journals << QFile::decodeName(child);
     }
-    QSet<QString> named;
+    // What a journal names is the file SQLite opens at that name, links followed.
+    std::set<std::pair<dev_t, ino_t>> named;
     for (const QString& journal : journals) {
         const QString super = SuperJournalOf(journal);
-        if (!super.isEmpty())
-            named.insert(QFileInfo(LocateSuperJournal(super, journal, folder)).canonicalFilePath());
+        if (super.isEmpty())
+            continue;
+        if (const FileIdentity id = identityOf(LocateSuperJournal(super, journal, folder), true); id.exists)
+            named.insert({ id.dev, id.ino });
     }
-    for (const QString& super : supers)
-        if (!named.contains(super))
-            ::unlink(QFile::encodeName(super).constData());
+    for (const auto& [super, id] : supers)
+        if (!named.count({ id.dev, id.ino }) && identityOf(super, false) == id)
+            RemoveOwnFile(super);
 }

@@ -102,5 +102,6 @@ inline void (*TablePauseHook)(TablePause) = nullptr;
 /// Removes the super-journals of the anchors in folder that no journal names any more: left by a
 /// process killed while it wrote one, or kept by TableVfs after the last journal was played back.
 /// The journals looked at are those in folder, those beside the files its links name, and those a
-/// super-journal lists. Nothing is removed while another holds the folder's lock.
+/// super-journal lists. Only a regular file at such a name goes, by that name: a link stays, and so
+/// does the file it names. Nothing is removed while another holds the folder's lock.
 void RemoveOrphanSuperJournals(const QString& folder);

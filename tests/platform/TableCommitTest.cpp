@@ -811,6 +811,91 @@ TEST(TableCommit, AFolderMovedAfterACrashComesBackWhole)
     }
 }
 
+namespace
+{
+
+// A journal that names super as its super-journal: the record SQLite puts at a journal's end.
+QByteArray journalNaming(const QString& super)
+{
+    const QByteArray name = QFile::encodeName(super);
+    quint32 sum = 0;
+    for (const char c : name)
+        sum += quint8(c);
+    QByteArray tail;
+    for (const quint32 v : { quint32(name.size()), sum })
+        for (int shift = 24; shift >= 0; shift -= 8)
+            tail += char(v >> shift);
+    return QByteArray(512, '\0') + name + tail + QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+}
+
+} // namespace
+
+// The clean-up of a folder's orphaned super-journals, among other things at names of their pattern
+// (another user's links to files elsewhere, a named pipe), super-journals that journals name,
+// one of them by a path through a link to the folder, and a named pipe of a journal's name, which is
+// not read: only the regular files no journal names go, and every file a link names stays as it was.
+TEST(TableCommit, TheCleanUpOfSuperJournalsRemovesOnlyOrphanedFilesByTheirOwnNames)
+{
+    const QDir tables(commitTestFile({}));
+    const QDir elsewhere(commitTestFile(QStringLiteral("jinde")));
+    ASSERT_TRUE(tables.mkpath(elsewhere.path()));
+    ASSERT_TRUE(QFile::link(tables.path(), commitTestFile(QStringLiteral("odkaz"))));
+    enum Kind { OrphanFile, OrphanBesideAPipedJournal, NamedFile, NamedThroughFolderLink, LinkElsewhere, NamedPipe };
+    const struct {
+        const char* name;
+        Kind kind;
+        bool removed;
+        const char* target = nullptr; // of a link, in the other folder
+    } cases[] = {
+        { ".Kvelor1.tx-mjABCDEF9AB", LinkElsewhere, false, "soubor.txt" },
+        { ".Kvelor2.tx-mj4444449AB", LinkElsewhere, false, ".Kvelor1.tx-mj5555559AB" },
+        { ".Kvelor3.tx-mj0A0B0C9D1", OrphanFile, true },
+        { ".Kvelor4.tx-mj1111119AB", NamedFile, false },
+        { ".Kvelor5.tx-mj2222229AB", NamedThroughFolderLink, false },
+        { ".Kvelor6.tx-mj3333339AB", NamedPipe, false },
+        { ".Kvelor7.tx-mj6666669AB", OrphanBesideAPipedJournal, true },
+    };
+    const QByteArray userData = "cizí data";
+    const QByteArray listing = QFile::encodeName(tables.filePath(QStringLiteral("Nic.db-journal")));
+    for (const auto& c : cases) {
+        const QString path = tables.filePath(QString::fromLatin1(c.name));
+        const QString journal = tables.filePath(QString::fromLatin1(c.name) + QStringLiteral(".db-journal"));
+        switch (c.kind) {
+        case OrphanBesideAPipedJournal:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
+            [[fallthrough]];
+        case OrphanFile:
+            WriteFileAtomically(path, listing);
+            break;
+        case NamedFile:
+            WriteFileAtomically(path, listing);
+            WriteFileAtomically(journal, journalNaming(path));
+            break;
+        case NamedThroughFolderLink:
+            WriteFileAtomically(path, listing);
+            WriteFileAtomically(journal, journalNaming(commitTestFile(QStringLiteral("odkaz/")) + c.name));
+            break;
+        case LinkElsewhere:
+            WriteFileAtomically(elsewhere.filePath(QString::fromLatin1(c.target)), userData);
+            ASSERT_TRUE(QFile::link(elsewhere.filePath(QString::fromLatin1(c.target)), path));
+            break;
+        case NamedPipe:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
+        }
+    }
+    RemoveOrphanSuperJournals(tables.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EntryExists(tables.filePath(QString::fromLatin1(c.name))), !c.removed);
+        if (c.target) {
+            const QString target = elsewhere.filePath(QString::fromLatin1(c.target));
+            ASSERT_TRUE(QFileInfo::exists(target)) << "the file the link names was removed";
+            EXPECT_EQ(ReadWholeFile(target), userData);
+        }
+    }
+}
+
 // --- tables shared with another program ---
 
 namespace
