@@ -381,7 +381,7 @@ void TTable::CreateTable()
     sqlite3_close(db);
     try {
         // A file another program holds keeps its name: its next commit would land in a removed file.
-        if (error.isEmpty() && !ChangeTablesAlone({ path }, [&] {
+        if (error.isEmpty() && !ChangeTablesAlone({ path }, QStringLiteral("vytvořit"), [&] {
                 // A journal or log of the file being replaced would be played back into the new one.
                 QFile::remove(path + JournalSuffix);
                 QFile::remove(path + WalSuffix);

@@ -328,8 +328,15 @@ std::shared_ptr<TableConnection> TableConnection::Find(const QString& path)
 
 namespace
 {
-// The open's message for a table that does not open, before its cause (%1 the file name).
-const QString CannotOpenTableText = QStringLiteral("Tabulku %1 nelze otevřít");
+// The open's message for the last failure on db: another program holding the file is said in one
+// wording at whichever step of the open meets it.
+QString openFailureText(sqlite3* db, const QString& name)
+{
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        return TableBusyText.arg(name);
+    return CannotOpenTableText.arg(name) + QStringLiteral(": ") + SqliteErrorText(db);
+}
 } // namespace
 
 QString TableFilePath(const QString& path)
@@ -446,7 +453,8 @@ class ExclusiveFolders
 {
 public:
     // Takes every lock, waiting up to patience for the opens and commits of other programs to end.
-    // False when another program keeps one, or it cannot be taken at all (error() says why).
+    // False when another program keeps one (folder() says which), or it cannot be taken at all
+    // (error() says why).
     bool take(QStringList folders, std::chrono::milliseconds patience)
     {
         folders.sort();
@@ -460,8 +468,10 @@ public:
                 return false;
             }
             while (!lock->tryLockExclusive()) {
-                if (std::chrono::steady_clock::now() >= until)
+                if (std::chrono::steady_clock::now() >= until) {
+                    folder_ = folder;
                     return false;
+                }
                 ::usleep(5000);
             }
             held_.push_back(std::move(lock));
@@ -498,18 +508,20 @@ QString heldElsewhereText(const QString& path)
 }
 } // namespace
 
-bool ChangeTablesAlone(const QStringList& paths, const std::function<bool()>& change)
+bool ChangeTablesAlone(const QStringList& paths, const QString& action, const std::function<bool()>& change)
 {
     QStringList folders;
     for (const QString& path : paths)
         folders << guardFolders(path);
     ExclusiveFolders alone;
     if (!alone.take(folders, ChangePatience)) {
+        const QString name = QFileInfo(paths.value(0)).fileName();
+        const QString folder = QDir::toNativeSeparators(alone.folder());
         if (alone.error() != 0)
             throw KvelorError(QStringLiteral("Tabulku %1 nelze změnit: složku %2 nelze zamknout (%3)")
-                                  .arg(QFileInfo(paths.value(0)).fileName(), QDir::toNativeSeparators(alone.folder()),
-                                      SystemErrorText(alone.error())));
-        throw KvelorError(heldElsewhereText(paths.value(0)));
+                                  .arg(name, folder, SystemErrorText(alone.error())));
+        // Another program opens or commits tables of the folder: no table of it need be held.
+        throw KvelorError(FolderBusyText.arg(name, action, folder));
     }
     for (const QString& path : paths)
         if (heldElsewhere(path))
@@ -595,10 +607,8 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         sqlite3_bind_text(s, 2, as.constData(), static_cast<int>(as.size()), SQLITE_TRANSIENT);
         const int rc = sqlite3_step(s);
         sqlite3_finalize(s);
-        if (rc != SQLITE_DONE) {
-            const QString err = SqliteErrorText(c->host_->db);
-            throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ") + err);
-        }
+        if (rc != SQLITE_DONE)
+            throw KvelorError(openFailureText(c->host_->db, name));
         // From here the destructor detaches the file again when the open fails.
         c->db_ = c->host_->db;
         c->schema_ = QuoteIdent(schema);
@@ -614,19 +624,16 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
     }
     if (!locked) {
         // The cause is the failed step's, not the clean-up's.
-        const int code = sqlite3_errcode(c->db_) & 0xff;
-        const QString cause = SqliteErrorText(c->db_);
+        const QString text = openFailureText(c->db_, name);
         execOk(c->db_, "ROLLBACK");
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-            throw KvelorError(TableBusyText.arg(name));
-        throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ") + cause);
+        throw KvelorError(text);
     }
     // A multi-file commit is atomic only with a rollback journal.
     {
         sqlite3_stmt* s = c->prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(c->schema_));
         StmtReset r(s);
         if (sqlite3_step(s) != SQLITE_ROW)
-            c->fail(CannotOpenTableText.arg(name));
+            throw KvelorError(openFailureText(c->db_, name));
     }
     sqlite3_stmt* s = c->prepare(
         QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='table' AND name=?").arg(c->schema_));
@@ -634,7 +641,7 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         StmtReset r(s);
         BindValue(s, 1, QString::fromLatin1(InnerTableName));
         if (sqlite3_step(s) != SQLITE_ROW)
-            c->fail(CannotOpenTableText.arg(name));
+            throw KvelorError(openFailureText(c->db_, name));
         if (sqlite3_column_int(s, 0) != 1)
             throw KvelorError(QStringLiteral("Soubor %1 není tabulka tohoto programu").arg(name));
     }
@@ -1390,7 +1397,7 @@ bool DeleteTable(const QString& path)
     const QString p = resolved(path);
     if (TableInUse(p))
         return false;
-    return ChangeTablesAlone({ p }, [&] {
+    return ChangeTablesAlone({ p }, QStringLiteral("smazat"), [&] {
         // A journal or log left beside the file would be played back into a new file of this name.
         for (const QString& side : sideFiles(p))
             ::unlink(QFile::encodeName(side).constData());
@@ -1414,7 +1421,9 @@ bool moveTable(const QString& from, const QString& to, bool replace)
     if (f == t || !EntryExists(f) || TableInUse(f) || TableInUse(t) || (!replace && EntryExists(t)))
         return false;
     SettleTable(f); // a journal a crash left goes back into its own file before the file moves
-    return ChangeTablesAlone({ f, t }, [&] {
+    const QString action = replace ? QStringLiteral("dát na místo tabulky %1").arg(QFileInfo(to).fileName())
+                                   : QStringLiteral("přejmenovat");
+    return ChangeTablesAlone({ f, t }, action, [&] {
         const QStringList sides = sideFiles(f);
         // Over a file that stays in place until the last step, a journal that could not be played
         // back would be played into that file: it is not moved there.

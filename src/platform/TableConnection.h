@@ -27,6 +27,9 @@ inline const QString NotATableCause = QStringLiteral("soubor není tabulka");
 inline const QString BusyCause = QStringLiteral("soubor používá jiný program");
 inline const QString UnknownFormatCause = QStringLiteral("soubor má formát, který tento program nezná");
 
+/// The message of a table that does not open, before its cause (%1 the file name).
+inline const QString CannotOpenTableText = QStringLiteral("Tabulku %1 nelze otevřít");
+
 /// Registers the functions and the collation the table statements use on a connection.
 void InstallTableFunctions(sqlite3* db);
 /// The cause of db's last failure for a message, in Czech (a file-system cause as SystemErrorText
@@ -40,11 +43,17 @@ QString SqliteErrorText(sqlite3* db);
 /// for a broken link or anything that is not a regular file (a folder, a pipe, a device).
 QString TableFilePath(const QString& path);
 
+/// The message of a table that cannot be changed now because another program opens or commits
+/// tables in its folder (%1 the file name, %2 what was to be done, "smazat", %3 the folder).
+inline const QString FolderBusyText
+    = QStringLiteral("Tabulku %1 nyní nelze %2: ve složce %3 právě otevírá nebo ukládá tabulky jiný program");
+
 /// Runs change (a removal, rename or replacement of table files) while no other program holds a
 /// table file the paths lead to, nor can open one, commit over it or remove its journal, and
-/// returns its result. Throws KvelorError ("Tabulku X používá jiný program") when another program
-/// holds one, or when the folders' locks cannot be taken.
-bool ChangeTablesAlone(const QStringList& paths, const std::function<bool()>& change);
+/// returns its result. Throws KvelorError when another program holds one (TableBusyText), keeps
+/// opening or committing in their folders (FolderBusyText, action says what the change does), or
+/// when the folders' locks cannot be taken.
+bool ChangeTablesAlone(const QStringList& paths, const QString& action, const std::function<bool()>& change);
 
 class TableHost;
 

@@ -2,6 +2,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
 #include "platform/TableConnection.h"
+#include "platform/TableFiles.h"
 #include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
@@ -38,6 +39,29 @@ QString causeAfter(sqlite3* db, const char* sql)
     return cause;
 }
 
+// A table file of one field made as the program makes it.
+void createTable(const QString& path)
+{
+    TTable t;
+    t.SetTableName(path);
+    t.AddFieldDef("a", FieldType::Short);
+    t.CreateTable();
+}
+
+// Another program's connection to a table file, opened by holdAtPause.
+sqlite3* pauseHolder = nullptr;
+QByteArray pauseHeldFile;
+
+// Takes the table file pauseHeldFile for another connection when the open pauses before it
+// removes a dead journal: after the open's check, before its attach.
+void holdAtPause(TablePause pause)
+{
+    if (pause != TablePause::BeforeDeadJournalRemoval || pauseHolder)
+        return;
+    sqlite3_open_v2(pauseHeldFile.constData(), &pauseHolder, SQLITE_OPEN_READWRITE, nullptr);
+    EXPECT_EQ(sqlite3_exec(pauseHolder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 // The error of a table's open.
 QString tableOpenError(const QString& path)
 {
@@ -55,7 +79,8 @@ QString tableOpenError(const QString& path)
 
 // A cause the user can act on is said in Czech alone and as what it is: a folder at a file's name
 // in the same words whoever notices it (Qt or the table layer), a full disk not as a table that
-// cannot be read.
+// cannot be read, a table another program holds in one wording at whichever step of the open, and
+// a folder another program is opening or committing in as that folder, not as a table held.
 TEST(CzechCauses, EachCauseIsSaidInCzechAndInOneWording)
 {
     SmallFileSystem disk;
@@ -76,6 +101,49 @@ TEST(CzechCauses, EachCauseIsSaidInCzechAndInOneWording)
                 return cause;
             },
             QStringLiteral("soubor používá jiný program") },
+        { "another program takes the table between the check and the attach of its open",
+            [](const QString& folder) {
+                const QString path = folder + "/Data.db";
+                createTable(path);
+                // An empty journal is dead: the open removes it, and pauses first, before its attach.
+                QFile journal(path + "-journal");
+                EXPECT_TRUE(journal.open(QIODevice::WriteOnly));
+                journal.close();
+                pauseHeldFile = QFile::encodeName(path);
+                TablePauseHook = holdAtPause;
+                const QString text = tableOpenError(path);
+                TablePauseHook = nullptr;
+                EXPECT_TRUE(pauseHolder) << "no pause before the attach";
+                sqlite3_close(pauseHolder);
+                pauseHolder = nullptr;
+                return text;
+            },
+            QStringLiteral("Tabulku Data.db používá jiný program") },
+        { "another program writes the table when its open takes the lock",
+            [](const QString& folder) {
+                const QString path = folder + "/Data.db";
+                createTable(path);
+                sqlite3* holder = openCauseTable(path, SQLITE_OPEN_READWRITE);
+                sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                const QString text = tableOpenError(path);
+                sqlite3_close(holder);
+                return text;
+            },
+            QStringLiteral("Tabulku Data.db používá jiný program") },
+        { "another program opens a table in the folder of a table renamed",
+            [](const QString& folder) {
+                createTable(folder + "/Treti.db");
+                FolderLock lock(folder);
+                const FolderLock::Shared opening(lock);
+                try {
+                    RenameTable(folder + "/Treti.db", folder + "/Ctvrta.db");
+                } catch (const KvelorError& e) {
+                    return e.text();
+                }
+                return QStringLiteral("renamed");
+            },
+            QStringLiteral("Tabulku Treti.db nyní nelze přejmenovat: ve složce %1 právě otevírá nebo ukládá tabulky "
+                           "jiný program") },
         { "a write through a read-only connection",
             [](const QString& folder) {
                 sqlite3_close(openCauseTable(folder + "/b.db"));
