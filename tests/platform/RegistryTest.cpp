@@ -272,7 +272,10 @@ TEST(RegistryFile, ANameStartingWithTheEncodingMarkKeepsIt)
 {
     for (const QString& name : { QStringLiteral("\uFEFF"), QStringLiteral("\uFEFFJméno") }) {
         RegistryNode root;
-        root.values.push_back({ .name = name, .text = QStringLiteral("x") });
+        RegistryValue v;
+        v.name = name;
+        v.text = QStringLiteral("x");
+        root.values.push_back(v);
         const QByteArray file = FormatRegistryIni(root);
         const RegistryNode back = ParseRegistryIni(DecodeTextFile(file));
         ASSERT_EQ(back.values.size(), 1u) << file.toStdString();
