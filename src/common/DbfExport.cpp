@@ -2,6 +2,7 @@
 
 #include "common/GameTables.h"
 #include "common/Games.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cursor.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
@@ -142,7 +143,17 @@ bool CreateClipboardDbf(const QString& fileName)
 bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& fields, const DbfFiller& fill,
     const DbfFailureText& createFailed, const DbfFailureText& writeFailed)
 {
-    const QString part = partName(path);
+    // A link at path stays: the export is made beside the file at the end of its links and put in
+    // that file's place, as every other checked write does.
+    QString target;
+    try {
+        target = LinkedFile(path);
+    } catch (const FileWriteError& e) {
+        scratch.Close();
+        MessageDlg(createFailed(e.text()), MsgType::Error, mbOK);
+        return false;
+    }
+    const QString part = partName(target);
     // The table layer names the file it writes; the user knows only the name they chose.
     const auto usersName = [&](QString cause) {
         return cause.replace(QDir::toNativeSeparators(part), QDir::toNativeSeparators(path))
@@ -155,8 +166,8 @@ bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& field
     try {
         fill(scratch);
         scratch.Close();
-        // Replaces a file at path in one step; a folder there is refused.
-        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+        // Replaces the file in one step; a folder there is refused.
+        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0)
             throw InOutError(QStringLiteral("Soubor %1 nelze uložit: %2").arg(path, SystemErrorText(errno)));
         return true;
     } catch (const std::exception& e) {

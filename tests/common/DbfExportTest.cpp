@@ -4,11 +4,13 @@
 #include "platform/ProgramFolder.h"
 #include "st10/F_DataM.h"
 #include "support/FullDisk.h"
+#include "support/Links.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <iostream>
 #include <optional>
 
@@ -182,6 +184,64 @@ TEST_F(DbfExportTest, AFailedExportNamesTheUsersFile)
         full.reset();
         EXPECT_FALSE(QFileInfo::exists(file));
         EXPECT_TRUE(QDir(c.folder).entryList({ "*~*" }, QDir::Files | QDir::Hidden).isEmpty()) << "nothing left";
+    }
+}
+
+// An export to a name that is a link goes into the file at the end of the links, made beside it;
+// every link stays. Links that name no file are refused, and stay too.
+TEST_F(DbfExportTest, AnExportToALinkWritesTheFileItNames)
+{
+    struct Case {
+        const char* what;
+        LinkList links; // the first is the name exported to
+        const char* real; // the file written, relative to the root; none: refused
+        bool realThere;
+    };
+    const Case cases[] = {
+        { "a link", { { "schr/vyber.dbf", "../data/vyber.dbf" } }, "data/vyber.dbf", true },
+        { "a chain of links",
+            { { "schr/vyber.dbf", "../data/vyber.dbf" }, { "data/vyber.dbf", "../archiv/vyber 2024.dbf" } },
+            "archiv/vyber 2024.dbf", true },
+        { "a link to a file not there yet", { { "schr/vyber.dbf", "../archiv/novy.dbf" } }, "archiv/novy.dbf", false },
+        { "links in a loop", { { "schr/vyber.dbf", "kopie.dbf" }, { "schr/kopie.dbf", "vyber.dbf" } }, nullptr, false },
+    };
+    const auto failed = [](const QString& cause) { return cause; };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prompts().messages.clear();
+        const QString root = TestHome() + QStringLiteral("/odkazy%1").arg(++n);
+        MakeLinks(root, { "schr", "data", "archiv" }, c.links);
+        const QString real = c.real ? root + "/" + c.real : QString();
+        if (c.realThere)
+            WriteFileAtomically(real, "stary obsah");
+        const QString file = root + "/" + c.links.front().first;
+        const bool written = WriteDbfExport(
+            dm.Pom, file, ClipboardDbfFields(),
+            [](TTable& t) {
+                t.Append();
+                t.FieldByName("C1").SetAsInteger(7);
+                t.Post();
+            },
+            failed, failed);
+        EXPECT_EQ(written, c.real != nullptr);
+        EXPECT_FALSE(dm.Pom.Active());
+        ExpectLinksKept(root, c.links);
+        if (c.real) {
+            EXPECT_TRUE(Prompts().texts().isEmpty());
+            ASSERT_TRUE(QFileInfo(real).isFile() && !QFileInfo(real).isSymLink());
+            const DbfData d = ReadDbf(real);
+            ASSERT_EQ(d.rows.size(), 1u);
+            EXPECT_EQ(d.rows[0][0].toInt(), 7);
+        } else {
+            EXPECT_EQ(Prompts().texts(),
+                QStringList { QStringLiteral("Nelze zapsat soubor %1: %2")
+                                  .arg(QDir::toNativeSeparators(file), SystemErrorText(ELOOP)) });
+        }
+        for (const char* folder : { "schr", "data", "archiv" })
+            EXPECT_TRUE(QDir(root + "/" + folder).entryList({ "*~*" }, QDir::Files | QDir::Hidden).isEmpty())
+                << folder << ": nothing left";
+        dm.RestoreScratchTable();
     }
 }
 

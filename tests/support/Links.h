@@ -37,5 +37,5 @@ inline void MakeLinks(const QString& root, const QStringList& folders, const Lin
 inline void ExpectLinksKept(const QString& root, const LinkList& links)
 {
     for (const auto& [name, target] : links)
-        EXPECT_EQ(LinkText(root + QLatin1Char('/') + QLatin1String(name)), QLatin1String(target)) << name;
+        EXPECT_EQ(LinkText(root + QLatin1Char('/') + QLatin1String(name)), QString::fromUtf8(target)) << name;
 }
