@@ -6,8 +6,9 @@
 // and the record ".Kvelor.checked" of the files that passed. It opens the file as the table
 // connections do, attached to a connection with their settings (text encoding, functions, locking),
 // through a VFS that opens every file outside the work folder for reading only and deletes none:
-// in place when nothing beside the file would be played back, otherwise on a copy of the file and
-// of its journal or log, on which SQLite's recovery runs as it would on the file. It holds the
+// in place when nothing beside the file would be played back and no index of text keys is to be
+// rebuilt in a changed order, otherwise on a copy of the file and of its journal or log, on which
+// SQLite's recovery and the rebuild run as they would on the file. It holds the
 // file's shared lock as SQLite takes it while it reads, so that no SQLite of another program writes
 // the file or ends a commit between the copy of the file and that of its journal; a file whose
 // stamps still change while it is copied is copied again. Its verdicts: the
@@ -54,6 +55,24 @@ const QString WorkFolderName = QStringLiteral(".Kvelor.check");
 const QString RecordFileName = QStringLiteral(".Kvelor.checked");
 const QString CopyName = QStringLiteral("t.db");
 
+// The check's message when the copy that the rebuild of indexes of text keys needs does not fit: %1
+// the table, %2 its folder, %3 the cause.
+const QString NoRoomToRebuildText = QStringLiteral("Tabulku %1 nelze zkontrolovat: k přestavbě jejího rejstříku "
+                                                   "jmen po změně řazení v systému je jednorázově potřeba místo na "
+                                                   "její kopii ve složce %2 (%3)");
+
+// No room for the check's copy: the copy's purpose may say more.
+class NoRoomForCopy : public KvelorError
+{
+public:
+    NoRoomForCopy(const QString& text, int code)
+        : KvelorError(text)
+        , code(code)
+    {
+    }
+    int code;
+};
+
 [[noreturn]] void damaged(const QString& name, const QString& cause)
 {
     throw KvelorError(DamagedTableText(name, cause));
@@ -71,8 +90,9 @@ QString native(const QString& path)
     switch (code) {
     case ENOSPC:
     case EDQUOT:
-        throw KvelorError(QStringLiteral("Tabulku %1 nelze zkontrolovat: ve složce %2 není místo na její kopii (%3)")
-                              .arg(name, native(folder), cause));
+        throw NoRoomForCopy(QStringLiteral("Tabulku %1 nelze zkontrolovat: ve složce %2 není místo na její kopii (%3)")
+                                .arg(name, native(folder), cause),
+            code);
     case EACCES:
     case EPERM:
     case EROFS:
@@ -557,6 +577,15 @@ void checkThroughCopy(const HeldTable& table, const QString& file, const QString
     checkContent(copy, work.path, tablesFolder, name);
 }
 
+// True when the file has an index of text keys, read as the file is; also when that cannot be read,
+// so that the copy gives the verdict.
+bool hasTextKeyIndex(const QString& file, const QString& workFolder, const QString& tablesFolder, const QString& name)
+{
+    CheckDb d(file, workFolder, tablesFolder, name);
+    QStringList indexes;
+    return !TextKeyIndexes(d.db, QStringLiteral("f"), indexes) || !indexes.isEmpty();
+}
+
 // --- what passed ---
 
 QString stampText(const TableStamp& t)
@@ -655,15 +684,24 @@ void CheckTableFile(const QString& file, const QString& name, const QString& tab
         checkSideFile(file + side, name);
     const HeldTable table(file, name);
     const QByteArray head = table.head(HeaderSize);
-    // A file whose text keys were ordered otherwise is checked as the open leaves it: on a copy whose
-    // indexes are rebuilt in this system's order.
-    if (LiveJournal(file + JournalSuffix) || EntryExists(file + WalSuffix) || walHeader(head)
-        || !TextKeyOrderRecorded(head)) {
+    if (LiveJournal(file + JournalSuffix) || EntryExists(file + WalSuffix) || walHeader(head)) {
         checkThroughCopy(table, file, tablesFolder, name);
-    } else {
-        checkHeader(head, table.size(), name);
-        checkContent(file, QDir(folder).filePath(WorkFolderName), tablesFolder, name);
+        return;
     }
+    const QString work = QDir(folder).filePath(WorkFolderName);
+    // A file whose text keys were ordered otherwise is checked as the open leaves it: one with an
+    // index of text keys on a copy whose indexes are rebuilt in this system's order, any other as it
+    // is, since the open only records the order in it.
+    if (!TextKeyOrderRecorded(head) && hasTextKeyIndex(file, work, tablesFolder, name)) {
+        try {
+            checkThroughCopy(table, file, tablesFolder, name);
+        } catch (const NoRoomForCopy& e) {
+            throw KvelorError(NoRoomToRebuildText.arg(name, native(folder), SystemErrorText(e.code)));
+        }
+        return;
+    }
+    checkHeader(head, table.size(), name);
+    checkContent(file, work, tablesFolder, name);
 }
 
 // File times tick coarsely (a few milliseconds, seconds on some file systems): a file changed

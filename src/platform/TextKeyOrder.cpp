@@ -80,6 +80,23 @@ bool TextKeyOrderRecorded(const QByteArray& header)
     return qint32(v) == TextKeyOrderFingerprint();
 }
 
+bool TextKeyIndexes(sqlite3* db, const QString& schema, QStringList& indexes)
+{
+    OwnedStmt s(db,
+        QStringLiteral("SELECT DISTINCT i.name FROM %1.sqlite_master AS m, pragma_index_list(m.name, ?1) AS i, "
+                       "pragma_index_xinfo(i.name, ?1) AS x WHERE m.type = 'table' AND x.coll = ?2 COLLATE NOCASE")
+            .arg(QuoteIdent(schema)));
+    if (!s.s)
+        return false;
+    const QByteArray name = schema.toUtf8();
+    sqlite3_bind_text(s.s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s.s, 2, TextCollation, -1, SQLITE_STATIC);
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW)
+        indexes << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
+    return rc == SQLITE_DONE;
+}
+
 bool KeepTextKeyOrder(sqlite3* db, const QString& schema)
 {
     const QString quoted = QuoteIdent(schema);
@@ -92,22 +109,8 @@ bool KeepTextKeyOrder(sqlite3* db, const QString& schema)
             return true;
     }
     QStringList indexes;
-    {
-        OwnedStmt s(db,
-            QStringLiteral("SELECT DISTINCT i.name FROM %1.sqlite_master AS m, pragma_index_list(m.name, ?1) AS i, "
-                           "pragma_index_xinfo(i.name, ?1) AS x WHERE m.type = 'table' AND x.coll = ?2 COLLATE NOCASE")
-                .arg(quoted));
-        if (!s.s)
-            return false;
-        const QByteArray name = schema.toUtf8();
-        sqlite3_bind_text(s.s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(s.s, 2, TextCollation, -1, SQLITE_STATIC);
-        int rc;
-        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW)
-            indexes << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
-        if (rc != SQLITE_DONE)
-            return false;
-    }
+    if (!TextKeyIndexes(db, schema, indexes))
+        return false;
     QStringList sql;
     for (const QString& index : indexes)
         sql << QStringLiteral("REINDEX %1.%2").arg(quoted, QuoteIdent(index));

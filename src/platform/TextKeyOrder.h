@@ -6,6 +6,7 @@
 // integrity check, so a file that records another order, or none, has those indexes rebuilt.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 
@@ -19,6 +20,11 @@ qint32 TextKeyOrderFingerprint();
 /// False when a table file's header (its first bytes) records another order than this system's,
 /// or none; true also for a header too short to tell (the file's check refuses it for that).
 bool TextKeyOrderRecorded(const QByteArray& header);
+
+/// Adds to indexes the names of the indexes of the file attached to db as schema that order text
+/// keys (their order changes with the system's collator). False, with db's error, when they cannot
+/// be read.
+bool TextKeyIndexes(sqlite3* db, const QString& schema, QStringList& indexes);
 
 /// When the file attached to db as schema records another order or none: rebuilds its indexes of
 /// text keys and records this system's order. Called inside a write transaction, so that the two

@@ -1,16 +1,20 @@
 #include "platform/TextKeyOrder.h"
 #include "platform/Errors.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Table.h"
 #include "platform/TableConnection.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace
@@ -102,6 +106,85 @@ TEST(TextKeyOrder, AnIndexBuiltInAnotherOrderIsRebuiltAtTheOpen)
         t.Close();
         EXPECT_EQ(rawAnswer(path, "PRAGMA integrity_check"), QStringLiteral("ok"));
         EXPECT_EQ(rawAnswer(path, "PRAGMA user_version"), QString::number(TextKeyOrderFingerprint()));
+    }
+}
+
+// The first open after the order of text keys changed (another order recorded, or none), on a disk
+// with room for a journal but not for a copy of the table: a table without an index of text keys
+// opens and records this system's order; one with a name index, which the change makes the open
+// rebuild, is refused with the room it needs once, and stays as it was.
+TEST(TextKeyOrder, AChangedOrderNeedsRoomForACopyOnlyForATableWithAnIndexOfTextKeys)
+{
+    const struct {
+        const char* what;
+        bool nameIndex;
+        qint32 recorded;
+    } cases[] = {
+        { "no index of text keys, no order recorded", false, 0 },
+        { "no index of text keys, another order", false, TextKeyOrderFingerprint() ^ 1 },
+        { "a name index, no order recorded", true, 0 },
+        { "a name index, another order", true, TextKeyOrderFingerprint() ^ 1 },
+    };
+    constexpr int rows = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Built where there is room (about 30 KiB), then brought to the small disk of 64 KiB.
+        const QString built = QDir(TestHome()).filePath(QStringLiteral("Sazka.db"));
+        QFile::remove(built);
+        {
+            TTable t;
+            t.SetTableName(built);
+            t.AddFieldDef("Jmeno", FieldType::Alpha, 30);
+            t.AddFieldDef("Poznamka", FieldType::Alpha, 200);
+            if (c.nameIndex)
+                t.AddIndexDef("Jmeno", "Jmeno", ixPrimary);
+            t.CreateTable();
+            t.Open();
+            Transaction tx;
+            for (int i = 0; i < rows; ++i) {
+                t.Append();
+                t.FieldByName("Jmeno").SetAsString(QStringLiteral("Hráč %1").arg(i));
+                t.FieldByName("Poznamka").SetAsString(QString(150, QChar(u'č')));
+                t.Post();
+            }
+        }
+        const QString setRecorded = QStringLiteral("PRAGMA user_version=%1").arg(c.recorded);
+        ASSERT_EQ(rawAnswer(built, setRecorded.toUtf8().constData()), QStringLiteral("done"));
+        SmallFileSystem disk;
+        if (!disk.refused().isEmpty())
+            GTEST_SKIP() << disk.refused().toStdString();
+        const QString path = QDir(disk.folder()).filePath(QStringLiteral("Sazka.db"));
+        ASSERT_TRUE(QFile::copy(built, path));
+        const QString room = QDir(disk.folder()).filePath(QStringLiteral("misto.bin"));
+        // Room for an open's journals and the first page of its anchor, not for a copy of the table.
+        constexpr int roomBytes = 24 * 1024;
+        WriteFileAtomically(room, QByteArray(roomBytes, 'm'));
+        const DiskFiller filler(disk.folder());
+        ASSERT_TRUE(QFile::remove(room));
+        ASSERT_GT(QFileInfo(path).size(), roomBytes) << "a copy of the table fits into the room left";
+        const QByteArray before = ReadWholeFile(path);
+
+        TTable t;
+        t.SetTableName(path);
+        QString refusal;
+        try {
+            t.Open();
+        } catch (const KvelorError& e) {
+            refusal = e.text();
+        }
+        if (c.nameIndex) {
+            EXPECT_EQ(refusal,
+                QStringLiteral("Tabulku Sazka.db nelze zkontrolovat: k přestavbě jejího rejstříku jmen po změně "
+                               "řazení v systému je jednorázově potřeba místo na její kopii ve složce %1 (%2)")
+                    .arg(QDir::toNativeSeparators(QFileInfo(disk.folder()).canonicalFilePath()),
+                        SystemErrorText(ENOSPC)));
+            EXPECT_TRUE(ReadWholeFile(path) == before) << "the table changed";
+        } else {
+            ASSERT_EQ(refusal, QString());
+            EXPECT_EQ(t.RecordCount(), rows);
+            t.Close();
+            EXPECT_EQ(rawAnswer(path, "PRAGMA user_version"), QString::number(TextKeyOrderFingerprint()));
+        }
     }
 }
 
