@@ -372,7 +372,7 @@ QString OpenGameTable(TTable& t, const TableLayout& layout)
             }
             UseLayoutIndex(t, layout);
             if (layout.emptyAtOpen)
-                t.EmptyTable();
+                t.EmptyOnOpen();
         } catch (const std::exception& e) {
             t.Close(); // the caller decides what a table that does not open means
             return ErrorText(e);

@@ -446,8 +446,12 @@ void TTable::Open()
     } else {
         // A damaged file is refused here, before anything is written to it.
         conn_ = TableConnection::Open(resolvedPath(tableName_));
-        conn_->readLayout(layout_, indexes_);
     }
+    // The connection outlives the guard, also when a failed open below lets it go.
+    const std::shared_ptr<TableConnection> conn = conn_;
+    const TableConnection::Opening opening(*conn, fileNameOf(tableName_));
+    if (!IsDBase())
+        conn_->readLayout(layout_, indexes_);
     try {
         fields_.clear();
         fieldIndex_.clear();
@@ -1117,6 +1121,18 @@ void TTable::Delete()
             t->othersChanged();
     notify(Change::View);
     announceWrite();
+}
+
+void TTable::EmptyOnOpen()
+{
+    checkBrowse();
+    try {
+        const TableConnection::Opening opening(*conn_, fileNameOf(tableName_));
+        EmptyTable();
+    } catch (...) {
+        Close();
+        throw;
+    }
 }
 
 void TTable::EmptyTable()

@@ -223,6 +223,9 @@ public:
     void Delete();
     /// Deletes every row of the table (not only the filtered ones).
     void EmptyTable();
+    /// EmptyTable as the last step of the open of a table that starts empty: a failure is said as
+    /// the open's ("Tabulku X nelze otevřít: ...") and leaves the table closed.
+    void EmptyOnOpen();
 
     // --- searching ---
     /// Moves to the first record of the view whose active-order fields equal the values.

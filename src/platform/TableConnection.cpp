@@ -714,7 +714,7 @@ sqlite3_stmt* TableConnection::prepare(const QString& sql)
     sqlite3_stmt* s = nullptr;
     const QByteArray u = sql.toUtf8();
     if (sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &s, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("Chyba tabulky"));
+        statementFailed();
     stmts_.insert(sql, s);
     return s;
 }
@@ -780,7 +780,17 @@ QString SqliteErrorText(sqlite3* db)
 void TableConnection::exec(const QString& sql)
 {
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        statementFailed();
+}
+
+void TableConnection::statementFailed() const
+{
+    // The table is named: a statement runs on a connection that may carry several files.
+    if (!opening_.isEmpty())
+        fail(CannotOpenTableText.arg(opening_));
+    if (memory())
         fail(QStringLiteral("Chyba tabulky"));
+    fail(QStringLiteral("Chyba tabulky %1").arg(QFileInfo(path_).fileName()));
 }
 
 void TableConnection::fail(const QString& what) const
@@ -807,7 +817,7 @@ void TableConnection::beginWrite()
     }
     if (!t.host) {
         if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail(QStringLiteral("Chyba tabulky"));
+            statementFailed();
         t.host = host_;
         host_->inTx = true;
         for (const auto& w : host_->files)

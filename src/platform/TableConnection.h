@@ -93,6 +93,27 @@ public:
     /// Throws KvelorError with the connection's last error, prefixed by what.
     [[noreturn]] void fail(const QString& what) const;
 
+    /// While it lives, a statement that fails on the connection is said as the failed open of the
+    /// table of this name: the statements a table runs to open (and one that empties a work table
+    /// as it opens) are part of the open.
+    class Opening
+    {
+    public:
+        Opening(TableConnection& c, const QString& name)
+            : c_(c)
+            , was_(c.opening_)
+        {
+            c_.opening_ = name;
+        }
+        ~Opening() { c_.opening_ = was_; }
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+
+    private:
+        TableConnection& c_;
+        QString was_;
+    };
+
     /// Called before every write: joins the open Transaction scope, if any. Throws KvelorError
     /// when the scope already writes files that cannot commit together with this one.
     void beginWrite();
@@ -120,6 +141,8 @@ private:
     std::shared_ptr<TableHost> host_; // files only
     bool memoryTx_ = false; // a memory table's own transaction
     bool checked_ = false; // the file passed the checks at open
+    QString opening_; // the name of a table on the file being opened (Opening)
+    [[noreturn]] void statementFailed() const;
     QHash<QString, sqlite3_stmt*> stmts_;
 };
 

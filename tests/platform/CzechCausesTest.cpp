@@ -182,6 +182,21 @@ TEST(CzechCauses, EachCauseIsSaidInCzechAndInOneWording)
                 return tableOpenError(folder + "/Plny.db");
             },
             QStringLiteral("Tabulku Plny.db nelze otevřít: disk je plný"), true },
+        { "a full disk when an open table is emptied",
+            [](const QString& folder) {
+                createTable(folder + "/Prazdna.db");
+                TTable t;
+                t.SetTableName(folder + "/Prazdna.db");
+                t.Open();
+                DiskFiller full(folder);
+                try {
+                    t.EmptyTable();
+                } catch (const KvelorError& e) {
+                    return e.text();
+                }
+                return QStringLiteral("emptied");
+            },
+            QStringLiteral("Chyba tabulky Prazdna.db: disk je plný"), true },
     };
     for (const Case& c : cases) {
         if (c.onSmallDisk && !disk.refused().isEmpty()) {

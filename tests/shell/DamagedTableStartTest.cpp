@@ -10,6 +10,7 @@
 #include "shell/game/GameMainWindow.h"
 #include "shell/start/GameStart.h"
 #include "shell/start/SInit.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -316,6 +317,38 @@ TEST(DamagedTableStart, SomethingOtherThanAFileAtTheNameIsNotCalledDamaged)
     }
 }
 
+// A disk with a few blocks free at a game's start: the table that cannot be written is named with
+// the cause in the words of every other table that does not open, and nothing is left half made.
+TEST(DamagedTableStart, ANearlyFullDiskIsSaidAsForEveryOtherTable)
+{
+    const QByteArray home = qgetenv("KVELOR_HOME");
+    for (const GameId game : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
+        SCOPED_TRACE(Game(game).drawTable);
+        SmallFileSystem disk("4m");
+        if (!disk.refused().isEmpty())
+            GTEST_SKIP() << "needs a small file system of its own: " << disk.refused().toStdString();
+        qputenv("KVELOR_HOME", QFile::encodeName(disk.folder()));
+        CopyShippedFiles();
+        ASSERT_TRUE(startGame(game)) << Prompts().texts().join('|').toStdString();
+        stopGame(game);
+        {
+            DiskFiller full(disk.folder(), 16 * 1024);
+            const QMap<QString, QByteArray> before = folderFiles();
+            Prompts().messages.clear();
+
+            EXPECT_FALSE(startGame(game));
+            stopGame(game);
+
+            EXPECT_EQ(Prompts().texts(),
+                QStringList { TableNotOpenForCauseText.arg(PrintTableFile) + '\r'
+                    + QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(PrintTableFile, SystemErrorText(ENOSPC)) });
+            EXPECT_TRUE(folderFiles() == before);
+        }
+        restoreFolder({});
+        qputenv("KVELOR_HOME", home);
+    }
+}
+
 // The start's headline blames damage or another program only when the cause is one of them.
 TEST(DamagedTableStart, TheHeadlineFollowsTheCause)
 {
@@ -331,7 +364,8 @@ TEST(DamagedTableStart, TheHeadlineFollowsTheCause)
         { "a full disk", QStringLiteral("Tabulku Data.db nelze otevřít: ") + SystemErrorText(ENOSPC), false },
         { "damage found at the open", QStringLiteral("Tabulku Data.db nelze otevřít: ") + DamagedCause, true },
         { "a folder at the name", QStringLiteral("Tabulku Data.db nelze otevřít: ") + SystemErrorText(EISDIR), false },
-        { "a device at the name", QStringLiteral("Tabulku Data.db nelze otevřít: na místě souboru je zařízení"), false },
+        { "a device at the name", QStringLiteral("Tabulku Data.db nelze otevřít: na místě souboru je zařízení"),
+            false },
         { "a full disk at the check",
             QStringLiteral("Tabulku Data.db nelze zkontrolovat: ve složce /tmp není místo na její kopii (%1)")
                 .arg(SystemErrorText(ENOSPC)),

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,7 +21,7 @@ QString failed(const char* what)
 }
 } // namespace
 
-SmallFileSystem::SmallFileSystem()
+SmallFileSystem::SmallFileSystem(const char* size)
 {
     // Taken once: the copy of the system's mounts keeps serving the tests that follow.
     static const QString privateMounts = [] {
@@ -34,7 +35,9 @@ SmallFileSystem::SmallFileSystem()
     refused_ = privateMounts;
     if (refused_.isEmpty() && !mountPoint_.isValid())
         refused_ = QStringLiteral("no temporary folder");
-    if (refused_.isEmpty() && mount("tmpfs", QFile::encodeName(folder()).constData(), "tmpfs", 0, "size=64k") != 0)
+    if (refused_.isEmpty()
+        && mount("tmpfs", QFile::encodeName(folder()).constData(), "tmpfs", 0, (QByteArray("size=") + size).constData())
+            != 0)
         refused_ = failed("no permission to mount a small file system");
 }
 
@@ -46,7 +49,7 @@ SmallFileSystem::~SmallFileSystem()
 
 const QString DiskFiller::FileName = QStringLiteral("vypln.bin");
 
-DiskFiller::DiskFiller(const QString& folder)
+DiskFiller::DiskFiller(const QString& folder, qint64 room)
     : path_(QDir(folder).filePath(FileName))
 {
     const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -61,6 +64,8 @@ DiskFiller::DiskFiller(const QString& folder)
             ;
     if (errno != ENOSPC)
         ADD_FAILURE() << "filling stopped by " << std::strerror(errno);
+    if (const off_t size = ::lseek(fd, 0, SEEK_END); room > 0 && ::ftruncate(fd, std::max<off_t>(size - room, 0)) != 0)
+        ADD_FAILURE() << "no room given back: " << std::strerror(errno);
     ::close(fd);
 }
 
