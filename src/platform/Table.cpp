@@ -1,5 +1,6 @@
 #include "platform/Table.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Dates.h"
 #include "platform/Dbf.h"
 #include "platform/Errors.h"
@@ -8,6 +9,7 @@
 #include "platform/TableFiles.h"
 #include "platform/TextKeyOrder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -355,10 +357,30 @@ void TTable::CreateTable()
         WriteDbf(path, d);
         return;
     }
-    // Build the file beside the target and rename it into place: a failure leaves nothing half-made.
-    const QString tmp = path + QStringLiteral(".new");
-    QFile::remove(tmp);
-    QFile::remove(tmp + QStringLiteral("-journal"));
+    const QString name = fileNameOf(path);
+    const QString cannotCreate = QStringLiteral("Tabulku %1 nelze vytvořit: %2");
+    // A name that is a link stays one: the new table goes into the file at the end of its links.
+    QString file;
+    try {
+        file = LinkedFile(path);
+    } catch (const FileWriteError& e) {
+        throw KvelorError(cannotCreate.arg(name, e.cause()));
+    }
+    if (const QString cause = NotAFileCause(file, AtName::AsItStands); !cause.isEmpty())
+        throw KvelorError(cannotCreate.arg(name, cause));
+    // Only our own leftovers are removed; anything else at their names stops the creation.
+    const auto notRemoved = [](const QString& f, const QString& cause) {
+        return cause.isEmpty()
+            ? cause
+            : QStringLiteral("soubor %1 nelze odstranit (%2)").arg(QDir::toNativeSeparators(f), cause);
+    };
+    const auto removeOwn = [&](const QString& f) { return notRemoved(f, RemoveOwnFile(f)); };
+    // Build the file beside the one it replaces, in the same folder, and rename it into place: a
+    // failure leaves nothing half-made.
+    const QString tmp = file + QStringLiteral(".new");
+    for (const QString& leftover : { tmp, tmp + JournalSuffix })
+        if (const QString error = removeOwn(leftover); !error.isEmpty())
+            throw KvelorError(cannotCreate.arg(name, error));
     sqlite3* db = nullptr;
     QString error;
     if (sqlite3_open_v2(QFile::encodeName(tmp).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
@@ -379,22 +401,31 @@ void TTable::CreateTable()
             }
     }
     sqlite3_close(db);
+    // A journal or log of the file being replaced would be played back into the new one. Neither
+    // goes unless both can: the old table keeps its journal while it stays.
+    const auto replace = [&] {
+        const QStringList sides { file + JournalSuffix, file + WalSuffix };
+        for (const QString& side : sides)
+            if (error = notRemoved(side, NotAFileCause(side, AtName::AsItStands)); !error.isEmpty())
+                return false;
+        for (const QString& side : sides)
+            if (error = removeOwn(side); !error.isEmpty())
+                return false;
+        return std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file).constData()) == 0;
+    };
     try {
         // A file another program holds keeps its name: its next commit would land in a removed file.
-        if (error.isEmpty() && !ChangeTablesAlone({ path }, QStringLiteral("vytvořit"), [&] {
-                // A journal or log of the file being replaced would be played back into the new one.
-                QFile::remove(path + JournalSuffix);
-                QFile::remove(path + WalSuffix);
-                return std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) == 0;
-            }))
+        // The file a link leads to guards its folder also while it does not exist yet.
+        if (error.isEmpty() && !ChangeTablesAlone({ path, file }, QStringLiteral("vytvořit"), replace)
+            && error.isEmpty())
             error = QStringLiteral("soubor nelze zapsat");
     } catch (const KvelorError&) {
-        QFile::remove(tmp);
+        RemoveOwnFile(tmp);
         throw;
     }
     if (!error.isEmpty()) {
-        QFile::remove(tmp);
-        throw KvelorError(QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(fileNameOf(path), error));
+        RemoveOwnFile(tmp);
+        throw KvelorError(cannotCreate.arg(name, error));
     }
 }
 

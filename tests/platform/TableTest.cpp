@@ -682,6 +682,102 @@ TEST_F(TableTest, CreateTableReplacesAFileAndRefusesBadDefinitions)
     EXPECT_FALSE(QFileInfo::exists(homeFile("Data.db.new")));
 }
 
+// A table name that is a link stays one: the new table goes into the file the link names, and that
+// file's own journal goes with the table it belonged to.
+TEST_F(TableTest, CreateTableAtALinkFillsTheFileTheLinkNames)
+{
+    draws.Close();
+    QDir(TestHome()).mkpath("jinde");
+    const QString target = homeFile("jinde/Cil.db");
+    ASSERT_TRUE(QFile::copy(homeFile("Data.db"), target));
+    WriteFileAtomically(target + "-journal", "stary denik");
+    ASSERT_TRUE(QFile::link(target, homeFile("Odkaz.db")));
+    TTable t;
+    t.SetTableName(homeFile("Odkaz.db"));
+    t.AddFieldDef("X", FieldType::Long);
+    t.CreateTable();
+    EXPECT_TRUE(QFileInfo(homeFile("Odkaz.db")).isSymLink());
+    EXPECT_EQ(QFileInfo(homeFile("Odkaz.db")).symLinkTarget(), target);
+    EXPECT_FALSE(QFileInfo::exists(target + "-journal"));
+    for (const char* left : { "Odkaz.db.new", "jinde/Cil.db.new" })
+        EXPECT_FALSE(QFileInfo::exists(homeFile(QString::fromLatin1(left)))) << left;
+    TTable at;
+    at.SetTableName(target);
+    at.Open();
+    EXPECT_EQ(at.RecordCount(), 0);
+    ASSERT_EQ(at.FieldCount(), 1);
+    EXPECT_EQ(at.Layout()[0].name, "X");
+}
+
+// Whatever stands at one of the names a creation removes or replaces and is not a file it made
+// stops it with the cause: the thing stays, and so does the old table.
+TEST_F(TableTest, CreateTableRefusesWhatIsNotItsOwnFileAtItsNames)
+{
+    draws.Close();
+    const QByteArray old = ReadWholeFile(homeFile("Data.db"));
+    ASSERT_TRUE(QFile::link(homeFile("Kruh2.db"), homeFile("Kruh1.db")));
+    ASSERT_TRUE(QFile::link(homeFile("Kruh1.db"), homeFile("Kruh2.db")));
+    // A journal of the old table stays with it, also where only its log is in the way.
+    const QString journal = homeFile("Data.db-journal");
+    const QByteArray journalBytes("stary denik");
+    enum Kind { Folder = S_IFDIR, Pipe = S_IFIFO, Loop = S_IFLNK };
+    struct Case {
+        const char* table;
+        const char* obstacle;
+        Kind kind;
+        const char* says;
+        bool oldJournal;
+    };
+    for (const Case& c : {
+             Case {
+                 "Data.db", "Data.db.new", Folder, "Data.db.new nelze odstranit (na místě souboru je složka)", false },
+             Case { "Data.db", "Data.db.new", Pipe, "Data.db.new nelze odstranit (na místě souboru je zvláštní soubor)",
+                 false },
+             Case { "Data.db", "Data.db.new-journal", Pipe, "Data.db.new-journal nelze odstranit", false },
+             Case { "Data.db", "Data.db-journal", Folder,
+                 "Data.db-journal nelze odstranit (na místě souboru je složka)", false },
+             Case { "Data.db", "Data.db-wal", Pipe, "Data.db-wal nelze odstranit", true },
+             Case {
+                 "Roura.db", "Roura.db", Pipe, "Roura.db nelze vytvořit: na místě souboru je zvláštní soubor", false },
+             Case { "Kruh1.db", "Kruh1.db", Loop, "Kruh1.db nelze vytvořit: symbolické odkazy tvoří smyčku", false },
+         }) {
+        SCOPED_TRACE(c.obstacle);
+        const QString obstacle = homeFile(QString::fromLatin1(c.obstacle));
+        const QByteArray native = QFile::encodeName(obstacle);
+        if (c.kind == Folder) {
+            ASSERT_EQ(::mkdir(native.constData(), 0700), 0);
+        } else if (c.kind == Pipe) {
+            ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
+        }
+        if (c.oldJournal)
+            WriteFileAtomically(journal, journalBytes);
+        TTable t;
+        t.SetTableName(homeFile(QString::fromLatin1(c.table)));
+        t.AddFieldDef("X", FieldType::Long);
+        try {
+            t.CreateTable();
+            ADD_FAILURE() << "created";
+        } catch (const KvelorError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.says))) << e.what();
+        }
+        struct stat st;
+        EXPECT_EQ(::lstat(native.constData(), &st), 0) << "removed";
+        EXPECT_EQ(st.st_mode & S_IFMT, static_cast<mode_t>(c.kind));
+        EXPECT_EQ(ReadWholeFile(homeFile("Data.db")), old);
+        if (c.oldJournal) {
+            EXPECT_EQ(ReadWholeFile(journal), journalBytes);
+            ASSERT_TRUE(QFile::remove(journal));
+        }
+        if (c.kind != Loop) {
+            ASSERT_TRUE(QDir(TestHome()).remove(c.obstacle) || QDir(TestHome()).rmdir(c.obstacle));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(homeFile("Data.db.new")));
+    draws.Open();
+    EXPECT_EQ(draws.RecordCount(), 5);
+    EXPECT_EQ(draws.FieldCount(), 5);
+}
+
 TEST_F(TableTest, DBaseTablesAreFilledThroughTheSameDataSet)
 {
     const QString path = homeFile("export.dbf");
