@@ -451,7 +451,7 @@ void checkContent(const QString& file, const QString& workFolder, const QString&
             d.failed();
         const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
         if (verdict != QLatin1String("ok"))
-            damaged(name, QStringLiteral("%1 (%2)").arg(DamagedCause, verdict));
+            damaged(name, WithSqliteDetail(DamagedCause, verdict));
     }
     {
         OwnedStmt s(d.db, QStringLiteral("SELECT count(*) FROM f.sqlite_master WHERE type='table' AND name=?"));

@@ -774,7 +774,19 @@ QString SqliteErrorText(sqlite3* db)
             cause = QStringLiteral("chyba tabulky");
         break;
     }
-    return QStringLiteral("%1 (%2)").arg(cause, own);
+    return WithSqliteDetail(cause, own);
+}
+
+QString WithSqliteDetail(const QString& cause, const QString& sqliteText)
+{
+    // The check names the file it attaches "f", an open "f1", "f2", ...: names the user never gave.
+    static const QRegularExpression banner(QStringLiteral(R"(\*\*\* in database \S+ \*\*\*)"));
+    static const QRegularExpression schema(QStringLiteral(R"re((?<![\w."])"?(?:main|f\d*)"?\.(?=["\w]))re"));
+    QString detail = sqliteText;
+    detail.remove(banner);
+    detail.remove(schema);
+    detail = detail.simplified();
+    return detail.isEmpty() ? cause : QStringLiteral("%1 (%2)").arg(cause, detail);
 }
 
 void TableConnection::exec(const QString& sql)

@@ -36,6 +36,9 @@ void InstallTableFunctions(sqlite3* db);
 /// gives it). Only where the file is damaged or the failure has no cause of its own does SQLite's
 /// own text follow in parentheses.
 QString SqliteErrorText(sqlite3* db);
+/// A cause followed by SQLite's own text as one detail in parentheses, on one line and without the
+/// names under which the table layer attaches files ("*** in database f ***", "f3.t").
+QString WithSqliteDetail(const QString& cause, const QString& sqliteText);
 
 /// The file that holds the table a path names: letter case resolved in its folder and a symbolic
 /// link followed to the regular file it names, so that the checks, SQLite, the journal and the

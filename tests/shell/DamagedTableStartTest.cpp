@@ -1,6 +1,6 @@
 // Every table a game's start opens, damaged in each way another program or a failing disk leaves
-// it: the start ends with the game's message and the table layer's cause, and writes nothing over
-// the damaged file or the settings.
+// it: the start ends with the message for a table that cannot be read and its cause, and writes
+// nothing over the damaged file or the settings.
 #include "common/GameTables.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -178,7 +179,7 @@ void stopGame(GameId game)
     s->FreeDataModule();
 }
 
-TEST(DamagedTableStart, EndsWithTheGamesMessageAndTheCauseAndWritesNothing)
+TEST(DamagedTableStart, EndsWithOneHeadlineAndTheCauseAndWritesNothing)
 {
     const GameCase games[] = {
         { GameId::St10,
@@ -223,14 +224,23 @@ TEST(DamagedTableStart, EndsWithTheGamesMessageAndTheCauseAndWritesNothing)
                 EXPECT_FALSE(startGame(g.game));
                 stopGame(g.game);
 
-                // Both lines name the file as it is on disk.
+                // One headline naming the file as it is on disk, and the cause: in Czech, with
+                // SQLite's own text at most as one detail in parentheses, and never the name under
+                // which the program attaches the file.
                 const QStringList texts = Prompts().texts();
                 ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
                 const QStringList lines = texts[0].split(QLatin1Char('\r'));
-                ASSERT_GE(lines.size(), 3) << texts[0].toStdString();
-                EXPECT_EQ(lines[0], TableNotOpenText.arg(QFileInfo(path).fileName()));
-                EXPECT_EQ(lines[1] + QLatin1Char('\r'), DamagedTableText(QFileInfo(path).fileName(), {}));
-                EXPECT_FALSE(lines[2].trimmed().isEmpty()) << "the cause";
+                ASSERT_EQ(lines.size(), 2) << texts[0].toStdString();
+                EXPECT_EQ(lines[0] + QLatin1Char('\r'), DamagedTableText(QFileInfo(path).fileName(), {}));
+                const QString& cause = lines[1];
+                const qsizetype detail = cause.indexOf(QStringLiteral(" ("));
+                const QString czech = detail < 0 ? cause : cause.left(detail);
+                EXPECT_TRUE(czech == DamagedCause || czech.startsWith(QStringLiteral("hlavička "))
+                    || czech.startsWith(QStringLiteral("Pole ")))
+                    << cause.toStdString();
+                EXPECT_TRUE(detail < 0 || cause.endsWith(QLatin1Char(')'))) << cause.toStdString();
+                EXPECT_FALSE(cause.contains(QRegularExpression(QStringLiteral(R"(\bdatabase\b|\bf\d*\b|\*\*\*)"))))
+                    << cause.toStdString();
                 EXPECT_EQ(ReadWholeFile(path), damaged);
                 EXPECT_EQ(ReadWholeFile(RegistryFile()), settings);
             }
@@ -349,7 +359,8 @@ TEST(DamagedTableStart, ANearlyFullDiskIsSaidAsForEveryOtherTable)
     }
 }
 
-// The start's headline blames damage or another program only when the cause is one of them.
+// The start's headline blames damage or another program only when the cause is one of them; the
+// message for a damaged file has its own headline and stands alone.
 TEST(DamagedTableStart, TheHeadlineFollowsTheCause)
 {
     const QString file = QStringLiteral("Data.db");
@@ -357,9 +368,12 @@ TEST(DamagedTableStart, TheHeadlineFollowsTheCause)
         const char* cause;
         QString error;
         bool damageOrBusy;
+        bool alone = false;
     };
     const Case cases[] = {
-        { "damage", DamagedTableText(file, DamagedCause), true },
+        { "damage", DamagedTableText(file, DamagedCause), true, true },
+        { "damage, the file named in other letter case", DamagedTableText(QStringLiteral("DATA.DB"), DamagedCause),
+            true, true },
         { "another program", QStringLiteral("Tabulku Data.db používá jiný program"), true },
         { "a full disk", QStringLiteral("Tabulku Data.db nelze otevřít: ") + SystemErrorText(ENOSPC), false },
         { "damage found at the open", QStringLiteral("Tabulku Data.db nelze otevřít: ") + DamagedCause, true },
@@ -377,7 +391,8 @@ TEST(DamagedTableStart, TheHeadlineFollowsTheCause)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TableNotOpenMessage(file, c.error),
-            (c.damageOrBusy ? TableNotOpenText : TableNotOpenForCauseText).arg(file) + '\r' + c.error)
+            c.alone ? c.error
+                    : (c.damageOrBusy ? TableNotOpenText : TableNotOpenForCauseText).arg(file) + '\r' + c.error)
             << c.cause;
 }
 

@@ -117,7 +117,7 @@ TEST_F(SportkaWindow, ATableThatDoesNotOpenEndsTheStartWithAMessage)
     f.close();
     EXPECT_FALSE(Start());
     ASSERT_FALSE(Prompts().texts().isEmpty());
-    EXPECT_TRUE(Prompts().texts().last().startsWith("Soubor SHraci.db nelze otevřít"))
+    EXPECT_TRUE(Prompts().texts().last().startsWith(DamagedTableText(QStringLiteral("SHraci.db"), {})))
         << Prompts().texts().last().toStdString();
     EXPECT_EQ(Sportka, nullptr);
 }

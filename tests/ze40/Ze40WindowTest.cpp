@@ -79,8 +79,7 @@ TEST_F(Ze40Window, ATableThatDoesNotOpenEndsTheStartWithAMessage)
         f.close();
         EXPECT_FALSE(Start()) << file;
         ASSERT_FALSE(Prompts().texts().isEmpty()) << file;
-        EXPECT_TRUE(Prompts().texts().last().startsWith(
-            QStringLiteral("Soubor %1 nelze otevřít").arg(QString::fromLatin1(file))))
+        EXPECT_TRUE(Prompts().texts().last().startsWith(DamagedTableText(QString::fromLatin1(file), {})))
             << Prompts().texts().last().toStdString();
         EXPECT_EQ(Ze40, nullptr);
         QFile::remove(ProgramFile(file));

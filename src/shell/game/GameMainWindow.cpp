@@ -339,6 +339,10 @@ void TGameMainWindow::AboutCommand()
 
 QString TableNotOpenMessage(const QString& file, const QString& error)
 {
+    // The table layer's message for a damaged file is the headline itself: the game's would be a
+    // second one, vaguer.
+    if (error.startsWith(DamagedTableText(file, {}), Qt::CaseInsensitive))
+        return error;
     // The game's own headline blames damage or another program: only where the cause is one of them.
     const bool blamed = error.isEmpty() || TableErrorBlamesFileOrOtherProgram(file, error);
     const QString text = (blamed ? TableNotOpenText : TableNotOpenForCauseText).arg(file);

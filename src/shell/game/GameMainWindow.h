@@ -138,7 +138,8 @@ inline const QString TableNotOpenText
 inline const QString TableNotOpenForCauseText = QStringLiteral("Soubor %1 nelze otevřít !!!");
 /// The start's message for the file and, on the next line, the table layer's error with its cause:
 /// TableNotOpenText when the error blames damage or another program (or names no cause),
-/// TableNotOpenForCauseText otherwise.
+/// TableNotOpenForCauseText otherwise. The table layer's message for a damaged file
+/// (DamagedTableText) stands alone: it has its headline.
 QString TableNotOpenMessage(const QString& file, const QString& error);
 
 /// The name of the property of a menu action that holds its help context.
