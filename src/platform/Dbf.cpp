@@ -111,6 +111,9 @@ bool isWholeInt(const QVariant& v)
 
 DbfData ReadDbf(const QString& path)
 {
+    // A pipe or a device is not opened at all: its open may wait for a writer that never comes.
+    if (const QString cause = NotAFileCause(path); !cause.isEmpty())
+        throw InOutError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(fileName(path), cause));
     DbfCloser f { DBFOpen(QFile::encodeName(path).constData(), "rb") };
     if (!f.h) {
         // shapelib says no more than that it failed: a file that opens is no dBase table.

@@ -1,3 +1,4 @@
+#include "platform/Dbf.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Table.h"
@@ -271,13 +272,20 @@ TEST(CzechCauses, WhatStandsAtANameIsSaidInOneWordingWhereverItIsMet)
         const QString words = QString::fromUtf8(c.words);
         const QString table = folder + QStringLiteral("/T%1.db").arg(++n);
         const QString file = folder + QStringLiteral("/S%1.txt").arg(n);
-        ASSERT_TRUE(c.put(table) && c.put(file));
+        const QString dbf = folder + QStringLiteral("/D%1.dbf").arg(n);
+        ASSERT_TRUE(c.put(table) && c.put(file) && c.put(dbf));
         EXPECT_EQ(tableOpenError(table), QStringLiteral("Tabulku T%1.db nelze otevřít: %2").arg(n).arg(words));
         try {
             ReadWholeFile(file);
             ADD_FAILURE() << "read";
         } catch (const KvelorError& e) {
             EXPECT_EQ(e.text(), QStringLiteral("Nelze otevřít soubor %1: %2").arg(file, words));
+        }
+        try {
+            ReadDbf(dbf);
+            ADD_FAILURE() << "read as dBase";
+        } catch (const KvelorError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Soubor D%1.dbf nelze otevřít: %2").arg(n).arg(words));
         }
         EXPECT_EQ(RemoveOwnFile(file), words);
         EXPECT_EQ(NotAFileCause(file, AtName::AsItStands), words);
