@@ -10,11 +10,15 @@
 #include "platform/Table.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace
 {
@@ -236,6 +240,16 @@ QString causeOf(const KvelorError& e, const QString& path)
         cause[0] = cause[0].toLower();
     return cause;
 }
+
+// Why the file at path cannot be read, found without opening it; "" when nothing is known against it.
+QString unreadableCause(const QString& path)
+{
+    if (QString cause = NotAFileCause(path); !cause.isEmpty())
+        return cause;
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0 && errno != ENOENT)
+        return SystemErrorText(errno);
+    return {};
+}
 } // namespace
 
 std::optional<DrawRow> MakeDrawRow(
@@ -414,7 +428,8 @@ QStringList DrawFilesIn(const QString& folder)
 {
     QStringList out;
     const QDir dir(folder);
-    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase)) {
+    // System entries are pipes, devices, sockets and links that lead nowhere: named, not skipped.
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase)) {
         const QString ext = fi.suffix().toLower();
         if (ext == QLatin1String("txt") || ext == QLatin1String("csv") || ext == QLatin1String("dbf"))
             out << fi.absoluteFilePath();
@@ -431,6 +446,12 @@ DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& fil
         const QString name = QFileInfo(path).fileName();
         progress.setActivity(QStringLiteral("Načítám soubor %1 ...").arg(name));
         progress.processMessages();
+        // Checked before either reader opens it: the open of a pipe waits for a writer that never
+        // comes, and both readers' causes read alike.
+        if (const QString cause = unreadableCause(path); !cause.isEmpty()) {
+            report.unrecognised.push_back({ name, FileNotOpenCause.arg(cause) });
+            continue;
+        }
         std::optional<ParsedDraws> parsed;
         try {
             if (QFileInfo(path).suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) == 0)

@@ -59,6 +59,8 @@ struct DrawImportReport {
 
 /// The cause of a file that reads but holds none of the accepted formats.
 inline const QString NoDrawsCause = QStringLiteral("soubor neobsahuje tažená čísla této hry");
+/// The cause of a file that does not open, in every reader's one word order (%1 why).
+inline const QString FileNotOpenCause = QStringLiteral("soubor nelze otevřít: %1");
 
 /// Checks a draw and puts it into table order. numbers are in the file's order: Šťastných 10 its
 /// 20 numbers; Sportka draw I's six and its additional number, then draw II's seven (all 0 when
@@ -84,7 +86,8 @@ std::optional<ParsedDraws> ParseDrawText(GameId g, const QString& text, const QS
 /// Reads draws from a dBase export. Nothing when the table lacks the game's fields.
 std::optional<ParsedDraws> ParseDrawDbf(GameId g, const DbfData& data, const QString& fileName);
 
-/// The candidate draw files of a folder (*.txt, *.csv, *.dbf, any letter case), sorted.
+/// The candidate draw files of a folder (*.txt, *.csv, *.dbf, any letter case), sorted: whatever
+/// stands under such a name but a folder, so that the import names what it cannot read.
 QStringList DrawFilesIn(const QString& folder);
 
 /// Reads files and appends each new draw to table (the game's open draw table) in one

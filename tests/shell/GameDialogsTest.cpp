@@ -30,6 +30,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace
 {
 void addDraw(TTable& t, GameId g, const QDate& d, std::vector<int> numbers)
@@ -59,6 +66,44 @@ struct Ze40Game {
         Settings->D2Z = "26.12.1999";
     }
     ~Ze40Game() { GameDrawTables[int(GameId::Ze40)] = nullptr; }
+};
+
+// A named pipe that cannot hold a reader up: a writer waits at its other end and hangs up at once,
+// so a program that opens it reads an empty file instead of waiting for ever.
+class PipeWithAWriter
+{
+public:
+    explicit PipeWithAWriter(const QString& path)
+        : path_(QFile::encodeName(path))
+    {
+        made_ = ::mkfifo(path_.constData(), 0600) == 0;
+        if (made_)
+            writer_ = std::thread([this] {
+                while (!done_) {
+                    const int fd = ::open(path_.constData(), O_WRONLY); // returns once a reader opens
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+            });
+    }
+    ~PipeWithAWriter()
+    {
+        if (!made_)
+            return;
+        done_ = true;
+        // A reader of our own lets the writer's last open return.
+        const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK);
+        writer_.join();
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool made() const { return made_; }
+
+private:
+    QByteArray path_;
+    bool made_ = false;
+    std::atomic<bool> done_ { false };
+    std::thread writer_;
 };
 
 /// A folder chosen as the import source holding one file of the operator's layout.
@@ -429,19 +474,42 @@ TEST(ImportDialog, FilesThatGaveNoDrawsAreNamedInTheSummaryWithEachCauseOnceInTh
     QRandomGenerator bytes(7);
     for (char& b : random)
         b = char(bytes.bounded(256));
+    // What stands at a name instead of a file: nothing of it is opened, and it is named in the
+    // words of every other reader.
+    std::vector<std::unique_ptr<PipeWithAWriter>> pipes;
+    const auto pipe = [&pipes](const QString& path) {
+        pipes.push_back(std::make_unique<PipeWithAWriter>(path));
+        return pipes.back()->made();
+    };
+    const auto loop = [](const QString& path) { return QFile::link(path, path); };
+    const auto dangling = [&dir](const QString& path) { return QFile::link(dir + "/nic", path); };
+    const QString notOpened = "soubor nelze otevřít: na místě souboru je ";
     struct Case {
         const char* file;
         QByteArray bytes;
         QString line;
+        std::function<bool(const QString&)> make; // instead of the bytes
     };
     const Case cases[] = {
-        { "poznamky.txt", "koupit los\n", "poznamky.txt: soubor neobsahuje tažená čísla této hry" },
+        { "poznamky.txt", "koupit los\n", "poznamky.txt: soubor neobsahuje tažená čísla této hry", {} },
         { "hlavicka.dbf", claimsMore,
-            "hlavicka.dbf: soubor je poškozen: hlavička udává 127 záznamů, soubor jich obsahuje nejvýše 1" },
-        { "rnd.dbf", random, "rnd.dbf: soubor není tabulka dBase nebo je poškozen" },
+            "hlavicka.dbf: soubor je poškozen: hlavička udává 127 záznamů, soubor jich obsahuje nejvýše 1", {} },
+        { "rnd.dbf", random, "rnd.dbf: soubor není tabulka dBase nebo je poškozen", {} },
+        { "roura.dbf", {}, "roura.dbf: " + notOpened + "zvláštní soubor", pipe },
+        { "roura.csv", {}, "roura.csv: " + notOpened + "zvláštní soubor", pipe },
+        { "smycka.dbf", {}, "smycka.dbf: " + notOpened + "odkaz, který nelze sledovat: symbolické odkazy tvoří smyčku",
+            loop },
+        { "smycka.txt", {}, "smycka.txt: " + notOpened + "odkaz, který nelze sledovat: symbolické odkazy tvoří smyčku",
+            loop },
+        { "nikam.dbf", {}, "nikam.dbf: " + notOpened + "odkaz na soubor, který neexistuje", dangling },
+        { "nikam.csv", {}, "nikam.csv: " + notOpened + "odkaz na soubor, který neexistuje", dangling },
     };
-    for (const Case& c : cases)
-        WriteFileAtomically(dir + "/" + c.file, c.bytes);
+    for (const Case& c : cases) {
+        if (c.make)
+            ASSERT_TRUE(c.make(dir + "/" + c.file)) << c.file;
+        else
+            WriteFileAtomically(dir + "/" + c.file, c.bytes);
+    }
     TImport dialog;
     const auto report = dialog.Button2Click();
     ASSERT_TRUE(report);
@@ -449,7 +517,8 @@ TEST(ImportDialog, FilesThatGaveNoDrawsAreNamedInTheSummaryWithEachCauseOnceInTh
 
     const QStringList summary = Prompts().texts().back().split('\n');
     EXPECT_EQ(summary.filter("Nerozpoznané soubory"),
-        QStringList { "Nerozpoznané soubory: hlavicka.dbf, poznamky.txt, rnd.dbf" });
+        QStringList { "Nerozpoznané soubory: hlavicka.dbf, nikam.csv, nikam.dbf, poznamky.txt, rnd.dbf, roura.csv, "
+                      "roura.dbf, smycka.dbf, smycka.txt" });
     QStringList listed;
     for (int i = 0; i < dialog.ListBox1->count(); ++i)
         listed << dialog.ListBox1->item(i)->text();
