@@ -13,7 +13,6 @@ const QLatin1String IntegerPrefix("b");
 const QLatin1String BinaryPrefix("hex:");
 const char16_t ByteOrderMark = 0xFEFF;
 
-
 int HexValue(QChar c)
 {
     const char16_t ch = c.unicode();
@@ -52,30 +51,35 @@ bool LooksTyped(const QString& text)
     return TypedPrefix(text) > 0;
 }
 
-// Names keep every character INI can hold; the others become Qt's "%XX" key escapes.
+// The reader trims every kind of space (QChar::isSpace) from the ends of a line and of a name,
+// and from an unquoted text: one standing at an end of a text or name must be protected.
+bool SpaceAtAnEnd(const QString& s)
+{
+    return !s.isEmpty() && (s.front().isSpace() || s.back().isSpace());
+}
+
+// Names keep every character INI can hold; the others become Qt's "%XX" key escapes, or "%UXXXX"
+// past Latin-1.
 QString EscapedName(const QString& name, bool keyPart)
 {
+    // A mark of the text's encoding at the start of the file would be taken for that mark.
     const auto plain = [keyPart](QChar c) {
         const char16_t ch = c.unicode();
-        return ch >= 0x20 && ch != 0x7F && ch != '%' && ch != '=' && ch != ';' && ch != '#' && ch != '['
-            && ch != ']' && ch != '"' && ch != '\\' && ch != ByteOrderMark && (!keyPart || ch != '/');
+        return ch >= 0x20 && ch != 0x7F && ch != '%' && ch != '=' && ch != ';' && ch != '#' && ch != '[' && ch != ']'
+            && ch != '"' && ch != '\\' && ch != ByteOrderMark && (!keyPart || ch != '/');
     };
-    if (!name.startsWith(QLatin1Char(' ')) && !name.endsWith(QLatin1Char(' '))
-        && std::all_of(name.begin(), name.end(), plain))
+    if (!SpaceAtAnEnd(name) && std::all_of(name.begin(), name.end(), plain))
         return name;
     QString out;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t ch = name.at(i).unicode();
-        const bool edgeSpace = ch == ' ' && (i == 0 || i == name.size() - 1);
-        const bool special = ch < 0x20 || ch == 0x7F || ch == '%' || ch == '=' || ch == ';' || ch == '#' || ch == '['
-            || ch == ']' || ch == '"' || ch == '\\' || (keyPart && ch == '/');
-        // A mark of the text's encoding at the start of the file would be taken for that mark.
-        if (ch == ByteOrderMark)
-            out += QStringLiteral("%UFEFF");
-        else if (edgeSpace || special)
-            out += QLatin1Char('%') + QString::number(ch, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        const QChar c = name.at(i);
+        if (plain(c) && !(c.isSpace() && (i == 0 || i == name.size() - 1)))
+            out += c;
+        else if (c.unicode() > 0xFF)
+            out += QStringLiteral("%U")
+                + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
         else
-            out += QChar(ch);
+            out += QLatin1Char('%') + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
     }
     return out;
 }
@@ -117,7 +121,7 @@ QString UnescapedName(QStringView s)
 }
 
 // Qt's escapes of an INI text: backslash codes for control characters, quotes and backslashes,
-// and double quotes around a text with ";" or "=" or spaces at an end.
+// and double quotes around a text with ";" or "=" or a space of any kind at an end.
 QString EscapedText(const QString& text, bool mayQuote)
 {
     bool needsQuotes = false;
@@ -177,8 +181,7 @@ QString EscapedText(const QString& text, bool mayQuote)
             }
         }
     }
-    if (mayQuote
-        && (needsQuotes || text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')) || LooksTyped(text)))
+    if (mayQuote && (needsQuotes || SpaceAtAnEnd(text) || LooksTyped(text)))
         return QLatin1Char('"') + out + QLatin1Char('"');
     return out;
 }
@@ -378,7 +381,6 @@ void AppendKey(QString& out, const RegistryNode& node, const QString& parentPath
         AppendKey(out, *k, path);
 }
 
-
 // A hash that names the same in any letter case share (ASCII folded here, the rest by Qt).
 size_t FoldedNameHash(const QString& name)
 {
@@ -498,7 +500,8 @@ RegistryNode ParseRegistryIni(const QString& text)
             value = TypedValue(value.text);
         const QStringView written = line.mid(eq + 1).trimmed();
         // A plain text is its own written form; sharing it saves a copy.
-        value.written = value.kind == RegistryValue::Kind::Text && value.text == written ? value.text : written.toString();
+        value.written
+            = value.kind == RegistryValue::Kind::Text && value.text == written ? value.text : written.toString();
         value.name = UnescapedName(line.left(eq).trimmed());
         // A name given twice keeps its first spelling and its last value.
         RegistryValue* old = current->findValue(value.name);

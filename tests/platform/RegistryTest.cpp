@@ -266,6 +266,66 @@ TEST(RegistryFile, TextsWithCharactersIniCannotHoldComeBackWhole)
     EXPECT_EQ(k.GetKeyNames(), QStringList({ "[Sekce] a=b;c%d/e" }));
 }
 
+// The reader trims every kind of space from the ends of a line, a name and an unquoted text: each
+// standing at an end of a text, a value name or a key name comes back all the same.
+TEST(RegistryFile, SpacesOfEveryKindAtTheEndsComeBackWhole)
+{
+    const struct {
+        const char* what;
+        char16_t c;
+    } spaces[] = {
+        { "space", 0x0020 },
+        { "tab", 0x0009 },
+        { "vertical tab", 0x000B },
+        { "form feed", 0x000C },
+        { "carriage return", 0x000D },
+        { "next line", 0x0085 },
+        { "no-break space", 0x00A0 },
+        { "ogham space", 0x1680 },
+        { "en quad", 0x2000 },
+        { "figure space", 0x2007 },
+        { "hair space", 0x200A },
+        { "line separator", 0x2028 },
+        { "paragraph separator", 0x2029 },
+        { "narrow no-break space", 0x202F },
+        { "medium mathematical space", 0x205F },
+        { "ideographic space", 0x3000 },
+    };
+    const QString word = QStringLiteral("Adresář");
+    // Where the space stands: before, after, both, alone.
+    const auto placed = [&word](QChar c) { return QStringList { c + word, word + c, c + word + c, QString(c) }; };
+    const QString key = GameKey + QStringLiteral("\\Okraje");
+    {
+        RegistryKey k;
+        ASSERT_TRUE(k.CreateKey(key));
+        for (const auto& space : spaces)
+            for (const QString& text : placed(QChar(space.c))) {
+                // The name is the text with a mark, so no two cases share a name.
+                k.WriteString(QStringLiteral("T") + text, text, 100);
+                k.WriteString(text + QStringLiteral("N"), QStringLiteral("x"), 100);
+            }
+        for (const auto& space : spaces)
+            ASSERT_TRUE(k.CreateKey(key + QStringLiteral("\\") + placed(QChar(space.c))[2]));
+        k.Flush();
+    }
+    ReopenFromCopy();
+    RegistryKey k;
+    ASSERT_TRUE(k.OpenKey(key, false));
+    QStringList names, keys;
+    for (const auto& space : spaces) {
+        int n = 0;
+        for (const QString& text : placed(QChar(space.c))) {
+            SCOPED_TRACE(std::string(space.what) + " #" + std::to_string(++n));
+            EXPECT_EQ(k.ReadString(QStringLiteral("T") + text), text);
+            EXPECT_EQ(k.ReadString(text + QStringLiteral("N")), QStringLiteral("x"));
+            names << QStringLiteral("T") + text << text + QStringLiteral("N");
+        }
+        keys << placed(QChar(space.c))[2];
+    }
+    EXPECT_EQ(k.GetValueNames(), names);
+    EXPECT_EQ(k.GetKeyNames(), keys);
+}
+
 // A name that starts with the mark of UTF-8 stands first in the file when it is a value outside
 // any section (a file mended by hand holds such); read back, the mark must stay the name's.
 TEST(RegistryFile, ANameStartingWithTheEncodingMarkKeepsIt)
