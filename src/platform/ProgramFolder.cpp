@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,14 +102,55 @@ QString RemoveOwnFile(const QString& path)
     return {};
 }
 
-QByteArray ReadWholeFile(const QString& path)
+FileReadError::FileReadError(const QString& path, const QString& cause)
+    : InOutError(QStringLiteral("Nelze otevřít soubor %1: %2").arg(QDir::toNativeSeparators(path), cause))
+    , cause_(cause)
+{
+}
+
+QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
 {
     // A pipe or a device is not opened at all: its open may wait for a writer that never comes.
-    QString cause = NotAFileCause(path);
-    QFile f(path);
-    if (cause.isEmpty() && !f.open(QIODevice::ReadOnly))
-        cause = FileErrorText(f);
-    if (!cause.isEmpty())
-        throw InOutError(QStringLiteral("Nelze otevřít soubor %1: %2").arg(QDir::toNativeSeparators(path), cause));
-    return f.readAll();
+    if (const QString cause = NotAFileCause(path); !cause.isEmpty())
+        throw FileReadError(path, cause);
+    // Should one take the file's place after that look, the open does not wait and the descriptor
+    // tells what was opened.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw FileReadError(path, SystemErrorText(errno));
+    const auto closer = qScopeGuard([fd] { ::close(fd); });
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        throw FileReadError(path, SystemErrorText(errno));
+    if (!S_ISREG(st.st_mode)) {
+        const QString cause = NotAFileCause(path);
+        // Empty when what stands there changed again since the open: not to be had for now.
+        throw FileReadError(path, cause.isEmpty() ? SystemErrorText(EAGAIN) : cause);
+    }
+    const auto tooLarge = [&](qint64 size) {
+        const QLocale czech(QLocale::Czech);
+        return FileReadError(path, FileTooLargeText.arg(czech.toString(size), czech.toString(maxBytes)));
+    };
+    if (st.st_size > maxBytes)
+        throw tooLarge(st.st_size);
+    // Read up to one byte past the bound: a file that grows meanwhile is read no further than that.
+    QByteArray data(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+        if (got == data.size()) {
+            if (got > maxBytes)
+                throw tooLarge(got);
+            data.resize(qsizetype(std::min(maxBytes + 1, 2 * got)));
+        }
+        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw FileReadError(path, SystemErrorText(errno));
+        if (n == 0)
+            break;
+        got += n;
+    }
+    data.resize(qsizetype(got));
+    return data;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Errors.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -37,5 +39,23 @@ QString RemoveOwnFile(const QString& path);
 /// The message of a file RemoveOwnFile left: %1 the file, %2 the cause.
 inline const QString FileNotRemovedText = QStringLiteral("Soubor %1 nelze odstranit: %2");
 
-/// Reads a whole file; throws InOutError when it cannot be opened.
-QByteArray ReadWholeFile(const QString& path);
+/// A file that could not be read: the message names the file, cause() says why.
+class FileReadError : public InOutError
+{
+public:
+    FileReadError(const QString& path, const QString& cause);
+    /// Why the file could not be read, in Czech, for a message of the caller's own.
+    const QString& cause() const { return cause_; }
+
+private:
+    QString cause_;
+};
+
+/// The most ReadWholeFile reads unless told otherwise: more than any file of the program holds.
+inline constexpr qint64 WholeFileMaxBytes = qint64(1) << 30;
+/// The cause of a file longer than its reader takes: %1 its size, %2 the most taken, in bytes.
+inline const QString FileTooLargeText = QStringLiteral("soubor je příliš velký (%1 bajtů, přečte se nejvýš %2)");
+
+/// Reads a whole file when a regular file stands at path (through its links) and holds at most
+/// maxBytes; throws FileReadError otherwise: a pipe is never waited on and a device never read.
+QByteArray ReadWholeFile(const QString& path, qint64 maxBytes = WholeFileMaxBytes);

@@ -15,7 +15,9 @@
 namespace
 {
 
-const QString UnreadableText = QStringLiteral("Soubor registru %1 nelze přečíst");
+const QString UnreadableText = QStringLiteral("Soubor registru %1 nelze přečíst: %2"); // %2 the cause
+// A settings file holds a few kilobytes; a file past this is no settings a person wrote.
+constexpr qint64 RegistryFileMaxBytes = 4 << 20;
 const QString NotSavedText = QStringLiteral("Soubor registru %1 nelze uložit: %2"); // %2 the cause
 
 QStringList KeyParts(const QString& key)
@@ -40,7 +42,8 @@ struct FileStamp {
 
 FileStamp StampOf(const QString& file)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(QFile::encodeName(file).constData(), &st) != 0)
         return {};
     return { true, st.st_dev, st.st_ino, st.st_size, st.st_mtim };
@@ -78,6 +81,8 @@ public:
     /// valid while this stays.
     quint64 generation() const { return generation_; }
     bool dirty() const { return dirty_; }
+    /// Why the file could not be read at its last reading; "" when it was read or is not there.
+    const QString& unreadable() const { return unreadable_; }
 
     void keyOpened() { ++openKeys_; }
     /// True when no key is open any more.
@@ -128,8 +133,8 @@ public:
         if (!dirty_)
             return;
         // A file that exists but cannot be read is not replaced by what little we hold.
-        if (unreadable_)
-            throw RegistryError(UnreadableText.arg(QDir::toNativeSeparators(file_)));
+        if (!unreadable_.isEmpty())
+            throw RegistryError(unreadable_);
         QDir().mkpath(QFileInfo(file_).absolutePath());
         try {
             // A link stays; the file it names takes the settings, and is made when missing.
@@ -164,21 +169,21 @@ private:
         root_ = RegistryNode {};
         ++generation_;
         dirty_ = false;
-        unreadable_ = false;
+        unreadable_.clear();
         stamp_ = StampOf(file_);
-        QFile f(file_);
-        if (!f.exists() || nothingAt(file_))
+        if (!QFile::exists(file_) || nothingAt(file_))
             return;
-        if (f.open(QIODevice::ReadOnly))
-            root_ = ParseRegistryIni(DecodeTextFile(f.readAll()));
-        else
-            unreadable_ = true;
+        try {
+            root_ = ParseRegistryIni(DecodeTextFile(ReadWholeFile(file_, RegistryFileMaxBytes)));
+        } catch (const FileReadError& e) {
+            unreadable_ = UnreadableText.arg(QDir::toNativeSeparators(file_), e.cause());
+        }
     }
 
     QString file_;
     RegistryNode root_;
     bool dirty_ = false;
-    bool unreadable_ = false;
+    QString unreadable_; // the message of a file there that could not be read; nothing is saved over it
     FileStamp stamp_;
     quint64 generation_ = 0;
     int openKeys_ = 0;
@@ -206,6 +211,11 @@ QString RegistryFile()
         f = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
             + QStringLiteral("/Kvelor/registry.ini");
     return QFileInfo(f).absoluteFilePath();
+}
+
+QString RegistryReadProblem()
+{
+    return Store::Checked().unreadable();
 }
 
 RegistryKey::~RegistryKey()

@@ -81,3 +81,8 @@ private:
 
 /// The file the registry is kept in.
 QString RegistryFile();
+
+/// Why the registry file that stands there could not be read ("Soubor registru … nelze přečíst:
+/// …", the cause in Czech), or "" when it was read or is not there. Meanwhile the keys read empty
+/// and no change is saved over that file.
+QString RegistryReadProblem();

@@ -1,5 +1,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
+#include "support/NotAFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -92,6 +93,51 @@ TEST(ProgramFolder, RemoveOwnFileRemovesOnlyARegularFile)
             EXPECT_TRUE(QDir(path).removeRecursively());
         else
             QFile::remove(path);
+    }
+}
+
+// A whole file is read only when it is a regular file within the reader's bound; anything else is
+// refused with its cause in Czech, and nothing at the name is opened for reading or waited on.
+TEST(ProgramFolder, ReadWholeFileReadsOnlyARegularFileWithinItsBound)
+{
+    const QDir home(TestHome());
+    const struct {
+        int size;
+        qint64 bound;
+        const char* cause; // "" when read
+    } sizes[] = {
+        { 0, 0, "" },
+        { 10, 10, "" },
+        { 11, 10, "soubor je příliš velký (11 bajtů, přečte se nejvýš 10)" },
+        { 70000, 65536, "soubor je příliš velký (70\u00A0000 bajtů, přečte se nejvýš 65\u00A0536)" },
+        { 70000, WholeFileMaxBytes, "" },
+    };
+    int n = 0;
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(std::to_string(c.size) + " of " + std::to_string(c.bound));
+        const QString path = home.filePath(QStringLiteral("soubor%1.dat").arg(++n));
+        const QByteArray data(c.size, 'x');
+        WriteFileAtomically(path, data);
+        try {
+            EXPECT_EQ(ReadWholeFile(path, c.bound), data);
+            EXPECT_EQ(*c.cause, '\0') << "read";
+        } catch (const FileReadError& e) {
+            EXPECT_EQ(e.cause(), QString::fromUtf8(c.cause));
+            EXPECT_EQ(e.text(), QStringLiteral("Nelze otevřít soubor %1: %2").arg(path, e.cause()));
+        }
+    }
+    for (const NotAFileCase& c : NotAFileCases) {
+        SCOPED_TRACE(c.what);
+        const QString path = home.filePath(QStringLiteral("jine%1.dat").arg(++n));
+        if (!PutNotAFile(c, path))
+            continue; // a device node is made only by root
+        try {
+            ReadWholeFile(path);
+            ADD_FAILURE() << "read";
+        } catch (const FileReadError& e) {
+            EXPECT_EQ(e.cause(), QString::fromUtf8(c.cause));
+        }
+        EXPECT_EQ(KindAt(path), KindOf(c));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 
 #include "support/Links.h"
+#include "support/NotAFile.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <iostream>
 #include <limits>
 
 TEST(Registry, ValuesKeepTheirSizesAndCaseInsensitiveNames)
@@ -473,6 +475,57 @@ TEST(RegistryFile, AnUnreadableFileIsNotReplaced)
     k.WriteInteger(QStringLiteral("Dni"), 5, 2);
     EXPECT_THROW(k.Flush(), RegistryError);
     EXPECT_TRUE(QFileInfo(RegistryFile()).isDir());
+}
+
+// A pipe or a device at the settings file's name, or at the end of its link, is neither opened
+// for reading nor replaced, and neither is a file past the size settings can have: the keys read
+// empty, the cause is said in Czech, and a save is refused with it.
+TEST(RegistryFile, OnlyARegularFileOfASensibleSizeIsRead)
+{
+    const QByteArray registry = qgetenv("KVELOR_REGISTRY");
+    const auto refused = [](const QString& file, const QString& cause) {
+        SCOPED_TRACE(file.toStdString());
+        qputenv("KVELOR_REGISTRY", QFile::encodeName(file));
+        const QString said
+            = QStringLiteral("Soubor registru %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(file), cause);
+        RegistryKey k;
+        EXPECT_FALSE(k.OpenKey(GameKey, false)) << "empty settings";
+        EXPECT_EQ(RegistryReadProblem(), said);
+        ASSERT_TRUE(k.CreateKey(GameKey));
+        k.WriteInteger(QStringLiteral("Dni"), 5, 2);
+        try {
+            k.Flush();
+            ADD_FAILURE() << "saved";
+        } catch (const RegistryError& e) {
+            EXPECT_EQ(e.text(), said);
+        }
+    };
+    int n = 0;
+    for (const NotAFileCase& c : NotAFileCases) {
+        SCOPED_TRACE(c.what);
+        const QString file = TestHome() + QStringLiteral("/nastaveni%1.ini").arg(++n);
+        if (!PutNotAFile(c, file)) {
+            std::cout << "skipped " << c.what << ": a device node is made only by root" << std::endl;
+            continue;
+        }
+        refused(file, QString::fromUtf8(c.cause));
+        EXPECT_EQ(KindAt(file), KindOf(c)) << "still there as it was";
+        EXPECT_EQ(LinkText(file).isEmpty(), !c.linked);
+    }
+
+    // A file one byte past the bound, of lines a settings file may hold.
+    const QString large = TestHome() + QStringLiteral("/velky.ini");
+    const qint64 bound = 4 << 20;
+    QByteArray text = QByteArrayLiteral("[Software/Torvy, s.r.o./Kvelor/St10]\nDni=b2:5\n");
+    text += QByteArray(bound - text.size() - 1, ';') + '\n';
+    WriteFileAtomically(large, text);
+    qputenv("KVELOR_REGISTRY", QFile::encodeName(large));
+    EXPECT_TRUE(RegistryKey().KeyExists(GameKey)) << "a file of the bound is read";
+    EXPECT_TRUE(RegistryReadProblem().isEmpty());
+    WriteFileAtomically(large, text + ';');
+    refused(large, FileTooLargeText.arg(QStringLiteral("4\u00A0194\u00A0305"), QStringLiteral("4\u00A0194\u00A0304")));
+    EXPECT_EQ(QFileInfo(large).size(), bound + 1) << "kept as it was";
+    qputenv("KVELOR_REGISTRY", registry);
 }
 
 // The settings file behind a link, as dotfile managers lay it out. A link naming a file still to

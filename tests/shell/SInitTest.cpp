@@ -6,6 +6,7 @@
 #include "shell/game/PeriodFilter.h"
 #include "support/FakeGame.h"
 #include "support/Links.h"
+#include "support/NotAFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include <sys/stat.h>
@@ -546,7 +548,8 @@ TEST(SInit, ACloseThatChangesNothingDoesNotWriteTheFile)
     FakeGameWindow w(GameId::Sportka);
     w.CurrentPlayer = QStringLiteral("Eva");
     Load();
-    struct stat before {}, after {};
+    struct stat before {
+    }, after {};
     ASSERT_EQ(stat(QFile::encodeName(RegistryFile()).constData(), &before), 0);
     Load();
     ASSERT_EQ(stat(QFile::encodeName(RegistryFile()).constData(), &after), 0);
@@ -741,6 +744,38 @@ TEST(SInit, SettingsBehindALinkAreSavedThereOrTheLinkNamed)
                               QString(c.cause).replace("%1", QDir::toNativeSeparators(root))) });
             EXPECT_FALSE(QFileInfo::exists(root + "/chybi"));
         }
+    }
+}
+
+// A pipe or a device at the settings file's name, or at the end of its link: the start says why
+// the settings cannot be read and goes on with the defaults; the close names it again and leaves
+// it standing as it was.
+TEST(SInit, SettingsThatAreNoFileAreNamedAndLeftStanding)
+{
+    int n = 0;
+    for (const NotAFileCase& c : NotAFileCases) {
+        SCOPED_TRACE(c.what);
+        Prompts().messages.clear();
+        const QString file = TestHome() + QStringLiteral("/nastaveni%1.ini").arg(++n);
+        if (!PutNotAFile(c, file)) {
+            std::cout << "skipped " << c.what << ": a device node is made only by root" << std::endl;
+            continue;
+        }
+        qputenv("KVELOR_REGISTRY", QFile::encodeName(file));
+        const QString said = QStringLiteral("Soubor registru %1 nelze přečíst: %2")
+                                 .arg(QDir::toNativeSeparators(file), QString::fromUtf8(c.cause));
+        FakeGameWindow w(GameId::St10);
+        auto s = Load();
+        EXPECT_EQ(Prompts().texts(),
+            QStringList { "Nastala chyba při čtení inicializačních údajů\r" + said
+                + "\rMísto těchto hodnot platí výchozí nastavení." });
+        EXPECT_EQ(s->D1, "02.01.1995") << "the first run's defaults";
+        Prompts().messages.clear();
+        w.CurrentPlayer = QStringLiteral("Karel");
+        s.reset();
+        EXPECT_EQ(Prompts().texts(), QStringList { "Nastala chyba při zapisování inicializačních údajů\r" + said });
+        EXPECT_EQ(KindAt(file), KindOf(c)) << "still there as it was";
+        EXPECT_EQ(LinkText(file).isEmpty(), !c.linked);
     }
 }
 

@@ -375,6 +375,9 @@ void LoadSettings(TSInit* s)
 
     try {
         CreateGameKeys();
+        // A settings file that stands there but cannot be read: the game starts with the defaults.
+        if (const QString problem = RegistryReadProblem(); !problem.isEmpty())
+            problems << problem;
         RegistryKey program;
         program.CreateKey(ProgramKey);
         read(program, { VyhraValue, 4, &s->Vyhra }, nullptr, false);
