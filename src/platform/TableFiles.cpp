@@ -180,7 +180,9 @@ int tableOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flags,
     Wrapper* w = wrapperOf(v);
     noteJournal(w, name, flags);
     noteAnchor(name, flags);
-    if (name && (flags & SQLITE_OPEN_SUPER_JOURNAL)) {
+    // SQLite also opens the journals a super-journal lists with this flag, only to read which
+    // super-journal they name: such a journal stays the file's own, which SQLite deletes at its end.
+    if (name && (flags & SQLITE_OPEN_SUPER_JOURNAL) && superJournalName(name)) {
         const std::string path = (flags & SQLITE_OPEN_CREATE) ? std::string(name) : superJournalPath(w, name);
         std::lock_guard lock(vfsMutex());
         if (flags & SQLITE_OPEN_CREATE) {

@@ -734,6 +734,59 @@ TEST(TableCommit, ASecondCrashInTheRunThatRecoveredLeavesBothFilesAgreeing)
     }
 }
 
+namespace
+{
+
+// The journals of the folder, whatever they hold.
+QStringList journalsLeft()
+{
+    return QDir(commitTestFile({})).entryList({ QStringLiteral("*-journal") }, QDir::Files | QDir::Hidden);
+}
+
+// The fund debited once more in a commit of that file alone.
+void debitAlone()
+{
+    TTable fund;
+    fund.SetTableName(commitTestFile(fundFile));
+    fund.Open();
+    Transaction tx;
+    fund.First();
+    fund.Edit();
+    fund.FieldByName("Stav").SetAsInteger(fund.FieldByName("Stav").AsInteger() - 1);
+    fund.Post();
+    tx.Commit();
+}
+
+} // namespace
+
+// A run that plays back what a crash at any sync of a booking left (the playback of one journal
+// reads the other, which names the same super-journal), then books, commits one file
+// alone and closes its tables as a normal quit does: no journal is left beside either file.
+TEST(TableCommit, ARunThatRecoveredLeavesNoJournalWhenItsTablesClose)
+{
+    int played = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(testing::Message() << "crash before sync " << k);
+        const bool killed = crashAt(k);
+        played += liveJournalLeft() ? 1 : 0;
+        {
+            TTable bets;
+            bets.SetTableName(commitTestFile(betsFile));
+            TTable fund;
+            fund.SetTableName(commitTestFile(fundFile));
+            (k % 2 ? bets : fund).Open();
+            (k % 2 ? fund : bets).Open();
+            book();
+            debitAlone();
+        }
+        EXPECT_EQ(journalsLeft(), QStringList());
+        if (!killed)
+            break;
+        ASSERT_LT(k, 100);
+    }
+    EXPECT_GT(played, 0) << "no crash left a journal to play back";
+}
+
 // A second program opens and closes a table of the folder while the first waits between writing
 // its super-journal and naming it in its journals; the first is then killed before any later sync:
 // both files agree, and the second program neither took nor removed the first one's anchor.
