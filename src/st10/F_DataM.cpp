@@ -14,9 +14,14 @@
 #include "shell/start/Splash.h"
 #include "st10/F_Global.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace
 {
@@ -56,6 +61,18 @@ BetFileState betFileState(const QString& path)
     return state;
 }
 
+// Why DeleteTable left what stands at path: it says no more than that it did.
+QString undeletedCause(const QString& path)
+{
+    const QFileInfo f(path);
+    if (f.isDir() && !f.isSymLink())
+        return NotAFileCause(path, AtName::AsItStands);
+    if (::access(QFile::encodeName(f.absolutePath()).constData(), W_OK | X_OK) != 0)
+        return SystemErrorText(errno);
+    // The folder takes changes: the file itself refuses to go (its flags, a mount on it).
+    return SystemErrorText(EPERM);
+}
+
 // The conversion builds the new table under another name and gives it the bet table's name only
 // once whole, so a "Sazka.db" of the new layout means the conversion ended: an "OldSazka.db"
 // beside it is the old table it did not get to remove, and goes. Without a "Sazka.db" the
@@ -63,14 +80,16 @@ BetFileState betFileState(const QString& path)
 // to be converted again. An "OldSazka.db" beside a table of the old layout is left as it is, and
 // so is a "NewSazka.db" anywhere else: the conversion leaves one only beside its "OldSazka.db"
 // with no "Sazka.db", so any other is the user's.
-// Returns "" or, when the bets cannot go back, why (no new table may then take their name).
-QString recoverKilledConversion(const QString& betPath, const QString& oldPath, const QString& newPath)
+// Returns "" or, when the bets cannot go back, why (no new table may then take their name). Sets
+// leftoverStays to why what the conversion built could not go.
+QString recoverKilledConversion(
+    const QString& betPath, const QString& oldPath, const QString& newPath, QString* leftoverStays)
 {
     if (!TableExists(oldPath))
         return {};
     if (!TableExists(betPath)) {
-        if (TableExists(newPath))
-            DeleteTable(newPath);
+        if (TableExists(newPath) && !DeleteTable(newPath))
+            *leftoverStays = undeletedCause(newPath);
         return RenameTable(oldPath, betPath) ? QString() : ConversionLeftText;
     }
     const BetFileState old = betFileState(oldPath);
@@ -150,7 +169,8 @@ QString TDataM::OpenBetTable()
     Sazky.Close();
     const QString path = ProgramFile(BetTableFile);
     HasSanceWinField = false;
-    if (const QString left = recoverKilledConversion(path, ProgramFile(OldBetTableFile), ProgramFile(NewBetTableFile));
+    if (const QString left
+        = recoverKilledConversion(path, ProgramFile(OldBetTableFile), ProgramFile(NewBetTableFile), &leftoverStays_);
         !left.isEmpty())
         return left;
     if (!TableExists(path)) {
@@ -224,8 +244,8 @@ bool TDataM::CreateBetTable(const QString& file)
 // in one transaction and, once committed, renamed to "Sazka.db"; only then does the old file go.
 // Any failure puts the old file back; when even that fails the old file is kept and the user is
 // told, so the bets are never lost. A stale "OldSazka.db" (perhaps the only copy of an earlier
-// conversion's bets) or a file of the user's named "NewSazka.db" stops the conversion and is left
-// alone.
+// conversion's bets) or a file of the user's named "NewSazka.db" stops the conversion, is left
+// alone and is named once a start.
 QString TDataM::UpgradeBetTable()
 {
     SetScreenCursor(crHourGlass);
@@ -236,7 +256,8 @@ QString TDataM::UpgradeBetTable()
     const QString oldPath = ProgramFile(OldBetTableFile);
     const QString newPath = ProgramFile(NewBetTableFile);
     bool converted = false;
-    if (!TableExists(oldPath) && !TableExists(newPath) && RenameTable(betPath, oldPath)) {
+    const QString inTheWay = TableExists(oldPath) ? oldPath : TableExists(newPath) ? newPath : QString();
+    if (inTheWay.isEmpty() && RenameTable(betPath, oldPath)) {
         bool failed = !CreateBetTable(NewBetTableFile);
         if (!failed) {
             try {
@@ -307,6 +328,14 @@ QString TDataM::UpgradeBetTable()
         error = ErrorText(e);
     }
     SetScreenCursor(crDefault);
+    // Said at every start while the file stands: else the bets keep the old layout without a word.
+    if (!inTheWay.isEmpty() && !conversionWaitTold_) {
+        conversionWaitTold_ = true;
+        const QString why
+            = inTheWay == newPath && !leftoverStays_.isEmpty() ? LeftoverStaysText.arg(leftoverStays_) : QString();
+        MessageDlg(ConversionWaitsText.arg(QFileInfo(betPath).fileName(), QDir::toNativeSeparators(inTheWay), why),
+            MsgType::Warning, mbOK);
+    }
     return error;
 }
 

@@ -31,6 +31,16 @@ inline const QString UpgradeRestoreFailedText = QStringLiteral(
     "Převod tabulky sázek se nezdařil a původní tabulku nelze obnovit.\rSázky zůstaly uloženy v souboru "
     "OldSazka.db, nemažte jej a kontaktujte výrobce programu !!!");
 
+/// Shown once at a start while a file stands at a name the conversion of an old-layout bet table
+/// needs (%1 the bet table's name, %2 the path of the file in the way, %3 "" or the sentence of
+/// LeftoverStaysText).
+inline const QString ConversionWaitsText
+    = QStringLiteral("Tabulka sázek %1 zůstává ve starém formátu: jejímu převodu stojí v cestě soubor %2.%3\r"
+                     "Přejmenujte jej nebo jej přesuňte jinam a převod proběhne při příštím spuštění hry.");
+/// Why a file the program took for what a killed conversion left stays (%1 the cause).
+inline const QString LeftoverStaysText
+    = QStringLiteral(" Program jej považuje za zbytek přerušeného převodu, ale nemůže jej smazat: %1.");
+
 class TDataM : public TGameData
 {
     Q_OBJECT
@@ -86,6 +96,8 @@ private:
     void DataMDestroy();
     bool betsFilled_ = false; // no bet of the open bet table lacks its booked days
     bool betsOpened_ = false; // the bet table was open once
+    bool conversionWaitTold_ = false; // this start has said what keeps the conversion waiting
+    QString leftoverStays_; // why this start could not remove what a killed conversion left
 };
 
 /// The registry value (in the game's key) that holds the bet table file's BetTableStamp as this

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -407,6 +408,92 @@ TEST_F(DataMTest, AUsersNewSazkaFileOutsideAKilledConversionIsLeftAlone)
         ASSERT_TRUE(QFileInfo::exists(ProgramFile("NewSazka.db")));
         EXPECT_EQ(ReadWholeFile(ProgramFile("NewSazka.db")), users);
         EXPECT_EQ(QFileInfo::exists(ProgramFile("OldSazka.db")), c.oldFileStays);
+    }
+}
+
+// An old-layout bet table whose conversion a file at one of the conversion's names keeps waiting:
+// each start says once which file stands in the way and, where the program took it for what a
+// killed conversion left, why it stays; the file keeps every byte, and once it is moved the next
+// start converts.
+TEST_F(DataMTest, AConversionThatWaitsSaysOncePerStartWhichFileStandsInItsWay)
+{
+    const auto betWithin = [](const QString& path) {
+        CreateTableFile(path, St10BetTableLayout());
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        t.Append();
+        t.FieldByName("Jmeno").SetAsString("Cyril");
+        t.FieldByName("Cislo").SetAsInteger(1);
+        t.Post();
+    };
+    struct Case {
+        const char* what;
+        const char* inTheWay;
+        std::function<void(const QString&)> make; // what stands at inTheWay, beside old-layout bets
+        bool killed; // the bets were left in "OldSazka.db" by a killed conversion
+        const char* why; // why the program could not remove it, if it took it for its leftover
+    };
+    const Case cases[] = {
+        { "a user's NewSazka.db", "NewSazka.db", betWithin, false, nullptr },
+        { "a stale OldSazka.db", "OldSazka.db",
+            [](const QString& path) { CreateTableFile(path, St10PlayerTableLayout()); }, false, nullptr },
+        { "a folder where a killed conversion left its new table", "NewSazka.db",
+            [](const QString& path) {
+                QDir().mkpath(path);
+                WriteFileAtomically(path + "/poznamky.txt", "moje");
+            },
+            true,
+            "Program jej považuje za zbytek přerušeného převodu, ale nemůže jej smazat: na místě souboru je složka." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = ProgramFile(c.inTheWay);
+        createOldBets({ { "Adam", 1, "H 30", "A", 2, 3 } });
+        if (c.killed) {
+            ASSERT_TRUE(QFile::rename(ProgramFile("Sazka.db"), ProgramFile("OldSazka.db")));
+        }
+        c.make(path);
+        const QString keptFile = QFileInfo(path).isDir() ? path + "/poznamky.txt" : path;
+        const QByteArray bytes = ReadWholeFile(keptFile);
+        Prompts().messages.clear();
+
+        for (int opening = 0; opening < 2; ++opening) {
+            EXPECT_EQ(dm->OpenBetTable(), "");
+            ASSERT_TRUE(dm->Sazky.Active());
+            EXPECT_FALSE(dm->HasSanceWinField);
+            EXPECT_EQ(dm->Sazky.FieldCount(), OldBetFieldCount);
+            EXPECT_EQ(dm->Sazky.RecordCount(), 1);
+        }
+        ASSERT_EQ(Prompts().messages.size(), 1u) << Prompts().texts().join('|').toStdString();
+        const QString text = Prompts().messages[0].text;
+        const QString waits = QStringLiteral("Tabulka sázek Sazka.db zůstává ve starém formátu: jejímu převodu stojí "
+                                             "v cestě soubor %1.")
+                                  .arg(QDir::toNativeSeparators(path));
+        EXPECT_TRUE(text.startsWith(waits)) << text.toStdString();
+        EXPECT_EQ(text.contains(c.why ? QString::fromUtf8(c.why) : QStringLiteral("smazat")), c.why != nullptr)
+            << text.toStdString();
+        EXPECT_EQ(Prompts().messages[0].type, MsgType::Warning);
+        EXPECT_EQ(ReadWholeFile(keptFile), bytes);
+        // Nothing else is left at the conversion's names.
+        EXPECT_FALSE(
+            QFileInfo::exists(ProgramFile(QByteArray(c.inTheWay) == "OldSazka.db" ? "NewSazka.db" : "OldSazka.db")));
+
+        // The next start, the file moved away, converts.
+        dm.reset();
+        if (QFileInfo(path).isDir())
+            ASSERT_TRUE(QDir(path).removeRecursively());
+        else
+            ASSERT_TRUE(QFile::remove(path));
+        Prompts().messages.clear();
+        dm = std::make_unique<TDataM>();
+        DataM = dm.get();
+        EXPECT_EQ(dm->OpenBetTable(), "");
+        EXPECT_TRUE(dm->HasSanceWinField);
+        EXPECT_EQ(dm->Sazky.RecordCount(), 1);
+        EXPECT_TRUE(Prompts().messages.empty());
+        dm->Sazky.Close();
+        ASSERT_TRUE(QFile::remove(ProgramFile("Sazka.db")));
     }
 }
 
