@@ -10,11 +10,7 @@
 #include "platform/Table.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
 
 namespace
 {
@@ -144,7 +140,8 @@ bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& field
     const DbfFailureText& createFailed, const DbfFailureText& writeFailed)
 {
     // A link at path stays: the export is made beside the file at the end of its links and put in
-    // that file's place, as every other checked write does.
+    // that file's place, as every other checked write does. Anything but a regular file there is
+    // refused before the export is made.
     QString target;
     try {
         target = LinkedFile(path);
@@ -166,9 +163,8 @@ bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& field
     try {
         fill(scratch);
         scratch.Close();
-        // Replaces the file in one step; a folder there is refused.
-        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0)
-            throw InOutError(QStringLiteral("Soubor %1 nelze uložit: %2").arg(path, SystemErrorText(errno)));
+        // Replaces only a regular file, in one step that outlasts a power cut.
+        PutInPlace(path, part, target);
         return true;
     } catch (const std::exception& e) {
         try {

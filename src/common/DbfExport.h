@@ -45,8 +45,9 @@ using DbfFailureText = std::function<QString(const QString& cause)>;
 /// Writes a dBase export of the fields to path, whatever its name ends with: the table is created
 /// beside path as "~<name>.dbf", filled by fill and put in path's place only when complete. A path
 /// that is a link (or a chain of links) stays one: the file at the end of the links is the one
-/// written, beside it. A failure shows createFailed or writeFailed with its cause and removes the
-/// partial table; a file at path stays as it was. scratch is left closed; the caller points it
-/// back at its own table. True when the export was written.
+/// written, beside it; anything but a regular file there (a folder, a device, a pipe) is refused
+/// with createFailed before the table is made. A failure shows createFailed or writeFailed with its
+/// cause and removes the partial table; a file at path stays as it was. scratch is left closed; the
+/// caller points it back at its own table. True when the export was written.
 bool WriteDbfExport(TTable& scratch, const QString& path, const DbfFields& fields, const DbfFiller& fill,
     const DbfFailureText& createFailed, const DbfFailureText& writeFailed);

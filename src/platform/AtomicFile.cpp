@@ -85,8 +85,10 @@ QString finalTarget(const QString& path)
         struct stat st;
         if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return links == 0 ? at : inCanonicalFolder(path, at);
-        if (links == MostLinks)
-            throw FileWriteError(path, ELOOP);
+        if (links == MostLinks) {
+            const QString cause = NotAFileCause(path);
+            throw FileWriteError(path, ELOOP, cause.isEmpty() ? SystemErrorText(ELOOP) : cause);
+        }
         QByteArray target(std::max<qsizetype>(st.st_size, 255) + 1, '\0');
         const ssize_t n = ::readlink(name.constData(), target.data(), size_t(target.size()));
         if (n < 0 || n >= target.size())
@@ -95,6 +97,20 @@ QString finalTarget(const QString& path)
         const QString next = QFile::decodeName(target);
         at = next.startsWith(QLatin1Char('/')) ? next : folderOf(at) + QLatin1Char('/') + next;
     }
+}
+
+// Throws, for path, when anything but a regular file stands at target, the end of path's links:
+// only a regular file is ever replaced. Said as what stands at path through its links; where that
+// changed meanwhile, as what stands at target itself.
+void refuseAllButAFile(const QString& path, const QString& target)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(target).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return;
+    QString cause = NotAFileCause(path);
+    if (cause.isEmpty())
+        cause = NotAFileCause(target, AtName::AsItStands);
+    throw FileWriteError(path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL, cause);
 }
 
 // Removes what killed writes of target left: regular files under its temporary names that no
@@ -135,6 +151,15 @@ void syncFolder(const QString& folder)
 }
 } // namespace
 
+void PutInPlace(const QString& path, const QString& part, const QString& target)
+{
+    // Looked at again just before the rename: what was put there while the file was written stays too.
+    refuseAllButAFile(path, target);
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0)
+        throw FileWriteError(path, errno);
+    syncFolder(folderOf(target));
+}
+
 FileWriteError::FileWriteError(const QString& path, int code)
     : FileWriteError(path, code, SystemErrorText(code))
 {
@@ -149,14 +174,17 @@ FileWriteError::FileWriteError(const QString& path, int code, const QString& cau
 
 QString LinkedFile(const QString& path)
 {
-    return finalTarget(path);
+    const QString target = finalTarget(path);
+    refuseAllButAFile(path, target);
+    return target;
 }
 
 AtomicFile::AtomicFile(const QString& path)
     : path_(path)
 {
-    // Links stay: the file at the end of their chain is the one replaced.
-    target_ = finalTarget(path);
+    // Links stay: the file at the end of their chain is the one replaced, and only when it is a
+    // regular file.
+    target_ = LinkedFile(path);
     removeLeftTemporaries(target_);
     struct stat old;
     const bool replaces = ::stat(QFile::encodeName(target_).constData(), &old) == 0;
@@ -256,12 +284,16 @@ void AtomicFile::commit()
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR)
         fail(errno);
-    if (::rename(tmp_.constData(), QFile::encodeName(target_).constData()) != 0)
-        fail(errno);
+    try {
+        PutInPlace(path_, QFile::decodeName(tmp_), target_);
+    } catch (const FileWriteError& e) {
+        failure_ = e.code();
+        discard();
+        throw;
+    }
     tmp_.clear();
     if (lock_ >= 0)
         ::close(lock_);
     lock_ = -1;
     QIODevice::close();
-    syncFolder(folderOf(target_));
 }

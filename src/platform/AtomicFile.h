@@ -28,17 +28,26 @@ inline const QString LinkIntoMissingFolderText = QStringLiteral("odkaz vede do s
 
 /// The file a write at path goes into: path itself (made absolute), or the file at the end of the
 /// chain of links that starts there, which may not exist yet. Throws FileWriteError when the links
-/// form a loop or lead into a folder that does not exist.
+/// form a loop or lead into a folder that does not exist, and when anything but a regular file
+/// stands at their end (a folder, a device, a pipe, a socket), with NotAFileCause's words for path.
 QString LinkedFile(const QString& path);
+
+/// Renames part, a complete and synced file in target's folder, over target (LinkedFile(path)) and
+/// syncs the folder, so that the rename outlasts a power cut. Refuses, as LinkedFile does, when
+/// anything but a regular file has come to stand at target meanwhile. Throws FileWriteError naming
+/// path; part stays then.
+void PutInPlace(const QString& path, const QString& part, const QString& target);
 
 /// A file written under a temporary name in the folder of path and put in place of path only by
 /// commit(), once every byte has reached the disk. Until then, and after any failure, a file at
 /// path stays as it was. A path that is a link (or a chain of links) keeps its links: the file at
-/// their end takes the new content. Temporary files that killed writes of that file left are
-/// removed. Failures throw FileWriteError naming the file and the cause in Czech (a
-/// full disk is "disk je plný"); the temporary file is removed then, and when the object is
-/// destroyed without a commit. As a QIODevice (write-only, seekable) it takes writers such as QPdfWriter:
-/// their failed writes are kept and thrown by commit().
+/// their end takes the new content. Only a regular file is replaced: anything else at path, or at
+/// the end of its links, refuses the write before any temporary file is made, and again just before
+/// the rename. Temporary files that killed writes of that file left are removed. Failures throw
+/// FileWriteError naming the file and the cause in Czech (a full disk is "disk je plný"); the
+/// temporary file is removed then, and when the object is destroyed without a commit. As a
+/// QIODevice (write-only, seekable) it takes writers such as QPdfWriter: their failed writes are
+/// kept and thrown by commit().
 class AtomicFile : public QIODevice
 {
 public:

@@ -5,12 +5,12 @@
 #include "st10/F_DataM.h"
 #include "support/FullDisk.h"
 #include "support/Links.h"
+#include "support/NotAFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <iostream>
 #include <optional>
 
@@ -235,13 +235,58 @@ TEST_F(DbfExportTest, AnExportToALinkWritesTheFileItNames)
             EXPECT_EQ(d.rows[0][0].toInt(), 7);
         } else {
             EXPECT_EQ(Prompts().texts(),
-                QStringList { QStringLiteral("Nelze zapsat soubor %1: %2")
-                                  .arg(QDir::toNativeSeparators(file), SystemErrorText(ELOOP)) });
+                QStringList {
+                    QStringLiteral("Nelze zapsat soubor %1: %2")
+                        .arg(QDir::toNativeSeparators(file),
+                            QStringLiteral(
+                                "na místě souboru je odkaz, který nelze sledovat: symbolické odkazy tvoří smyčku")) });
         }
         for (const char* folder : { "schr", "data", "archiv" })
             EXPECT_TRUE(QDir(root + "/" + folder).entryList({ "*~*" }, QDir::Files | QDir::Hidden).isEmpty())
                 << folder << ": nothing left";
         dm.RestoreScratchTable();
+    }
+}
+
+// A device, a pipe or a folder at the name chosen, or at the end of its links, is no file an export
+// replaces: the export is refused with what stands there, before a table is made beside it or, when
+// it came to stand there while the table was filled, in place of the rename.
+TEST_F(DbfExportTest, AnExportReplacesOnlyARegularFile)
+{
+    const auto failed = [](const QString& cause) { return cause; };
+    int n = 0;
+    for (const bool meanwhile : { false, true }) {
+        for (const NotAFile& thing : NotAFiles()) {
+            SCOPED_TRACE(std::string(thing.what) + (meanwhile ? ", put while filling" : ""));
+            if (!CanPut(thing)) {
+                std::cout << "skipped " << thing.what << ": needs root" << std::endl;
+                continue;
+            }
+            Prompts().messages.clear();
+            const QString folder = TestHome() + QStringLiteral("/misto%1").arg(++n);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString file = folder + "/vyber.dbf";
+            if (!meanwhile)
+                PutNotAFile(thing, file);
+            bool filled = false;
+            EXPECT_FALSE(WriteDbfExport(
+                dm.Pom, file, ClipboardDbfFields(),
+                [&](TTable&) {
+                    filled = true;
+                    if (meanwhile)
+                        PutNotAFile(thing, file);
+                },
+                failed, failed));
+            EXPECT_EQ(filled, meanwhile);
+            EXPECT_EQ(Prompts().texts(),
+                QStringList { QStringLiteral("Nelze zapsat soubor %1: %2")
+                                  .arg(QDir::toNativeSeparators(file), QString::fromUtf8(thing.words)) });
+            EXPECT_TRUE(NotAFileStays(thing, file));
+            EXPECT_TRUE(QDir(folder).entryList({ "*~*" }, QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+                << "nothing left";
+            EXPECT_FALSE(dm.Pom.Active());
+            dm.RestoreScratchTable();
+        }
     }
 }
 

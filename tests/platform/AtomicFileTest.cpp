@@ -3,6 +3,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "support/FullDisk.h"
+#include "support/NotAFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <iostream>
 
 namespace
 {
@@ -227,6 +229,59 @@ TEST(AtomicFile, TheNextWriteRemovesTheTemporaryFileAKilledWriteLeft)
         EXPECT_EQ(writtenBytes(home.filePath(name)), "user's") << name.toStdString();
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/uvnitr")).isDir());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A device, a pipe or a folder at the name, or at the end of its links, is no file of ours: the
+// write is refused with what stands there and replaces nothing (a device of the whole machine, once).
+TEST(AtomicFile, OnlyARegularFileIsReplaced)
+{
+    const Writer* writers[] = { &Writers[0], &Writers[1], &Writers[2] }; // the settings reader is not tried here
+    int n = 0;
+    for (const Writer* w : writers) {
+        for (const NotAFile& thing : NotAFiles()) {
+            SCOPED_TRACE(std::string(w->name) + ": " + thing.what);
+            if (!CanPut(thing)) {
+                std::cout << "skipped " << thing.what << ": needs root" << std::endl;
+                continue;
+            }
+            const QString folder = TestHome() + QStringLiteral("/misto%1").arg(++n);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString path = folder + QLatin1Char('/') + QLatin1String(w->file);
+            PutNotAFile(thing, path);
+            try {
+                w->write(path, 1280);
+                ADD_FAILURE() << "written";
+            } catch (const KvelorError& e) {
+                EXPECT_EQ(
+                    e.text(), QStringLiteral("Nelze zapsat soubor %1: %2").arg(path, QString::fromUtf8(thing.words)));
+            }
+            EXPECT_TRUE(NotAFileStays(thing, path));
+            EXPECT_EQ(hiddenFiles(folder), QStringList());
+        }
+    }
+}
+
+// What comes to stand at the name while the file is written stays as well.
+TEST(AtomicFile, WhatIsPutAtTheNameWhileWritingStays)
+{
+    const QString path = TestHome() + QStringLiteral("/1cn.dat");
+    for (const NotAFile& thing : NotAFiles()) {
+        SCOPED_TRACE(thing.what);
+        if (!CanPut(thing))
+            continue;
+        AtomicFile f(path);
+        f.writeAll(payload(100));
+        PutNotAFile(thing, path);
+        try {
+            f.commit();
+            ADD_FAILURE() << "committed";
+        } catch (const FileWriteError& e) {
+            EXPECT_EQ(e.cause(), QString::fromUtf8(thing.words));
+        }
+        EXPECT_TRUE(NotAFileStays(thing, path));
+        EXPECT_EQ(hiddenFiles(TestHome()), QStringList());
+        RemoveNotAFile(path);
+    }
 }
 
 } // namespace

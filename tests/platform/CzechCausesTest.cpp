@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <functional>
 #include <iostream>
@@ -237,16 +239,25 @@ TEST(CzechCauses, EverySystemCauseIsSaidInCzech)
 }
 
 // Whatever stands at a name instead of a file is named in the same words by the table layer, the
-// reader of files and the removal of the program's own files.
+// reader of files, the removal of the program's own files and the writer, which replaces nothing
+// but a regular file.
 TEST(CzechCauses, WhatStandsAtANameIsSaidInOneWordingWhereverItIsMet)
 {
     const QString folder = TestHome() + QStringLiteral("/veci");
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/slozka")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/roura")).constData(), 0600), 0);
+    // A device node of the test's own, not the system's: only root makes one.
+    const bool root = ::geteuid() == 0;
+    const QByteArray device = QFile::encodeName(folder + QStringLiteral("/zarizeni"));
+    if (root) {
+        ASSERT_EQ(::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    }
     struct Case {
         const char* name;
         std::function<bool(const QString& path)> put;
         const char* words;
+        bool asRoot = false;
+        bool writtenThrough = false; // a write at the name goes into the file the link names
     };
     const Case cases[] = {
         { "a folder", [](const QString& p) { return QDir().mkdir(p); }, "na místě souboru je složka" },
@@ -256,10 +267,10 @@ TEST(CzechCauses, WhatStandsAtANameIsSaidInOneWordingWhereverItIsMet)
             "na místě souboru je odkaz na složku" },
         { "a link to a pipe", [&](const QString& p) { return QFile::link(folder + QStringLiteral("/roura"), p); },
             "na místě souboru je odkaz na zvláštní soubor" },
-        { "a link to a device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/null"), p); },
-            "na místě souboru je odkaz na zařízení" },
+        { "a link to a device", [&](const QString& p) { return QFile::link(folder + QStringLiteral("/zarizeni"), p); },
+            "na místě souboru je odkaz na zařízení", true },
         { "a link to nothing", [&](const QString& p) { return QFile::link(folder + QStringLiteral("/nic"), p); },
-            "na místě souboru je odkaz na soubor, který neexistuje" },
+            "na místě souboru je odkaz na soubor, který neexistuje", false, true },
         { "a link loop",
             [&](const QString& p) {
                 return QFile::link(p + QStringLiteral(".2"), p) && QFile::link(p, p + QStringLiteral(".2"));
@@ -269,6 +280,10 @@ TEST(CzechCauses, WhatStandsAtANameIsSaidInOneWordingWhereverItIsMet)
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.asRoot && !root) {
+            std::cout << "skipped " << c.name << ": needs root" << std::endl;
+            continue;
+        }
         const QString words = QString::fromUtf8(c.words);
         const QString table = folder + QStringLiteral("/T%1.db").arg(++n);
         const QString file = folder + QStringLiteral("/S%1.txt").arg(n);
@@ -289,6 +304,20 @@ TEST(CzechCauses, WhatStandsAtANameIsSaidInOneWordingWhereverItIsMet)
         }
         EXPECT_EQ(RemoveOwnFile(file), words);
         EXPECT_EQ(NotAFileCause(file, AtName::AsItStands), words);
+        const QString written = folder + QStringLiteral("/W%1.dat").arg(n);
+        ASSERT_TRUE(c.put(written));
+        try {
+            WriteFileAtomically(written, "novy");
+            EXPECT_TRUE(c.writtenThrough) << "written";
+        } catch (const KvelorError& e) {
+            EXPECT_FALSE(c.writtenThrough) << e.what();
+            EXPECT_EQ(e.text(), QStringLiteral("Nelze zapsat soubor %1: %2").arg(written, words));
+        }
+        if (c.writtenThrough) {
+            EXPECT_EQ(ReadWholeFile(written), QByteArray("novy"));
+        } else {
+            EXPECT_EQ(NotAFileCause(written, AtName::AsItStands), words) << "stays";
+        }
     }
     // A link to a file is that file wherever it is read; only a removal names it.
     const QString real = folder + QStringLiteral("/soubor.txt");

@@ -545,7 +545,7 @@ TEST(RegistryFile, ASettingsFileBehindALinkIsMadeThereOrTheLinkNamed)
             { { "cfg/registry.ini", "../dot/registry.ini" }, { "dot/registry.ini", "../store/nastaveni.ini" } },
             "store/nastaveni.ini", {} },
         { "links in a loop", { { "cfg/registry.ini", "kopie.ini" }, { "cfg/kopie.ini", "registry.ini" } }, nullptr,
-            SystemErrorText(ELOOP) },
+            QStringLiteral("na místě souboru je odkaz, který nelze sledovat: symbolické odkazy tvoří smyčku") },
         { "a link into a folder not there",
             { { "cfg/registry.ini", "../dot/registry.ini" }, { "dot/registry.ini", "../chybi/registry.ini" } }, nullptr,
             LinkIntoMissingFolderText.arg(QStringLiteral("%1/chybi")) },

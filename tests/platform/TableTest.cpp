@@ -739,7 +739,10 @@ TEST_F(TableTest, CreateTableRefusesWhatIsNotItsOwnFileAtItsNames)
              Case { "Data.db", "Data.db-wal", Pipe, "Data.db-wal nelze odstranit", true },
              Case {
                  "Roura.db", "Roura.db", Pipe, "Roura.db nelze vytvořit: na místě souboru je zvláštní soubor", false },
-             Case { "Kruh1.db", "Kruh1.db", Loop, "Kruh1.db nelze vytvořit: symbolické odkazy tvoří smyčku", false },
+             Case { "Kruh1.db", "Kruh1.db", Loop,
+                 "Kruh1.db nelze vytvořit: na místě souboru je odkaz, který nelze sledovat: symbolické odkazy tvoří "
+                 "smyčku",
+                 false },
          }) {
         SCOPED_TRACE(c.obstacle);
         const QString obstacle = homeFile(QString::fromLatin1(c.obstacle));

@@ -713,7 +713,8 @@ TEST(SInit, SettingsBehindALinkAreSavedThereOrTheLinkNamed)
     const Case cases[] = {
         { "a link to a file not there yet", { { "cfg/registry.ini", "../dot/registry.ini" } }, "dot/registry.ini", {} },
         { "links in a loop", { { "cfg/registry.ini", "registry2.ini" }, { "cfg/registry2.ini", "registry.ini" } },
-            nullptr, SystemErrorText(ELOOP) },
+            nullptr,
+            QStringLiteral("na místě souboru je odkaz, který nelze sledovat: symbolické odkazy tvoří smyčku") },
         { "a link into a folder not there", { { "cfg/registry.ini", "../chybi/registry.ini" } }, nullptr,
             LinkIntoMissingFolderText.arg("%1/chybi") },
     };

@@ -1,5 +1,6 @@
 #include "SportkaFixture.h"
 
+#include "common/DbfExport.h"
 #include "common/DrawImport.h"
 #include "common/GameTables.h"
 #include "common/TemplatePack.h"
@@ -210,14 +211,15 @@ TEST_F(SportkaWindow, DbfExportThatFailsLeavesNoFileAndTheGridWorking)
     EXPECT_TRUE(DataS->Pom.Active()) << "the scratch table is back on Pom.db";
     EXPECT_TRUE(DataS->Pom.TableName().endsWith("Pom.db"));
 
-    // A folder holds the name: the table written beside it cannot take its place.
+    // A folder holds the name: the export is refused before a table is made beside it.
     const QString bad = TestHome() + "/slozka.dbf";
     QDir().mkpath(bad);
     Prompts().files.push_back(bad);
     Sportka->DataTab->ExportDrawData(2);
     EXPECT_TRUE(QFileInfo(bad).isDir());
     EXPECT_TRUE(QDir(TestHome()).entryList({ "~*" }, QDir::AllEntries).isEmpty()) << "nothing left beside it";
-    EXPECT_TRUE(Prompts().texts().last().startsWith("Export dat se nezdařil, soubor nebyl uložen !!!\r"));
+    EXPECT_EQ(Prompts().texts().last(),
+        DrawDbfCreationFailedText(QStringLiteral("Nelze zapsat soubor %1: na místě souboru je složka").arg(bad)));
     EXPECT_TRUE(DataS->Pom.TableName().endsWith("Pom.db"));
     EXPECT_TRUE(DataS->Data.Active());
     EXPECT_EQ(DataS->Data.RecordCount(), 1);
