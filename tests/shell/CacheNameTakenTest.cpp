@@ -1,9 +1,13 @@
 // Something of the user's at the name of a game's draw cache (a folder with files in it, a link, a
-// pipe): the game's start leaves it as it is and tells the user what stands there.
+// pipe, a device, links in a loop): the game's start and the cache's rebuild leave it as it is and
+// tell the user what stands there.
 #include "common/Games.h"
+#include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "shell/game/DrawCacheBuild.h"
 #include "shell/start/GameStart.h"
+#include "shell/start/SInit.h"
+#include "support/NotAFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -12,58 +16,21 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace
 {
-
-struct Taken {
-    const char* what;
-    const char* cause;
-    bool (*make)(const QString& path); // puts the thing at path
-    bool (*stays)(const QString& path);
-};
-
-const QString Kept = QStringLiteral("moje poznámky");
-
-bool folderKept(const QString& path)
-{
-    QFile f(path + QStringLiteral("/poznamky.txt"));
-    return QFileInfo(path).isDir() && f.open(QIODevice::ReadOnly) && f.readAll() == Kept.toUtf8();
-}
-
-const Taken Things[] = {
-    { "a folder with a file in it", "na místě souboru je složka",
-        [](const QString& path) {
-            return QDir().mkpath(path)
-                && (WriteFileAtomically(path + QStringLiteral("/poznamky.txt"), Kept.toUtf8()), true);
-        },
-        folderKept },
-    { "a link to a folder", "na místě souboru je odkaz na složku",
-        [](const QString& path) {
-            const QString folder = TestHome() + QStringLiteral("/moje");
-            return QDir().mkpath(folder)
-                && (WriteFileAtomically(folder + QStringLiteral("/poznamky.txt"), Kept.toUtf8()), true)
-                && QFile::link(folder, path);
-        },
-        [](const QString& path) { return QFileInfo(path).isSymLink() && folderKept(path); } },
-    { "a pipe", "na místě souboru je zvláštní soubor",
-        [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
-        [](const QString& path) {
-            struct stat st;
-            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
-        } },
-};
 
 // Sportka's start ends on a cache it can neither read nor remove; 5 ze 40's goes on.
 TEST(CacheNameTaken, TheStartLeavesWhatIsNoFileOfOursAndNamesIt)
 {
     for (const auto& [game, starts] : { std::pair { GameId::Sportka, false }, std::pair { GameId::Ze40, true } }) {
-        for (const Taken& t : Things) {
+        for (const NotAFile& t : NotAFiles()) {
             SCOPED_TRACE(std::string(Game(game).drawCache) + ": " + t.what);
+            if (!CanPut(t))
+                continue;
             CopyShippedFiles();
             const QString path = GameDrawCachePath(game);
-            ASSERT_TRUE(t.make(path));
+            PutNotAFile(t, path);
             Prompts().messages.clear();
             GameStarter* s = GameStarterFor(game);
             s->CreateDataModule();
@@ -74,16 +41,41 @@ TEST(CacheNameTaken, TheStartLeavesWhatIsNoFileOfOursAndNamesIt)
             s->FreeWindow();
             s->FreeDataModule();
 
-            EXPECT_TRUE(t.stays(path));
+            EXPECT_TRUE(NotAFileStays(t, path));
             const QStringList texts = Prompts().texts();
             ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
             EXPECT_TRUE(texts[0].contains(QString::fromLatin1(Game(game).drawCache))) << texts[0].toStdString();
-            EXPECT_TRUE(texts[0].contains(QString::fromUtf8(t.cause))) << texts[0].toStdString();
+            EXPECT_TRUE(texts[0].contains(QString::fromUtf8(t.words))) << texts[0].toStdString();
             // Cleared for the next case by the test itself, not by the program.
-            if (QFileInfo(path).isSymLink() || !QFileInfo(path).isDir())
-                QFile::remove(path);
-            else
-                QDir(path).removeRecursively();
+            RemoveNotAFile(path);
+        }
+    }
+}
+
+// The rebuild of a cache (Analýza > Globální > Výpočet) writes only a regular file: anything else at
+// the cache's name, or at the end of its links, stays and is named as the start names it.
+TEST(CacheNameTaken, TheRebuildLeavesWhatIsNoFileOfOursAndNamesIt)
+{
+    for (const GameId game : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
+        for (const NotAFile& t : NotAFiles()) {
+            SCOPED_TRACE(std::string(Game(game).drawCache) + ": " + t.what);
+            if (!CanPut(t))
+                continue;
+            const QString path = GameDrawCachePath(game);
+            PutNotAFile(t, path);
+            TSInit settings;
+            Settings = &settings;
+            try {
+                RebuildGameDrawCache(game, {});
+                ADD_FAILURE() << "written";
+            } catch (const InOutError& e) {
+                EXPECT_EQ(e.text(),
+                    QStringLiteral("Nelze zapsat soubor %1: %2")
+                        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(t.words)));
+            }
+            Settings = nullptr;
+            EXPECT_TRUE(NotAFileStays(t, path));
+            RemoveNotAFile(path);
         }
     }
 }

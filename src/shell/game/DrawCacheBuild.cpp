@@ -8,10 +8,13 @@
 #include "shell/game/PeriodFilter.h"
 #include "shell/start/SInit.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
 #include <array>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace
 {
@@ -19,6 +22,17 @@ const QString PreparingText = QStringLiteral("příprava dat ...");
 const QString CacheLeftText = QStringLiteral("Soubor %1 nelze přečíst ani odstranit: %2 !!!");
 // Indexed by GameId, as the game tables are.
 std::array<int, std::size(OpenGameWindows)> rebuildsBegun {};
+
+// Whether something stands at the cache's name that cannot be read as a file, links that cannot
+// be followed (a loop) included. Nothing there, or a link to a file still to be made, which the
+// rebuild writes through, is not.
+bool standsUnreadable(const QFileInfo& cache)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(cache.filePath()).constData(), &st) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    return !S_ISREG(st.st_mode) || !cache.isReadable();
+}
 } // namespace
 
 int DrawCacheRebuildsBegun(GameId game)
@@ -119,7 +133,7 @@ void CheckGameDrawCache(GameId game)
 QString CheckGameDrawCacheAtStart(GameId game)
 {
     const QFileInfo cache(GameDrawCachePath(game));
-    if (cache.exists() && !(cache.isFile() && cache.isReadable())) {
+    if (standsUnreadable(cache)) {
         if (Settings)
             DrawCacheStale(*Settings, game) = 1;
         // Only a file of ours goes: whatever else stands at the name is the user's.

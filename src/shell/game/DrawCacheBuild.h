@@ -33,7 +33,8 @@ void CheckGameDrawCache(GameId game);
 /// The start's check of the game's cache: one that cannot be read (no readable file) is marked
 /// stale and removed when it is a regular file; otherwise one of another size than the stored draw
 /// count is deleted. Returns "" or, when something that cannot be read stays at the cache's name (a
-/// folder, a link to one, a device, a file that cannot be removed), the message naming the cause.
+/// folder, a link to one, links in a loop, a device, a file that cannot be removed), the message
+/// naming the cause.
 QString CheckGameDrawCacheAtStart(GameId game);
 
 /// Stores the period's sum figures and even:odd splits of draws in the settings (PrumS, Max, Min,
