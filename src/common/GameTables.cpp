@@ -330,16 +330,24 @@ QString MatchingIndexName(const TTable& t, const TableLayout& layout, const QStr
     return it == indexes.end() ? QString() : it->name;
 }
 
-void UseLayoutIndex(TTable& t, const TableLayout& layout)
+namespace
 {
-    if (layout.activeIndex.isEmpty()) {
-        t.SetIndexName({});
-        return;
-    }
+// The name of t's index the opener orders it by ("" for the primary order); throws KvelorError when
+// t has none that matches.
+QString layoutIndexName(const TTable& t, const TableLayout& layout)
+{
+    if (layout.activeIndex.isEmpty())
+        return {};
     const QString name = MatchingIndexName(t, layout, layout.activeIndex);
     if (name.isEmpty())
         throw KvelorError(QStringLiteral("Index %1 nebyl nalezen").arg(layout.activeIndex));
-    t.SetIndexName(name);
+    return name;
+}
+} // namespace
+
+void UseLayoutIndex(TTable& t, const TableLayout& layout)
+{
+    t.SetIndexName(layoutIndexName(t, layout));
 }
 
 bool HasLayoutFields(const TTable& t, const TableLayout& layout)
@@ -357,6 +365,13 @@ bool HasLayoutFields(const TTable& t, const TableLayout& layout)
         [](const FieldDef& f) { return f.name == BookedDaysField || f.name == SancePriceField; });
 }
 
+void CheckLayout(const TTable& t, const TableLayout& layout)
+{
+    if (!HasLayoutFields(t, layout))
+        throw KvelorError(NotOurTableText.arg(QFileInfo(t.TableName()).fileName()));
+    layoutIndexName(t, layout);
+}
+
 QString OpenGameTable(TTable& t, const TableLayout& layout)
 {
     t.Close();
@@ -365,11 +380,7 @@ QString OpenGameTable(TTable& t, const TableLayout& layout)
         try {
             t.SetTableName(path);
             t.SetIndexName({});
-            t.Open();
-            if (!HasLayoutFields(t, layout)) {
-                t.Close();
-                return NotOurTableText.arg(QFileInfo(path).fileName());
-            }
+            t.Open([&layout](const TTable& opened) { CheckLayout(opened, layout); });
             UseLayoutIndex(t, layout);
             if (layout.emptyAtOpen)
                 t.EmptyOnOpen();

@@ -105,11 +105,17 @@ inline const QString NotOurTableText = QStringLiteral("Soubor %1 není tabulka t
 /// not compared: money fields have widened since the first tables.
 bool HasLayoutFields(const TTable& t, const TableLayout& layout);
 
+/// Refuses the table t with KvelorError when it is not the layout's: NotOurTableText for fields of
+/// another table (HasLayoutFields), the missing index's message when t has no index for the
+/// layout's active order (MatchingIndexName). The acceptance an opener gives TTable::Open, so that a
+/// refused file is not changed.
+void CheckLayout(const TTable& t, const TableLayout& layout);
+
 /// The common opener: closes t; when the file exists in the program folder, opens it; otherwise
 /// creates it from the layout and opens it, reporting a creation failure with CreationErrorText.
 /// A newly created table opens in its primary order. Returns the table layer's error when an
-/// existing table does not open, NotOurTableText when its fields are another table's (t stays
-/// closed, nothing is shown), "" otherwise.
+/// existing table does not open, CheckLayout's when it is not the layout's table (t stays closed,
+/// nothing is shown, the file keeps every byte), "" otherwise.
 QString OpenGameTable(TTable& t, const TableLayout& layout);
 
 /// Creates "Tisk.db" without opening it; a failure shows the creation error. True on success.

@@ -468,6 +468,11 @@ void TTable::adoptLayout()
 
 void TTable::Open()
 {
+    Open({});
+}
+
+void TTable::Open(const std::function<void(const TTable&)>& accept)
+{
     if (Active())
         return;
     if (tableName_.isEmpty())
@@ -493,6 +498,10 @@ void TTable::Open()
         buildStatements();
         compileOrder();
         compileFilter();
+        if (accept)
+            accept(*this);
+        // Only a table accepted whole is changed: one refused keeps every byte of its file.
+        conn_->readyForWrites(fileNameOf(tableName_));
     } catch (...) {
         conn_.reset();
         fields_.clear();

@@ -159,6 +159,11 @@ public:
     /// Opens the table exclusively; throws when the file is missing, damaged or used by another
     /// program. The cursor stands on the first record.
     void Open();
+    /// Opens the table as Open does when accept, given the table with the layout and indexes read
+    /// from its file, does not throw; what it throws refuses the table, which stays closed. The file
+    /// of a refused table keeps every byte: only an accepted open changes it (the order of text
+    /// keys recorded, TextKeyOrder.h).
+    void Open(const std::function<void(const TTable&)>& accept);
     void Close();
     bool Active() const { return state_ != DataSetState::Inactive; }
     void SetActive(bool a) { a ? Open() : Close(); }

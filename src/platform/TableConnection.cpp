@@ -617,23 +617,15 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         c->host_->files.push_back(c);
         // Take the lock now, so a second program is refused at open and not at its first write. A
         // journal left by a crash is played back here (or dropped when its multi-file commit had
-        // completed), as the check above played it back on its copy.
-        // An index of text keys built under another order is rebuilt in the same write, so the
-        // order recorded never goes without the index built in it.
-        locked = execOk(c->db_, "BEGIN EXCLUSIVE") && KeepTextKeyOrder(c->db_, schema) && execOk(c->db_, "COMMIT");
+        // completed), as the check above played it back on its copy. Nothing else is written
+        // before a data set accepts the table (readyForWrites).
+        locked = execOk(c->db_, "BEGIN EXCLUSIVE") && execOk(c->db_, "COMMIT");
     }
     if (!locked) {
         // The cause is the failed step's, not the clean-up's.
         const QString text = openFailureText(c->db_, name);
         execOk(c->db_, "ROLLBACK");
         throw KvelorError(text);
-    }
-    // A multi-file commit is atomic only with a rollback journal.
-    {
-        sqlite3_stmt* s = c->prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(c->schema_));
-        StmtReset r(s);
-        if (sqlite3_step(s) != SQLITE_ROW)
-            throw KvelorError(openFailureText(c->db_, name));
     }
     sqlite3_stmt* s = c->prepare(
         QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='table' AND name=?").arg(c->schema_));
@@ -646,8 +638,31 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
             throw KvelorError(QStringLiteral("Soubor %1 není tabulka tohoto programu").arg(name));
     }
     c->checked_ = true;
+    c->schemaName_ = schema;
     registry()[key] = c;
     return c;
+}
+
+void TableConnection::readyForWrites(const QString& name)
+{
+    if (ready_ || !host_)
+        return;
+    // A multi-file commit is atomic only with a rollback journal.
+    {
+        sqlite3_stmt* s = prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(schema_));
+        StmtReset r(s);
+        if (sqlite3_step(s) != SQLITE_ROW)
+            throw KvelorError(openFailureText(db_, name));
+    }
+    // An index of text keys built under another order is rebuilt in the same write that records
+    // this system's order, so the order recorded never goes without the index built in it.
+    if (!execOk(db_, "BEGIN EXCLUSIVE") || !KeepTextKeyOrder(db_, schemaName_) || !execOk(db_, "COMMIT")) {
+        // The cause is the failed step's, not the clean-up's.
+        const QString text = openFailureText(db_, name);
+        execOk(db_, "ROLLBACK");
+        throw KvelorError(text);
+    }
+    ready_ = true;
 }
 
 std::shared_ptr<TableConnection> TableConnection::OpenMemory()

@@ -69,7 +69,8 @@ public:
     /// The shared connection of a table file, opened exclusively on first use. A file not opened
     /// before is checked first (header, pages, stored values) and refused with the damaged-table
     /// message before anything is written to it or to its journal; a file this program last read
-    /// or wrote, unchanged since, is not read again.
+    /// or wrote, unchanged since, is not read again. Only a journal left by a crash is played back:
+    /// the file is changed no further until readyForWrites.
     static std::shared_ptr<TableConnection> Open(const QString& path);
     /// A private in-memory connection (dBase tables while open).
     static std::shared_ptr<TableConnection> OpenMemory();
@@ -123,6 +124,12 @@ public:
     /// Ends the own transaction of a memory table (files commit through their shared connection).
     void endMemoryTransaction(bool commit);
 
+    /// Readies the file for writes once a data set has accepted the table: a rollback journal, and
+    /// this system's order of text keys recorded, its indexes of text keys rebuilt where the file
+    /// records another order or none (TextKeyOrder.h). Once per connection; a failure throws
+    /// KvelorError as the failed open of the table of this name.
+    void readyForWrites(const QString& name);
+
     /// Reads the layout and indexes of the table from the file's schema.
     void readLayout(std::vector<FieldDef>& fields, std::vector<IndexDef>& indexes);
 
@@ -144,6 +151,8 @@ private:
     std::shared_ptr<TableHost> host_; // files only
     bool memoryTx_ = false; // a memory table's own transaction
     bool checked_ = false; // the file passed the checks at open
+    QString schemaName_; // schema_ unquoted
+    bool ready_ = false; // readyForWrites ran
     QString opening_; // the name of a table on the file being opened (Opening)
     [[noreturn]] void statementFailed() const;
     QHash<QString, sqlite3_stmt*> stmts_;

@@ -3,7 +3,13 @@
 #include "platform/ProgramFolder.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -171,6 +177,87 @@ TEST(GameTables, DrawTableWithOverwrittenRowPagesIsRefusedAndLeftAlone)
     OpenGameTable(t, layout);
     EXPECT_FALSE(t.Active());
     EXPECT_EQ(ReadWholeFile(path), bytes);
+}
+
+} // namespace
+
+namespace
+{
+
+// Statements on a table file through a connection of its own, as another program runs them.
+void rawExec(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "") << " in " << sql;
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+// How many bytes of b differ from a (a length that differs counts its excess).
+qsizetype changedBytes(const QByteArray& a, const QByteArray& b)
+{
+    qsizetype n = std::abs(a.size() - b.size());
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        n += a[i] != b[i];
+    return n;
+}
+
+// A file of the program's layout that records no order of text keys (an earlier version's), but
+// with a field renamed, its newest-first index missing or its table named otherwise: the opener
+// refuses it, and the file keeps every byte, the header's order stamp and change counter
+// included. The same file with nothing changed opens and has this system's order recorded.
+TEST(GameTables, ATableTheOpenerRefusesKeepsEveryByte)
+{
+    struct Case {
+        const char* what;
+        const TableLayout& layout;
+        void (*change)(TableLayout& file); // the layout the file is made with
+        const char* sql; // run on the file after it is made, before its order stamp is cleared
+        QString refusal; // "" where the table opens
+    };
+    const Case cases[] = {
+        { "a draw table with a field renamed", DrawTableLayout(GameId::St10),
+            [](TableLayout& l) { l.fields[5].name = QStringLiteral("X5"); }, nullptr, NotOurTableText.arg("Data.db") },
+        { "a player table (an index of text keys) with a field renamed", St10PlayerTableLayout(),
+            [](TableLayout& l) { l.fields[2].name = QStringLiteral("Zustatek"); }, nullptr,
+            NotOurTableText.arg("Hraci.db") },
+        { "a bet table (an index of text keys) with a work field of another name", St10BetTableLayout(),
+            [](TableLayout& l) { l.fields.back().name = QStringLiteral("Cena"); }, nullptr,
+            NotOurTableText.arg("Sazka.db") },
+        { "a draw table without its newest-first index", DrawTableLayout(GameId::Sportka),
+            [](TableLayout& l) { l.indexes.pop_back(); }, nullptr, QStringLiteral("Index DatOk nebyl nalezen") },
+        { "a draw table in WAL mode with a field renamed", DrawTableLayout(GameId::Ze40),
+            [](TableLayout& l) { l.fields[1].name = QStringLiteral("X1"); }, "PRAGMA journal_mode=WAL",
+            NotOurTableText.arg("Data40.db") },
+        { "a draw table whose table is named otherwise", DrawTableLayout(GameId::Sportka), [](TableLayout&) {},
+            "ALTER TABLE t RENAME TO x", NotOurTableText.arg("DataS.db") },
+        { "a draw table of the program's layout", DrawTableLayout(GameId::St10), [](TableLayout&) {}, nullptr, {} },
+        { "a player table of the program's layout", St10PlayerTableLayout(), [](TableLayout&) {}, nullptr, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableLayout file = c.layout;
+        c.change(file);
+        const QString path = ProgramFile(c.layout.file);
+        CreateTableFile(path, file);
+        if (c.sql)
+            rawExec(path, c.sql);
+        rawExec(path, "PRAGMA user_version = 0");
+        const QByteArray before = ReadWholeFile(path);
+        ASSERT_EQ(before.mid(60, 4), QByteArray(4, '\0'));
+
+        TTable t;
+        EXPECT_EQ(OpenGameTable(t, c.layout), c.refusal);
+        EXPECT_EQ(t.Active(), c.refusal.isEmpty());
+        t.Close();
+        if (c.refusal.isEmpty())
+            EXPECT_NE(ReadWholeFile(path).mid(60, 4), QByteArray(4, '\0')) << "the order is recorded";
+        else
+            EXPECT_EQ(changedBytes(before, ReadWholeFile(path)), 0) << "bytes of the refused file changed";
+        QFile::remove(path);
+    }
 }
 
 } // namespace
