@@ -1168,7 +1168,18 @@ void TTable::EmptyOnOpen()
     checkBrowse();
     try {
         const TableConnection::Opening opening(*conn_, fileNameOf(tableName_));
-        EmptyTable();
+        // An empty table is left unwritten, so that a full disk does not stop the open for nothing.
+        bool rows;
+        {
+            sqlite3_stmt* s = conn_->prepare(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(conn_->tableRef()));
+            StmtReset r(s);
+            const int rc = sqlite3_step(s);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                readFailed();
+            rows = rc == SQLITE_ROW;
+        }
+        if (rows)
+            EmptyTable();
     } catch (...) {
         Close();
         throw;

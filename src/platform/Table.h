@@ -229,7 +229,8 @@ public:
     /// Deletes every row of the table (not only the filtered ones).
     void EmptyTable();
     /// EmptyTable as the last step of the open of a table that starts empty: a failure is said as
-    /// the open's ("Tabulku X nelze otevřít: ...") and leaves the table closed.
+    /// the open's ("Tabulku X nelze otevřít: ...") and leaves the table closed. A table that holds
+    /// no row is not written.
     void EmptyOnOpen();
 
     // --- searching ---

@@ -1414,3 +1414,68 @@ TEST_F(TableTest, ALinkPlantedUnderTheCheckRecordsTemporaryNameIsNotFollowed)
     EXPECT_TRUE(QString::fromUtf8(fileBytes(homeFile(".Kvelor.checked"))).startsWith(QStringLiteral("Data.db\t")));
     EXPECT_FALSE(QFileInfo(homeFile(".Kvelor.checked.tmp")).isSymLink());
 }
+
+namespace
+{
+
+// An open its caller refuses, and a work table emptied at its open while it holds no row, leave
+// every byte of the file; an accepted open records the order of text keys where the file records
+// none, and a work table with rows is emptied.
+TEST_F(TableTest, OnlyAnAcceptedOpenOrARowToEmptyChangesTheFile)
+{
+    struct Case {
+        const char* what;
+        bool orderRecorded; // the file records this system's order of text keys
+        bool row; // the table holds a row
+        bool refused; // the caller's acceptance refuses the table
+        bool emptied; // emptied as it opens
+        bool changed;
+    };
+    const Case cases[] = {
+        { "refused, no order recorded", false, true, true, false, false },
+        { "accepted, no order recorded", false, true, false, false, true },
+        { "emptied at its open, without a row", true, false, false, true, false },
+        { "emptied at its open, with a row", true, true, false, true, true },
+    };
+    const QString path = homeFile("Hraci.db");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            TTable t;
+            t.SetTableName(path);
+            t.AddFieldDef("Jmeno", FieldType::Alpha, 30);
+            t.AddIndexDef("Jmeno", "Jmeno", ixPrimary);
+            t.CreateTable();
+            if (c.row) {
+                t.Open();
+                t.Append();
+                t.FieldByName("Jmeno").SetAsString("Čeněk");
+                t.Post();
+            }
+        }
+        if (!c.orderRecorded)
+            rawExec(path, QStringLiteral("PRAGMA user_version = 0"));
+        const QByteArray before = ReadWholeFile(path);
+
+        TTable t;
+        t.SetTableName(path);
+        const auto accept = [&](const TTable& opened) {
+            EXPECT_EQ(opened.Layout().size(), 1u) << "the acceptance sees the file's layout";
+            if (c.refused)
+                throw KvelorError(QStringLiteral("Soubor Hraci.db není tabulka tohoto programu"));
+        };
+        if (c.refused) {
+            EXPECT_THROW(t.Open(accept), KvelorError);
+            EXPECT_FALSE(t.Active());
+        } else {
+            t.Open(accept);
+            if (c.emptied)
+                t.EmptyOnOpen();
+            EXPECT_EQ(t.RecordCount(), c.row && !c.emptied ? 1 : 0);
+        }
+        t.Close();
+        EXPECT_EQ(ReadWholeFile(path) != before, c.changed);
+    }
+}
+
+} // namespace

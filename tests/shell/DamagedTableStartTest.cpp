@@ -327,35 +327,53 @@ TEST(DamagedTableStart, SomethingOtherThanAFileAtTheNameIsNotCalledDamaged)
     }
 }
 
-// A disk with a few blocks free at a game's start: the table that cannot be written is named with
-// the cause in the words of every other table that does not open, and nothing is left half made.
+// A disk with a few blocks free at a game's start: an empty report buffer needs no room, and the
+// start goes on past it; one with rows cannot be emptied, and is named with the cause in the words
+// of every other table that does not open, with nothing left half made.
 TEST(DamagedTableStart, ANearlyFullDiskIsSaidAsForEveryOtherTable)
 {
     const QByteArray home = qgetenv("KVELOR_HOME");
+    struct Case {
+        const char* what;
+        bool rows; // the report buffer holds a row
+    };
+    const Case cases[] = { { "an empty report buffer", false }, { "a report buffer with a row", true } };
     for (const GameId game : { GameId::St10, GameId::Sportka, GameId::Ze40 }) {
-        SCOPED_TRACE(Game(game).drawTable);
-        SmallFileSystem disk("4m");
-        if (!disk.refused().isEmpty())
-            GTEST_SKIP() << "needs a small file system of its own: " << disk.refused().toStdString();
-        qputenv("KVELOR_HOME", QFile::encodeName(disk.folder()));
-        CopyShippedFiles();
-        ASSERT_TRUE(startGame(game)) << Prompts().texts().join('|').toStdString();
-        stopGame(game);
-        {
-            DiskFiller full(disk.folder(), 16 * 1024);
-            const QMap<QString, QByteArray> before = folderFiles();
-            Prompts().messages.clear();
-
-            EXPECT_FALSE(startGame(game));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << Game(game).drawTable << ", " << c.what);
+            SmallFileSystem disk("4m");
+            if (!disk.refused().isEmpty())
+                GTEST_SKIP() << "needs a small file system of its own: " << disk.refused().toStdString();
+            qputenv("KVELOR_HOME", QFile::encodeName(disk.folder()));
+            CopyShippedFiles();
+            ASSERT_TRUE(startGame(game)) << Prompts().texts().join('|').toStdString();
             stopGame(game);
+            if (c.rows)
+                fillOneRow(PrintTableLayout());
+            {
+                DiskFiller full(disk.folder(), 16 * 1024);
+                const QMap<QString, QByteArray> before = folderFiles();
+                Prompts().messages.clear();
 
-            EXPECT_EQ(Prompts().texts(),
-                QStringList { TableNotOpenForCauseText.arg(PrintTableFile) + '\r'
-                    + QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(PrintTableFile, SystemErrorText(ENOSPC)) });
-            EXPECT_TRUE(folderFiles() == before);
+                const bool started = startGame(game);
+                stopGame(game);
+
+                if (c.rows) {
+                    EXPECT_FALSE(started);
+                    EXPECT_EQ(Prompts().texts(),
+                        QStringList { TableNotOpenForCauseText.arg(PrintTableFile) + '\r'
+                            + QStringLiteral("Tabulku %1 nelze otevřít: %2")
+                                  .arg(PrintTableFile, SystemErrorText(ENOSPC)) });
+                    EXPECT_TRUE(folderFiles() == before);
+                } else {
+                    EXPECT_TRUE(started);
+                    EXPECT_EQ(Prompts().texts(), QStringList());
+                    EXPECT_EQ(ReadWholeFile(ProgramFile(PrintTableFile)), before.value(PrintTableFile));
+                }
+            }
+            restoreFolder({});
+            qputenv("KVELOR_HOME", home);
         }
-        restoreFolder({});
-        qputenv("KVELOR_HOME", home);
     }
 }
 
