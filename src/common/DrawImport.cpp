@@ -229,8 +229,8 @@ std::optional<ParsedDraws> parseOperatorCsv(GameId g, const QStringList& lines, 
     }
     return out;
 }
-// A reader's error names the file ("Soubor a.dbf je poškozen: …", "Nelze otevřít soubor /x/a.txt:
-// …"), which the list line names already: the cause leaves it out ("soubor je poškozen: …").
+// The dBase reader's error names the file ("Soubor a.dbf je poškozen: …"), which the list line
+// names already: the cause leaves it out ("soubor je poškozen: …").
 QString causeOf(const KvelorError& e, const QString& path)
 {
     QString cause = e.text();
@@ -458,6 +458,9 @@ DrawImportReport ImportDrawFiles(GameId g, TTable& table, const QStringList& fil
                 parsed = ParseDrawDbf(g, ReadDbf(path), name);
             else
                 parsed = ParseDrawText(g, DecodeTextFile(ReadWholeFile(path)), name);
+        } catch (const FileReadError& e) {
+            report.unrecognised.push_back({ name, FileNotOpenCause.arg(e.cause()) });
+            continue;
         } catch (const KvelorError& e) {
             report.unrecognised.push_back({ name, causeOf(e, path) });
             continue;

@@ -1,6 +1,7 @@
 #include "GameTablesFixture.h"
 #include "common/DrawImport.h"
 #include "platform/Dbf.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Report.h"
 #include "shell/bets/BetDialogParts.h"
 #include "shell/bets/F_Hrac.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -483,6 +485,12 @@ TEST(ImportDialog, FilesThatGaveNoDrawsAreNamedInTheSummaryWithEachCauseOnceInTh
     };
     const auto loop = [](const QString& path) { return QFile::link(path, path); };
     const auto dangling = [&dir](const QString& path) { return QFile::link(dir + "/nic", path); };
+    // Past the text reader's bound without a byte on the disk.
+    const auto tooLarge = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.resize(WholeFileMaxBytes + 1);
+    };
+    const QLocale czech(QLocale::Czech);
     const QString notOpened = "soubor nelze otevřít: na místě souboru je ";
     struct Case {
         const char* file;
@@ -503,6 +511,10 @@ TEST(ImportDialog, FilesThatGaveNoDrawsAreNamedInTheSummaryWithEachCauseOnceInTh
             loop },
         { "nikam.dbf", {}, "nikam.dbf: " + notOpened + "odkaz na soubor, který neexistuje", dangling },
         { "nikam.csv", {}, "nikam.csv: " + notOpened + "odkaz na soubor, který neexistuje", dangling },
+        { "velky.txt", {},
+            "velky.txt: soubor nelze otevřít: soubor je příliš velký (" + czech.toString(WholeFileMaxBytes + 1)
+                + " bajtů, přečte se nejvýš " + czech.toString(WholeFileMaxBytes) + ")",
+            tooLarge },
     };
     for (const Case& c : cases) {
         if (c.make)
@@ -518,7 +530,7 @@ TEST(ImportDialog, FilesThatGaveNoDrawsAreNamedInTheSummaryWithEachCauseOnceInTh
     const QStringList summary = Prompts().texts().back().split('\n');
     EXPECT_EQ(summary.filter("Nerozpoznané soubory"),
         QStringList { "Nerozpoznané soubory: hlavicka.dbf, nikam.csv, nikam.dbf, poznamky.txt, rnd.dbf, roura.csv, "
-                      "roura.dbf, smycka.dbf, smycka.txt" });
+                      "roura.dbf, smycka.dbf, smycka.txt, velky.txt" });
     QStringList listed;
     for (int i = 0; i < dialog.ListBox1->count(); ++i)
         listed << dialog.ListBox1->item(i)->text();
