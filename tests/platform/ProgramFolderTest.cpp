@@ -1,6 +1,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
-#include "support/NotAFile.h"
+#include "support/NotAFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -126,18 +126,19 @@ TEST(ProgramFolder, ReadWholeFileReadsOnlyARegularFileWithinItsBound)
             EXPECT_EQ(e.text(), QStringLiteral("Nelze otevřít soubor %1: %2").arg(path, e.cause()));
         }
     }
-    for (const NotAFileCase& c : NotAFileCases) {
+    for (const NotAFile& c : NotAFiles()) {
         SCOPED_TRACE(c.what);
+        if (!CanPut(c))
+            continue;
         const QString path = home.filePath(QStringLiteral("jine%1.dat").arg(++n));
-        if (!PutNotAFile(c, path))
-            continue; // a device node is made only by root
+        PutNotAFile(c, path);
         try {
             ReadWholeFile(path);
             ADD_FAILURE() << "read";
         } catch (const FileReadError& e) {
-            EXPECT_EQ(e.cause(), QString::fromUtf8(c.cause));
+            EXPECT_EQ(e.cause(), QString::fromUtf8(c.words));
         }
-        EXPECT_EQ(KindAt(path), KindOf(c));
+        EXPECT_TRUE(NotAFileStays(c, path));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "platform/ProgramFolder.h"
 
 #include "support/Links.h"
-#include "support/NotAFile.h"
+#include "support/NotAFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -501,16 +501,18 @@ TEST(RegistryFile, OnlyARegularFileOfASensibleSizeIsRead)
         }
     };
     int n = 0;
-    for (const NotAFileCase& c : NotAFileCases) {
+    for (const NotAFile& c : NotAFiles()) {
         SCOPED_TRACE(c.what);
-        const QString file = TestHome() + QStringLiteral("/nastaveni%1.ini").arg(++n);
-        if (!PutNotAFile(c, file)) {
+        if (!IsPipeOrDevice(c))
+            continue;
+        if (!CanPut(c)) {
             std::cout << "skipped " << c.what << ": a device node is made only by root" << std::endl;
             continue;
         }
-        refused(file, QString::fromUtf8(c.cause));
-        EXPECT_EQ(KindAt(file), KindOf(c)) << "still there as it was";
-        EXPECT_EQ(LinkText(file).isEmpty(), !c.linked);
+        const QString file = TestHome() + QStringLiteral("/nastaveni%1.ini").arg(++n);
+        PutNotAFile(c, file);
+        refused(file, QString::fromUtf8(c.words));
+        EXPECT_TRUE(NotAFileStays(c, file)) << "still there as it was";
     }
 
     // A file one byte past the bound, of lines a settings file may hold.

@@ -6,7 +6,7 @@
 #include "shell/game/PeriodFilter.h"
 #include "support/FakeGame.h"
 #include "support/Links.h"
-#include "support/NotAFile.h"
+#include "support/NotAFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -754,17 +754,20 @@ TEST(SInit, SettingsBehindALinkAreSavedThereOrTheLinkNamed)
 TEST(SInit, SettingsThatAreNoFileAreNamedAndLeftStanding)
 {
     int n = 0;
-    for (const NotAFileCase& c : NotAFileCases) {
+    for (const NotAFile& c : NotAFiles()) {
         SCOPED_TRACE(c.what);
-        Prompts().messages.clear();
-        const QString file = TestHome() + QStringLiteral("/nastaveni%1.ini").arg(++n);
-        if (!PutNotAFile(c, file)) {
+        if (!IsPipeOrDevice(c))
+            continue;
+        if (!CanPut(c)) {
             std::cout << "skipped " << c.what << ": a device node is made only by root" << std::endl;
             continue;
         }
+        Prompts().messages.clear();
+        const QString file = TestHome() + QStringLiteral("/nastaveni%1.ini").arg(++n);
+        PutNotAFile(c, file);
         qputenv("KVELOR_REGISTRY", QFile::encodeName(file));
         const QString said = QStringLiteral("Soubor registru %1 nelze přečíst: %2")
-                                 .arg(QDir::toNativeSeparators(file), QString::fromUtf8(c.cause));
+                                 .arg(QDir::toNativeSeparators(file), QString::fromUtf8(c.words));
         FakeGameWindow w(GameId::St10);
         auto s = Load();
         EXPECT_EQ(Prompts().texts(),
@@ -775,8 +778,7 @@ TEST(SInit, SettingsThatAreNoFileAreNamedAndLeftStanding)
         w.CurrentPlayer = QStringLiteral("Karel");
         s.reset();
         EXPECT_EQ(Prompts().texts(), QStringList { "Nastala chyba při zapisování inicializačních údajů\r" + said });
-        EXPECT_EQ(KindAt(file), KindOf(c)) << "still there as it was";
-        EXPECT_EQ(LinkText(file).isEmpty(), !c.linked);
+        EXPECT_TRUE(NotAFileStays(c, file)) << "still there as it was";
     }
 }
 

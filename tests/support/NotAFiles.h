@@ -1,7 +1,8 @@
 #pragma once
 // What a user or another program may leave at the name of a file of ours instead of a regular file,
 // the words every cause of the program uses for it (through links), and the check that it stayed.
-// Devices are nodes made in the test's own folder, never the system's.
+// Devices are nodes made in the test's own folder (only by root: mknod is refused to others), never
+// the system's.
 #include "support/Links.h"
 
 #include <QByteArray>
@@ -50,6 +51,13 @@ inline bool CanPut(const NotAFile& n)
     return !n.asRoot || ::geteuid() == 0;
 }
 
+/// A pipe or a device, or a link to one: what a reader must not open or read (the open of a pipe
+/// waits for a writer, a device may be endless).
+inline bool IsPipeOrDevice(const NotAFile& n)
+{
+    return n.end == S_IFIFO || n.end == S_IFCHR;
+}
+
 /// Where a link at path leads: a name beside it.
 inline QString NotAFileEnd(const QString& path)
 {
@@ -71,8 +79,8 @@ inline void PutNotAFile(const NotAFile& n, const QString& path)
     case S_IFIFO:
         ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
         break;
-    case S_IFCHR: // the node of the null device, made in the test's own folder
-        ASSERT_EQ(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    case S_IFCHR: // a node of the zero device, endless to a reader, made in the test's own folder
+        ASSERT_EQ(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
         break;
     default: // the end is a link back to path
         ASSERT_TRUE(QFile::link(path, at));
