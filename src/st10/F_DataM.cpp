@@ -53,8 +53,9 @@ BetFileState betFileState(const QString& path)
     try {
         TTable t;
         t.SetTableName(path);
-        t.Open();
-        state.bets = HasLayoutFields(t, St10BetTableLayout());
+        // Another table at the name is refused unchanged.
+        t.Open([](const TTable& opened) { CheckLayout(opened, St10BetTableLayout()); });
+        state.bets = true;
         state.sanceWinField = t.FindField(QStringLiteral("VyhraSance")) != nullptr;
     } catch (const std::exception&) {
     }
@@ -160,7 +161,7 @@ std::vector<TGameData::StartTable> TDataM::StartTables()
     // opens the prize table after the players and the scratch table after the print buffers.
     std::vector<StartTable> t = TGameData::StartTables();
     std::rotate(t.begin() + 2, t.begin() + 3, t.begin() + 5);
-    t.insert(t.begin() + 2, { &Tabulka, PrizeTableFile, [this] { return OpenPrizeTable(); } });
+    t.insert(t.begin() + 2, { &Tabulka, &PrizeTableLayout(), [this] { return OpenPrizeTable(); } });
     return t;
 }
 
@@ -181,14 +182,10 @@ QString TDataM::OpenBetTable()
     }
     try {
         Sazky.SetTableName(path);
-        Sazky.Open();
+        Sazky.Open([](const TTable& opened) { CheckLayout(opened, St10BetTableLayout()); });
     } catch (const std::exception& e) {
         Sazky.Close();
-        return ErrorText(e); // an unreadable table is neither converted nor written
-    }
-    if (!HasLayoutFields(Sazky, St10BetTableLayout())) {
-        Sazky.Close(); // another table under this name is neither converted nor written
-        return NotOurTableText.arg(QFileInfo(path).fileName());
+        return ErrorText(e); // an unreadable table, or another under this name, is neither converted nor written
     }
     QString error;
     if (Sazky.FindField(QStringLiteral("VyhraSance")))

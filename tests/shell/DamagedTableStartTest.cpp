@@ -248,16 +248,26 @@ TEST(DamagedTableStart, EndsWithOneHeadlineAndTheCauseAndWritesNothing)
     }
 }
 
-// Another table under a table's name (another game's draws, bets for players): the start ends
-// with the message for a table that is not ours, and the file stays as it was.
+// Another table under a table's name (another game's draws, bets for players), or a draw table
+// without the index it is shown in, made by an earlier version that recorded no order of text keys:
+// the start ends with the message for a table that is not ours or for the missing index, and the
+// file keeps every byte, its header included.
 TEST(DamagedTableStart, ATableOfOtherFieldsUnderTheNameIsRefused)
 {
     struct Case {
         GameId game;
         const TableLayout* named; // the table whose file is replaced
         const TableLayout* fields; // by a table of these fields
+        QString cause = {}; // "" for NotOurTableText
     };
+    const TableLayout noNewestFirst = [] {
+        TableLayout l = DrawTableLayout(GameId::Sportka);
+        l.indexes.pop_back();
+        return l;
+    }();
     const Case cases[] = {
+        { GameId::Sportka, &DrawTableLayout(GameId::Sportka), &noNewestFirst,
+            QStringLiteral("Index DatOk nebyl nalezen") },
         { GameId::Sportka, &DrawTableLayout(GameId::Sportka), &DrawTableLayout(GameId::Ze40) },
         { GameId::Ze40, &DrawTableLayout(GameId::Ze40), &DrawTableLayout(GameId::Sportka) },
         { GameId::St10, &DrawTableLayout(GameId::St10), &DrawTableLayout(GameId::Ze40) },
@@ -270,13 +280,15 @@ TEST(DamagedTableStart, ATableOfOtherFieldsUnderTheNameIsRefused)
     };
     for (const Case& c : cases) {
         const QString file = c.named->file;
-        SCOPED_TRACE(file.toStdString() + " holding the fields of " + c.fields->file.toStdString());
+        SCOPED_TRACE(file.toStdString() + " holding the fields of " + c.fields->file.toStdString()
+            + (c.cause.isEmpty() ? "" : ", " + c.cause.toStdString()));
         restoreFolder({});
         CopyShippedFiles();
         ASSERT_TRUE(startGame(c.game)) << Prompts().texts().join('|').toStdString();
         stopGame(c.game);
         const QString path = ProgramFile(file);
         CreateTableFile(path, *c.fields);
+        rawExec(path, QStringLiteral("PRAGMA user_version = 0"));
         const QByteArray other = ReadWholeFile(path);
         Prompts().messages.clear();
 
@@ -284,7 +296,8 @@ TEST(DamagedTableStart, ATableOfOtherFieldsUnderTheNameIsRefused)
         stopGame(c.game);
 
         ASSERT_EQ(Prompts().texts().size(), 1);
-        EXPECT_EQ(Prompts().texts()[0], TableNotOpenForCauseText.arg(file) + '\r' + NotOurTableText.arg(file));
+        EXPECT_EQ(Prompts().texts()[0],
+            TableNotOpenForCauseText.arg(file) + '\r' + (c.cause.isEmpty() ? NotOurTableText.arg(file) : c.cause));
         EXPECT_EQ(ReadWholeFile(path), other);
     }
 }

@@ -98,13 +98,13 @@ void TGameData::RestoreScratchTable()
 
 std::vector<TGameData::StartTable> TGameData::StartTables()
 {
-    const StartTable bets { &Sazky, layouts_.bets->file, [this] { return OpenBetTable(); } };
-    const StartTable players { &Hraci, layouts_.players->file, [this] { return OpenPlayerTable(); } };
-    const StartTable scratch { &Pom, ScratchTableFile, [this] { return OpenScratchTable(); } };
-    const StartTable systemPrint { &Tisk, SystemPrintTableFile, [this] { return OpenSystemPrintTable(); } };
-    const StartTable print { &Table, PrintTableFile, [this] { return OpenPrintTable(); } };
-    const StartTable systems { &Rozpis, layouts_.systems->file, [this] { return OpenSystemTable(); } };
-    const StartTable saved { &RUloz, SavedSystemTableFile, [this] { return OpenSavedSystemTable(); } };
+    const StartTable bets { &Sazky, layouts_.bets, [this] { return OpenBetTable(); } };
+    const StartTable players { &Hraci, layouts_.players, [this] { return OpenPlayerTable(); } };
+    const StartTable scratch { &Pom, &ScratchTableLayout(), [this] { return OpenScratchTable(); } };
+    const StartTable systemPrint { &Tisk, &SystemPrintTableLayout(), [this] { return OpenSystemPrintTable(); } };
+    const StartTable print { &Table, &PrintTableLayout(), [this] { return OpenPrintTable(); } };
+    const StartTable systems { &Rozpis, layouts_.systems, [this] { return OpenSystemTable(); } };
+    const StartTable saved { &RUloz, &SavedSystemTableLayout(), [this] { return OpenSavedSystemTable(); } };
     if (game_ == GameId::Ze40)
         return { bets, systemPrint, print, players, scratch, systems, saved };
     return { bets, players, scratch, systemPrint, print, systems, saved };

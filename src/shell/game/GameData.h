@@ -70,11 +70,11 @@ public:
     /// Closes Pom and points it back at "Pom.db", opening it when the file is there.
     void RestoreScratchTable();
 
-    /// A table the start opens besides the draws: its data set, the file name its message gives
-    /// and its opener.
+    /// A table the start opens besides the draws: its data set, its layout (whose file name its
+    /// message gives) and its opener.
     struct StartTable {
         TTable* table;
-        QString file;
+        const TableLayout* layout;
         std::function<QString()> open;
     };
     /// The tables the start opens besides the draws, in the order the game opens them.

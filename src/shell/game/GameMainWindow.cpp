@@ -194,7 +194,7 @@ bool TGameMainWindow::OpenStartTables(TGameData& data)
         const QString error = t.open();
         if (t.table->Active())
             continue;
-        const QString path = ProgramFile(t.file);
+        const QString path = ProgramFile(t.layout->file);
         if (!error.isEmpty() || TableExists(path))
             tellTableNotOpen(path, error);
         return false;
@@ -206,18 +206,19 @@ bool TGameMainWindow::CheckStartTables(GameId game, TGameData& data)
 {
     // Before the start writes anything (a restored draw table, the draw cache, a converted bet
     // table, filled work fields, the emptied report buffer, the registry), every table it will open
-    // that is there must open: a start that a damaged table ends leaves every file as it was.
-    QStringList files { DrawTableLayout(game).file };
+    // that is there must open: a start that a damaged table, or a table of other fields or without
+    // the index it is ordered by, ends leaves every file as it was.
+    std::vector<const TableLayout*> layouts { &DrawTableLayout(game) };
     for (const TGameData::StartTable& t : data.StartTables())
-        files << t.file;
-    for (const QString& file : files) {
-        const QString path = ProgramFile(file);
+        layouts.push_back(t.layout);
+    for (const TableLayout* layout : layouts) {
+        const QString path = ProgramFile(layout->file);
         if (!TableExists(path))
             continue;
         try {
             TTable probe;
             probe.SetTableName(path);
-            probe.Open();
+            probe.Open([layout](const TTable& opened) { CheckLayout(opened, *layout); });
         } catch (const std::exception& e) {
             tellTableNotOpen(path, ErrorText(e));
             return false;
