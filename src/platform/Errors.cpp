@@ -27,6 +27,7 @@ constexpr CommonCause CommonCauses[] = {
     { EROFS, "disk je jen pro čtení" },
     { EISDIR, "na místě souboru je složka" },
     { EIO, "chyba při čtení nebo zápisu na disk" },
+    { EBADMSG, "data na disku jsou poškozena" },
     { EFBIG, "soubor je příliš velký" },
     { ELOOP, "symbolické odkazy tvoří smyčku" },
     { ENOLCK, "systém soubory na tomto disku zamknout neumí" },

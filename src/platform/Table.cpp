@@ -877,6 +877,8 @@ void TTable::readValues(sqlite3_stmt* s, std::vector<QVariant>& out) const
 
 void TTable::readFailed() const
 {
+    if (!SqliteCodeIsDamage(sqlite3_errcode(conn_->db())))
+        conn_->fail(QStringLiteral("Tabulku %1 nelze přečíst").arg(fileNameOf(tableName_)));
     throw KvelorError(DamagedTableText(fileNameOf(tableName_), SqliteErrorText(conn_->db())));
 }
 

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <sqlite3.h>
@@ -175,10 +176,16 @@ int writeAll(int fd, const char* data, size_t size)
     return 0;
 }
 
+// A table file that cannot be read, with the cause.
+[[noreturn]] void cannotRead(const QString& name, const QString& file, const QString& cause)
+{
+    throw KvelorError(
+        QStringLiteral("Tabulku %1 nelze otevřít: soubor %2 nelze přečíst (%3)").arg(name, native(file), cause));
+}
+
 [[noreturn]] void cannotRead(const QString& name, const QString& file, int code)
 {
-    throw KvelorError(QStringLiteral("Tabulku %1 nelze otevřít: soubor %2 nelze přečíst (%3)")
-                          .arg(name, native(file), SystemErrorText(code)));
+    cannotRead(name, file, SystemErrorText(code));
 }
 
 // Reads up to n bytes at offset into buffer: the count read, 0 at the end, or -1 with errno set.
@@ -255,8 +262,9 @@ public:
         std::memset(f_, 0, size_t(vfs_->szOsFile));
         int out = 0;
         if (vfs_->xOpen(vfs_, filename_, f_, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, &out) != SQLITE_OK) {
+            const int code = vfs_->xGetLastError ? vfs_->xGetLastError(vfs_, 0, nullptr) : 0;
             release();
-            cannotRead(name, file, EACCES);
+            cannotRead(name, file, code ? SystemErrorText(code) : SystemErrorText(QString()));
         }
         const int rc = f_->pMethods->xLock(f_, SQLITE_LOCK_SHARED);
         if ((rc & 0xff) == SQLITE_BUSY) {
@@ -385,13 +393,16 @@ void checkHeader(const QByteArray& h, qint64 size, const QString& name)
 }
 
 // A connection like a table connection (a main database in UTF-8, the same functions, exclusive
-// locking) with one file attached as "f", through the check's VFS.
+// locking) with one file attached as "f", through the check's VFS: the table file, or its copy in
+// the work folder.
 class CheckDb
 {
 public:
-    CheckDb(const QString& file, const QString& workFolder, const QString& tablesFolder, const QString& name)
+    CheckDb(const QString& file, const QString& workFolder, const QString& tablesFolder, const QString& name,
+        const QString& table)
         : name_(name)
         , work_(workFolder)
+        , table_(table)
     {
         sqlite3_vfs* vfs = SandboxVfs(workFolder, tablesFolder);
         // The destructor does not run for a constructor that throws: the connection is closed here.
@@ -418,7 +429,8 @@ public:
 
     bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    // The verdict on the connection's last failure.
+    // The verdict on the connection's last failure: only what SQLite finds in the file calls it
+    // damaged; a file the system could not read is said with the system's cause.
     [[noreturn]] void failed() const
     {
         const int code = sqlite3_errcode(db) & 0xff;
@@ -430,7 +442,9 @@ public:
         if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM)
             && (system == ENOSPC || system == EDQUOT || system == EACCES || system == EPERM || system == EROFS))
             cannotCheck(name_, work_, system);
-        damaged(name_, SqliteErrorText(db));
+        if (SqliteCodeIsDamage(sqlite3_errcode(db)))
+            damaged(name_, SqliteErrorText(db));
+        cannotRead(name_, table_, SqliteErrorText(db));
     }
 
     sqlite3* db = nullptr;
@@ -438,18 +452,29 @@ public:
 private:
     QString name_;
     QString work_;
+    QString table_;
 };
 
 // Reads a file whole as it is attached: SQLite's own check of every page and index, then every
 // stored value as its field reads it.
-void checkContent(const QString& file, const QString& workFolder, const QString& tablesFolder, const QString& name)
+void checkContent(const QString& file, const QString& workFolder, const QString& tablesFolder, const QString& name,
+    const QString& table)
 {
-    CheckDb d(file, workFolder, tablesFolder, name);
+    CheckDb d(file, workFolder, tablesFolder, name, table);
     {
         OwnedStmt s(d.db, QStringLiteral("PRAGMA f.integrity_check(1)"));
         if (!s.s || sqlite3_step(s.s) != SQLITE_ROW)
             d.failed();
         const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
+        // A page the system failed to read is named with the code of the failure: no damage SQLite
+        // found, said with the system's cause.
+        static const QRegularExpression failedPage(QStringLiteral(R"(unable to get the page\. error code=(\d+))"));
+        const QRegularExpressionMatch m = failedPage.match(verdict);
+        if (const int failure = m.captured(1).toInt(); m.hasMatch() && !SqliteCodeIsDamage(failure)) {
+            int system = 0;
+            sqlite3_file_control(d.db, "f", SQLITE_FCNTL_LAST_ERRNO, &system);
+            cannotRead(name, table, system != 0 ? system : (failure & 0xff) == SQLITE_NOMEM ? ENOMEM : EIO);
+        }
         if (verdict != QLatin1String("ok"))
             damaged(name, WithSqliteDetail(DamagedCause, verdict));
     }
@@ -558,7 +583,7 @@ void checkThroughCopy(const HeldTable& table, const QString& file, const QString
     {
         // The first read plays a journal back (one SQLite finds finished is dropped) or reads the log;
         // the change to a rollback journal, as the open makes it, merges the log into the copy.
-        CheckDb d(copy, work.path, tablesFolder, name);
+        CheckDb d(copy, work.path, tablesFolder, name, file);
         if (!d.exec("PRAGMA f.schema_version"))
             d.failed();
         if (walHeader(headOfCopy(copy, name, size)) || EntryExists(copy + WalSuffix)) {
@@ -574,14 +599,14 @@ void checkThroughCopy(const HeldTable& table, const QString& file, const QString
         QFile::remove(copy + side);
     const QByteArray head = headOfCopy(copy, name, size);
     checkHeader(head, size, name);
-    checkContent(copy, work.path, tablesFolder, name);
+    checkContent(copy, work.path, tablesFolder, name, file);
 }
 
 // True when the file has an index of text keys, read as the file is; also when that cannot be read,
 // so that the copy gives the verdict.
 bool hasTextKeyIndex(const QString& file, const QString& workFolder, const QString& tablesFolder, const QString& name)
 {
-    CheckDb d(file, workFolder, tablesFolder, name);
+    CheckDb d(file, workFolder, tablesFolder, name, file);
     QStringList indexes;
     return !TextKeyIndexes(d.db, QStringLiteral("f"), indexes) || !indexes.isEmpty();
 }
@@ -701,7 +726,7 @@ void CheckTableFile(const QString& file, const QString& name, const QString& tab
         return;
     }
     checkHeader(head, table.size(), name);
-    checkContent(file, work, tablesFolder, name);
+    checkContent(file, work, tablesFolder, name, file);
 }
 
 // File times tick coarsely (a few milliseconds, seconds on some file systems): a file changed

@@ -344,10 +344,14 @@ QString TableFilePath(const QString& path)
     const QFileInfo fi(path);
     const QString p = FindFileCI(fi.absolutePath(), fi.fileName());
     const QByteArray native = QFile::encodeName(p);
-    struct stat st;
-    if (::lstat(native.constData(), &st) != 0)
-        return p;
     const QString name = QFileInfo(p).fileName();
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0) {
+        // A name that cannot be looked at (a path longer than the system takes) is not missing.
+        if (const int e = errno; e != ENOENT && e != ENOTDIR)
+            throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ") + SystemErrorText(e));
+        return p;
+    }
     QString file = p;
     if (const QString cause = NotAFileCause(p); !cause.isEmpty())
         throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ") + cause);
@@ -754,12 +758,17 @@ QString SqliteErrorText(sqlite3* db)
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
     case SQLITE_READONLY:
-    case SQLITE_PERM:
-        if (const int e = sqlite3_system_errno(db); e != 0 && e != ENOENT)
+    case SQLITE_PERM: {
+        int e = sqlite3_system_errno(db);
+        // A commit keeps no system error for a file it could not open (its super-journal).
+        if (code == SQLITE_CANTOPEN && (e == 0 || e == ENOENT))
+            e = LastFailedOpenError();
+        if (e != 0 && e != ENOENT)
             return SystemErrorText(e);
         return code == SQLITE_READONLY ? QStringLiteral("do souboru nelze zapisovat")
             : code == SQLITE_CANTOPEN  ? QStringLiteral("soubor nelze otevřít")
                                        : QStringLiteral("soubor nelze přečíst ani zapsat");
+    }
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return BusyCause;
@@ -790,6 +799,24 @@ QString SqliteErrorText(sqlite3* db)
         break;
     }
     return WithSqliteDetail(cause, own);
+}
+
+bool SqliteCodeIsDamage(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_INTERRUPT:
+        return false;
+    default:
+        return true;
+    }
 }
 
 QString WithSqliteDetail(const QString& cause, const QString& sqliteText)
@@ -1406,7 +1433,9 @@ QStringList sideFiles(const QString& path)
 
 bool TableExists(const QString& path)
 {
-    return EntryExists(resolved(path)); // a broken link too: opening it says what it is
+    // A broken link too, and a name that cannot be looked at: opening it says what it is.
+    const int e = EntryLookupError(resolved(path));
+    return e != ENOENT && e != ENOTDIR;
 }
 
 bool TableInUse(const QString& path)

@@ -36,6 +36,9 @@ void InstallTableFunctions(sqlite3* db);
 /// gives it). Only where the file is damaged or the failure has no cause of its own does SQLite's
 /// own text follow in parentheses.
 QString SqliteErrorText(sqlite3* db);
+/// True when an SQLite result code (sqlite3_errcode) says what SQLite found in a file (damage, not
+/// a table, a layout it does not know); false where the system, the disk or another program failed.
+bool SqliteCodeIsDamage(int code);
 /// A cause followed by SQLite's own text as one detail in parentheses, on one line and without the
 /// names under which the table layer attaches files ("*** in database f ***", "f3.t").
 QString WithSqliteDetail(const QString& cause, const QString& sqliteText);

@@ -170,6 +170,14 @@ void noteJournal(Wrapper* w, const char* name, int flags)
     }
 }
 
+thread_local int failedOpenError = 0; // LastFailedOpenError
+
+int opened(int rc)
+{
+    failedOpenError = rc == SQLITE_OK ? 0 : errno;
+    return rc;
+}
+
 bool inside(const Wrapper* w, const char* path)
 {
     return path && std::strncmp(path, w->sandbox.c_str(), w->sandbox.size()) == 0;
@@ -194,7 +202,7 @@ int tableOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flags,
                 name = keptName(path);
         }
     }
-    return w->base->xOpen(w->base, name, f, flags, out);
+    return opened(w->base->xOpen(w->base, name, f, flags, out));
 }
 
 int tableDelete(sqlite3_vfs* v, const char* name, int syncDir)
@@ -234,7 +242,7 @@ int sandboxOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flag
         flags = (flags
                     & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_DELETEONCLOSE))
             | SQLITE_OPEN_READONLY;
-    return w->base->xOpen(w->base, name, f, flags, out);
+    return opened(w->base->xOpen(w->base, name, f, flags, out));
 }
 
 int sandboxDelete(sqlite3_vfs* v, const char* name, int syncDir)
@@ -319,8 +327,13 @@ QString AnchorFileName(int n)
 
 bool EntryExists(const QString& path)
 {
+    return EntryLookupError(path) == 0;
+}
+
+int EntryLookupError(const QString& path)
+{
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? 0 : errno;
 }
 
 bool LiveJournal(const QString& journal)
@@ -366,6 +379,11 @@ QString SuperJournalOf(const QString& journal)
     // The name ends at its first zero byte, as SQLite takes it.
     name.truncate(name.indexOf('\0') < 0 ? name.size() : name.indexOf('\0'));
     return QFile::decodeName(name);
+}
+
+int LastFailedOpenError()
+{
+    return failedOpenError;
 }
 
 sqlite3_vfs* TableVfs()

@@ -16,6 +16,9 @@ QString AnchorFileName(int n);
 
 /// True when something (of any kind, a broken link too) stands at path.
 bool EntryExists(const QString& path);
+/// 0 when something stands at path, otherwise why the name cannot be looked at (ENOENT when
+/// nothing stands there, ENAMETOOLONG for a path longer than the system takes, ...).
+int EntryLookupError(const QString& path);
 
 /// True when SQLite would play the journal back: it exists and its first byte is not zero. An
 /// empty or zeroed journal (the one SQLite leaves after a commit) is dead.
@@ -36,6 +39,11 @@ QString LocateSuperJournal(const QString& super, const QString& journal, const Q
 /// lists none, and deleting it would turn the other files' hot journals into finished ones that are
 /// dropped unplayed. RemoveOrphanSuperJournals removes it later.
 sqlite3_vfs* TableVfs();
+
+/// The system's error of the last open through TableVfs or SandboxVfs on this thread that failed,
+/// 0 when the last one succeeded. SQLite keeps none for a file its commit could not open (its
+/// super-journal): the connection's system error is then that of an earlier failure.
+int LastFailedOpenError();
 
 /// The VFS of the check: every file outside folder is opened for reading only and is never
 /// deleted; files inside folder are written as usual. A super-journal named by a path that is gone

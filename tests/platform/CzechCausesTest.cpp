@@ -10,14 +10,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <functional>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -78,12 +83,103 @@ QString tableOpenError(const QString& path)
     return QStringLiteral("opened");
 }
 
+// --- a VFS over the default one that fails the open or the reads of one table file ---
+
+sqlite3_vfs* faultBase = nullptr;
+QByteArray faultyFile; // the path's end
+bool faultyOpen = false; // its open fails, else the reads of its pages after the first
+int faultError = 0;
+const sqlite3_io_methods* realMethods = nullptr;
+sqlite3_io_methods faultyMethods;
+
+int faultyRead(sqlite3_file* f, void* buffer, int n, sqlite3_int64 offset)
+{
+    constexpr sqlite3_int64 firstPage = 512; // the smallest page there is
+    if (offset < firstPage)
+        return realMethods->xRead(f, buffer, n, offset);
+    errno = faultError;
+    return SQLITE_IOERR_READ;
+}
+
+int faultyFileControl(sqlite3_file* f, int op, void* arg)
+{
+    if (op != SQLITE_FCNTL_LAST_ERRNO)
+        return realMethods->xFileControl(f, op, arg);
+    *static_cast<int*>(arg) = faultError;
+    return SQLITE_OK;
+}
+
+int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out)
+{
+    const bool faulty = name && (flags & SQLITE_OPEN_MAIN_DB) && QByteArray(name).endsWith(faultyFile);
+    if (faulty && faultyOpen) {
+        f->pMethods = nullptr;
+        errno = faultError;
+        return SQLITE_CANTOPEN;
+    }
+    const int rc = faultBase->xOpen(faultBase, name, f, flags, out);
+    if (rc == SQLITE_OK && faulty) {
+        realMethods = f->pMethods;
+        faultyMethods = *realMethods;
+        faultyMethods.xRead = faultyRead;
+        faultyMethods.xFileControl = faultyFileControl;
+        f->pMethods = &faultyMethods;
+    }
+    return rc;
+}
+
+// The text of the open of the table file at path while the system fails its open (or the reads of
+// its pages) with error under SQLite.
+QString openErrorWithFault(const QString& path, bool open, int error)
+{
+    static sqlite3_vfs fault;
+    faultBase = sqlite3_vfs_find(nullptr);
+    fault = *faultBase;
+    fault.zName = "kvfault";
+    fault.xOpen = faultOpen;
+    faultyFile = QFile::encodeName(QLatin1Char('/') + QFileInfo(path).fileName());
+    faultyOpen = open;
+    faultError = error;
+    sqlite3_vfs_register(&fault, 1);
+    const QString text = tableOpenError(path);
+    sqlite3_vfs_register(faultBase, 1);
+    sqlite3_vfs_unregister(&fault);
+    return text;
+}
+
+// A table file in a folder deeper than a path can name (past PATH_MAX), made and removed by names
+// relative to each folder; test gets the table's path.
+QString atPathBeyondTheLimit(const QString& folder, const std::function<QString(const QString& path)>& test)
+{
+    createTable(folder + QStringLiteral("/Data.db"));
+    const std::string name(250, 'd');
+    std::vector<int> fds { ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY) };
+    QString path = folder;
+    while (path.size() <= PATH_MAX) {
+        ::mkdirat(fds.back(), name.c_str(), 0700);
+        fds.push_back(::openat(fds.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+        path += QLatin1Char('/') + QString::fromStdString(name);
+    }
+    path += QStringLiteral("/Data.db");
+    EXPECT_EQ(::renameat(fds.front(), "Data.db", fds.back(), "Data.db"), 0);
+    const QString text = test(path);
+    ::unlinkat(fds.back(), "Data.db", 0);
+    for (size_t i = fds.size() - 1; i > 0; --i) {
+        ::close(fds[i]);
+        ::unlinkat(fds[i - 1], name.c_str(), AT_REMOVEDIR);
+    }
+    ::close(fds.front());
+    return text;
+}
+
 } // namespace
 
 // A cause the user can act on is said in Czech alone and as what it is: a folder at a file's name
 // in the same words whoever notices it (Qt or the table layer), a full disk not as a table that
 // cannot be read, a table another program holds in one wording at whichever step of the open, and
-// a folder another program is opening or committing in as that folder, not as a table held.
+// a folder another program is opening or committing in as that folder, not as a table held; a
+// table file the system fails to open or read under SQLite, or whose path is longer than the system
+// takes, by the system's cause, not as damaged, not missing.
 TEST(CzechCauses, EachCauseIsSaidInCzechAndInOneWording)
 {
     SmallFileSystem disk;
@@ -200,6 +296,28 @@ TEST(CzechCauses, EachCauseIsSaidInCzechAndInOneWording)
                 return QStringLiteral("emptied");
             },
             QStringLiteral("Chyba tabulky Prazdna.db: disk je plný"), true },
+        { "SQLite cannot open a table file that the program's own open read",
+            [](const QString& folder) {
+                createTable(folder + "/Vadna.db");
+                return openErrorWithFault(folder + "/Vadna.db", true, EIO);
+            },
+            QStringLiteral("Tabulku Vadna.db nelze otevřít: soubor %1/Vadna.db nelze přečíst (chyba při čtení nebo "
+                           "zápisu na disk)") },
+        { "the disk cannot read a page of a table",
+            [](const QString& folder) {
+                createTable(folder + "/Necitelna.db");
+                return openErrorWithFault(folder + "/Necitelna.db", false, EBADMSG);
+            },
+            QStringLiteral("Tabulku Necitelna.db nelze otevřít: soubor %1/Necitelna.db nelze přečíst (data na disku "
+                           "jsou poškozena)") },
+        { "a table at a path longer than the system takes",
+            [](const QString& folder) {
+                return atPathBeyondTheLimit(folder, [](const QString& path) {
+                    EXPECT_TRUE(TableExists(path)) << "a table that is there is said to be missing";
+                    return tableOpenError(path);
+                });
+            },
+            QStringLiteral("Tabulku Data.db nelze otevřít: název souboru nebo cesta je příliš dlouhá") },
     };
     for (const Case& c : cases) {
         if (c.onSmallDisk && !disk.refused().isEmpty()) {
@@ -220,7 +338,7 @@ TEST(CzechCauses, EverySystemCauseIsSaidInCzech)
 {
     for (const int code : { ENOENT, ENOTDIR, EACCES, EPERM, ENOSPC, EDQUOT, EROFS, EISDIR, EIO, EFBIG, ELOOP, ENOLCK,
              ENAMETOOLONG, EMFILE, ENFILE, EXDEV, EBUSY, ETXTBSY, EEXIST, ENOTEMPTY, EINVAL, EAGAIN, EINTR, ENOMEM,
-             ENXIO, ENODEV, EBADF, ESTALE, EOVERFLOW, EMLINK, EOPNOTSUPP, ENOSYS, ESPIPE, EDEADLK, ETIMEDOUT }) {
+             ENXIO, ENODEV, EBADF, ESTALE, EOVERFLOW, EMLINK, EOPNOTSUPP, ENOSYS, ESPIPE, EDEADLK, ETIMEDOUT, EBADMSG }) {
         const QString english = qt_error_string(code);
         SCOPED_TRACE(english.toStdString());
         const QString czech = SystemErrorText(code);

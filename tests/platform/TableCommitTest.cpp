@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -785,6 +786,76 @@ TEST(TableCommit, ARunThatRecoveredLeavesNoJournalWhenItsTablesClose)
         ASSERT_LT(k, 100);
     }
     EXPECT_GT(played, 0) << "no crash left a journal to play back";
+}
+
+namespace
+{
+
+// What a booking says in a child allowed spare file descriptors more than it has open: "booked",
+// the text of its refusal, or how the child ended.
+QString bookWithSpareDescriptors(int spare)
+{
+    int said[2];
+    if (::pipe(said) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(said[0]);
+        const rlim_t open = rlim_t(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+        const rlimit limit { open + rlim_t(spare), open + rlim_t(spare) };
+        QString text = QStringLiteral("booked");
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            text = QStringLiteral("no limit");
+        else
+            try {
+                book();
+            } catch (const KvelorError& e) {
+                text = e.text();
+            }
+        const QByteArray bytes = text.toUtf8();
+        (void)!::write(said[1], bytes.constData(), size_t(bytes.size()));
+        _exit(0);
+    }
+    ::close(said[1]);
+    QByteArray text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    ::close(said[0]);
+    const int status = waitFor(pid);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("the child ended with status %1").arg(status);
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+// After a crash at any sync of a booking, a run with one more file descriptor each time than the
+// last, up to one that books: every refusal says that the program has too many files open, and
+// none calls a table damaged, at whichever open (a journal, a super-journal, the check's copy) the
+// system refused it.
+TEST(TableCommit, TooManyOpenFilesAtAnyStepOfARecoveryIsTheCauseSaid)
+{
+    const QString cause = SystemErrorText(EMFILE);
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(testing::Message() << "crash before sync " << k);
+        const bool killed = crashAt(k);
+        const auto crashed = folderFiles();
+        for (int spare = 1;; ++spare) {
+            SCOPED_TRACE(testing::Message() << spare << " descriptors to spare");
+            restoreFolder(crashed);
+            const QString said = bookWithSpareDescriptors(spare);
+            if (said == QLatin1String("booked"))
+                break;
+            EXPECT_TRUE(said.contains(cause)) << said.toStdString();
+            EXPECT_FALSE(said.startsWith(DamagedTableText(betsFile, {}))) << said.toStdString();
+            EXPECT_FALSE(said.startsWith(DamagedTableText(fundFile, {}))) << said.toStdString();
+            ASSERT_LT(spare, 100);
+        }
+        if (!killed)
+            break;
+        ASSERT_LT(k, 100);
+    }
 }
 
 // A second program opens and closes a table of the folder while the first waits between writing
