@@ -11,6 +11,7 @@
 #include "shell/start/GameStart.h"
 #include "shell/start/SInit.h"
 #include "support/FullDisk.h"
+#include "support/NotAFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -302,30 +303,23 @@ TEST(DamagedTableStart, ATableOfOtherFieldsUnderTheNameIsRefused)
     }
 }
 
-// A folder or a link to a device at a table's name is neither damage nor another program: the
-// start's headline says only that the file does not open, and nothing at the name is touched.
+// Anything but a regular file at a table's name (a folder, a pipe, a device node, links to them, a
+// loop) is neither damage nor another program: the start's headline says only that the file does
+// not open, in the one wording for what stands there, and nothing at the name is touched.
 TEST(DamagedTableStart, SomethingOtherThanAFileAtTheNameIsNotCalledDamaged)
 {
     const QString file = DrawTableLayout(GameId::St10).file;
     const QString path = ProgramFile(file);
-    struct Case {
-        const char* what;
-        bool (*put)(const QString& path);
-        QString cause;
-    };
-    const Case cases[] = {
-        { "a folder", [](const QString& p) { return QDir().mkdir(p); }, SystemErrorText(EISDIR) },
-        { "a link to a device", [](const QString& p) { return QFile::link("/dev/null", p); },
-            QStringLiteral("na místě souboru je odkaz na zařízení") },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const NotAFile& n : NotAFiles()) {
+        SCOPED_TRACE(n.what);
+        if (!CanPut(n))
+            continue;
         restoreFolder({});
         CopyShippedFiles();
         ASSERT_TRUE(startGame(GameId::St10)) << Prompts().texts().join('|').toStdString();
         stopGame(GameId::St10);
         ASSERT_TRUE(QFile::remove(path));
-        ASSERT_TRUE(c.put(path));
+        PutNotAFile(n, path);
         Prompts().messages.clear();
 
         EXPECT_FALSE(startGame(GameId::St10));
@@ -333,10 +327,9 @@ TEST(DamagedTableStart, SomethingOtherThanAFileAtTheNameIsNotCalledDamaged)
 
         EXPECT_EQ(Prompts().texts(),
             QStringList { TableNotOpenForCauseText.arg(file)
-                + QStringLiteral("\rTabulku %1 nelze otevřít: %2").arg(file, c.cause) });
-        EXPECT_TRUE(QFileInfo(path).isDir() || QFileInfo(path).isSymLink());
-        QFile::remove(path);
-        QDir().rmdir(path);
+                + QStringLiteral("\rTabulku %1 nelze otevřít: %2").arg(file, QString::fromUtf8(n.words)) });
+        EXPECT_TRUE(NotAFileStays(n, path));
+        RemoveNotAFile(path);
     }
 }
 
