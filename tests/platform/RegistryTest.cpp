@@ -501,14 +501,8 @@ TEST(RegistryFile, OnlyARegularFileOfASensibleSizeIsRead)
         }
     };
     int n = 0;
-    for (const NotAFile& c : NotAFiles()) {
+    for (const NotAFile& c : PipesAndDevicesHere()) {
         SCOPED_TRACE(c.what);
-        if (!IsPipeOrDevice(c))
-            continue;
-        if (!CanPut(c)) {
-            std::cout << "skipped " << c.what << ": a device node is made only by root" << std::endl;
-            continue;
-        }
         const QString file = TestHome() + QStringLiteral("/nastaveni%1.ini").arg(++n);
         PutNotAFile(c, file);
         refused(file, QString::fromUtf8(c.words));

@@ -754,14 +754,8 @@ TEST(SInit, SettingsBehindALinkAreSavedThereOrTheLinkNamed)
 TEST(SInit, SettingsThatAreNoFileAreNamedAndLeftStanding)
 {
     int n = 0;
-    for (const NotAFile& c : NotAFiles()) {
+    for (const NotAFile& c : PipesAndDevicesHere()) {
         SCOPED_TRACE(c.what);
-        if (!IsPipeOrDevice(c))
-            continue;
-        if (!CanPut(c)) {
-            std::cout << "skipped " << c.what << ": a device node is made only by root" << std::endl;
-            continue;
-        }
         Prompts().messages.clear();
         const QString file = TestHome() + QStringLiteral("/nastaveni%1.ini").arg(++n);
         PutNotAFile(c, file);

@@ -17,6 +17,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <vector>
 
 struct NotAFile {
@@ -56,6 +57,22 @@ inline bool CanPut(const NotAFile& n)
 inline bool IsPipeOrDevice(const NotAFile& n)
 {
     return n.end == S_IFIFO || n.end == S_IFCHR;
+}
+
+/// The pipes and devices, and links to them, that can be made here: what a reader must not open.
+/// A case left out is said on the test's output.
+inline std::vector<NotAFile> PipesAndDevicesHere()
+{
+    std::vector<NotAFile> here;
+    for (const NotAFile& n : NotAFiles()) {
+        if (!IsPipeOrDevice(n))
+            continue;
+        if (CanPut(n))
+            here.push_back(n);
+        else
+            std::cout << "skipped " << n.what << ": a device node is made only by root" << std::endl;
+    }
+    return here;
 }
 
 /// Where a link at path leads: a name beside it.
