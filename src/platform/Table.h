@@ -403,8 +403,9 @@ bool TableErrorBlamesFileOrOtherProgram(const QString& fileName, const QString& 
 // journalled there. Deleting or renaming such a table deletes or renames the link itself.
 /// True when something is there under the table's name (letter case ignored), a broken link too.
 bool TableExists(const QString& path);
-/// Deletes the table file; true when it is gone afterwards.
-bool DeleteTable(const QString& path);
+/// Deletes the table file; true when it is gone afterwards. Otherwise sets cause, when given, to why
+/// it stays, in Czech.
+bool DeleteTable(const QString& path, QString* cause = nullptr);
 /// Renames the table file; false when the target exists or the rename fails. A journal or log
 /// left under the new name by a file that is gone is removed first.
 bool RenameTable(const QString& from, const QString& to);

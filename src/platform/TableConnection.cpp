@@ -1458,16 +1458,21 @@ void SettleTable(const QString& path)
     }
 }
 
-bool DeleteTable(const QString& path)
+bool DeleteTable(const QString& path, QString* cause)
 {
     const QString p = resolved(path);
-    if (TableInUse(p))
+    if (TableInUse(p)) {
+        if (cause)
+            *cause = BusyCause;
         return false;
+    }
     return ChangeTablesAlone({ p }, QStringLiteral("smazat"), [&] {
         // A journal or log left beside the file would be played back into a new file of this name.
         for (const QString& side : sideFiles(p))
             ::unlink(QFile::encodeName(side).constData());
-        ::unlink(QFile::encodeName(p).constData()); // a link itself, never the file it names
+        // A link itself, never the file it names.
+        if (::unlink(QFile::encodeName(p).constData()) != 0 && errno != ENOENT && cause)
+            *cause = errno == EISDIR ? NotAFileCause(p, AtName::AsItStands) : SystemErrorText(errno);
         return !EntryExists(p);
     });
 }

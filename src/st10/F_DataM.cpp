@@ -15,13 +15,9 @@
 #include "st10/F_Global.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace
 {
@@ -62,18 +58,6 @@ BetFileState betFileState(const QString& path)
     return state;
 }
 
-// Why DeleteTable left what stands at path: it says no more than that it did.
-QString undeletedCause(const QString& path)
-{
-    const QFileInfo f(path);
-    if (f.isDir() && !f.isSymLink())
-        return NotAFileCause(path, AtName::AsItStands);
-    if (::access(QFile::encodeName(f.absolutePath()).constData(), W_OK | X_OK) != 0)
-        return SystemErrorText(errno);
-    // The folder takes changes: the file itself refuses to go (its flags, a mount on it).
-    return SystemErrorText(EPERM);
-}
-
 // The conversion builds the new table under another name and gives it the bet table's name only
 // once whole, so a "Sazka.db" of the new layout means the conversion ended: an "OldSazka.db"
 // beside it is the old table it did not get to remove, and goes. Without a "Sazka.db" the
@@ -89,8 +73,8 @@ QString recoverKilledConversion(
     if (!TableExists(oldPath))
         return {};
     if (!TableExists(betPath)) {
-        if (TableExists(newPath) && !DeleteTable(newPath))
-            *leftoverStays = undeletedCause(newPath);
+        if (TableExists(newPath))
+            DeleteTable(newPath, leftoverStays);
         return RenameTable(oldPath, betPath) ? QString() : ConversionLeftText;
     }
     const BetFileState old = betFileState(oldPath);
