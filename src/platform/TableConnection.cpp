@@ -619,6 +619,13 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         c->tableRef_ = c->schema_ + QLatin1Char('.') + QuoteIdent(QString::fromLatin1(InnerTableName));
         ++c->host_->attached;
         c->host_->files.push_back(c);
+        // The system may have let SQLite open the file only for reading (with too many files open,
+        // for one): such a table could not be written, and the cause is that of the failed open.
+        if (sqlite3_db_readonly(c->db_, as.constData()) != 0) {
+            const int e = LastFailedOpenError();
+            throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ")
+                + (e != 0 ? SystemErrorText(e) : QStringLiteral("do souboru nelze zapisovat")));
+        }
         // Take the lock now, so a second program is refused at open and not at its first write. A
         // journal left by a crash is played back here (or dropped when its multi-file commit had
         // completed), as the check above played it back on its copy. Nothing else is written
@@ -760,8 +767,10 @@ QString SqliteErrorText(sqlite3* db)
     case SQLITE_READONLY:
     case SQLITE_PERM: {
         int e = sqlite3_system_errno(db);
-        // A commit keeps no system error for a file it could not open (its super-journal).
-        if (code == SQLITE_CANTOPEN && (e == 0 || e == ENOENT))
+        // A commit keeps no system error for a file it could not open (its super-journal). Nor is
+        // one kept for a file SQLite could open only for reading, or for a journal it could not
+        // open to read, which it takes for one to play back and a file open for reading cannot.
+        if ((code == SQLITE_CANTOPEN || code == SQLITE_READONLY) && (e == 0 || e == ENOENT))
             e = LastFailedOpenError();
         if (e != 0 && e != ENOENT)
             return SystemErrorText(e);

@@ -172,9 +172,11 @@ void noteJournal(Wrapper* w, const char* name, int flags)
 
 thread_local int failedOpenError = 0; // LastFailedOpenError
 
-int opened(int rc)
+// A file asked for writing that SQLite could open only for reading failed its first open as well.
+int opened(int rc, int flags, const int* out)
 {
-    failedOpenError = rc == SQLITE_OK ? 0 : errno;
+    const bool readOnlyInstead = rc == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && out && (*out & SQLITE_OPEN_READONLY);
+    failedOpenError = rc == SQLITE_OK && !readOnlyInstead ? 0 : errno;
     return rc;
 }
 
@@ -202,7 +204,7 @@ int tableOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flags,
                 name = keptName(path);
         }
     }
-    return opened(w->base->xOpen(w->base, name, f, flags, out));
+    return opened(w->base->xOpen(w->base, name, f, flags, out), flags, out);
 }
 
 int tableDelete(sqlite3_vfs* v, const char* name, int syncDir)
@@ -242,7 +244,7 @@ int sandboxOpen(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flag
         flags = (flags
                     & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_DELETEONCLOSE))
             | SQLITE_OPEN_READONLY;
-    return opened(w->base->xOpen(w->base, name, f, flags, out));
+    return opened(w->base->xOpen(w->base, name, f, flags, out), flags, out);
 }
 
 int sandboxDelete(sqlite3_vfs* v, const char* name, int syncDir)

@@ -83,11 +83,13 @@ QString tableOpenError(const QString& path)
     return QStringLiteral("opened");
 }
 
-// --- a VFS over the default one that fails the open or the reads of one table file ---
+// --- a VFS over the default one that fails the open or the reads of one table file, or the open of
+// its journal ---
 
 sqlite3_vfs* faultBase = nullptr;
 QByteArray faultyFile; // the path's end
-bool faultyOpen = false; // its open fails, else the reads of its pages after the first
+enum class Fault { Open, Reads, JournalOpen, OpenForWriting };
+Fault fault = Fault::Open; // the reads: of its pages after the first
 int faultError = 0;
 const sqlite3_io_methods* realMethods = nullptr;
 sqlite3_io_methods faultyMethods;
@@ -112,13 +114,22 @@ int faultyFileControl(sqlite3_file* f, int op, void* arg)
 int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out)
 {
     const bool faulty = name && (flags & SQLITE_OPEN_MAIN_DB) && QByteArray(name).endsWith(faultyFile);
-    if (faulty && faultyOpen) {
+    const bool faultyJournal
+        = name && (flags & SQLITE_OPEN_MAIN_JOURNAL) && QByteArray(name).endsWith(faultyFile + "-journal");
+    if ((faulty && fault == Fault::Open) || (faultyJournal && fault == Fault::JournalOpen)) {
         f->pMethods = nullptr;
         errno = faultError;
         return SQLITE_CANTOPEN;
     }
+    // As the system's VFS does when a file cannot be opened for writing: it opens it for reading.
+    if (faulty && fault == Fault::OpenForWriting && (flags & SQLITE_OPEN_READWRITE)) {
+        const int rc = faultBase->xOpen(
+            faultBase, name, f, (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY, out);
+        errno = faultError;
+        return rc;
+    }
     const int rc = faultBase->xOpen(faultBase, name, f, flags, out);
-    if (rc == SQLITE_OK && faulty) {
+    if (rc == SQLITE_OK && faulty && fault == Fault::Reads) {
         realMethods = f->pMethods;
         faultyMethods = *realMethods;
         faultyMethods.xRead = faultyRead;
@@ -128,22 +139,22 @@ int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, i
     return rc;
 }
 
-// The text of the open of the table file at path while the system fails its open (or the reads of
-// its pages) with error under SQLite.
-QString openErrorWithFault(const QString& path, bool open, int error)
+// The text of the open of the table file at path while the system fails what, with error, under
+// SQLite.
+QString openErrorWithFault(const QString& path, Fault what, int error)
 {
-    static sqlite3_vfs fault;
+    static sqlite3_vfs faulty;
     faultBase = sqlite3_vfs_find(nullptr);
-    fault = *faultBase;
-    fault.zName = "kvfault";
-    fault.xOpen = faultOpen;
+    faulty = *faultBase;
+    faulty.zName = "kvfault";
+    faulty.xOpen = faultOpen;
     faultyFile = QFile::encodeName(QLatin1Char('/') + QFileInfo(path).fileName());
-    faultyOpen = open;
+    fault = what;
     faultError = error;
-    sqlite3_vfs_register(&fault, 1);
+    sqlite3_vfs_register(&faulty, 1);
     const QString text = tableOpenError(path);
     sqlite3_vfs_register(faultBase, 1);
-    sqlite3_vfs_unregister(&fault);
+    sqlite3_vfs_unregister(&faulty);
     return text;
 }
 
@@ -299,17 +310,36 @@ TEST(CzechCauses, EachCauseIsSaidInCzechAndInOneWording)
         { "SQLite cannot open a table file that the program's own open read",
             [](const QString& folder) {
                 createTable(folder + "/Vadna.db");
-                return openErrorWithFault(folder + "/Vadna.db", true, EIO);
+                return openErrorWithFault(folder + "/Vadna.db", Fault::Open, EIO);
             },
             QStringLiteral("Tabulku Vadna.db nelze otevřít: soubor %1/Vadna.db nelze přečíst (chyba při čtení nebo "
                            "zápisu na disk)") },
         { "the disk cannot read a page of a table",
             [](const QString& folder) {
                 createTable(folder + "/Necitelna.db");
-                return openErrorWithFault(folder + "/Necitelna.db", false, EBADMSG);
+                return openErrorWithFault(folder + "/Necitelna.db", Fault::Reads, EBADMSG);
             },
             QStringLiteral("Tabulku Necitelna.db nelze otevřít: soubor %1/Necitelna.db nelze přečíst (data na disku "
                            "jsou poškozena)") },
+        { "the system cannot open a finished journal beside a table to read it",
+            [](const QString& folder) {
+                createTable(folder + "/Denik.db");
+                // A journal whose header is zeroed belongs to a finished commit: SQLite still opens it
+                // to read that header, and takes one it cannot open for one to play back.
+                QFile journal(folder + "/Denik.db-journal");
+                EXPECT_TRUE(journal.open(QIODevice::WriteOnly));
+                journal.write(QByteArray(512, '\0'));
+                journal.close();
+                return openErrorWithFault(folder + "/Denik.db", Fault::JournalOpen, EMFILE);
+            },
+            QStringLiteral("Tabulku Denik.db nelze otevřít: soubor %1/Denik.db nelze přečíst (%2)")
+                .arg(QStringLiteral("%1"), SystemErrorText(EMFILE)) },
+        { "the system opens a table file only for reading",
+            [](const QString& folder) {
+                createTable(folder + "/Jencteni.db");
+                return openErrorWithFault(folder + "/Jencteni.db", Fault::OpenForWriting, ENFILE);
+            },
+            QStringLiteral("Tabulku Jencteni.db nelze otevřít: %1").arg(SystemErrorText(ENFILE)) },
         { "a table at a path longer than the system takes",
             [](const QString& folder) {
                 return atPathBeyondTheLimit(folder, [](const QString& path) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sqlite3.h>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -791,9 +793,13 @@ TEST(TableCommit, ARunThatRecoveredLeavesNoJournalWhenItsTablesClose)
 namespace
 {
 
-// What a booking says in a child allowed spare file descriptors more than it has open: "booked",
-// the text of its refusal, or how the child ended.
-QString bookWithSpareDescriptors(int spare)
+// A sanitizer reads memory through a pipe of its own: in a child left with too few descriptors for
+// it, its check of an object's type fails and stops the child, which says nothing of the program.
+const QByteArray SanitizerWithoutDescriptors = "<memory cannot be printed>";
+
+// What a booking says in a child allowed spare free file descriptors: "booked", the text of its
+// refusal, "no verdict" where a sanitizer had no descriptor to check with, or how the child ended.
+QString bookWithSpareDescriptors(int spare, const QString& errors)
 {
     int said[2];
     if (::pipe(said) != 0)
@@ -801,8 +807,17 @@ QString bookWithSpareDescriptors(int spare)
     const pid_t pid = fork();
     if (pid == 0) {
         ::close(said[0]);
-        const rlim_t open = rlim_t(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
-        const rlimit limit { open + rlim_t(spare), open + rlim_t(spare) };
+        if (const int e = ::open(QFile::encodeName(errors).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); e >= 0) {
+            ::dup2(e, STDERR_FILENO);
+            ::close(e);
+        }
+        // The limit bounds descriptor numbers, and an open takes the lowest free one: the limit is
+        // set just past the spare-th free number, whatever gaps the inherited descriptors leave.
+        rlim_t below = 0;
+        for (int free = 0; free < spare; ++below)
+            if (::fcntl(int(below), F_GETFD) == -1 && errno == EBADF)
+                ++free;
+        const rlimit limit { below, below };
         QString text = QStringLiteral("booked");
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
             text = QStringLiteral("no limit");
@@ -823,6 +838,11 @@ QString bookWithSpareDescriptors(int spare)
         text.append(buffer, n);
     ::close(said[0]);
     const int status = waitFor(pid);
+    QFile childErrors(errors);
+    const QByteArray printed = childErrors.open(QIODevice::ReadOnly) ? childErrors.readAll() : QByteArray();
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0 && printed.contains(SanitizerWithoutDescriptors))
+        return QStringLiteral("no verdict");
+    std::fputs(printed.constData(), stderr);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QStringLiteral("the child ended with status %1").arg(status);
     return QString::fromUtf8(text);
@@ -830,28 +850,34 @@ QString bookWithSpareDescriptors(int spare)
 
 } // namespace
 
-// After a crash at any sync of a booking, a run with one more file descriptor each time than the
-// last, up to one that books: every refusal says that the program has too many files open, and
-// none calls a table damaged, at whichever open (a journal, a super-journal, the check's copy) the
-// system refused it.
+// After a crash at any sync of a booking, a run with no free file descriptor, then one more each
+// time, up to one that books: every refusal says that the program has too many files open, and
+// none calls a table damaged, at whichever open (a journal read to see whether it is live, a
+// super-journal, the check's copy) the system refused it.
 TEST(TableCommit, TooManyOpenFilesAtAnyStepOfARecoveryIsTheCauseSaid)
 {
     const QString cause = SystemErrorText(EMFILE);
+    const QString errors = QFileInfo(TestHome()).absolutePath() + QStringLiteral("/child-errors.txt");
     for (int k = 1;; ++k) {
         SCOPED_TRACE(testing::Message() << "crash before sync " << k);
         const bool killed = crashAt(k);
         const auto crashed = folderFiles();
-        for (int spare = 1;; ++spare) {
+        int refused = 0;
+        for (int spare = 0;; ++spare) {
             SCOPED_TRACE(testing::Message() << spare << " descriptors to spare");
             restoreFolder(crashed);
-            const QString said = bookWithSpareDescriptors(spare);
+            const QString said = bookWithSpareDescriptors(spare, errors);
             if (said == QLatin1String("booked"))
                 break;
+            ASSERT_LT(spare, 100);
+            if (said == QLatin1String("no verdict"))
+                continue;
+            ++refused;
             EXPECT_TRUE(said.contains(cause)) << said.toStdString();
             EXPECT_FALSE(said.startsWith(DamagedTableText(betsFile, {}))) << said.toStdString();
             EXPECT_FALSE(said.startsWith(DamagedTableText(fundFile, {}))) << said.toStdString();
-            ASSERT_LT(spare, 100);
         }
+        EXPECT_GT(refused, 0) << "no budget short of a booking gave a verdict";
         if (!killed)
             break;
         ASSERT_LT(k, 100);
