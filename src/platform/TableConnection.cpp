@@ -330,6 +330,16 @@ namespace
 {
 // The open's message for the last failure on db: another program holding the file is said in one
 // wording at whichever step of the open meets it.
+// Why a file cannot be written, given SQLite's system error e: SQLite keeps none for a file the
+// system let it open only for reading, nor for a journal it could not open to read, which it takes
+// for one to play back and a file open for reading cannot. Their cause is that failed open's.
+QString readOnlyCause(int e)
+{
+    if (e == 0 || e == ENOENT)
+        e = LastFailedOpenError();
+    return e != 0 && e != ENOENT ? SystemErrorText(e) : QStringLiteral("do souboru nelze zapisovat");
+}
+
 QString openFailureText(sqlite3* db, const QString& name)
 {
     const int code = sqlite3_errcode(db) & 0xff;
@@ -621,11 +631,8 @@ std::shared_ptr<TableConnection> TableConnection::Open(const QString& path)
         c->host_->files.push_back(c);
         // The system may have let SQLite open the file only for reading (with too many files open,
         // for one): such a table could not be written, and the cause is that of the failed open.
-        if (sqlite3_db_readonly(c->db_, as.constData()) != 0) {
-            const int e = LastFailedOpenError();
-            throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ")
-                + (e != 0 ? SystemErrorText(e) : QStringLiteral("do souboru nelze zapisovat")));
-        }
+        if (sqlite3_db_readonly(c->db_, as.constData()) != 0)
+            throw KvelorError(CannotOpenTableText.arg(name) + QStringLiteral(": ") + readOnlyCause(0));
         // Take the lock now, so a second program is refused at open and not at its first write. A
         // journal left by a crash is played back here (or dropped when its multi-file commit had
         // completed), as the check above played it back on its copy. Nothing else is written
@@ -767,15 +774,14 @@ QString SqliteErrorText(sqlite3* db)
     case SQLITE_READONLY:
     case SQLITE_PERM: {
         int e = sqlite3_system_errno(db);
-        // A commit keeps no system error for a file it could not open (its super-journal). Nor is
-        // one kept for a file SQLite could open only for reading, or for a journal it could not
-        // open to read, which it takes for one to play back and a file open for reading cannot.
-        if ((code == SQLITE_CANTOPEN || code == SQLITE_READONLY) && (e == 0 || e == ENOENT))
+        if (code == SQLITE_READONLY)
+            return readOnlyCause(e);
+        // A commit keeps no system error for a file it could not open (its super-journal).
+        if (code == SQLITE_CANTOPEN && (e == 0 || e == ENOENT))
             e = LastFailedOpenError();
         if (e != 0 && e != ENOENT)
             return SystemErrorText(e);
-        return code == SQLITE_READONLY ? QStringLiteral("do souboru nelze zapisovat")
-            : code == SQLITE_CANTOPEN  ? QStringLiteral("soubor nelze otevřít")
+        return code == SQLITE_CANTOPEN ? QStringLiteral("soubor nelze otevřít")
                                        : QStringLiteral("soubor nelze přečíst ani zapsat");
     }
     case SQLITE_BUSY:

@@ -175,7 +175,8 @@ thread_local int failedOpenError = 0; // LastFailedOpenError
 // A file asked for writing that SQLite could open only for reading failed its first open as well.
 int opened(int rc, int flags, const int* out)
 {
-    const bool readOnlyInstead = rc == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && out && (*out & SQLITE_OPEN_READONLY);
+    const bool readOnlyInstead
+        = rc == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && out && (*out & SQLITE_OPEN_READONLY);
     failedOpenError = rc == SQLITE_OK && !readOnlyInstead ? 0 : errno;
     return rc;
 }

@@ -41,7 +41,8 @@ QString LocateSuperJournal(const QString& super, const QString& journal, const Q
 sqlite3_vfs* TableVfs();
 
 /// The system's error of the last open through TableVfs or SandboxVfs on this thread that failed,
-/// 0 when the last one succeeded. SQLite keeps none for a file its commit could not open (its
+/// or of a file asked for writing that the system let SQLite open only for reading; 0 when the
+/// last one succeeded. SQLite keeps none for a file its commit could not open (its
 /// super-journal): the connection's system error is then that of an earlier failure.
 int LastFailedOpenError();
 

@@ -366,9 +366,10 @@ TEST(CzechCauses, EachCauseIsSaidInCzechAndInOneWording)
 // it on) reads as its code does.
 TEST(CzechCauses, EverySystemCauseIsSaidInCzech)
 {
-    for (const int code : { ENOENT, ENOTDIR, EACCES, EPERM, ENOSPC, EDQUOT, EROFS, EISDIR, EIO, EFBIG, ELOOP, ENOLCK,
-             ENAMETOOLONG, EMFILE, ENFILE, EXDEV, EBUSY, ETXTBSY, EEXIST, ENOTEMPTY, EINVAL, EAGAIN, EINTR, ENOMEM,
-             ENXIO, ENODEV, EBADF, ESTALE, EOVERFLOW, EMLINK, EOPNOTSUPP, ENOSYS, ESPIPE, EDEADLK, ETIMEDOUT, EBADMSG }) {
+    for (const int code :
+        { ENOENT, ENOTDIR, EACCES, EPERM, ENOSPC, EDQUOT, EROFS, EISDIR, EIO, EFBIG, ELOOP, ENOLCK, ENAMETOOLONG,
+            EMFILE, ENFILE, EXDEV, EBUSY, ETXTBSY, EEXIST, ENOTEMPTY, EINVAL, EAGAIN, EINTR, ENOMEM, ENXIO, ENODEV,
+            EBADF, ESTALE, EOVERFLOW, EMLINK, EOPNOTSUPP, ENOSYS, ESPIPE, EDEADLK, ETIMEDOUT, EBADMSG }) {
         const QString english = qt_error_string(code);
         SCOPED_TRACE(english.toStdString());
         const QString czech = SystemErrorText(code);

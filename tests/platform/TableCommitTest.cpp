@@ -807,7 +807,8 @@ QString bookWithSpareDescriptors(int spare, const QString& errors)
     const pid_t pid = fork();
     if (pid == 0) {
         ::close(said[0]);
-        if (const int e = ::open(QFile::encodeName(errors).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); e >= 0) {
+        if (const int e = ::open(QFile::encodeName(errors).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            e >= 0) {
             ::dup2(e, STDERR_FILENO);
             ::close(e);
         }
